@@ -1,0 +1,32 @@
+# PRESET is one of CMakePresets.json: release, debug, asan or tsan.
+PRESET ?= release
+BUILD := build/$(PRESET)
+
+.PHONY: build test bench check format clean packages configure
+
+build: configure
+	cmake --build --preset $(PRESET)
+
+test: build
+	ctest --preset $(PRESET) -j $(shell nproc)
+
+bench: configure
+	cmake --build --preset $(PRESET) --target motte_bench
+	$(BUILD)/motte_bench
+
+check:
+	@tools/install-packages check
+	tools/check
+
+format:
+	@tools/install-packages check
+	git ls-files -zco --exclude-standard '*.h' '*.cpp' | xargs -0 clang-format-19 -i
+
+clean:
+	rm -rf build
+
+packages:
+	@tools/install-packages
+
+configure: packages
+	@test -f $(BUILD)/build.ninja || cmake --preset $(PRESET)

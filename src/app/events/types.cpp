@@ -1,0 +1,27 @@
+#include "app/events/EventManager.h"
+#include "host/core/Describe.h"
+
+namespace motte {
+
+void DescribeAppEvents(Types& types) {
+  types.Class<EventManager>("GameFrameWork.EventManager")
+      .Constructor<>()
+      .StaticProperty("instance", &EventManager::instance)
+      .Method("Init", &EventManager::Init)
+      .Method("AddHandler", &EventManager::AddHandler)
+      .Defaults(nullptr, nullptr)
+      .Method("DelHandler", &EventManager::DelHandler)
+      .Method("IsRegister", &EventManager::IsRegister)
+      .Defaults(nullptr, nullptr)
+      .Method("SendEvent", &EventManager::SendEvent)
+      .Defaults(nullptr, nullptr);
+
+  types.Class<EventData>("GameFrameWork.EventData")
+      .Constructor<>()
+      .Method("Clear", &EventData::Clear)
+      .Field("handler", &EventData::handler, kScript | kWriteOnly)
+      .Field("instance", &EventData::instance)
+      .Field("parmSelf", &EventData::parmSelf);
+}
+
+}  // namespace motte

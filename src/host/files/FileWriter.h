@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace motte::inline host {
+
+/// An open file to write to; the missing folders are made. Failures throw `Error`. Writes are not buffered.
+class FileWriter {
+ public:
+  enum class Mode {
+    /// Writes under a temporary name. `Commit` puts the file in place; without it nothing changes.
+    Replace,
+    /// Adds to the end of the file itself, for logs and downloads that resume.
+    Append,
+  };
+  enum class Flush {
+    Now,
+    /// Leaves it to the system, or to `Files::FlushDisk`.
+    Later,
+  };
+
+  /// What a temporary name adds to the file's own. A run that is killed may leave one; the next write reuses it.
+  static constexpr std::string_view kTemporarySuffix = ".writing";
+
+  explicit FileWriter(std::string path, Mode mode = Mode::Replace);
+  FileWriter(const FileWriter&) = delete;
+  FileWriter& operator=(const FileWriter&) = delete;
+  ~FileWriter();
+
+  void Write(std::string_view bytes);
+  /// Ends the writing.
+  void Commit(Flush flush = Flush::Now);
+
+ private:
+  void Close();
+
+  std::string _path;
+  /// Empty when appending, and after the commit.
+  std::string _temporaryPath;
+  int _descriptor = -1;
+};
+
+}  // namespace motte::inline host
