@@ -1,0 +1,33 @@
+#include "host/physics/BoxCollider.h"
+
+#include <LinearMath/btAabbUtil2.h>
+
+#include "host/physics/ColliderTree.h"
+
+namespace motte::inline host {
+
+void BoxCollider::SetSize(Vector3 size) {
+  _size = size;
+  MarkReshaped();
+}
+
+Vector3 BoxCollider::HalfExtents(Vector3 scale) const {
+  return Abs(_size) * scale * Vector3{0.5F, 0.5F, is2D() ? 0 : 0.5F};
+}
+
+// Bullet's cast against convex shapes is off by several pixels at the scale of the UI; its box test is exact.
+std::optional<Collider::Contact> BoxCollider::Intersect(const Ray& ray, float maxDistance, Vector3 halfExtents) const {
+  const auto [x, y, z] = halfExtents;
+  if (!(x * y + y * z + z * x > 0)) return std::nullopt;
+
+  btScalar fraction = 1;
+  btVector3 normal(0, 0, 0);
+  const bool isHit = btRayAabb(ToBullet(ray.origin), ToBullet(ray.PointAt(maxDistance)), ToBullet(-halfExtents),
+                               ToBullet(halfExtents), fraction, normal);
+  // A ray from inside crosses no face on its way in.
+  if (!isHit || normal.isZero()) return std::nullopt;
+  const Vector3 face{normal.x(), normal.y(), normal.z()};
+  return Contact{fraction * maxDistance, Dot(face, ray.direction) > 0 ? -face : face};
+}
+
+}  // namespace motte::inline host

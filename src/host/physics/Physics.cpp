@@ -1,0 +1,33 @@
+#include "host/physics/Physics.h"
+
+#include "host/physics/ColliderTree.h"
+#include "host/scene/SceneObject.h"
+
+namespace motte::inline host {
+
+std::vector<RaycastHit> Physics::Pick(const Ray& ray, float maxDistance, int layerMask) {
+  std::vector<RaycastHit> hits;
+  const Vector3 end = ray.origin + Normalized(ray.direction) * std::min(maxDistance, kMaxDistance);
+  if (!IsFinite(end) || end == ray.origin) return hits;
+
+  for (Collider* collider : ColliderTree::instance().Along(ray.origin, end)) {
+    if ((static_cast<unsigned>(layerMask) >> collider->sceneObject().layer() & 1U) == 0) continue;
+    if (const auto hit = collider->Raycast(ray, maxDistance)) hits.push_back(*hit);
+  }
+  std::ranges::stable_sort(hits, {}, &RaycastHit::distance);
+  return hits;
+}
+
+std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, int layerMask) {
+  std::vector<RaycastHit> hits = Pick(ray, maxDistance, layerMask);
+  std::erase_if(hits, [](const RaycastHit& hit) { return hit.collider->is2D(); });
+  return hits;
+}
+
+std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance, int layerMask) {
+  const std::vector<RaycastHit> hits = RaycastAll(ray, maxDistance, layerMask);
+  if (hits.empty()) return std::nullopt;
+  return hits.front();
+}
+
+}  // namespace motte::inline host
