@@ -1,0 +1,33 @@
+#pragma once
+
+#include "host/core/Signal.h"
+#include "host/render/Material.h"
+#include "host/render/Mesh.h"
+#include "host/render/RenderTexture.h"
+
+namespace motte::inline host {
+
+/// Drawing that no camera does. Whatever draws throws `Error` when there is no usable graphics device. Main thread
+/// only.
+class Drawing {
+ public:
+  /// What has been sent to the graphics device since the start.
+  struct Counts {
+    int64_t frames = 0, drawCalls = 0, meshUploads = 0, textureUploads = 0;
+  };
+
+  /// Stretches `source` over `destination`. With a material, it goes through that material as "_MainTex": through one
+  /// pass, or with -1 through all of them. Throws `Error` for a pass that does not exist.
+  static void CopyImage(Texture& source, RenderTexture& destination, const Material* material = nullptr, int pass = -1);
+
+  /// Raised in each drawn frame, after the last camera.
+  static Signal<>& overlay();
+  /// For listeners of `overlay`: draws a mesh whose vertices are screen points.
+  static void DrawOverlay(Mesh& mesh, const Material& material);
+
+  /// Draws the scene as it stands, and waits until the device has done so. The context stays current.
+  static void DrawFrameNow();
+  static const Counts& counts();
+};
+
+}  // namespace motte::inline host

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "host/render/Shader.h"
+
+namespace motte::inline host {
+
+/// A shader with values for it. Without a shader it draws magenta.
+class Material final : public Asset, public ShaderValues {
+ public:
+  /// Queues up to this one are opaque: they are drawn first, from front to back.
+  static constexpr int kLastOpaqueQueue = 2500;
+  static constexpr int kTransparentQueue = 3000;
+
+  explicit Material(Ref<Shader> shader = {});
+  /// With `Shader::Get(shaderName)`.
+  static Ref<Material> Create(std::string_view shaderName);
+  Ref<Material> Copy() const;
+  /// Takes the values, keywords and render queue of `other`, but not its shader or name.
+  void CopyPropertiesFrom(const Material& other);
+
+  const Ref<Shader>& shader() const { return _shader; }
+  void SetShader(Ref<Shader> shader);
+  int passCount() const { return _shader ? _shader->passCount() : 1; }
+
+  /// Lower queues are drawn first.
+  int renderQueue() const;
+  /// A negative one stands for the shader's.
+  void SetRenderQueue(int queue) { _renderQueue = queue; }
+
+  bool HasProperty(ShaderProperty property) const { return Find(property) != nullptr; }
+  Ref<Texture> mainTexture() const { return GetTexture(ShaderProperty::MainTexture()); }
+  void SetMainTexture(Ref<Texture> texture) { SetTexture(ShaderProperty::MainTexture(), std::move(texture)); }
+  Color color() const { return GetColor(ShaderProperty::MainColor()); }
+  void SetMainColor(Color color) { SetColor(ShaderProperty::MainColor(), color); }
+
+  /// Throws `Error` for a keyword that is no identifier.
+  void SetKeyword(std::string_view keyword, bool enabled);
+  bool IsKeywordEnabled(std::string_view keyword) const;
+  /// The keywords as lines of shader code.
+  const std::string& defines() const { return _defines; }
+
+ private:
+  void OnUnload() override;
+
+  Ref<Shader> _shader;
+  int _renderQueue = -1;
+  std::string _defines;
+};
+
+}  // namespace motte::inline host

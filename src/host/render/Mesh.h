@@ -1,0 +1,73 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "host/core/Asset.h"
+#include "host/core/Maths.h"
+#include "host/render/gl/GlName.h"
+
+namespace motte::inline host {
+
+/// Editable triangles, in one or more parts that each take a material. A triangle's front is clockwise. Setting an
+/// array reuses its memory, and only the arrays that were set are uploaded again. An array shorter than `vertices`
+/// counts as absent; a part that names a vertex beyond them is not drawn.
+class Mesh final : public Asset {
+ public:
+  static constexpr int kMaxParts = 256;
+
+  const std::vector<Vector3>& vertices() const { return _vertices; }
+  void SetVertices(const std::vector<Vector3>& vertices);
+  const std::vector<Vector2>& uvs() const { return _uvs; }
+  void SetUvs(const std::vector<Vector2>& uvs);
+  /// White where absent.
+  const std::vector<Color>& colors() const { return _colors; }
+  void SetColors(const std::vector<Color>& colors);
+  const std::vector<Vector3>& normals() const { return _normals; }
+  void SetNormals(const std::vector<Vector3>& normals);
+
+  int partCount() const { return static_cast<int>(_parts.size()); }
+  /// Three vertex indices a triangle; empty for a part that does not exist.
+  const std::vector<int>& triangles(int part = 0) const;
+  /// Adds parts as needed. Throws `Error` for a negative index, or a count that is no multiple of three.
+  void SetTriangles(const std::vector<int>& indices, int part = 0);
+  /// Makes it one rectangle in the xy plane that faces -z.
+  void SetQuad(Rect area, Rect uvArea = {0, 0, 1, 1});
+  void Clear();
+
+  /// Of the vertices.
+  const Bounds& bounds() const;
+
+ private:
+  friend class Gpu;
+
+  /// In the order of their attribute locations; the indices come last.
+  enum Stream { kVertices, kUvs, kColors, kNormals, kIndices, kStreamCount };
+  struct Part {
+    std::vector<int> indices;
+    /// One more than the largest index.
+    size_t verticesNeeded = 0;
+  };
+
+  void OnUnload() override;
+  /// False when the part has nothing to draw.
+  bool CanDraw(int part) const;
+  /// Draws with the program in use, after uploading what has changed.
+  void Draw(int part);
+  void Upload();
+
+  std::vector<Vector3> _vertices;
+  std::vector<Vector2> _uvs;
+  std::vector<Color> _colors;
+  std::vector<Vector3> _normals;
+  std::vector<Part> _parts;
+  mutable std::optional<Bounds> _bounds;
+
+  GlName _vertexArray;
+  std::array<GlName, kStreamCount> _buffers;
+  /// One bit a stream.
+  unsigned _stale = 0;
+};
+
+}  // namespace motte::inline host

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "host/render/MeshHolder.h"
+#include "host/render/Renderer.h"
+
+namespace motte::inline host {
+
+/// Draws the mesh of its object's `MeshHolder`.
+class MeshRenderer final : public Renderer {
+ private:
+  Mesh* shownMesh() override;
+
+  Handle<MeshHolder> _holder;
+};
+
+}  // namespace motte::inline host

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "host/core/Signal.h"
+#include "host/render/Camera.h"
+#include "host/render/Material.h"
+#include "host/render/Mesh.h"
+
+namespace motte::inline host {
+
+/// Base of what cameras draw. Opaque materials come before the others; within each group the order is by
+/// `sortingOrder`, render queue, distance, and at last the order in which the renderers were enabled.
+class Renderer : public Component {
+ public:
+  using Materials = std::vector<Ref<Material>>;
+
+  /// One for each part of the mesh; further ones draw the last part again.
+  const Materials& sharedMaterials() const { return _materials; }
+  void SetSharedMaterials(Materials materials) { _materials = std::move(materials); }
+  Ref<Material> sharedMaterial() const { return _materials.empty() ? nullptr : _materials.front(); }
+  void SetSharedMaterial(Ref<Material> material);
+
+  /// Replaces each material that is not yet this renderer's own by a copy, and gives them. The copies go with it.
+  const Materials& materials();
+  Ref<Material> material() { return materials().empty() ? nullptr : _materials.front(); }
+
+  /// Put over the values of all its materials.
+  ShaderValues& propertyBlock() { return _block; }
+  /// Copies the block; none clears it.
+  void SetPropertyBlock(const PropertyBlock* block);
+
+  /// Whether a camera saw it in the last frame, drawn or not.
+  bool isVisible() const { return _isVisible; }
+  /// In the world.
+  Bounds bounds();
+
+  int sortingOrder = 0;
+  /// Raised for each camera that sees it, before that camera draws anything, also in frames that are not drawn. A
+  /// renderer without a mesh is seen by every camera of its layer.
+  Signal<Camera&> aboutToRender;
+
+ protected:
+  /// Null when there is nothing to draw.
+  virtual Mesh* shownMesh() = 0;
+  /// Lets a subclass bring `propertyBlock` up to date.
+  virtual void PrepareToDraw() {}
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
+ private:
+  friend class FramePainter;
+
+  Materials _materials;
+  std::vector<Handle<Material>> _ownCopies;
+  ShaderValues _block;
+  /// Its place in the painter's list while it is enabled.
+  size_t _place = 0;
+  bool _isVisible = false;
+  bool _wasSeen = false;
+};
+
+}  // namespace motte::inline host

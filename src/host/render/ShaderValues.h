@@ -1,0 +1,69 @@
+#pragma once
+
+#include <variant>
+#include <vector>
+
+#include "host/core/Maths.h"
+#include "host/render/Texture.h"
+
+namespace motte::inline host {
+
+/// The name of a shader's uniform, as a number. Making one looks the name up, so keep those that every frame uses.
+class ShaderProperty {
+ public:
+  ShaderProperty(std::string_view name);
+  ShaderProperty(const char* name) : ShaderProperty(std::string_view(name)) {}
+  ShaderProperty(const std::string& name) : ShaderProperty(std::string_view(name)) {}
+  /// From an earlier `id()`.
+  explicit ShaderProperty(int id) : _id(id) {}
+
+  /// "_MainTex"
+  static ShaderProperty MainTexture();
+  /// "_Color"
+  static ShaderProperty MainColor();
+
+  int id() const { return _id; }
+  bool operator==(const ShaderProperty&) const = default;
+
+ private:
+  int _id;
+};
+
+/// Values for a shader's uniforms. A uniform takes its value from the renderer's property block, else from the
+/// material, else from the shader's defaults, else from `Shader::globals()`; else it is zero, or a white texture.
+/// Floats, vectors and colours are one kind of value. Reading one that is absent gives zeros.
+class ShaderValues {
+ public:
+  using Content = std::variant<Vector4, Matrix4, Ref<Texture>>;
+
+  void SetFloat(ShaderProperty property, float value) { Set(property, Vector4{value, 0, 0, 0}); }
+  void SetVector(ShaderProperty property, Vector4 value) { Set(property, value); }
+  void SetColor(ShaderProperty property, Color value) { Set(property, Vector4{value.r, value.g, value.b, value.a}); }
+  void SetMatrix(ShaderProperty property, const Matrix4& value) { Set(property, value); }
+  void SetTexture(ShaderProperty property, Ref<Texture> value) { Set(property, std::move(value)); }
+
+  float GetFloat(ShaderProperty property) const { return GetVector(property).x; }
+  Vector4 GetVector(ShaderProperty property) const;
+  Color GetColor(ShaderProperty property) const;
+  Ref<Texture> GetTexture(ShaderProperty property) const;
+
+  /// Null when it has no such value.
+  const Content* Find(ShaderProperty property) const;
+  /// Takes over every value of `other`.
+  void Merge(const ShaderValues& other);
+  void Clear() { _entries.clear(); }
+
+ protected:
+  /// What `Find` falls back on.
+  const ShaderValues* _defaults = nullptr;
+
+ private:
+  void Set(ShaderProperty property, Content content);
+
+  std::vector<std::pair<ShaderProperty, Content>> _entries;
+};
+
+/// Values that one renderer puts over those of a shared material.
+class PropertyBlock final : public Object, public ShaderValues {};
+
+}  // namespace motte::inline host

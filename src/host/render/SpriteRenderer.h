@@ -1,0 +1,22 @@
+#pragma once
+
+#include "host/render/Renderer.h"
+#include "host/render/Sprite.h"
+
+namespace motte::inline host {
+
+/// Draws a sprite. Its material gets the sprite's texture as "_MainTex" and `color` as "_SpriteColor". The one that it
+/// starts with has the shader "Sprite".
+class SpriteRenderer final : public Renderer {
+ public:
+  SpriteRenderer();
+
+  Ref<Sprite> sprite;
+  Color color = kWhite;
+
+ private:
+  Mesh* shownMesh() override { return sprite ? &sprite->mesh() : nullptr; }
+  void PrepareToDraw() override;
+};
+
+}  // namespace motte::inline host

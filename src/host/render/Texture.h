@@ -1,0 +1,72 @@
+#pragma once
+
+#include <span>
+
+#include "host/core/Asset.h"
+#include "host/core/Ref.h"
+#include "host/render/Image.h"
+#include "host/render/gl/GlName.h"
+
+namespace motte::inline host {
+
+enum class TextureFilter { Point, Bilinear };
+enum class TextureWrap { Clamp, Repeat };
+enum class TextureFormat {
+  Rgba,   ///< Four bytes a pixel.
+  Alpha,  ///< One byte a pixel, which shaders read as the alpha of white.
+};
+
+/// An image that shaders read. Texture coordinate (0, 0) is its bottom left corner. Any thread may make one; it goes
+/// to the graphics device when it is first drawn.
+class Texture : public Asset {
+ public:
+  /// From a PNG or a JPEG file. A broken one is logged once, by name, and gives the pattern of `Placeholder`.
+  static Ref<Texture> Decode(std::string name, std::string_view bytes);
+  /// What a shader reads where no texture is set.
+  static const Ref<Texture>& White();
+  /// A magenta and black check, for content that is missing.
+  static const Ref<Texture>& Placeholder();
+
+  /// All zeros.
+  Texture(int width, int height, TextureFormat format = TextureFormat::Rgba);
+  explicit Texture(const Image& image);
+
+  int width() const { return _width; }
+  int height() const { return _height; }
+  TextureFormat format() const { return _format; }
+
+  /// Replaces a block, given row after row from its bottom. Throws `Error` when it does not fit.
+  void Write(int x, int y, int width, int height, std::span<const uint8_t> bytes);
+  /// Takes another size, all zeros.
+  void Reset(int width, int height);
+  virtual Image ReadPixels();
+
+  TextureFilter filter = TextureFilter::Bilinear;
+  TextureWrap wrap = TextureWrap::Clamp;
+
+ protected:
+  struct WithoutPixels {};
+  Texture(int width, int height, WithoutPixels);
+
+  void OnUnload() override;
+  /// Binds it to the active texture unit, after uploading what has changed.
+  void Bind();
+
+  GlName _gl;
+
+ private:
+  friend class Program;
+
+  size_t rowSize() const { return static_cast<size_t>(_width) * (_format == TextureFormat::Alpha ? 1 : 4); }
+  void Allocate();
+
+  int _width, _height;
+  TextureFormat _format = TextureFormat::Rgba;
+  std::vector<uint8_t> _bytes;
+  /// The rows that the device has not seen yet; the end is not included.
+  int _staleBegin = 0, _staleEnd = 0;
+  TextureFilter _boundFilter = TextureFilter::Bilinear;
+  TextureWrap _boundWrap = TextureWrap::Clamp;
+};
+
+}  // namespace motte::inline host

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "host/render/Camera.h"
+#include "host/render/Screen.h"
+#include "support/Testing.h"
+
+namespace motte::inline host {
+
+void PrintTo(const Pixel& pixel, std::ostream* out);
+
+}  // namespace motte::inline host
+
+namespace motte::test {
+
+inline constexpr Color kRed{1, 0, 0, 1}, kGreen{0, 1, 0, 1}, kBlue{0, 0, 1, 1}, kMagenta{1, 0, 1, 1};
+
+/// Runs one frame and gives its picture; (0, 0) is the bottom left. With MOTTE_PICTURES set to a folder, the picture is
+/// also saved there, named after the test.
+Image DrawFrame();
+
+/// Sizes the screen, and makes a camera that clears to black and has one unit a pixel, with the origin in the middle.
+Handle<Camera> MakePixelCamera(int screenWidth, int screenHeight);
+Ref<Texture> SolidTexture(Color color, int width = 4, int height = 4);
+
+/// Whether every channel is within `tolerance` steps of 255.
+bool IsClose(Pixel pixel, Color color, int tolerance = 3);
+int CountPixels(const Image& image, Color color, int tolerance = 3);
+/// The smallest rectangle around the pixels that differ from `background`; all zeros when there are none.
+Rect InkBounds(const Image& image, Color background = kBlack);
+
+/// `EXPECT_THAT(image.at(3, 4), IsColor(kRed))`
+MATCHER_P(IsColor, color, "is near " + PrintToString(Pixel::Of(color))) { return IsClose(arg, color); }
+
+}  // namespace motte::test
