@@ -1,0 +1,48 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/core/Maths.h"
+
+namespace motte {
+
+/// One character of a text, with the formatting that is in force there.
+struct StyledCharacter {
+  char32_t codePoint = 0;
+  /// Where it starts in the text, in bytes.
+  size_t offset = 0;
+  Color color = kWhite;
+  /// An index into `StyledText::links`, or -1.
+  int link = -1;
+  bool bold = false, italic = false, underline = false, strike = false;
+  bool superscript = false, subscript = false;
+  /// Its colour is not multiplied by the label's.
+  bool ignoresTint = false;
+};
+
+struct StyledText {
+  std::vector<StyledCharacter> characters;
+  std::vector<std::string> links;
+};
+
+/// The formatting codes of labels. Anything else in brackets is plain text.
+///
+///     [RRGGBB] or [RRGGBBAA] ... [-]     a colour, multiplied by the label's; they nest
+///     [c] ... [/c]                       colours that the label's does not change
+///     [b] [i] [u] [s] [sup] [sub]        bold, italic, underlined, struck, raised, lowered; each ends at [/b] ...
+///     [url=id] ... [/url]                a link
+class UIText {
+ public:
+  static StyledText Parse(std::string_view text, bool readCodes = true);
+  static std::string StripCodes(std::string_view text);
+
+  /// Six upper-case hexadecimal digits.
+  static std::string EncodeColor(Color color);
+  /// Six or eight hexadecimal digits; nothing for any other text.
+  static std::optional<Color> ParseColor(std::string_view digits);
+};
+
+}  // namespace motte

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <vector>
+
+#include "host/core/Asset.h"
+#include "host/core/Callback.h"
+#include "host/core/Type.h"
+#include "ui/toolkit/widgets/UIGeometry.h"
+#include "ui/toolkit/widgets/UISpriteData.h"
+
+namespace motte {
+
+/// Named pictures on one texture. The texture is given directly, by a material, or by a material that is loaded on
+/// demand from `materialPath`. An atlas with a replacement stands for that one.
+class UIAtlas : public Asset {
+ public:
+  /// Whether one stands for the other, or both for the same.
+  static bool AreRelated(const UIAtlas& a, const UIAtlas& b) { return &a.source() == &b.source(); }
+  /// The atlases whose material has arrived and whose sprites are yet to be redrawn, by material path.
+  static OrderedMap<std::string, std::vector<Ref<UIAtlas>>>& atlasLoadCompleteMap();
+  /// Runs `MarkAsChangedByUI` on all of them and empties the map.
+  static void RedrawLoadedAtlases();
+
+  const std::vector<Ref<UISpriteData>>& spriteList() const { return source()._sprites; }
+  void SetSpriteList(std::vector<Ref<UISpriteData>> sprites);
+  /// Empty when there is none of that name.
+  Ref<UISpriteData> GetSprite(std::string_view spriteName) const;
+  /// The names, in the atlas's order.
+  std::vector<std::string> GetListOfSprites() const;
+  /// Where the sprite lies on the texture.
+  Rect UvOf(const UISpriteData& sprite) const;
+
+  Ref<UIAtlas> replacement() const { return _replacement; }
+  /// Throws `Error` for one that leads back to this atlas.
+  void SetReplacement(Ref<UIAtlas> replacement);
+
+  /// Empty while it is loading. Reading it starts the load when one is due.
+  Ref<Material> spriteMaterial();
+  void SetSpriteMaterial(Ref<Material> material);
+  /// Its own material, without loading.
+  Ref<Material> GetMaterialByEditor() const { return _material; }
+  /// The material's texture, or else the one that was set.
+  Ref<Texture> texture() const;
+  void SetTexture(Ref<Texture> texture);
+  /// What its sprites are drawn with. Starts the load when one is due.
+  UIPaint paint();
+
+  /// Whether it, or its replacement, has something to draw with.
+  bool CheckMaterial() const;
+  /// Asks for the material at `materialPath`, unless that is the one shown.
+  void LoadMaterial();
+  void LoadMaterialCallBack(const Value& resource, const Value& parameter);
+  /// Enters it in `atlasLoadCompleteMap`.
+  void RefreshMaterial();
+  /// Has the sprites and labels that draw from it, or from a related atlas, redrawn.
+  void MarkAsChangedByUI();
+  /// Differs from its last reading when what it shows may have changed.
+  uint64_t version() const { return _replacement ? std::max(_version, _replacement->version()) : _version; }
+
+  /// Whether the material shown is the low-resolution one.
+  bool CheckIsLowScale() const;
+  /// 0 for a texture smaller than the full resolution, -1 for any other or none, -2 when that size is not set.
+  int CheckTextureLowScale(const Ref<Texture>& texture) const;
+
+  std::string materialPath;
+  /// The resource path of the bundle that owns the atlas.
+  std::string assetsPath;
+  std::string lowMaterialPath;
+  /// The path of the material that is shown.
+  std::string showMaterialPath;
+  /// The size of the full-resolution texture; 0 means that of the texture in use.
+  int materialTextureWidth = 0;
+  int materialTextureHeight = 0;
+  float lowScale = 1;
+
+ protected:
+  void OnUnload() override;
+
+ private:
+  friend void DescribeUiToolkitWidgets(Types&);
+
+  const UIAtlas& source() const { return _replacement ? _replacement->source() : *this; }
+  void RequestMaterial();
+  void Touch();
+
+  std::vector<Ref<UISpriteData>> _sprites;
+  TextMap<Ref<UISpriteData>> _spritesByName;
+  Ref<UIAtlas> _replacement;
+  Ref<Material> _material;
+  Ref<Texture> _texture;
+  /// The path of the load in progress.
+  std::string _useMaterialPath;
+  uint64_t _version = 0;
+};
+
+}  // namespace motte

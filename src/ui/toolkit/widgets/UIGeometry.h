@@ -1,0 +1,43 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "host/core/Maths.h"
+#include "host/core/Ref.h"
+
+namespace motte::inline host {
+class Material;
+class Texture;
+}  // namespace motte::inline host
+
+namespace motte {
+
+/// Four corners in a widget's own space, clockwise. The widget's final alpha is applied on top of the colour.
+struct UIQuad {
+  static UIQuad Of(Rect area, Rect uv, Color color) { return {CornersOf(area), CornersOf(uv), color}; }
+  static std::array<Vector2, 4> CornersOf(Rect r) {
+    return {{{r.x, r.y}, {r.x, r.yMax()}, {r.xMax(), r.yMax()}, {r.xMax(), r.y}}};
+  }
+
+  std::array<Vector2, 4> points;
+  std::array<Vector2, 4> uvs;
+  Color color;
+};
+
+using UIGeometry = std::vector<UIQuad>;
+
+/// What a widget is drawn with. Neighbours in depth whose paints are equal share a draw call.
+struct UIPaint {
+  /// Which of the toolkit's shaders serves when there is no material.
+  enum class Kind { Picture, Text };
+
+  bool operator==(const UIPaint&) const = default;
+
+  Ref<Material> material;
+  /// It replaces the material's own. With neither, the quads are flat colour.
+  Ref<Texture> texture;
+  Kind kind = Kind::Picture;
+};
+
+}  // namespace motte
