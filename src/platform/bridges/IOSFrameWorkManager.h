@@ -1,0 +1,8 @@
+#pragma once
+
+namespace motte {
+
+/// The iOS counterpart of `AndroidFrameWorkManager`. It has nothing to do in this build.
+class IOSFrameWorkManager {};
+
+}  // namespace motte
