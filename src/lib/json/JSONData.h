@@ -1,0 +1,26 @@
+#pragma once
+
+#include "lib/json/JSONNode.h"
+
+namespace motte {
+
+/// A JSON scalar, kept as its text.
+class JSONData final : public JSONNode {
+ public:
+  explicit JSONData(std::string_view text, bool quoted = true) : m_Data(text) { isString = quoted; }
+  explicit JSONData(const char* text) : JSONData(std::string_view(text)) {}
+  explicit JSONData(bool flag) { SetAsBool(flag); }
+  explicit JSONData(int32_t number) { SetAsInt(number); }
+  explicit JSONData(int64_t number) { SetAsLong(number); }
+  explicit JSONData(float number) { SetAsFloat(number); }
+  explicit JSONData(double number) { SetAsDouble(number); }
+
+  Kind kind() const override { return Kind::Data; }
+  const std::string& Value() const override { return m_Data; }
+  void SetValue(std::string_view text) override { m_Data = text; }
+
+ private:
+  std::string m_Data;
+};
+
+}  // namespace motte
