@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <set>
+#include <utility>
 
 #include "host/core/Object.h"
 #include "host/core/Text.h"
