@@ -8,6 +8,8 @@ namespace motte::inline host {
 class ListBase : public Object {
  public:
   virtual const Shape& elementShape() const = 0;
+  /// An empty list of the same class.
+  virtual Ref<ListBase> NewLike() const = 0;
   virtual int Count() const = 0;
   virtual Value Get(int index) const = 0;
   virtual void Set(int index, const Value& item) = 0;
@@ -33,6 +35,7 @@ class List : public ListBase {
   explicit List(std::vector<T> initial = {}) : items(std::move(initial)) {}
 
   const Shape& elementShape() const override { return *kShapeOf<T>; }
+  Ref<ListBase> NewLike() const override { return New<List>(); }
   int Count() const override { return static_cast<int>(items.size()); }
   Value Get(int index) const override { return ToValue<T>(items[Checked(index, items.size())]); }
   void Set(int index, const Value& item) override { items[Checked(index, items.size())] = FromValue<T>(item); }
@@ -49,6 +52,7 @@ class List : public ListBase {
 class ArrayList : public List<Value> {
  public:
   using List::List;
+  Ref<ListBase> NewLike() const override { return New<ArrayList>(); }
   /// `ArrayList::Of({1, "two"})`
   static Ref<ArrayList> Of(Values values) { return New<ArrayList>(std::move(values)); }
 };

@@ -44,7 +44,7 @@ class Value {
   Value(const char* text);
   Value(Object* object);
   Value(const RefBase& ref) : Value(ref.object()) {}
-  Value(const HandleBase& handle);
+  Value(const HandleBase& handle) : Value(handle.object()) {}
 
   Value(const Value& other) { CopyFrom(other); }
   Value(Value&& other) noexcept { MoveFrom(other); }

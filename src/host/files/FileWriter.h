@@ -6,6 +6,7 @@
 namespace motte::inline host {
 
 /// An open file to write to; the missing folders are made. Failures throw `Error`. Writes are not buffered.
+/// A path has one writer at a time.
 class FileWriter {
  public:
   enum class Mode {

@@ -80,6 +80,7 @@ class Component : public Object {
   friend class FrameHooks;
   friend class FrameLoop;
   friend class Routines;
+  friend class Scenes;
   friend class SceneObject;
 
   // Override these like the others. The defaults take the component out of their pass, so one without the hook costs
@@ -98,6 +99,7 @@ class Component : public Object {
   /// Its place in each list of `FrameHooks`.
   std::array<size_t, 4> _places{kUnlisted, kUnlisted, kUnlisted, kUnlisted};
   bool _enabled = true;
+  bool _creating = false;
   bool _created = false;
   bool _running = false;
   bool _hadFirstFrame = false;

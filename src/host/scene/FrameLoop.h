@@ -7,12 +7,14 @@
 
 namespace motte::inline host {
 
+class Component;
+
 /// Runs the frames. One frame is, in this order:
 ///
 ///     Stage::Events       also while the application is paused, when nothing else runs
 ///     the clock moves on; work posted to the main thread; Stage::Begin
 ///     for each fixed step that is due: OnFixedStep, Stage::FixedStep, routines waiting for one
-///     OnFrame; delayed calls; routines; Stage::Animate
+///     OnFrame; routines and delayed calls, in the order they were started; Stage::Animate
 ///     OnLateFrame
 ///     destruction; Stage::Draw; routines waiting for the end of the frame; destruction
 ///
@@ -60,6 +62,10 @@ class FrameLoop {
   static bool isQuitting();
   /// Runs `OnQuit`, destroys every object, joins every thread, and runs `Stage::Shutdown`.
   static void Shutdown();
+
+ private:
+  template <class... Args>
+  static void Announce(void (Component::*hook)(Args...), Args... arguments);
 };
 
 }  // namespace motte::inline host

@@ -74,7 +74,8 @@ class [[nodiscard]] Routine {
 
   /// Runs up to the next wait. False when the routine has ended; throws what ended it.
   bool Resume();
-  const Wait& wait() const;
+  const Wait& wait() const { return innermost().promise().wait; }
+  std::coroutine_handle<promise_type> innermost() const;
 
   std::coroutine_handle<promise_type> _coroutine;
 };

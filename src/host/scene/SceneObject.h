@@ -6,6 +6,8 @@
 
 namespace motte::inline host {
 
+class MemberCopier;
+
 /// Whether a search also looks at objects that are switched off.
 enum class Inactive { Skip, Include };
 
@@ -23,6 +25,7 @@ class SceneObject final : public Object {
   static Handle<SceneObject> CreateDormant(std::string name);
   /// Copies the object with all below it: every stored member, with references into the subtree led to their copies.
   /// The copy keeps the local pose, is named with "(Clone)" behind, and gets its hooks once it is whole.
+  /// Components of a class without a description are left out.
   static Handle<SceneObject> Instantiate(const SceneObject& original, Handle<Transform> parent = {});
 
   /// An active object by its name, or by a path of names that ends in it. A leading "/" starts at a root.
@@ -135,13 +138,17 @@ class SceneObject final : public Object {
     return matches;
   }
 
+  /// Wakes a dormant root, under the parent or in the active scene.
+  void Place(Handle<Transform> parent);
   void Attach(const Ref<Component>& component);
   void Detach(Component& component);
   /// Brings `activeInHierarchy` up to date below this object, then runs the hooks that follow from it.
   void RefreshActivity();
   void SpreadActivity(bool parentIsActive, std::vector<Ref<Component>>& affected);
   void OnMoved();
-  void MarkDying();
+  void MarkDying(std::vector<Ref<Component>>& affected);
+  /// A dormant copy of the subtree, without the components' members.
+  SceneObject& CopyTree(MemberCopier& copier) const;
   void Bury();
 
   std::vector<Ref<Component>> _components;

@@ -1,0 +1,106 @@
+#include "host/core/Maths.h"
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/gtc/type_ptr.hpp>
+#include <limits>
+
+namespace motte::inline host {
+namespace {
+
+glm::vec3 ToGlm(Vector3 v) { return {v.x, v.y, v.z}; }
+glm::quat ToGlm(Quaternion q) { return {q.w, q.x, q.y, q.z}; }
+Quaternion FromGlm(glm::quat q) { return {q.x, q.y, q.z, q.w}; }
+
+float WrapDegrees(float radians) {
+  const float degrees = radians / kRadiansPerDegree;
+  // Rounding noise just below zero must not turn into 360.
+  return degrees < -1e-3F ? degrees + 360 : std::max(degrees, 0.0F);
+}
+
+}  // namespace
+
+int TruncateToInt(double value) {
+  using Limits = std::numeric_limits<int>;
+  return std::isnan(value) ? 0 : static_cast<int>(std::clamp<double>(value, Limits::min(), Limits::max()));
+}
+
+int RoundToInt(double value) { return TruncateToInt(std::nearbyint(value)); }
+
+Quaternion Quaternion::Euler(Vector3 degrees) {
+  return AngleAxis(degrees.y, {0, 1, 0}) * AngleAxis(degrees.x, {1, 0, 0}) * AngleAxis(degrees.z, {0, 0, 1});
+}
+
+Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis) {
+  const Vector3 unit = Normalized(axis);
+  return unit == Vector3{} ? Quaternion{} : FromGlm(glm::angleAxis(degrees * kRadiansPerDegree, ToGlm(unit)));
+}
+
+Quaternion Quaternion::LookRotation(Vector3 forward, Vector3 up) {
+  const Vector3 z = Normalized(forward);
+  if (z == Vector3{}) return {};
+  Vector3 x = Normalized(Cross(up, z));
+  if (x == Vector3{}) x = Normalized(Cross(std::abs(z.y) > 0.9F ? Vector3{0, 0, -z.y} : Vector3{0, 1, 0}, z));
+  return FromGlm(glm::quat_cast(glm::mat3(ToGlm(x), ToGlm(Cross(z, x)), ToGlm(z))));
+}
+
+Quaternion Quaternion::Slerp(Quaternion from, Quaternion to, float t) {
+  return FromGlm(glm::normalize(glm::slerp(ToGlm(from), ToGlm(to), Clamp01(t))));
+}
+
+Vector3 Quaternion::eulerAngles() const {
+  const Vector3 right = *this * Vector3{1, 0, 0};
+  const Vector3 up = *this * Vector3{0, 1, 0};
+  const Vector3 forward = *this * Vector3{0, 0, 1};
+  const float level = std::hypot(forward.x, forward.z);
+  const float pitch = WrapDegrees(std::atan2(-forward.y, level));
+  // Looking straight up or down, the turns about y and z are one and the same.
+  if (level < 1e-4F) return {pitch, WrapDegrees(std::atan2(-right.z, right.x)), 0};
+  return {pitch, WrapDegrees(std::atan2(forward.x, forward.z)), WrapDegrees(std::atan2(right.y, up.y))};
+}
+
+Quaternion Quaternion::operator*(Quaternion q) const { return FromGlm(ToGlm(*this) * ToGlm(q)); }
+
+Vector3 Quaternion::operator*(Vector3 v) const {
+  const Vector3 axis{x, y, z};
+  const Vector3 twice = Cross(axis, v) * 2;
+  return v + twice * w + Cross(axis, twice);
+}
+
+void Bounds::Encapsulate(Vector3 point) {
+  const glm::vec3 low = glm::min(ToGlm(min()), ToGlm(point));
+  const glm::vec3 extent = glm::max(ToGlm(max()), ToGlm(point)) - low;
+  size = {extent.x, extent.y, extent.z};
+  center = Vector3{low.x, low.y, low.z} + size * 0.5F;
+}
+
+Matrix4 Matrix4::Compose(Vector3 position, Quaternion rotation, Vector3 scale) {
+  const Vector3 x = rotation * Vector3{scale.x, 0, 0};
+  const Vector3 y = rotation * Vector3{0, scale.y, 0};
+  const Vector3 z = rotation * Vector3{0, 0, scale.z};
+  return {{x.x, x.y, x.z, 0, y.x, y.y, y.z, 0, z.x, z.y, z.z, 0, position.x, position.y, position.z, 1}};
+}
+
+Matrix4 Matrix4::inverse() const {
+  const glm::mat4 inverted = glm::inverse(glm::make_mat4(m));
+  Matrix4 result;
+  std::copy_n(glm::value_ptr(inverted), std::size(m), result.m);
+  return std::ranges::all_of(result.m, [](float entry) { return std::isfinite(entry); }) ? result : Matrix4{{}};
+}
+
+Matrix4 Matrix4::operator*(const Matrix4& other) const {
+  Matrix4 result;
+  for (int column = 0; column < 16; column += 4) {
+    const float* by = other.m + column;
+    for (int row = 0; row < 4; ++row) {
+      result.m[column + row] = m[row] * by[0] + m[4 + row] * by[1] + m[8 + row] * by[2] + m[12 + row] * by[3];
+    }
+  }
+  return result;
+}
+
+Vector4 Matrix4::operator*(Vector4 v) const {
+  const auto row = [&](int index) { return Dot(Vector4{m[index], m[4 + index], m[8 + index], m[12 + index]}, v); };
+  return {row(0), row(1), row(2), row(3)};
+}
+
+}  // namespace motte::inline host

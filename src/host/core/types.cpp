@@ -1,0 +1,198 @@
+#include "host/core/Asset.h"
+#include "host/core/DateTime.h"
+#include "host/core/Describe.h"
+#include "host/core/Hashtable.h"
+#include "host/core/Log.h"
+#include "host/core/Settings.h"
+#include "host/core/Text.h"
+
+namespace motte::inline host {
+namespace {
+
+template <Linear T>
+ClassBuilder<T> LinearClass(Types& types, std::string name) {
+  return types.Class<T>(std::move(name))
+      .StaticMethod("Lerp", &Lerp<T>)
+      .StaticMethod("__add", [](T a, T b) { return a + b; })
+      .StaticMethod("__sub", [](T a, T b) { return a - b; })
+      .StaticMethod("__mul", [](T v, float s) { return v * s; })
+      .StaticMethod("__mul", [](float s, T v) { return v * s; })
+      .StaticMethod("__mul", [](T a, T b) { return a * b; })
+      .StaticMethod("__div", [](T v, float s) { return v / s; })
+      // Lua passes the operand of a minus sign twice.
+      .StaticMethod("__unm", [](T v, T) { return -v; });
+}
+
+template <Linear T>
+ClassBuilder<T> VectorClass(Types& types, std::string name) {
+  return LinearClass<T>(types, std::move(name))
+      .Constant("zero", T{})
+      .Field("x", &T::x)
+      .Field("y", &T::y)
+      .Property("magnitude", [](const T& v) { return Length(v); })
+      .Property("normalized", [](const T& v) { return Normalized(v); })
+      .StaticMethod("Dot", [](T a, T b) { return Dot(a, b); })
+      .StaticMethod("Distance", &Distance<T>);
+}
+
+void DescribeMaths(Types& types) {
+  VectorClass<Vector2>(types, "Host.Vector2").Constructor<float, float>().Defaults(0, 0).Constant("one", Vector2{1, 1});
+
+  VectorClass<Vector3>(types, "Host.Vector3")
+      .Constructor<float, float, float>()
+      .Defaults(0, 0, 0)
+      .Field("z", &Vector3::z)
+      .Constant("one", Vector3{1, 1, 1})
+      .Constant("right", Vector3{1, 0, 0})
+      .Constant("up", Vector3{0, 1, 0})
+      .Constant("forward", Vector3{0, 0, 1})
+      .StaticMethod("Cross", &Cross);
+
+  VectorClass<Vector4>(types, "Host.Vector4")
+      .Constructor<float, float, float, float>()
+      .Defaults(0, 0, 0, 0)
+      .Field("z", &Vector4::z)
+      .Field("w", &Vector4::w);
+
+  LinearClass<Color>(types, "Host.Color")
+      .Constructor<float, float, float, float>()
+      .Defaults(1)
+      .Field("r", &Color::r)
+      .Field("g", &Color::g)
+      .Field("b", &Color::b)
+      .Field("a", &Color::a)
+      .Constant("white", kWhite)
+      .Constant("black", kBlack)
+      .Constant("transparent", kTransparent);
+
+  types.Class<Quaternion>("Host.Quaternion")
+      .Constructor<float, float, float, float>()
+      .Field("x", &Quaternion::x)
+      .Field("y", &Quaternion::y)
+      .Field("z", &Quaternion::z)
+      .Field("w", &Quaternion::w)
+      .Constant("identity", Quaternion{})
+      .Property("eulerAngles", &Quaternion::eulerAngles)
+      .Property("inverse", &Quaternion::inverse)
+      .StaticMethod("Euler", &Quaternion::Euler)
+      .StaticMethod("Euler", [](float x, float y, float z) { return Quaternion::Euler({x, y, z}); })
+      .StaticMethod("AngleAxis", &Quaternion::AngleAxis)
+      .StaticMethod("LookRotation", &Quaternion::LookRotation)
+      .Defaults(Vector3{0, 1, 0})
+      .StaticMethod("Slerp", &Quaternion::Slerp)
+      .StaticMethod("__mul", [](Quaternion a, Quaternion b) { return a * b; })
+      .StaticMethod("__mul", [](Quaternion q, Vector3 v) { return q * v; });
+
+  types.Class<Rect>("Host.Rect")
+      .Constructor<float, float, float, float>()
+      .Field("x", &Rect::x)
+      .Field("y", &Rect::y)
+      .Field("width", &Rect::width)
+      .Field("height", &Rect::height)
+      .Property("xMax", &Rect::xMax)
+      .Property("yMax", &Rect::yMax)
+      .Property("center", &Rect::center)
+      .Property("size", &Rect::size)
+      .Method("Contains", &Rect::Contains);
+
+  types.Class<Bounds>("Host.Bounds")
+      .Constructor<Vector3, Vector3>()
+      .Field("center", &Bounds::center, kScript | kStored)
+      .Field("size", &Bounds::size, kScript | kStored)
+      .Property("min", &Bounds::min)
+      .Property("max", &Bounds::max)
+      .Method("Encapsulate", &Bounds::Encapsulate);
+
+  types.Class<Ray>("Host.Ray")
+      .Constructor<Vector3, Vector3>()
+      .Field("origin", &Ray::origin)
+      .Field("direction", &Ray::direction)
+      .Method("PointAt", &Ray::PointAt);
+}
+
+void DescribeCollections(Types& types) {
+  types.Class<Hashtable>("Hashtable")
+      .Constructor<>()
+      .Property("Count", &Hashtable::Count)
+      .Property("Keys", &Hashtable::Keys)
+      .Method("Add", &Hashtable::Add)
+      .Method("ContainsKey", &Hashtable::ContainsKey)
+      .Method("Remove", &Hashtable::Remove)
+      .Method("Clear", &Hashtable::Clear)
+      .Indexer(&Hashtable::Get, &Hashtable::Set);
+
+  types.Class<ListBase>("Host.List")
+      .Unlisted()
+      .Property("Count", &ListBase::Count)
+      .Method("Add", &ListBase::Add)
+      .Method("Insert", &ListBase::Insert)
+      .Method("Contains", &ListBase::Contains)
+      .Method("IndexOf", &ListBase::IndexOf)
+      .Method("Remove", &ListBase::Remove)
+      .Method("RemoveAt", &ListBase::RemoveAt)
+      .Method("Clear", &ListBase::Clear)
+      .Indexer(&ListBase::Get, &ListBase::Set);
+
+  types.Class<ArrayList, ListBase>("ArrayList").Constructor<>();
+  types.Class<Array>("array").Unlisted();
+}
+
+template <int DateTime::Fields::*kField>
+int FieldOf(const DateTime& time) {
+  return time.fields().*kField;
+}
+
+void DescribeDates(Types& types) {
+  using Fields = DateTime::Fields;
+  types.Class<DateTime>("Host.DateTime")
+      .Constructor([](int year, int month, int day, int hour, int minute, int second) {
+        return DateTime::FromFields({year, month, day, hour, minute, second});
+      })
+      .Defaults(0, 0, 0)
+      .StaticMethod("FromUnixMilliseconds", &DateTime::FromUnixMilliseconds)
+      .Field("ticks", &DateTime::ticks, kScript | kReadOnly)
+      .Property("year", &FieldOf<&Fields::year>)
+      .Property("month", &FieldOf<&Fields::month>)
+      .Property("day", &FieldOf<&Fields::day>)
+      .Property("hour", &FieldOf<&Fields::hour>)
+      .Property("minute", &FieldOf<&Fields::minute>)
+      .Property("second", &FieldOf<&Fields::second>)
+      .Property("millisecond", &FieldOf<&Fields::millisecond>)
+      .Property("dayOfWeek", &DateTime::dayOfWeek)
+      .Property("unixMilliseconds", &DateTime::unixMilliseconds)
+      .Method("AddSeconds", &DateTime::AddSeconds)
+      .Method("AddMilliseconds", &DateTime::AddMilliseconds)
+      .Method("ToLocal", &DateTime::ToLocal)
+      .Method("ToUtc", &DateTime::ToUtc)
+      .Method("Format", &DateTime::Format);
+}
+
+/// Stands for the `Text` functions in scripts, whose own string library counts bytes.
+struct ScriptText {};
+
+}  // namespace
+
+void DescribeHostCore(Types& types) {
+  types.Class<Object>("Host.Object").StaticMethod("IsAlive", [](const Value& value) {
+    return !value.isNone() && !value.isDestroyed();
+  });
+  types.Class<Asset>("Host.Asset").Field("name", &Asset::name).Method("Unload", &Asset::Unload);
+
+  DescribeMaths(types);
+  DescribeCollections(types);
+  DescribeDates(types);
+
+  types.Class<ScriptText>("Host.Text")
+      .StaticMethod("Length", &Text::Utf16Length)
+      .StaticMethod("Substring", &Text::Utf16Substring)
+      .StaticMethod("Trim", &Text::Trim);
+
+  types.Class<Settings>("Host.Settings").StaticMethod("Find", &Settings::Find);
+
+  types.Class<Log>("Host.Log")
+      .StaticMethod("Info", &Log::Info)
+      .StaticMethod("Warning", &Log::Warning)
+      .StaticMethod("Error", &Log::Error);
+}
+
+}  // namespace motte::inline host

@@ -1,0 +1,140 @@
+#include "host/scene/FrameLoop.h"
+
+#include <deque>
+
+#include "host/core/Log.h"
+#include "host/core/Thread.h"
+#include "host/scene/FrameHooks.h"
+#include "host/scene/Graveyard.h"
+#include "host/scene/Routines.h"
+#include "host/scene/Scenes.h"
+
+namespace motte::inline host {
+namespace {
+
+using Stage = FrameLoop::Stage;
+using SteadyClock = std::chrono::steady_clock;
+
+constexpr auto kPausedPollInterval = std::chrono::milliseconds(20);
+
+std::atomic<bool> quitting = false;
+std::atomic<int> quitCode = 0;
+int frameRate = 60;
+bool paused = false;
+bool focused = true;
+
+std::deque<std::function<void()>>& WorkOf(Stage stage) {
+  using Stages = std::array<std::deque<std::function<void()>>, static_cast<size_t>(Stage::Shutdown) + 1>;
+  return Singleton<Stages>()[static_cast<size_t>(stage)];
+}
+
+void RunStage(Stage stage) {
+  // By index, because the work may add more.
+  const auto& work = WorkOf(stage);
+  for (size_t index = 0; index < work.size(); ++index) LogFailureOf(work[index]);
+}
+
+/// Sleeps until the next frame is due, and gives that time. A late frame is not made up for.
+SteadyClock::time_point WaitForNextFrame(SteadyClock::time_point previous) {
+  if (frameRate <= 0) return SteadyClock::now();
+  const auto due = std::max(previous + std::chrono::nanoseconds(1'000'000'000 / frameRate), SteadyClock::now());
+  std::this_thread::sleep_until(due);
+  return due;
+}
+
+}  // namespace
+
+template <class... Args>
+void FrameLoop::Announce(void (Component::*hook)(Args...), Args... arguments) {
+  for (const Handle<Component>& component : SceneObject::FindComponents<Component>()) {
+    if (component && component->_created) LogFailureOf([&] { (component.get()->*hook)(arguments...); });
+  }
+}
+
+void FrameLoop::Add(Stage stage, std::function<void()> work) { WorkOf(stage).push_back(std::move(work)); }
+
+int FrameLoop::Run(const Options& options) {
+  const int64_t firstFrame = Clock::frameCount();
+  auto frameStart = SteadyClock::now();
+  while (!quitting && (!options.frames || Clock::frameCount() - firstFrame < *options.frames)) {
+    if (options.step) {
+      Step(*options.step);
+    } else {
+      RunFrame();
+      frameStart = WaitForNextFrame(frameStart);
+    }
+    if (paused) std::this_thread::sleep_for(kPausedPollInterval);
+  }
+  return quitCode;
+}
+
+void FrameLoop::Step(double seconds) {
+  Clock::Step(seconds);
+  RunFrame();
+}
+
+void FrameLoop::RunFrame() {
+  RunStage(Stage::Events);
+  if (paused) return;
+
+  FrameHooks& hooks = FrameHooks::instance();
+  Routines& routines = Routines::instance();
+  Clock::BeginFrame();
+  MainThread::RunPosted();
+  RunStage(Stage::Begin);
+
+  while (Clock::NextFixedStep()) {
+    hooks.Run(FrameHooks::kFixedStep);
+    RunStage(Stage::FixedStep);
+    routines.Run(Wait::Point::AfterFixedStep);
+  }
+
+  hooks.Run(FrameHooks::kFrame);
+  routines.Run(Wait::Point::AfterFrameHooks);
+  RunStage(Stage::Animate);
+  hooks.Run(FrameHooks::kLateFrame);
+
+  Graveyard::instance().Sweep();
+  RunStage(Stage::Draw);
+  routines.Run(Wait::Point::EndOfFrame);
+  Graveyard::instance().Sweep();
+}
+
+int FrameLoop::targetFrameRate() { return frameRate; }
+
+void FrameLoop::SetTargetFrameRate(int framesPerSecond) { frameRate = framesPerSecond; }
+
+bool FrameLoop::isPaused() { return paused; }
+
+void FrameLoop::SetPaused(bool isPaused) {
+  if (std::exchange(paused, isPaused) != isPaused) Announce(&Component::OnPause, isPaused);
+}
+
+void FrameLoop::SetFocused(bool isFocused) {
+  if (std::exchange(focused, isFocused) != isFocused) Announce(&Component::OnFocus, isFocused);
+}
+
+void FrameLoop::Quit(int exitCode) {
+  int success = 0;
+  quitCode.compare_exchange_strong(success, exitCode);
+  quitting = true;
+}
+
+bool FrameLoop::isQuitting() { return quitting; }
+
+void FrameLoop::Shutdown() {
+  quitting = true;
+  Announce(&Component::OnQuit);
+  Scenes::DestroyAll();
+  Thread::StopAll();
+  for (auto& work = WorkOf(Stage::Shutdown); !work.empty();) {
+    const std::function<void()> latest = std::move(work.back());
+    work.pop_back();
+    LogFailureOf(latest);
+  }
+  // For whatever the last scripts started on their way out.
+  Scenes::DestroyAll();
+  Thread::StopAll();
+}
+
+}  // namespace motte::inline host

@@ -1,0 +1,125 @@
+#include "host/scene/Transform.h"
+
+#include <fmt/format.h>
+
+#include "host/core/Error.h"
+#include "host/scene/Scenes.h"
+
+namespace motte::inline host {
+
+Transform& Transform::root() {
+  Transform* top = this;
+  while (top->_parent) top = top->_parent;
+  return *top;
+}
+
+bool Transform::IsChildOf(const Transform& ancestor) const {
+  const Transform* each = this;
+  while (each && each != &ancestor) each = each->_parent;
+  return each != nullptr;
+}
+
+void Transform::SetParent(Handle<Transform> parent, bool keepWorldPose) {
+  Transform* newParent = parent.isSet() ? &*parent : nullptr;
+  SceneObject& object = sceneObject();
+  if (newParent == _parent || object._dying) return;
+  if (newParent && newParent->IsChildOf(*this)) throw Error(object.name + " cannot become a child of itself");
+  if (newParent && newParent->sceneObject()._dying) throw Error("The parent is being destroyed");
+
+  if (!newParent) {
+    const SceneObject& oldRoot = root().sceneObject();
+    object._sceneName = oldRoot._sceneName;
+    object._dormant = oldRoot._dormant;
+  }
+  const Vector3 oldPosition = position();
+  const Quaternion oldRotation = rotation();
+  const Vector3 oldScale = worldScale();
+  Unlink();
+  Link(newParent);
+  if (keepWorldPose) {
+    const Vector3 above = newParent ? newParent->worldScale() : Vector3{1, 1, 1};
+    const auto divide = [](float scale, float by) { return by == 0 ? 0 : scale / by; };
+    SetLocalScale({divide(oldScale.x, above.x), divide(oldScale.y, above.y), divide(oldScale.z, above.z)});
+    SetPosition(oldPosition);
+    SetRotation(oldRotation);
+  }
+  object.OnMoved();
+}
+
+std::vector<Transform*>& Transform::siblings() const { return _parent ? _parent->_children : Scenes::rootTransforms(); }
+
+void Transform::Link(Transform* parent) {
+  _parent = parent;
+  siblings().push_back(this);
+  MarkStale();
+}
+
+void Transform::Unlink() {
+  // From the back, where the objects that were just made are.
+  std::vector<Transform*>& all = siblings();
+  all.erase(std::prev(std::find(all.rbegin(), all.rend(), this).base()));
+  _parent = nullptr;
+}
+
+Transform& Transform::GetChild(int index) const {
+  if (index < 0 || index >= childCount()) throw Error(fmt::format("{} has no child {}", sceneObject().name, index));
+  return *_children[index];
+}
+
+Handle<Transform> Transform::Find(std::string_view path) const {
+  if (path.empty()) return const_cast<Transform*>(this);
+  const size_t slash = path.find('/');
+  for (Transform* child : _children) {
+    if (child->sceneObject().name != path.substr(0, slash)) continue;
+    if (slash == std::string_view::npos) return child;
+    if (const Handle<Transform> found = child->Find(path.substr(slash + 1))) return found;
+  }
+  return {};
+}
+
+int Transform::siblingIndex() const { return static_cast<int>(std::ranges::find(siblings(), this) - siblings().begin()); }
+
+void Transform::SetSiblingIndex(int index) {
+  if (isDestroyed()) return;
+  std::vector<Transform*>& all = siblings();
+  std::erase(all, this);
+  all.insert(index < 0 || index > std::ssize(all) ? all.end() : all.begin() + index, this);
+}
+
+void Transform::SetLocalPosition(Vector3 position) {
+  if (std::exchange(_localPosition, position) != position) MarkStale();
+}
+
+void Transform::SetLocalRotation(Quaternion rotation) {
+  if (std::exchange(_localRotation, rotation) != rotation) MarkStale();
+}
+
+void Transform::SetLocalScale(Vector3 scale) {
+  if (std::exchange(_localScale, scale) != scale) MarkStale();
+}
+
+void Transform::SetPosition(Vector3 position) {
+  SetLocalPosition(_parent ? _parent->InverseTransformPoint(position) : position);
+}
+
+Quaternion Transform::rotation() const { return _parent ? _parent->rotation() * _localRotation : _localRotation; }
+
+void Transform::SetRotation(Quaternion rotation) {
+  SetLocalRotation(_parent ? _parent->rotation().inverse() * rotation : rotation);
+}
+
+Vector3 Transform::worldScale() const { return _parent ? _parent->worldScale() * _localScale : _localScale; }
+
+void Transform::MarkStale() {
+  if (std::exchange(_stale, true)) return;
+  for (Transform* child : _children) child->MarkStale();
+}
+
+void Transform::Recompute() const {
+  _localToWorld = Matrix4::Compose(_localPosition, _localRotation, _localScale);
+  if (_parent) _localToWorld = _parent->localToWorld() * _localToWorld;
+  ++_poseVersion;
+  _stale = false;
+}
+
+}  // namespace motte::inline host

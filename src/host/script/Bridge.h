@@ -1,0 +1,138 @@
+#pragma once
+
+// The inside of host/script. Nothing outside the folder includes it.
+
+#include <deque>
+#include <lua.hpp>
+#include <mutex>
+
+#include "host/core/Type.h"
+#include "host/script/LuaState.h"
+
+namespace motte::inline host {
+
+/// The content of every userdata that the bridge makes.
+struct Box {
+  /// Null when the Lua value is anything else.
+  static Box* At(lua_State* lua, int index) {
+    auto* box = static_cast<Box*>(lua_touserdata(lua, index));
+    return box && lua_objlen(lua, index) == sizeof(Box) && box->mark == kMark ? box : nullptr;
+  }
+
+  static constexpr uint64_t kMark = 0x4D6F7474'65426F78;
+
+  uint64_t mark;
+  const Type* type;
+  Value value;
+};
+
+/// Owns a Lua state and moves values and calls between it and C++. Bridge.cpp has its life and the calls into Lua,
+/// BridgeValues.cpp the values, and BridgeClasses.cpp the calls from Lua.
+class Bridge : public std::enable_shared_from_this<Bridge> {
+ public:
+  /// How well a Lua value suits a parameter.
+  enum Fit { kNoFit, kLooseFit, kExactFit };
+
+  /// Held around every use of the state from C++: it restores the stack, bounds the nesting, and finishes a `Close`
+  /// that had to wait.
+  class Scope {
+   public:
+    explicit Scope(Bridge& bridge);
+    Scope(const Scope&) = delete;
+    ~Scope();
+
+   private:
+    Bridge& _bridge;
+    int _top;
+  };
+
+  Bridge();
+  Bridge(const Bridge&) = delete;
+
+  /// The main thread of the state. Functions that Lua calls use the thread that they are given.
+  lua_State* lua() const { return _lua; }
+  bool isOpen() const { return _open.load(std::memory_order_relaxed); }
+  void Close();
+
+  /// Gives the first result. A Lua error is thrown as `Error`, with its traceback.
+  Value Call(const LuaReference& function, std::span<const Value> arguments);
+  /// The same for a C function, so that it may do what can raise a Lua error.
+  Value Call(lua_CFunction function, std::span<const Value> arguments);
+
+  void Push(lua_State* lua, const Value& value);
+  /// Pushes onto the main thread, with room to work above it, and gives that thread.
+  lua_State* PushTable(const LuaTable& table);
+  /// The value as it is, whatever it may be needed as.
+  Value Read(lua_State* lua, int index);
+  /// The value as a parameter of that shape wants it; it must fit.
+  Value Read(lua_State* lua, int index, const Shape& shape);
+  Fit FitOf(lua_State* lua, int index, const Shape& shape);
+
+  /// Deletes a reference whose last owner has gone, or leaves that to the main thread.
+  void Drop(LuaReference* reference);
+
+  void Bind(const Type& type);
+
+  /// The one place where a C++ failure becomes a Lua error. `subject` gives the name that goes in front.
+  template <class Subject, class Body>
+  static int Guard(lua_State* lua, Subject subject, Body body) {
+    try {
+      return body();
+    } catch (const std::exception& failure) {
+      PushFailure(lua, subject(), failure.what());
+    }
+    return lua_error(lua);
+  }
+
+ private:
+  /// What a C function that serves a class or a member keeps as its first upvalue.
+  struct Binding {
+    static const Binding& OfCall(lua_State* lua) {
+      return *static_cast<const Binding*>(lua_touserdata(lua, lua_upvalueindex(1)));
+    }
+
+    Bridge* bridge;
+    const Type* type;
+    const Member* member;
+  };
+  friend class ClassAccess;
+
+  static void PushFailure(lua_State* lua, const std::string& subject, const char* reason);
+  static int Trace(lua_State* lua);
+  static int CallNative(lua_State* lua);
+
+  void Prepare(size_t argumentCount);
+  Value Finish(std::span<const Value> arguments);
+  void Free();
+  void DeleteDropped();
+  void Delete(LuaReference* reference);
+
+  void PushObject(lua_State* lua, const Value& value, Object& object);
+  void PushBox(lua_State* lua, const Value& value);
+  void PushMetatable(lua_State* lua, const Type& type);
+  void PushBound(lua_State* lua, lua_CFunction function, const Type& type, const Member* member, int moreUpvalues = 0);
+  Value ReadSequence(lua_State* lua, int index, const Shape& element);
+  Ref<LuaReference> ReferenceTo(lua_State* lua, int index);
+
+  lua_State* _lua;
+  std::atomic<bool> _open = true;
+  int _depth = 0;
+  /// Set while a `Close` waits for the calls under way.
+  std::shared_ptr<Bridge> _closing;
+  std::string _trace;
+
+  // Places in the registry.
+  int _traceFunction;
+  int _userdataByObject;
+  std::unordered_map<const Type*, int> _metatables;
+
+  std::deque<Binding> _bindings;
+  std::unordered_map<const void*, const Type*> _classTables;
+  std::unordered_map<const void*, LuaReference*> _references;
+
+  std::mutex _droppedLock;
+  std::vector<LuaReference*> _dropped;
+  std::atomic<bool> _hasDropped = false;
+};
+
+}  // namespace motte::inline host

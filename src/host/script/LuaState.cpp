@@ -1,0 +1,120 @@
+#include "host/script/LuaState.h"
+
+#include <fmt/format.h>
+
+#include <cstdio>
+
+#include "host/core/Error.h"
+#include "host/core/Log.h"
+#include "host/core/Thread.h"
+#include "host/script/Bridge.h"
+
+extern "C" int luaopen_cjson(lua_State* lua);
+
+namespace motte::inline host {
+namespace {
+
+// Nothing that a script calls may crash the process, so native code is out of its reach. Printed lines are flushed at
+// once, so that they keep their place among the log's and survive a kill.
+constexpr std::string_view kSetUp = R"(
+  package.preload.ffi, package.loadlib = nil, nil
+  package.loaders[2], package.loaders[3], package.loaders[4] = nil, nil, nil
+  io.stdout:setvbuf("line")
+)";
+
+constexpr std::string_view kUseLoader = R"(
+  local read, loadstring, assert, error = ..., loadstring, assert, error
+  function loadfile(name)
+    local chunk = read(name)
+    if not chunk then return nil, "Can't find " .. name end
+    return loadstring(chunk, "@" .. name)
+  end
+  local loadfile = loadfile
+  function dofile(name) return assert(loadfile(name))() end
+  package.loaders[2] = function(name)
+    local chunk = read(name)
+    if not chunk then return "\n\tCan't find " .. name end
+    local module, failure = loadstring(chunk, "@" .. name)
+    return module or error(failure, 0)
+  end
+)";
+
+}  // namespace
+
+LuaState::LibraryOpener LuaState::cjsonOpener() { return luaopen_cjson; }
+
+LuaState::LuaState() : _bridge(std::make_shared<Bridge>()) {
+  Compile(kSetUp, "set-up")->CallOrThrow();
+  Preload("cjson", cjsonOpener());
+}
+
+LuaState::~LuaState() { Close(); }
+
+void LuaState::Close() { _bridge->Close(); }
+
+bool LuaState::isOpen() const { return _bridge->isOpen(); }
+
+Bridge& LuaState::open() const {
+  if (!MainThread::IsCurrent()) throw Error("Can't call lua function in bg thread");
+  if (!isOpen()) throw Error("The Lua state is closed");
+  if (!lua_checkstack(_bridge->lua(), LUA_MINSTACK)) throw Error("The Lua stack is full");
+  return *_bridge;
+}
+
+void LuaState::Bind(const Type& type) { open().Bind(type); }
+
+void LuaState::BindAll() {
+  for (const Type* type : Types::instance().All()) {
+    if (type->isListed()) Bind(*type);
+  }
+}
+
+void LuaState::Preload(std::string_view name, LibraryOpener opener) {
+  const Bridge::Scope scope(open());
+  lua_pushcfunction(_bridge->lua(), opener);
+  globals()->GetTable("package")->GetTable("preload")->Set(name, _bridge->Read(_bridge->lua(), -1));
+}
+
+void LuaState::SetLoader(Loader loader) {
+  const Callback<std::optional<Bytes>(const std::string&)> read = [loader = std::move(loader)](const std::string& name) {
+    std::optional<Bytes> chunk = loader(name);
+    if (!chunk) Log::Error("Can't find " + name);
+    return chunk;
+  };
+  Compile(kUseLoader, "loader")->CallOrThrow(read);
+}
+
+Ref<LuaFunction> LuaState::Compile(std::string_view chunk, std::string_view name) {
+  const Bridge::Scope scope(open());
+  lua_State* lua = _bridge->lua();
+  if (luaL_loadbuffer(lua, chunk.data(), chunk.size(), fmt::format("@{}", name).c_str()) != 0) {
+    throw Error(_bridge->Read(lua, -1).ToString(), "");
+  }
+  return _bridge->Read(lua, -1).As<LuaFunction>();
+}
+
+Ref<LuaTable> LuaState::globals() {
+  const Bridge::Scope scope(open());
+  return _bridge->Read(_bridge->lua(), LUA_GLOBALSINDEX).As<LuaTable>();
+}
+
+Ref<LuaTable> LuaState::NewTable() {
+  const Bridge::Scope scope(open());
+  lua_newtable(_bridge->lua());
+  return _bridge->Read(_bridge->lua(), -1).As<LuaTable>();
+}
+
+void LuaState::CollectGarbage() {
+  const auto collect = [](lua_State* lua) {
+    lua_gc(lua, LUA_GCCOLLECT, 0);
+    return 0;
+  };
+  open().Call(collect, {});
+}
+
+int64_t LuaState::memoryInUse() const {
+  lua_State* lua = open().lua();
+  return int64_t{lua_gc(lua, LUA_GCCOUNT, 0)} * 1024 + lua_gc(lua, LUA_GCCOUNTB, 0);
+}
+
+}  // namespace motte::inline host

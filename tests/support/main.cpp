@@ -1,0 +1,23 @@
+#include <gmock/gmock.h>
+
+#include "app/DescribeAll.h"
+#include "host/files/Roots.h"
+#include "host/scene/FrameLoop.h"
+#include "support/TempFolder.h"
+
+/// Meant for one test a process, as CTest runs them: singletons are not reset between tests.
+int main(int argc, char** argv) {
+  using namespace motte;
+  testing::InitGoogleMock(&argc, argv);
+
+  const test::TempFolder package;
+  const test::TempFolder persistent;
+  Roots::package = package.path();
+  Roots::persistent = persistent.path();
+  DescribeAll();
+  Clock::Step(0);
+
+  const int result = RUN_ALL_TESTS();
+  FrameLoop::Shutdown();
+  return result;
+}
