@@ -65,7 +65,8 @@ bool MeasureAndPrint(const Figure& figure) {
   bool measured = false;
   LogFailureOf([&] {
     const double value = figure.measure();
-    fmt::print("{:8.2f} {:8.2f}  {:6}  {}\n", value, figure.target, value <= figure.target ? "met" : "MISSED", figure.title);
+    fmt::print("{:8.2f} {:8.2f}  {:6}  {}\n", value, figure.target, value <= figure.target ? "met" : "MISSED",
+               figure.title);
     measured = true;
   });
   FrameLoop::Shutdown();

@@ -86,7 +86,8 @@ std::string DateTime::Format(std::string_view pattern) const {
     pattern.remove_prefix(run);
 
     const int year = run <= 2 ? parts.year % 100 : parts.year;
-    const int values[] = {year, parts.month, parts.day, parts.hour, (parts.hour + 11) % 12 + 1, parts.minute, parts.second};
+    const int values[] = {year,         parts.month, parts.day, parts.hour, (parts.hour + 11) % 12 + 1,
+                          parts.minute, parts.second};
     if (const size_t field = std::string_view("yMdHhms").find(letter); field != std::string_view::npos) {
       text += fmt::format("{:0{}}", values[field], run);
     } else if (letter == 'f') {

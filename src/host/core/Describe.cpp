@@ -47,7 +47,8 @@ void TypeBuilder::AddVariable(std::string_view name, Member::Kind kind, bool isS
 void TypeBuilder::AddConstant(std::string_view name, const Shape* const& shape, Value value) {
   // The getter takes no arguments, so its defaults are free to carry the value.
   const auto read = [](const Signature& getter, Value&, const Value*) { return getter.defaults.front(); };
-  AddVariable(name, Member::Kind::Constant, true, kScript, Signature{read, {}, {}, {&shape, 1}, {std::move(value)}}, {});
+  AddVariable(name, Member::Kind::Constant, true, kScript, Signature{read, {}, {}, {&shape, 1}, {std::move(value)}},
+              {});
 }
 
 void TypeBuilder::SetDefaults(Values defaults) {

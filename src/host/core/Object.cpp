@@ -92,7 +92,8 @@ HandleSlot* Object::slot() {
 
 std::string NameOf(const std::type_info& native) {
   if (const Type* type = Types::instance().Find(native)) return type->name();
-  const std::unique_ptr<char, void (*)(void*)> text(abi::__cxa_demangle(native.name(), nullptr, nullptr, nullptr), free);
+  const std::unique_ptr<char, void (*)(void*)> text(abi::__cxa_demangle(native.name(), nullptr, nullptr, nullptr),
+                                                    free);
   return text ? text.get() : native.name();
 }
 

@@ -137,7 +137,7 @@ void DescribeCollections(Types& types) {
   types.Class<Array>("array").Unlisted();
 }
 
-template <int DateTime::Fields::*kField>
+template <int DateTime::Fields::* kField>
 int FieldOf(const DateTime& time) {
   return time.fields().*kField;
 }

@@ -12,7 +12,8 @@ namespace motte::inline host::descriptor {
 
 void Fail(std::string_view action, std::string_view path, int code) {
   const bool isFull = code == ENOSPC || code == EDQUOT || code == EFBIG;
-  throw Error(fmt::format("Cannot {} {}: {}", action, path, isFull ? "Disk full" : std::generic_category().message(code)));
+  throw Error(
+      fmt::format("Cannot {} {}: {}", action, path, isFull ? "Disk full" : std::generic_category().message(code)));
 }
 
 const char* Checked(const std::string& path) {

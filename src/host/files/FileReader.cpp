@@ -10,7 +10,8 @@
 
 namespace motte::inline host {
 
-FileReader::FileReader(std::string path) : _path(std::move(path)), _descriptor(descriptor::Open(_path, O_RDONLY, "read")) {
+FileReader::FileReader(std::string path)
+    : _path(std::move(path)), _descriptor(descriptor::Open(_path, O_RDONLY, "read")) {
   struct stat status{};
   const int code = fstat(_descriptor, &status) != 0 ? errno : S_ISDIR(status.st_mode) ? EISDIR : 0;
   if (code != 0) {
@@ -39,7 +40,8 @@ std::string FileReader::ReadAt(int64_t offset, int64_t length) const {
 size_t FileReader::Fill(int64_t offset, std::span<char> buffer) const {
   size_t filled = 0;
   while (filled < buffer.size()) {
-    const ssize_t count = pread(_descriptor, &buffer[filled], buffer.size() - filled, offset + static_cast<int64_t>(filled));
+    const ssize_t count =
+        pread(_descriptor, &buffer[filled], buffer.size() - filled, offset + static_cast<int64_t>(filled));
     if (count == 0) break;
     if (count > 0) {
       filled += count;

@@ -52,7 +52,9 @@ double Clock::realTime() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - processStart).count();
 }
 
-DateTime Clock::UtcNow() { return stepped ? DateTime{steppedOriginTicks + TicksOf(steppedTime)} : DateTime::SystemNow(); }
+DateTime Clock::UtcNow() {
+  return stepped ? DateTime{steppedOriginTicks + TicksOf(steppedTime)} : DateTime::SystemNow();
+}
 
 void Clock::Step(double seconds) {
   if (!stepped) {

@@ -114,7 +114,8 @@ void Component::Invoke(std::string_view method, float delay) { InvokeRepeating(m
 
 void Component::InvokeRepeating(std::string_view method, float delay, float interval) {
   if (_dying) return;
-  Routines::instance().Start(*this, CallLater(this, &DelayedMethod(*this, method), delay, interval), std::string(method));
+  Routines::instance().Start(*this, CallLater(this, &DelayedMethod(*this, method), delay, interval),
+                             std::string(method));
 }
 
 void Component::CancelInvoke(std::string_view method) {

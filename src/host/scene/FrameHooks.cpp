@@ -27,8 +27,8 @@ void FrameHooks::Run(Pass pass) {
   // All passes are tidied, since the fixed one does not run while time stands still.
   for (const Pass each : {kFixedStep, kFrame, kLateFrame}) CloseGaps(each);
 
-  constexpr void (Component::*kHooks[])() = {nullptr, &Component::OnFixedStep, &Component::OnFrame,
-                                             &Component::OnLateFrame};
+  constexpr void (Component::* kHooks[])() = {nullptr, &Component::OnFixedStep, &Component::OnFrame,
+                                              &Component::OnLateFrame};
   const std::vector<Component*>& components = _passes[pass].components;
   for (size_t place = 0, count = components.size(); place < count; ++place) {
     if (Component* component = components[place]) LogFailureOf([&] { (component->*kHooks[pass])(); });

@@ -179,7 +179,9 @@ const std::string& SceneObject::sceneName() const { return _transform->root().sc
 
 void SceneObject::KeepAcrossLoads() { _transform->root().sceneObject()._sceneName.clear(); }
 
-void SceneObject::Destroy(float delay) { Graveyard::instance().DestroyAt(*this, delay > 0 ? Clock::time() + delay : 0); }
+void SceneObject::Destroy(float delay) {
+  Graveyard::instance().DestroyAt(*this, delay > 0 ? Clock::time() + delay : 0);
+}
 
 void SceneObject::DestroyNow() {
   if (_dying) return;
@@ -244,7 +246,8 @@ bool SceneObject::VisitComponents(Reach reach, Inactive inactive, const std::fun
   }
   return reach == Reach::Children && std::ranges::any_of(_transform->_children, [&](const Transform* child) {
            const SceneObject& object = child->sceneObject();
-           return (inactive == Inactive::Include || object._activeSelf) && object.VisitComponents(reach, inactive, visit);
+           return (inactive == Inactive::Include || object._activeSelf) &&
+                  object.VisitComponents(reach, inactive, visit);
          });
 }
 

@@ -77,7 +77,9 @@ Handle<Transform> Transform::Find(std::string_view path) const {
   return {};
 }
 
-int Transform::siblingIndex() const { return static_cast<int>(std::ranges::find(siblings(), this) - siblings().begin()); }
+int Transform::siblingIndex() const {
+  return static_cast<int>(std::ranges::find(siblings(), this) - siblings().begin());
+}
 
 void Transform::SetSiblingIndex(int index) {
   if (isDestroyed()) return;

@@ -29,8 +29,10 @@ Handle<Component> SearchOne(const SceneObject& object, const Type& type, Reach r
 template <class T>
 ClassBuilder<T> WithSearches(ClassBuilder<T> builder) {
   return builder
-      .Method("GetComponent", [](T& self, const Type& type) { return SearchOne(ObjectOf(self), type, Reach::Self, true); })
-      .Method("GetComponents", [](T& self, const Type& type) { return Search(ObjectOf(self), type, Reach::Self, true); })
+      .Method("GetComponent",
+              [](T& self, const Type& type) { return SearchOne(ObjectOf(self), type, Reach::Self, true); })
+      .Method("GetComponents",
+              [](T& self, const Type& type) { return Search(ObjectOf(self), type, Reach::Self, true); })
       .Method("GetComponentInParent",
               [](T& self, const Type& type) { return SearchOne(ObjectOf(self), type, Reach::Parents, true); })
       .Method("GetComponentInChildren",

@@ -49,9 +49,8 @@ class ClassAccess {
   static int CallMethod(lua_State* lua) {
     const Binding& binding = Binding::OfCall(lua);
     const Member& method = *binding.member;
-    return Serve(lua, method, [&] {
-      return Invoke(lua, *binding.bridge, method, method.overloads, method.isStatic ? 1 : 2);
-    });
+    return Serve(lua, method,
+                 [&] { return Invoke(lua, *binding.bridge, method, method.overloads, method.isStatic ? 1 : 2); });
   }
 
   /// Upvalue 2 remembers each name's method, or the `Member` of its field.
@@ -62,7 +61,8 @@ class ClassAccess {
     if (found == LUA_TFUNCTION) return 1;
 
     const Binding& binding = Binding::OfCall(lua);
-    if (found == LUA_TLIGHTUSERDATA) return Get(lua, *binding.bridge, *static_cast<const Member*>(lua_touserdata(lua, -1)));
+    if (found == LUA_TLIGHTUSERDATA)
+      return Get(lua, *binding.bridge, *static_cast<const Member*>(lua_touserdata(lua, -1)));
 
     const Member* member = IfOffered(binding.type->Find(NameAt(lua, 2)));
     if (!member) return UseIndexer(lua, binding, &Member::getter, 2);
@@ -109,7 +109,8 @@ class ClassAccess {
     const Binding& binding = Binding::OfCall(lua);
     const Member* constructor = binding.type->FindStatic(Type::kConstructor);
     if (!constructor) return luaL_error(lua, "%s: it has no constructor", binding.type->name().c_str());
-    return Serve(lua, *constructor, [&] { return Invoke(lua, *binding.bridge, *constructor, constructor->overloads, 2); });
+    return Serve(lua, *constructor,
+                 [&] { return Invoke(lua, *binding.bridge, *constructor, constructor->overloads, 2); });
   }
 
   static int ToString(lua_State* lua) {
@@ -153,7 +154,8 @@ class ClassAccess {
     if (member.isStatic) return Singleton<Value>();
     Box* box = Box::At(lua, 1);
     if (!box || (box->type != member.owner && !box->type->IsA(*member.owner))) {
-      throw Error(fmt::format("it needs a {} in front of ':', and got {}", member.owner->name(), bridge.Read(lua, 1).Describe()));
+      throw Error(fmt::format("it needs a {} in front of ':', and got {}", member.owner->name(),
+                              bridge.Read(lua, 1).Describe()));
     }
     if (box->value.isDestroyed()) throw Error("the object has been destroyed");
     return box->value;
@@ -174,7 +176,7 @@ class ClassAccess {
     });
   }
 
-  static int UseIndexer(lua_State* lua, const Binding& binding, std::optional<Signature> Member::*side, int top) {
+  static int UseIndexer(lua_State* lua, const Binding& binding, std::optional<Signature> Member::* side, int top) {
     const Member* indexer = binding.type->Find(Type::kIndexer);
     if (!indexer || !(indexer->*side)) return Unknown(lua, *binding.type);
     const Signature& signature = *(indexer->*side);
@@ -184,7 +186,8 @@ class ClassAccess {
   }
 
   /// Calls the best overload with the arguments from index `first` up, and pushes its results.
-  static int Invoke(lua_State* lua, Bridge& bridge, const Member& member, std::span<const Signature> overloads, int first) {
+  static int Invoke(lua_State* lua, Bridge& bridge, const Member& member, std::span<const Signature> overloads,
+                    int first) {
     Value& self = SelfOf(lua, bridge, member);
     const size_t count = std::max(lua_gettop(lua) - first + 1, 0);
     const Signature& chosen = Choose(lua, bridge, overloads, first, count);
@@ -209,7 +212,8 @@ class ClassAccess {
     return count <= overload.parameters.size() && count >= overload.requiredCount();
   }
 
-  static const Signature& Choose(lua_State* lua, Bridge& bridge, std::span<const Signature> overloads, int first, size_t count) {
+  static const Signature& Choose(lua_State* lua, Bridge& bridge, std::span<const Signature> overloads, int first,
+                                 size_t count) {
     const Signature* best = nullptr;
     int bestScore = -1;
     for (const Signature& overload : overloads) {
@@ -224,21 +228,27 @@ class ClassAccess {
     return *best;
   }
 
-  [[noreturn]] static void ThrowMismatch(lua_State* lua, Bridge& bridge, std::span<const Signature> overloads, int first, size_t count) {
+  [[noreturn]] static void ThrowMismatch(lua_State* lua, Bridge& bridge, std::span<const Signature> overloads,
+                                         int first, size_t count) {
     std::vector<std::string> given;
-    for (size_t place = 0; place < count; ++place) given.push_back(bridge.Read(lua, first + static_cast<int>(place)).Describe());
+    for (size_t place = 0; place < count; ++place)
+      given.push_back(bridge.Read(lua, first + static_cast<int>(place)).Describe());
     if (overloads.size() > 1) throw Error(fmt::format("no overload takes ({})", Text::Join(given, ", ")));
 
     const Signature& only = overloads.front();
-    if (count > only.parameters.size()) throw Error(fmt::format("it takes {} arguments, not {}", only.parameters.size(), count));
+    if (count > only.parameters.size())
+      throw Error(fmt::format("it takes {} arguments, not {}", only.parameters.size(), count));
     size_t place = 0;
-    while (place < count && bridge.FitOf(lua, first + static_cast<int>(place), *only.parameters[place]) != Bridge::kNoFit) ++place;
+    while (place < count &&
+           bridge.FitOf(lua, first + static_cast<int>(place), *only.parameters[place]) != Bridge::kNoFit)
+      ++place;
     throw Error(fmt::format("argument {}: expected {}, got {}", place + 1, only.parameters[place]->Describe(),
                             place < count ? given[place] : "nothing"));
   }
 };
 
-void Bridge::PushBound(lua_State* lua, lua_CFunction function, const Type& type, const Member* member, int moreUpvalues) {
+void Bridge::PushBound(lua_State* lua, lua_CFunction function, const Type& type, const Member* member,
+                       int moreUpvalues) {
   lua_pushlightuserdata(lua, &_bindings.emplace_back(Binding{this, &type, member}));
   lua_insert(lua, -1 - moreUpvalues);
   lua_pushcclosure(lua, function, 1 + moreUpvalues);
@@ -293,9 +303,9 @@ void Bridge::Bind(const Type& type) {
   }
 
   lua_newtable(_lua);
-  for (const auto& [event, function] : {std::pair("__index", &ClassAccess::StaticIndex),
-                                        std::pair("__newindex", &ClassAccess::StaticNewIndex),
-                                        std::pair("__call", &ClassAccess::Construct)}) {
+  for (const auto& [event, function] :
+       {std::pair("__index", &ClassAccess::StaticIndex), std::pair("__newindex", &ClassAccess::StaticNewIndex),
+        std::pair("__call", &ClassAccess::Construct)}) {
     PushBound(_lua, function, type, nullptr);
     lua_setfield(_lua, -2, event);
   }

@@ -8,7 +8,9 @@ namespace {
 
 using Form = Shape::Form;
 
-int Absolute(lua_State* lua, int index) { return index < 0 && index > LUA_REGISTRYINDEX ? lua_gettop(lua) + index + 1 : index; }
+int Absolute(lua_State* lua, int index) {
+  return index < 0 && index > LUA_REGISTRYINDEX ? lua_gettop(lua) + index + 1 : index;
+}
 
 std::string_view TextAt(lua_State* lua, int index) {
   size_t length = 0;
@@ -213,7 +215,8 @@ Bridge::Fit Bridge::FitOf(lua_State* lua, int index, const Shape& shape) {
     case LUA_TNIL:
     case LUA_TLIGHTUSERDATA:
       if (shape.nullable) return kExactFit;
-      return form == Form::Text || form == Form::Array || (form == Form::Bool && lua_isnil(lua, index)) ? kLooseFit : kNoFit;
+      return form == Form::Text || form == Form::Array || (form == Form::Bool && lua_isnil(lua, index)) ? kLooseFit
+                                                                                                        : kNoFit;
     case LUA_TFUNCTION:
       if (form == Form::Function) return kExactFit;
       break;

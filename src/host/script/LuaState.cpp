@@ -76,7 +76,8 @@ void LuaState::Preload(std::string_view name, LibraryOpener opener) {
 }
 
 void LuaState::SetLoader(Loader loader) {
-  const Callback<std::optional<Bytes>(const std::string&)> read = [loader = std::move(loader)](const std::string& name) {
+  const Callback<std::optional<Bytes>(const std::string&)> read = [loader =
+                                                                       std::move(loader)](const std::string& name) {
     std::optional<Bytes> chunk = loader(name);
     if (!chunk) Log::Error("Can't find " + name);
     return chunk;

@@ -57,7 +57,9 @@ void LuaTable::Set(const Value& key, const Value& value) {
   lua_rawset(lua, -3);
 }
 
-Ref<LuaFunction> LuaTable::GetFunction(std::string_view name) const { return MemberAs<LuaFunction>(*this, name, "function"); }
+Ref<LuaFunction> LuaTable::GetFunction(std::string_view name) const {
+  return MemberAs<LuaFunction>(*this, name, "function");
+}
 
 Ref<LuaTable> LuaTable::GetTable(std::string_view name) const { return MemberAs<LuaTable>(*this, name, "table"); }
 
@@ -75,7 +77,8 @@ std::vector<std::pair<Value, Value>> LuaTable::Entries() const {
 
   const Bridge::Scope scope(*open);
   lua_State* lua = open->PushTable(*this);
-  for (lua_pushnil(lua); lua_next(lua, -2); lua_pop(lua, 1)) entries.emplace_back(open->Read(lua, -2), open->Read(lua, -1));
+  for (lua_pushnil(lua); lua_next(lua, -2); lua_pop(lua, 1))
+    entries.emplace_back(open->Read(lua, -2), open->Read(lua, -1));
   return entries;
 }
 

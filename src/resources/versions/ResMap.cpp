@@ -12,6 +12,7 @@ class KeyView final : public ListBase {
   explicit KeyView(Ref<ResMap> map) : _map(std::move(map)) {}
 
   const Shape& elementShape() const override { return *kShapeOf<std::string>; }
+  Ref<ListBase> NewLike() const override { return New<List<std::string>>(); }
   int Count() const override { return _map->Count(); }
   Value Get(int index) const override { return _map->records()[Checked(index, Count())]->name; }
   void Set(int, const Value&) override { Refuse(); }

@@ -5,7 +5,9 @@
 
 namespace motte {
 
+inline namespace host {
 class ListBase;
+}
 
 /// Records by their resource path, in the order in which the paths were first added. One thread at a time may use it.
 class ResMap : public Object {
