@@ -30,6 +30,12 @@ Ref<T> MemberAs(const LuaTable& table, std::string_view name, std::string_view k
 }  // namespace
 
 Value LuaTable::Get(const Value& key) const {
+  Value own = GetRaw(key);
+  if (!own.isNone() || !isAlive()) return own;
+  return bridge()->Call(GetWithMetamethods, std::array{ToValue(*this), key});
+}
+
+Value LuaTable::GetRaw(const Value& key) const {
   Bridge* open = bridge();
   if (!open) return {};
 
@@ -37,8 +43,7 @@ Value LuaTable::Get(const Value& key) const {
   lua_State* lua = open->PushTable(*this);
   open->Push(lua, key);
   lua_rawget(lua, -2);
-  if (!lua_isnil(lua, -1) || !lua_getmetatable(lua, -2)) return open->Read(lua, -1);
-  return open->Call(GetWithMetamethods, std::array{ToValue(*this), key});
+  return open->Read(lua, -1);
 }
 
 void LuaTable::Set(const Value& key, const Value& value) {

@@ -10,6 +10,8 @@ class LuaTable final : public LuaReference {
   // These honour metamethods, so inherited members are found. An error in one is thrown as `Error`.
   Value Get(const Value& key) const;
   void Set(const Value& key, const Value& value);
+  /// Without metamethods.
+  Value GetRaw(const Value& key) const;
 
   // Empty when the member is nil. A member of another type throws `Error`.
   Ref<LuaFunction> GetFunction(std::string_view name) const;
