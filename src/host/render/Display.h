@@ -22,6 +22,10 @@ class Display {
   static void Open(const Options& options);
   /// Writes the last frame as a PNG file. Call it before `FrameLoop::Shutdown`. Throws `Error`.
   static void SaveFrame(const std::string& path);
+
+  // What the graphics device says of itself; "None" until something has been drawn or a window opened.
+  static std::string deviceName();
+  static std::string deviceVersion();
 };
 
 }  // namespace motte::inline host

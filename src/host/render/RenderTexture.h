@@ -15,10 +15,10 @@ class RenderTexture final : public Texture {
   /// Frees the pooled textures that have lain idle for some frames.
   static void TrimTemporaries();
 
-  RenderTexture(int width, int height) : Texture(width, height, WithoutPixels{}) {}
+  RenderTexture(int width, int height) : Texture(width, height) {}
 
   /// Frees the pixels. The texture can be drawn into again.
-  void Release();
+  void Release() { ReleaseOnDevice(); }
   /// Whether it holds pixels on the device.
   bool isCreated() const { return static_cast<bool>(_gl); }
   /// Throws `Error` when there is no usable graphics device.
@@ -27,13 +27,11 @@ class RenderTexture final : public Texture {
  private:
   friend class Gpu;
 
-  void OnUnload() override { Release(); }
+  void ReleaseOnDevice() override;
   /// Makes it the framebuffer that is drawn into and read from.
   void BindAsTarget(bool withDepth);
 
   GlName _framebuffer, _depth;
-  /// The texture that `_framebuffer` was built on.
-  unsigned _attached = 0;
   bool _isLent = false;
 };
 

@@ -34,6 +34,8 @@ class Renderer : public Component {
   Bounds bounds();
 
   int sortingOrder = 0;
+  /// Used in place of its materials' queues, so that they can stay shared.
+  std::optional<int> renderQueue;
   /// Raised for each camera that sees it, before that camera draws anything, also in frames that are not drawn. A
   /// renderer without a mesh is seen by every camera of its layer.
   Signal<Camera&> aboutToRender;

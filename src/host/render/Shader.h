@@ -7,7 +7,6 @@
 namespace motte::inline host {
 
 class Program;
-struct ShaderPass;
 struct ShaderSource;
 
 /// GLSL ES 3.00 programs with their drawing state, read from a `.shader` file (docs/shaders.md):
@@ -55,9 +54,8 @@ class Shader final : public Asset {
 
   Shader(std::string shaderName, ShaderSource source);
 
-  /// Compiled on first use. Null when the shader is unusable.
+  /// Compiled on first use. Null when the shader is unusable. Throws `Error` for a pass that it lacks.
   Program* ProgramFor(int pass, std::string_view defines);
-  const ShaderPass& pass(int index) const;
 
   std::unique_ptr<ShaderSource> _source;
   std::vector<Variant> _variants;

@@ -45,10 +45,7 @@ class Texture : public Asset {
   TextureWrap wrap = TextureWrap::Clamp;
 
  protected:
-  struct WithoutPixels {};
-  Texture(int width, int height, WithoutPixels);
-
-  void OnUnload() override;
+  virtual void ReleaseOnDevice() { _gl = {}; }
   /// Binds it to the active texture unit, after uploading what has changed.
   void Bind();
 
@@ -57,11 +54,13 @@ class Texture : public Asset {
  private:
   friend class Program;
 
+  void OnUnload() override { Reset(1, 1); }
   size_t rowSize() const { return static_cast<size_t>(_width) * (_format == TextureFormat::Alpha ? 1 : 4); }
   void Allocate();
 
   int _width, _height;
   TextureFormat _format = TextureFormat::Rgba;
+  /// Empty while all are zero.
   std::vector<uint8_t> _bytes;
   /// The rows that the device has not seen yet; the end is not included.
   int _staleBegin = 0, _staleEnd = 0;

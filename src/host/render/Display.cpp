@@ -1,0 +1,47 @@
+#include "host/render/Display.h"
+
+#include <GLES3/gl3.h>
+
+#include "host/files/Files.h"
+#include "host/render/FramePainter.h"
+#include "host/render/window/DesktopWindow.h"
+#include "host/scene/FrameLoop.h"
+
+namespace motte::inline host {
+namespace {
+
+std::string TextOfDevice(GLenum fact) {
+  const GLubyte* text = Gpu::isOpen() ? glGetString(fact) : nullptr;
+  return text ? reinterpret_cast<const char*>(text) : "None";
+}
+
+}  // namespace
+
+bool Display::IsAvailable() { return DesktopWindow::HasDesktop(); }
+
+void Display::Open(const Options& options) {
+  Screen::SetDisplaySize(options.width, options.height);
+  if (options.headless) return;
+  if (Gpu::isOpen()) throw Error("The window must be opened once, before anything is drawn");
+
+  auto& window = Singleton<std::optional<DesktopWindow>>();
+  window.emplace(options.title);
+  Gpu::Adopt();
+  FramePainter::instance().present = [&window](RenderTexture& screen) { window->Present(screen); };
+  FrameLoop::Add(FrameLoop::Stage::Events, [&window] {
+    if (window) window->TakeEvents();
+  });
+  FrameLoop::Add(FrameLoop::Stage::Shutdown, [&window] {
+    FramePainter::instance().present = nullptr;
+    Gpu::Close();
+    window.reset();
+  });
+}
+
+void Display::SaveFrame(const std::string& path) { Files::Write(path, Screen::ReadPixels().EncodePng()); }
+
+std::string Display::deviceName() { return TextOfDevice(GL_RENDERER); }
+
+std::string Display::deviceVersion() { return TextOfDevice(GL_VERSION); }
+
+}  // namespace motte::inline host

@@ -1,0 +1,235 @@
+#include "host/render/FramePainter.h"
+
+#include "host/core/Log.h"
+#include "host/render/Display.h"
+#include "host/render/Frustum.h"
+#include "host/render/LogOnce.h"
+#include "host/scene/FrameLoop.h"
+#include "host/scene/SceneObject.h"
+
+namespace motte::inline host {
+namespace {
+
+PixelArea AreaOf(const Camera& camera) {
+  const Rect area = camera.pixelRect();
+  return {RoundToInt(area.x), RoundToInt(area.y), RoundToInt(area.width), RoundToInt(area.height)};
+}
+
+/// A texture of that size: the one in `slot` if it fits, else a new one that takes its place.
+RenderTexture& Fit(Ref<RenderTexture>& slot, int width, int height) {
+  const bool fits = slot && slot->width() == width && slot->height() == height && !slot->isDestroyed();
+  if (!fits) slot = New<RenderTexture>(width, height);
+  return *slot;
+}
+
+}  // namespace
+
+/// Marks a drawing as under way.
+class FramePainter::Painting {
+ public:
+  Painting(FramePainter& painter, bool withPixels) : _painter(painter) {
+    if (painter._isPainting) throw Error("A camera cannot draw while a drawing is under way");
+    if (withPixels) Gpu::Open();
+    painter._isPainting = true;
+    painter.CloseGaps();
+  }
+  ~Painting() { _painter._isPainting = false; }
+
+ private:
+  FramePainter& _painter;
+};
+
+FramePainter::FramePainter() {
+  FrameLoop::Add(FrameLoop::Stage::Draw, [this] { RunStage(); });
+}
+
+void FramePainter::Add(Renderer& renderer) {
+  renderer._place = _renderers.size();
+  _renderers.push_back(&renderer);
+}
+
+void FramePainter::Remove(Renderer& renderer) {
+  _renderers[renderer._place] = nullptr;
+  renderer._isVisible = renderer._wasSeen = false;
+}
+
+void FramePainter::CloseGaps() {
+  if (std::erase(_renderers, nullptr) == 0) return;
+  for (size_t place = 0; place < _renderers.size(); ++place) _renderers[place]->_place = place;
+}
+
+const std::vector<Camera*>& FramePainter::CamerasByDepth() {
+  // An insertion sort: it is stable, allocates nothing, and the list is nearly always in order.
+  for (size_t next = 1; next < _cameras.size(); ++next) {
+    for (size_t i = next; i > 0 && _cameras[i]->depth < _cameras[i - 1]->depth; --i) {
+      std::swap(_cameras[i], _cameras[i - 1]);
+    }
+  }
+  return _cameras;
+}
+
+RenderTexture& FramePainter::screen() {
+  if (!_screen || _screen->width() != Screen::width() || _screen->height() != Screen::height()) _isDrawn = false;
+  return Fit(_screen, Screen::width(), Screen::height());
+}
+
+void FramePainter::DrawCameraNow(Camera& camera) {
+  const Painting painting(*this, true);
+  PaintCamera(camera, true);
+}
+
+void FramePainter::CatchUpOn(const Texture& texture) {
+  const auto drawsIntoIt = [&](const Camera* camera) { return camera->targetTexture.get() == &texture; };
+  if (_isDrawn || _isPainting) return;
+  if (&texture == _screen.get() || std::ranges::any_of(_cameras, drawsIntoIt)) PaintFrame(true);
+}
+
+void FramePainter::RunStage() {
+  RenderTexture::TrimTemporaries();
+  if (Gpu::isOpen()) GlName::DeleteDropped();
+  PaintFrame(WantsPixels() && TryOpenDevice());
+  for (const std::string& path : std::exchange(_captures, {})) LogFailureOf([&] { Display::SaveFrame(path); });
+  if (present) present(screen());
+}
+
+bool FramePainter::WantsPixels() {
+  const auto hasLiveHook = [](const Camera* camera) {
+    return std::ranges::any_of(camera->_imageHooks, [](const Camera::ImageHook& hook) { return static_cast<bool>(hook); });
+  };
+  return present || !_captures.empty() || std::ranges::any_of(_cameras, hasLiveHook);
+}
+
+bool FramePainter::TryOpenDevice() {
+  try {
+    Gpu::Open();
+  } catch (const Error& failure) {
+    LogContentErrorOnce(failure.message());
+  }
+  return Gpu::isOpen();
+}
+
+void FramePainter::PaintFrame(bool withPixels) {
+  const Painting painting(*this, withPixels);
+  _turns.clear();
+  for (const bool toScreen : {false, true}) {
+    for (Camera* camera : CamerasByDepth()) {
+      if (!camera->targetTexture == toScreen) _turns.emplace_back(camera);
+    }
+  }
+
+  if (withPixels) {
+    Gpu::SetTarget(screen(), PixelArea::Of(screen()), false);
+    Gpu::Clear(PixelArea::Of(screen()), kBlack);
+  }
+  for (const Handle<Camera>& camera : _turns) {
+    if (camera && camera->isActiveAndEnabled()) PaintCamera(*camera, withPixels);
+  }
+  if (withPixels) {
+    LogFailureOf(overlay);
+    ++Gpu::counts.frames;
+  }
+
+  for (Renderer* renderer : _renderers) {
+    if (renderer) renderer->_isVisible = std::exchange(renderer->_wasSeen, false);
+  }
+  _isDrawn = withPixels;
+}
+
+void FramePainter::PaintCamera(Camera& camera, bool withPixels) {
+  const Ref<Camera> held = &camera;
+  Look(camera);
+  if (!withPixels || camera.isDestroyed()) return;
+
+  const PixelArea area = AreaOf(camera);
+  if (area.width == 0 || area.height == 0) return;
+  const Ref<RenderTexture> target = camera.targetTexture ? camera.targetTexture.get() : &screen();
+  ListItems(camera);
+  std::erase_if(camera._imageHooks, [](const Camera::ImageHook& hook) { return !hook; });
+  if (camera._imageHooks.empty()) {
+    camera._image = nullptr;
+    DrawItems(camera, *target, area);
+  } else {
+    DrawThroughHooks(camera, *target, area);
+  }
+}
+
+void FramePainter::Look(Camera& camera) {
+  const Frustum frustum(camera.viewProjection());
+  _seen.clear();
+  for (Renderer* renderer : _renderers) {
+    if (!renderer || !camera.Sees(renderer->sceneObject().layer())) continue;
+    if (renderer->shownMesh() && !frustum.Touches(renderer->bounds())) continue;
+    renderer->_wasSeen = true;
+    _seen.push_back(renderer->_place);
+  }
+  for (const size_t place : _seen) {
+    Renderer* renderer = _renderers[place];
+    if (renderer && !renderer->aboutToRender.empty() && !camera.isDestroyed()) {
+      LogFailureOf([&] { renderer->aboutToRender(camera); });
+    }
+  }
+}
+
+void FramePainter::ListItems(const Camera& camera) {
+  const Vector3 eye = camera.transform().position(), forward = camera.transform().forward();
+  _items.clear();
+  for (const size_t place : _seen) {
+    Renderer* renderer = _renderers[place];
+    Mesh* mesh = renderer ? renderer->shownMesh() : nullptr;
+    if (!mesh || mesh->partCount() == 0) continue;
+    renderer->PrepareToDraw();
+    const float distance = Dot(renderer->transform().TransformPoint(mesh->bounds().center) - eye, forward);
+    if (std::isnan(distance)) continue;
+
+    const Renderer::Materials& materials = renderer->_materials;
+    for (int index = 0; index < std::ssize(materials); ++index) {
+      if (!materials[index]) continue;
+      const int queue = renderer->renderQueue.value_or(materials[index]->renderQueue());
+      const bool isTransparent = queue > Material::kLastOpaqueQueue;
+      _items.push_back({{isTransparent, renderer->sortingOrder, queue, isTransparent ? -distance : distance, _items.size()},
+                        renderer,
+                        mesh,
+                        std::min(index, mesh->partCount() - 1),
+                        materials[index].get()});
+    }
+  }
+  std::ranges::sort(_items, {}, &Item::order);
+}
+
+void FramePainter::DrawItems(const Camera& camera, RenderTexture& target, PixelArea area) {
+  Gpu::SetTarget(target, area, true);
+  if (camera.clear == CameraClear::Color) Gpu::Clear(area, camera.backgroundColor);
+  if (camera.clear == CameraClear::Depth) Gpu::Clear(area, std::nullopt);
+  const Matrix4 viewProjection = camera.viewProjection();
+  for (const Item& item : _items) {
+    Gpu::Draw(*item.mesh, item.part, *item.material, &item.renderer->_block,
+              {item.renderer->transform().localToWorld(), viewProjection, true});
+  }
+}
+
+void FramePainter::DrawThroughHooks(Camera& camera, RenderTexture& target, PixelArea area) {
+  Ref<RenderTexture> image = &Fit(camera._image, area.width, area.height);
+  const PixelArea whole = PixelArea::Of(*image);
+  if (camera.clear != CameraClear::Color) {
+    Gpu::Copy(target, area, image.get(), whole);
+    Gpu::Clear(whole, std::nullopt);
+  }
+  DrawItems(camera, *image, whole);
+
+  _hooks = camera._imageHooks;
+  for (const Camera::ImageHook& hook : _hooks) {
+    if (!hook) continue;
+    // A hook that fails leaves the image as it was.
+    Ref<RenderTexture> spare = RenderTexture::GetTemporary(area.width, area.height);
+    LogFailureOf([&] {
+      hook(*image, *spare);
+      std::swap(image, spare);
+    });
+    RenderTexture::ReleaseTemporary(spare);
+  }
+  _hooks.clear();
+  Gpu::Copy(*image, whole, &target, area);
+  RenderTexture::ReleaseTemporary(image);
+}
+
+}  // namespace motte::inline host

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <functional>
+
+#include "host/render/Renderer.h"
+#include "host/render/gl/Gpu.h"
+
+namespace motte::inline host {
+
+/// The drawing stage of each frame. It always finds what the cameras see; it touches the graphics device only when a
+/// window, an image hook or a capture wants the pixels. Its lists keep their memory from frame to frame.
+class FramePainter {
+ public:
+  static FramePainter& instance() { return Singleton<FramePainter>(); }
+
+  FramePainter();
+
+  void Add(Camera& camera) { _cameras.push_back(&camera); }
+  void Remove(Camera& camera) { std::erase(_cameras, &camera); }
+  void Add(Renderer& renderer);
+  void Remove(Renderer& renderer);
+  /// The enabled cameras; those of one depth in the order they were enabled.
+  const std::vector<Camera*>& CamerasByDepth();
+
+  // These throw `Error` when they are called from a hook of the drawing under way.
+  void DrawFrameNow() { PaintFrame(true); }
+  void DrawCameraNow(Camera& camera);
+  /// Draws the latest frame if that was left out, and the texture is one that it would have drawn into.
+  void CatchUpOn(const Texture& texture);
+
+  /// Of the screen's resolution.
+  RenderTexture& screen();
+  void Capture(std::string path) { _captures.push_back(std::move(path)); }
+
+  /// Shows a finished frame. While it is set, every frame is drawn.
+  std::function<void(RenderTexture& screen)> present;
+  Signal<> overlay;
+
+ private:
+  /// One part of a mesh with one material.
+  struct Item {
+    /// Transparent, sorting order, queue, distance, place: the lowest is drawn first.
+    std::tuple<bool, int, int, float, size_t> order;
+    Renderer* renderer;
+    Mesh* mesh;
+    int part;
+    const Material* material;
+  };
+  class Painting;
+
+  void RunStage();
+  bool WantsPixels();
+  bool TryOpenDevice();
+  void PaintFrame(bool withPixels);
+  void PaintCamera(Camera& camera, bool withPixels);
+  /// Fills `_seen` and raises the renderers' hooks.
+  void Look(Camera& camera);
+  void ListItems(const Camera& camera);
+  void DrawItems(const Camera& camera, RenderTexture& target, PixelArea area);
+  void DrawThroughHooks(Camera& camera, RenderTexture& target, PixelArea area);
+  void CloseGaps();
+
+  std::vector<Camera*> _cameras;
+  /// In the order they were enabled. A disabled one leaves a null, so that hooks may change the scene.
+  std::vector<Renderer*> _renderers;
+  Ref<RenderTexture> _screen;
+  std::vector<std::string> _captures;
+  bool _isPainting = false;
+  /// Whether `_screen` shows the latest frame.
+  bool _isDrawn = false;
+
+  // Scratch lists.
+  std::vector<Handle<Camera>> _turns;
+  /// Places in `_renderers`.
+  std::vector<size_t> _seen;
+  std::vector<Item> _items;
+  std::vector<Camera::ImageHook> _hooks;
+};
+
+}  // namespace motte::inline host

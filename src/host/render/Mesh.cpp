@@ -1,0 +1,146 @@
+#include "host/render/Mesh.h"
+
+#include <GLES3/gl3.h>
+#include <fmt/format.h>
+
+#include "host/core/Error.h"
+#include "host/render/LogOnce.h"
+#include "host/render/gl/Gpu.h"
+
+namespace motte::inline host {
+
+void Mesh::SetVertices(const std::vector<Vector3>& vertices) {
+  _vertices = vertices;
+  _bounds.reset();
+  _stale |= 1U << kVertices;
+}
+
+void Mesh::SetUvs(const std::vector<Vector2>& uvs) {
+  _uvs = uvs;
+  _stale |= 1U << kUvs;
+}
+
+void Mesh::SetColors(const std::vector<Color>& colors) {
+  _colors = colors;
+  _stale |= 1U << kColors;
+}
+
+void Mesh::SetNormals(const std::vector<Vector3>& normals) {
+  _normals = normals;
+  _stale |= 1U << kNormals;
+}
+
+const std::vector<int>& Mesh::triangles(int part) const {
+  static const std::vector<int> none;
+  return part >= 0 && part < partCount() ? _parts[part].indices : none;
+}
+
+void Mesh::SetTriangles(const std::vector<int>& indices, int part) {
+  if (part < 0 || part >= kMaxParts) throw Error(fmt::format("A mesh cannot have a part {}", part));
+  if (indices.size() % 3 != 0) throw Error("A triangle takes three indices");
+  size_t verticesNeeded = 0;
+  for (const int index : indices) {
+    if (index < 0) throw Error("A vertex index cannot be negative");
+    verticesNeeded = std::max(verticesNeeded, static_cast<size_t>(index) + 1);
+  }
+  if (part < partCount()) {
+    _parts[part].indices = indices;
+    _parts[part].verticesNeeded = verticesNeeded;
+  } else {
+    // `indices` may be those of another part, which adding parts would move.
+    Part added{indices, verticesNeeded};
+    _parts.resize(part);
+    _parts.push_back(std::move(added));
+  }
+  _stale |= 1U << kIndices;
+}
+
+void Mesh::SetQuad(Rect area, Rect uvArea) {
+  Clear();
+  for (const Vector2 corner : {Vector2{0, 0}, Vector2{0, 1}, Vector2{1, 1}, Vector2{1, 0}}) {
+    _vertices.push_back({area.x + corner.x * area.width, area.y + corner.y * area.height, 0});
+    _uvs.push_back(Vector2{uvArea.x, uvArea.y} + corner * uvArea.size());
+  }
+  SetTriangles({0, 1, 2, 2, 3, 0});
+}
+
+void Mesh::Clear() {
+  _vertices.clear();
+  _uvs.clear();
+  _colors.clear();
+  _normals.clear();
+  _parts.clear();
+  _bounds.reset();
+  _stale = ~0U;
+}
+
+const Bounds& Mesh::bounds() const {
+  if (_bounds) return *_bounds;
+  Vector3 low = _vertices.empty() ? Vector3{} : _vertices.front(), high = low;
+  for (const Vector3& vertex : _vertices) {
+    low = {std::min(low.x, vertex.x), std::min(low.y, vertex.y), std::min(low.z, vertex.z)};
+    high = {std::max(high.x, vertex.x), std::max(high.y, vertex.y), std::max(high.z, vertex.z)};
+  }
+  return _bounds.emplace(Bounds{(low + high) / 2, high - low});
+}
+
+void Mesh::OnUnload() {
+  Clear();
+  _vertices.shrink_to_fit();
+  _uvs.shrink_to_fit();
+  _colors.shrink_to_fit();
+  _normals.shrink_to_fit();
+  _vertexArray = {};
+  _buffers = {};
+}
+
+bool Mesh::CanDraw(int part) const {
+  if (triangles(part).empty()) return false;
+  if (_parts[part].verticesNeeded <= _vertices.size()) return true;
+  LogContentErrorOnce(fmt::format("The mesh \"{}\" has triangles that name vertices it lacks", name));
+  return false;
+}
+
+void Mesh::Draw(int part) {
+  if (!_vertexArray) {
+    _vertexArray = GlName::Create(GlName::Kind::VertexArray);
+    for (GlName& buffer : _buffers) buffer = GlName::Create(GlName::Kind::Buffer);
+  }
+  glBindVertexArray(_vertexArray.id());
+  if (_stale != 0) Upload();
+
+  size_t first = 0;
+  for (int earlier = 0; earlier < part; ++earlier) first += _parts[earlier].indices.size();
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(_parts[part].indices.size()), GL_UNSIGNED_INT,
+                 reinterpret_cast<const void*>(first * sizeof(int)));
+  ++Gpu::counts.drawCalls;
+}
+
+void Mesh::Upload() {
+  const auto upload = [&]<class T>(Stream stream, const std::vector<T>& values) {
+    (values.size() >= _vertices.size() ? glEnableVertexAttribArray : glDisableVertexAttribArray)(stream);
+    if ((_stale >> stream & 1) == 0) return;
+    glBindBuffer(GL_ARRAY_BUFFER, _buffers[stream].id());
+    glBufferData(GL_ARRAY_BUFFER, values.size() * sizeof(T), values.data(), GL_DYNAMIC_DRAW);
+    glVertexAttribPointer(stream, sizeof(T) / sizeof(float), GL_FLOAT, GL_FALSE, 0, nullptr);
+  };
+  upload(kVertices, _vertices);
+  upload(kUvs, _uvs);
+  upload(kColors, _colors);
+  upload(kNormals, _normals);
+
+  if ((_stale >> kIndices & 1) != 0) {
+    size_t total = 0, offset = 0;
+    for (const Part& part : _parts) total += part.indices.size() * sizeof(int);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _buffers[kIndices].id());
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, total, nullptr, GL_DYNAMIC_DRAW);
+    for (const Part& part : _parts) {
+      glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, offset, part.indices.size() * sizeof(int), part.indices.data());
+      offset += part.indices.size() * sizeof(int);
+    }
+  }
+  _stale = 0;
+  ++Gpu::counts.meshUploads;
+}
+
+}  // namespace motte::inline host

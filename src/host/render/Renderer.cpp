@@ -1,0 +1,49 @@
+#include "host/render/Renderer.h"
+
+#include "host/render/FramePainter.h"
+#include "host/scene/Transform.h"
+
+namespace motte::inline host {
+
+void Renderer::SetSharedMaterial(Ref<Material> material) {
+  if (_materials.empty()) _materials.emplace_back();
+  _materials.front() = std::move(material);
+}
+
+const Renderer::Materials& Renderer::materials() {
+  std::erase_if(_ownCopies, [](const Handle<Material>& copy) { return !copy; });
+  for (Ref<Material>& material : _materials) {
+    if (!material || std::ranges::count(_ownCopies, material.get(), &Handle<Material>::get) > 0) continue;
+    material = material->Copy();
+    _ownCopies.emplace_back(material);
+  }
+  return _materials;
+}
+
+void Renderer::SetPropertyBlock(const PropertyBlock* block) {
+  _block.Clear();
+  if (block) _block.Merge(*block);
+}
+
+Bounds Renderer::bounds() {
+  const Mesh* mesh = shownMesh();
+  const Bounds local = mesh ? mesh->bounds() : Bounds{};
+  const Matrix4& model = transform().localToWorld();
+  const auto sizeAlong = [&](int axis) {
+    return std::abs(model.m[axis] * local.size.x) + std::abs(model.m[4 + axis] * local.size.y) +
+           std::abs(model.m[8 + axis] * local.size.z);
+  };
+  return {model.TransformPoint(local.center), {sizeAlong(0), sizeAlong(1), sizeAlong(2)}};
+}
+
+void Renderer::OnEnable() { FramePainter::instance().Add(*this); }
+
+void Renderer::OnDisable() { FramePainter::instance().Remove(*this); }
+
+void Renderer::OnDestroy() {
+  _materials.clear();
+  _block.Clear();
+  aboutToRender.Clear();
+}
+
+}  // namespace motte::inline host

@@ -1,0 +1,71 @@
+#include "host/render/ShaderValues.h"
+
+#include <mutex>
+
+#include "host/core/OrderedMap.h"
+
+namespace motte::inline host {
+namespace {
+
+struct PropertyNames {
+  int IdOf(std::string_view name) {
+    const std::lock_guard guard(lock);
+    const auto found = ids.find(name);
+    return found != ids.end() ? found->second : ids.emplace(name, static_cast<int>(ids.size()) + 1).first->second;
+  }
+
+  std::mutex lock;
+  TextMap<int> ids;
+};
+
+}  // namespace
+
+ShaderProperty::ShaderProperty(std::string_view name) : _id(Singleton<PropertyNames>().IdOf(name)) {}
+
+ShaderProperty ShaderProperty::MainTexture() {
+  static const ShaderProperty property("_MainTex");
+  return property;
+}
+
+ShaderProperty ShaderProperty::MainColor() {
+  static const ShaderProperty property("_Color");
+  return property;
+}
+
+Vector4 ShaderValues::GetVector(ShaderProperty property) const {
+  const auto* vector = std::get_if<Vector4>(Find(property));
+  return vector ? *vector : Vector4{};
+}
+
+Color ShaderValues::GetColor(ShaderProperty property) const {
+  const Vector4 vector = GetVector(property);
+  return {vector.x, vector.y, vector.z, vector.w};
+}
+
+Ref<Texture> ShaderValues::GetTexture(ShaderProperty property) const {
+  const auto* texture = std::get_if<Ref<Texture>>(Find(property));
+  return texture ? *texture : nullptr;
+}
+
+const ShaderValues::Content* ShaderValues::Find(ShaderProperty property) const {
+  for (const auto& [key, content] : _entries) {
+    if (key == property) return &content;
+  }
+  return _defaults ? _defaults->Find(property) : nullptr;
+}
+
+void ShaderValues::Merge(const ShaderValues& other) {
+  for (const auto& [property, content] : other._entries) Set(property, content);
+}
+
+void ShaderValues::Set(ShaderProperty property, Content content) {
+  for (auto& [key, present] : _entries) {
+    if (key == property) {
+      present = std::move(content);
+      return;
+    }
+  }
+  _entries.emplace_back(property, std::move(content));
+}
+
+}  // namespace motte::inline host

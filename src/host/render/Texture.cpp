@@ -1,0 +1,138 @@
+#include "host/render/Texture.h"
+
+#include <GLES3/gl3.h>
+#include <fmt/format.h>
+
+#include <cstring>
+
+#include "host/core/Error.h"
+#include "host/render/LogOnce.h"
+#include "host/render/gl/Gpu.h"
+
+namespace motte::inline host {
+namespace {
+
+Ref<Texture> MakeCheck(std::string name) {
+  constexpr int kSide = 16, kSquare = 4;
+  Image image(kSide, kSide, Pixel::Of(kBlack));
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) {
+      if ((x / kSquare + y / kSquare) % 2 == 0) image.at(x, y) = {255, 0, 255, 255};
+    }
+  }
+  auto texture = New<Texture>(image);
+  texture->name = std::move(name);
+  texture->filter = TextureFilter::Point;
+  return texture;
+}
+
+GLenum LayoutOf(TextureFormat format) { return format == TextureFormat::Alpha ? GL_RED : GL_RGBA; }
+
+void SetSampling(TextureFilter filter, TextureWrap wrap) {
+  for (const GLenum scaling : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
+    glTexParameteri(GL_TEXTURE_2D, scaling, filter == TextureFilter::Point ? GL_NEAREST : GL_LINEAR);
+  }
+  for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+    glTexParameteri(GL_TEXTURE_2D, axis, wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+  }
+}
+
+}  // namespace
+
+Ref<Texture> Texture::Decode(std::string name, std::string_view bytes) {
+  try {
+    auto texture = New<Texture>(Image::Decode(bytes));
+    texture->name = name;
+    return texture;
+  } catch (const Error& failure) {
+    LogContentErrorOnce(fmt::format("The image \"{}\" is broken: {}", name, failure.message()));
+    return MakeCheck(std::move(name));
+  }
+}
+
+const Ref<Texture>& Texture::White() {
+  static const auto* const white = new Ref<Texture>(New<Texture>(Image(1, 1, Pixel::Of(kWhite))));
+  return *white;
+}
+
+const Ref<Texture>& Texture::Placeholder() {
+  static const auto* const placeholder = new Ref<Texture>(MakeCheck("Placeholder"));
+  return *placeholder;
+}
+
+Texture::Texture(int width, int height, TextureFormat format) : _width(width), _height(height), _format(format) {
+  Image::CheckSize(width, height);
+}
+
+Texture::Texture(const Image& image) : Texture(image.width(), image.height()) {
+  const auto* bytes = reinterpret_cast<const uint8_t*>(image.data());
+  _bytes.assign(bytes, bytes + rowSize() * _height);
+}
+
+void Texture::Write(int x, int y, int width, int height, std::span<const uint8_t> bytes) {
+  const size_t pixelSize = rowSize() / _width, blockRow = width * pixelSize;
+  const bool fits = x >= 0 && y >= 0 && width >= 0 && height >= 0 && width <= _width - x && height <= _height - y;
+  if (!fits || bytes.size() != blockRow * height) throw Error("The pixels do not fit the texture");
+  if (bytes.empty()) return;
+
+  _bytes.resize(rowSize() * _height);
+  for (int row = 0; row < height; ++row) {
+    std::memcpy(&_bytes[(y + row) * rowSize() + x * pixelSize], &bytes[row * blockRow], blockRow);
+  }
+  _staleBegin = _staleBegin == _staleEnd ? y : std::min(_staleBegin, y);
+  _staleEnd = std::max(_staleEnd, y + height);
+}
+
+void Texture::Reset(int width, int height) {
+  Image::CheckSize(width, height);
+  _width = width;
+  _height = height;
+  _bytes = std::vector<uint8_t>();
+  _staleBegin = _staleEnd = 0;
+  ReleaseOnDevice();
+}
+
+Image Texture::ReadPixels() {
+  if (_format != TextureFormat::Alpha) {
+    Image image(_width, _height);
+    std::ranges::copy(_bytes, reinterpret_cast<uint8_t*>(image.data()));
+    return image;
+  }
+  Image image(_width, _height, {255, 255, 255, 0});
+  for (size_t i = 0; i < _bytes.size(); ++i) image.data()[i].a = _bytes[i];
+  return image;
+}
+
+void Texture::Bind() {
+  if (!_gl) return Allocate();
+
+  glBindTexture(GL_TEXTURE_2D, _gl.id());
+  if (_staleBegin < _staleEnd) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, _staleBegin, _width, _staleEnd - _staleBegin, LayoutOf(_format),
+                    GL_UNSIGNED_BYTE, &_bytes[_staleBegin * rowSize()]);
+    _staleBegin = _staleEnd = 0;
+    ++Gpu::counts.textureUploads;
+  }
+  if (filter != _boundFilter || wrap != _boundWrap) SetSampling(_boundFilter = filter, _boundWrap = wrap);
+}
+
+void Texture::Allocate() {
+  _gl = GlName::Create(GlName::Kind::Texture);
+  glBindTexture(GL_TEXTURE_2D, _gl.id());
+  const bool isAlpha = _format == TextureFormat::Alpha;
+  // The device would leave the content undefined.
+  const std::vector<uint8_t> zeros(_bytes.empty() ? rowSize() * _height : 0);
+  glTexImage2D(GL_TEXTURE_2D, 0, isAlpha ? GL_R8 : GL_RGBA8, _width, _height, 0, LayoutOf(_format), GL_UNSIGNED_BYTE,
+               (_bytes.empty() ? zeros : _bytes).data());
+  if (isAlpha) {
+    for (const GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B}) {
+      glTexParameteri(GL_TEXTURE_2D, channel, GL_ONE);
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+  }
+  SetSampling(_boundFilter = filter, _boundWrap = wrap);
+  _staleBegin = _staleEnd = 0;
+  ++Gpu::counts.textureUploads;
+}
+
+}  // namespace motte::inline host

@@ -1,0 +1,163 @@
+#include "host/render/gl/Gpu.h"
+
+#include <GLES3/gl3.h>
+#include <dlfcn.h>
+#include <fmt/format.h>
+#include <link.h>
+
+#include "host/render/gl/HeadlessContext.h"
+#include "host/render/gl/Program.h"
+#include "host/scene/FrameLoop.h"
+
+namespace motte::inline host {
+namespace {
+
+struct GpuState {
+  bool isOpen = false;
+  /// Why it will not open.
+  std::optional<Error> failure;
+  std::optional<HeadlessContext> headless;
+
+  PixelArea viewport;
+  /// What the device is set to; nothing when that is not known.
+  std::optional<PassState> pass;
+};
+
+GpuState& State() { return Singleton<GpuState>(); }
+
+/// Ending a context unloads the driver, whose one-time allocations would then show as leaks with no names.
+void KeepDriverLoaded() {
+  std::vector<std::string> drivers;
+  dl_iterate_phdr(
+      [](dl_phdr_info* library, size_t, void* found) {
+        const std::string_view path = library->dlpi_name;
+        if (path.ends_with("_dri.so")) static_cast<std::vector<std::string>*>(found)->emplace_back(path);
+        return 0;
+      },
+      &drivers);
+  for (const std::string& path : drivers) dlopen(path.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+}
+
+void Switch(GLenum feature, bool on) { (on ? glEnable : glDisable)(feature); }
+
+void Apply(const PassState& pass) {
+  if (std::exchange(State().pass, pass) == pass) return;
+
+  // In the order of `PassState::Blend`: the factors of the source and the target, for colour and then for alpha.
+  constexpr GLenum kFactors[][4] = {{GL_ONE, GL_ZERO, GL_ONE, GL_ZERO},
+                                    {GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA},
+                                    {GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA},
+                                    {GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE},
+                                    {GL_DST_COLOR, GL_ZERO, GL_ZERO, GL_ONE}};
+  const auto& factors = kFactors[static_cast<int>(pass.blend)];
+  Switch(GL_BLEND, pass.blend != PassState::Blend::Off);
+  glBlendFuncSeparate(factors[0], factors[1], factors[2], factors[3]);
+  Switch(GL_CULL_FACE, pass.cull != PassState::Cull::Off);
+  glCullFace(pass.cull == PassState::Cull::Front ? GL_FRONT : GL_BACK);
+  Switch(GL_DEPTH_TEST, pass.depth != PassState::Depth::Off);
+  glDepthMask(pass.depth == PassState::Depth::Write);
+}
+
+bool Mirrors(const Matrix4& model) {
+  const float* m = model.m;
+  return Dot(Cross({m[0], m[1], m[2]}, {m[4], m[5], m[6]}), {m[8], m[9], m[10]}) < 0;
+}
+
+PassState StateFor(PassState pass, const Gpu::Placement& placement) {
+  using Cull = PassState::Cull;
+  if (!placement.usesDepth) pass.depth = PassState::Depth::Off;
+  if (pass.cull != Cull::Off && Mirrors(placement.model)) pass.cull = pass.cull == Cull::Back ? Cull::Front : Cull::Back;
+  return pass;
+}
+
+}  // namespace
+
+void Gpu::Open() {
+  GpuState& state = State();
+  if (state.failure) throw Error(*state.failure);
+  if (state.isOpen) return GlName::DeleteDropped();
+  try {
+    state.headless.emplace();
+  } catch (const Error& failure) {
+    state.failure = failure;
+    throw;
+  }
+  Adopt();
+  FrameLoop::Add(FrameLoop::Stage::Shutdown, Close);
+}
+
+void Gpu::Adopt() {
+  State().isOpen = true;
+  KeepDriverLoaded();
+  glFrontFace(GL_CW);
+  glDepthFunc(GL_LEQUAL);
+  glDisable(GL_DITHER);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  // What shaders read from a mesh that lacks these.
+  glVertexAttrib4f(Mesh::kColors, 1, 1, 1, 1);
+  glVertexAttrib3f(Mesh::kNormals, 0, 0, -1);
+}
+
+void Gpu::Close() {
+  State().isOpen = false;
+  State().failure = Error("The graphics device has been closed");
+  State().headless.reset();
+}
+
+bool Gpu::isOpen() { return State().isOpen; }
+
+Error Gpu::Unusable(std::string_view reason) {
+  return Error(fmt::format("Nothing can be drawn, because OpenGL ES 3 is not available ({})", reason));
+}
+
+void Gpu::SetTarget(RenderTexture& target, PixelArea area, bool withDepth) {
+  target.BindAsTarget(withDepth);
+  State().viewport = area;
+  glViewport(area.x, area.y, area.width, area.height);
+}
+
+void Gpu::Clear(PixelArea area, std::optional<Color> color) {
+  State().pass.reset();
+  glDepthMask(GL_TRUE);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(area.x, area.y, area.width, area.height);
+  if (color) glClearColor(color->r, color->g, color->b, color->a);
+  glClear(GL_DEPTH_BUFFER_BIT | (color ? GL_COLOR_BUFFER_BIT : 0));
+  glDisable(GL_SCISSOR_TEST);
+}
+
+void Gpu::Draw(Mesh& mesh, int part, const Material& material, const ShaderValues* block, const Placement& placement,
+               int pass) {
+  if (!mesh.CanDraw(part)) return;
+  const PixelArea area = State().viewport;
+  const Vector4 viewport{static_cast<float>(area.x), static_cast<float>(area.y), static_cast<float>(area.width),
+                         static_cast<float>(area.height)};
+  const int first = pass == -1 ? 0 : pass, last = pass == -1 ? material.passCount() - 1 : pass;
+  for (int64_t each = first; each <= last; ++each) {
+    const Ref<Shader>& shader = material.shader();
+    Program* program = shader ? shader->ProgramFor(static_cast<int>(each), material.defines()) : nullptr;
+    if (!program) program = Shader::Get("Placeholder")->ProgramFor(0, "");
+    if (!program) return;
+    program->Use({placement.model, placement.viewProjection, viewport, material, block});
+    Apply(StateFor(program->state(), placement));
+    mesh.Draw(part);
+  }
+}
+
+void Gpu::Copy(RenderTexture& from, PixelArea fromArea, RenderTexture* to, PixelArea toArea) {
+  from.BindAsTarget(false);
+  if (to) {
+    to->BindAsTarget(false);
+  } else {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, from._framebuffer.id());
+  glBlitFramebuffer(fromArea.x, fromArea.y, fromArea.x + fromArea.width, fromArea.y + fromArea.height, toArea.x,
+                    toArea.y, toArea.x + toArea.width, toArea.y + toArea.height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+}
+
+void Gpu::Finish() { glFinish(); }
+
+}  // namespace motte::inline host

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "host/render/ShaderSource.h"
+#include "host/render/gl/GlName.h"
+
+namespace motte::inline host {
+
+/// One compiled pass of a shader. It needs the context.
+class Program {
+ public:
+  struct Inputs {
+    const Matrix4& model;
+    const Matrix4& viewProjection;
+    Vector4 viewport;
+    const ShaderValues& material;
+    /// Goes over the material; may be null.
+    const ShaderValues* block;
+  };
+
+  /// Throws `Error` with the compiler's message.
+  Program(const ShaderPass& pass, std::string_view defines);
+
+  const PassState& state() const { return _state; }
+  /// Makes it the program in use, with its uniforms set and its textures bound.
+  void Use(const Inputs& inputs);
+
+ private:
+  struct Uniform {
+    enum class Source { Property, TexelSize, Model, ViewProjection, ModelViewProjection, Viewport };
+
+    Source source;
+    /// For `TexelSize`, the texture's.
+    ShaderProperty property;
+    unsigned type;
+    int location;
+    int textureUnit;
+    /// What the device has now.
+    Vector4 vector;
+    Matrix4 matrix{{}};
+  };
+
+  void ListUniforms();
+  static void Supply(Uniform& uniform, const Inputs& inputs);
+  static void Send(Uniform& uniform, Vector4 value);
+  static void Send(Uniform& uniform, const Matrix4& value);
+
+  GlName _gl;
+  PassState _state;
+  std::vector<Uniform> _uniforms;
+};
+
+}  // namespace motte::inline host

@@ -1,0 +1,191 @@
+#include "host/core/Describe.h"
+#include "host/render/Drawing.h"
+#include "host/render/MeshRenderer.h"
+#include "host/render/Screen.h"
+#include "host/render/SpriteRenderer.h"
+
+namespace motte::inline host {
+namespace {
+
+/// Scripts give a property by its name, or by the number that `Shader.PropertyToId` made of it.
+ShaderProperty PropertyOf(const Value& key) {
+  return key.isNumber() ? ShaderProperty(key.AsInt32()) : ShaderProperty(key.AsText());
+}
+
+/// The members that a material and a property block share.
+template <class T>
+ClassBuilder<T>& DescribeValues(ClassBuilder<T>&& builder) {
+  return builder.Method("SetFloat", [](T& self, Value key, float value) { self.SetFloat(PropertyOf(key), value); })
+      .Method("SetVector", [](T& self, Value key, Vector4 value) { self.SetVector(PropertyOf(key), value); })
+      .Method("SetColor", [](T& self, Value key, Color value) { self.SetColor(PropertyOf(key), value); })
+      .Method("SetTexture", [](T& self, Value key, Ref<Texture> value) { self.SetTexture(PropertyOf(key), value); })
+      .Method("GetFloat", [](T& self, Value key) { return self.GetFloat(PropertyOf(key)); })
+      .Method("GetVector", [](T& self, Value key) { return self.GetVector(PropertyOf(key)); })
+      .Method("GetColor", [](T& self, Value key) { return self.GetColor(PropertyOf(key)); })
+      .Method("GetTexture", [](T& self, Value key) { return self.GetTexture(PropertyOf(key)); });
+}
+
+void DescribeImages(Types& types) {
+  types.Enum<TextureFilter>("Host.TextureFilter",
+                            {{"Point", TextureFilter::Point}, {"Bilinear", TextureFilter::Bilinear}});
+  types.Enum<TextureWrap>("Host.TextureWrap", {{"Clamp", TextureWrap::Clamp}, {"Repeat", TextureWrap::Repeat}});
+
+  types.Class<Texture, Asset>("Host.Texture")
+      .StaticMethod("Decode", &Texture::Decode)
+      .Property("width", &Texture::width)
+      .Property("height", &Texture::height)
+      .Field("filter", &Texture::filter)
+      .Field("wrap", &Texture::wrap)
+      .Method("GetPixel", [](Texture& self, int x, int y) { return self.ReadPixels().at(x, y).color(); })
+      .Method("EncodePng", [](Texture& self) { return self.ReadPixels().EncodePng(); });
+
+  types.Class<RenderTexture, Texture>("Host.RenderTexture")
+      .Constructor<int, int>()
+      .StaticMethod("GetTemporary", &RenderTexture::GetTemporary)
+      .StaticMethod("ReleaseTemporary", &RenderTexture::ReleaseTemporary)
+      .Method("Release", &RenderTexture::Release)
+      .Property("isCreated", &RenderTexture::isCreated);
+
+  types.Class<Sprite, Asset>("Host.Sprite")
+      .Constructor<Ref<Texture>, Rect, Vector2, float>()
+      .Defaults(Vector2{0.5F, 0.5F}, 100.0F)
+      .Property("texture", &Sprite::texture)
+      .Property("rect", &Sprite::rect)
+      .Property("pivot", &Sprite::pivot)
+      .Property("pixelsPerUnit", &Sprite::pixelsPerUnit);
+}
+
+void DescribeMaterials(Types& types) {
+  types.Class<Shader, Asset>("Host.Shader")
+      .StaticMethod("Find", &Shader::Find)
+      .StaticMethod("PropertyToId", [](std::string_view name) { return ShaderProperty(name).id(); })
+      .StaticMethod("SetGlobalFloat", [](Value key, float value) { Shader::globals().SetFloat(PropertyOf(key), value); })
+      .StaticMethod("SetGlobalVector",
+                    [](Value key, Vector4 value) { Shader::globals().SetVector(PropertyOf(key), value); })
+      .StaticMethod("SetGlobalColor", [](Value key, Color value) { Shader::globals().SetColor(PropertyOf(key), value); })
+      .StaticMethod("SetGlobalTexture",
+                    [](Value key, Ref<Texture> value) { Shader::globals().SetTexture(PropertyOf(key), value); })
+      .StaticMethod("GetGlobalVector", [](Value key) { return Shader::globals().GetVector(PropertyOf(key)); })
+      .Property("renderQueue", &Shader::renderQueue)
+      .Property("passCount", &Shader::passCount);
+
+  DescribeValues(types.Class<Material, Asset>("Host.Material"))
+      .Constructor(&Material::Create)
+      .Constructor([](Shader& shader) { return New<Material>(&shader); })
+      .Method("Copy", &Material::Copy)
+      .Method("CopyPropertiesFrom", &Material::CopyPropertiesFrom)
+      .Method("HasProperty", [](Material& self, Value key) { return self.HasProperty(PropertyOf(key)); })
+      .Method("SetKeyword", &Material::SetKeyword)
+      .Method("IsKeywordEnabled", &Material::IsKeywordEnabled)
+      .Property("shader", &Material::shader, &Material::SetShader)
+      .Property("passCount", &Material::passCount)
+      .Property("renderQueue", &Material::renderQueue, &Material::SetRenderQueue)
+      .Property("mainTexture", &Material::mainTexture, &Material::SetMainTexture)
+      .Property("color", &Material::color, &Material::SetMainColor);
+
+  DescribeValues(types.Class<PropertyBlock>("Host.PropertyBlock")).Constructor<>().Method("Clear", &PropertyBlock::Clear);
+}
+
+void DescribeRenderers(Types& types) {
+  types.Class<Mesh, Asset>("Host.Mesh")
+      .Constructor<>()
+      .Property("vertices", &Mesh::vertices, &Mesh::SetVertices)
+      .Property("uvs", &Mesh::uvs, &Mesh::SetUvs)
+      .Property("colors", &Mesh::colors, &Mesh::SetColors)
+      .Property("normals", &Mesh::normals, &Mesh::SetNormals)
+      .Property(
+          "triangles", [](Mesh& self) { return self.triangles(); },
+          [](Mesh& self, const std::vector<int>& indices) { self.SetTriangles(indices); })
+      .Property("partCount", &Mesh::partCount)
+      .Method("SetTriangles", &Mesh::SetTriangles)
+      .Method("SetQuad", &Mesh::SetQuad)
+      .Defaults(Rect{0, 0, 1, 1})
+      .Method("Clear", &Mesh::Clear);
+
+  types.Class<MeshHolder, Component>("Host.MeshHolder").Field("mesh", &MeshHolder::mesh, kScript | kStored);
+
+  types.Class<Renderer, Component>("Host.Renderer")
+      .Property("sharedMaterials", &Renderer::sharedMaterials, &Renderer::SetSharedMaterials, kScript | kStored)
+      .Property("sharedMaterial", &Renderer::sharedMaterial, &Renderer::SetSharedMaterial)
+      .Property("materials", &Renderer::materials)
+      .Property("material", &Renderer::material)
+      .Property("isVisible", &Renderer::isVisible)
+      .Field("sortingOrder", &Renderer::sortingOrder, kScript | kStored)
+      .Method("SetPropertyBlock", [](Renderer& self, Ref<PropertyBlock> block) { self.SetPropertyBlock(block.get()); });
+
+  types.Class<MeshRenderer, Renderer>("Host.MeshRenderer");
+
+  types.Class<SpriteRenderer, Renderer>("Host.SpriteRenderer")
+      .Field("sprite", &SpriteRenderer::sprite, kScript | kStored)
+      .Field("color", &SpriteRenderer::color, kScript | kStored);
+}
+
+void DescribeCamera(Types& types) {
+  types.Enum<CameraClear>(
+      "Host.CameraClear",
+      {{"Color", CameraClear::Color}, {"Depth", CameraClear::Depth}, {"Nothing", CameraClear::Nothing}});
+
+  types.Class<Camera, Component>("Host.Camera")
+      .StaticProperty("main", &Camera::Main)
+      .StaticProperty("all", &Camera::All)
+      .Field("orthographic", &Camera::orthographic, kScript | kStored)
+      .Field("orthographicSize", &Camera::orthographicSize, kScript | kStored)
+      .Field("fieldOfView", &Camera::fieldOfView, kScript | kStored)
+      .Field("nearClip", &Camera::nearClip, kScript | kStored)
+      .Field("farClip", &Camera::farClip, kScript | kStored)
+      .Field("depth", &Camera::depth, kScript | kStored)
+      .Field("layerMask", &Camera::layerMask, kScript | kStored)
+      .Field("clear", &Camera::clear, kScript | kStored)
+      .Field("backgroundColor", &Camera::backgroundColor, kScript | kStored)
+      .Field("viewport", &Camera::viewport, kScript | kStored)
+      .Field("targetTexture", &Camera::targetTexture, kScript | kStored)
+      .Property("pixelRect", &Camera::pixelRect)
+      .Property("pixelWidth", &Camera::pixelWidth)
+      .Property("pixelHeight", &Camera::pixelHeight)
+      .Property("aspect", &Camera::aspect)
+      .Method("WorldToScreenPoint", &Camera::WorldToScreenPoint)
+      .Method("WorldToViewportPoint", &Camera::WorldToViewportPoint)
+      .Method("ScreenToWorldPoint", &Camera::ScreenToWorldPoint)
+      .Method("ScreenToViewportPoint", &Camera::ScreenToViewportPoint)
+      .Method("ViewportToWorldPoint", &Camera::ViewportToWorldPoint)
+      .Method("ViewportToScreenPoint", &Camera::ViewportToScreenPoint)
+      .Method("ScreenPointToRay", &Camera::ScreenPointToRay)
+      .Method("Render", &Camera::Render);
+}
+
+void DescribeScreen(Types& types) {
+  types.Enum<ScreenOrientation>("Host.ScreenOrientation",
+                                {{"Portrait", ScreenOrientation::Portrait},
+                                 {"PortraitUpsideDown", ScreenOrientation::PortraitUpsideDown},
+                                 {"LandscapeLeft", ScreenOrientation::LandscapeLeft},
+                                 {"LandscapeRight", ScreenOrientation::LandscapeRight}});
+
+  types.Class<Screen>("Host.Screen")
+      .StaticProperty("width", &Screen::width)
+      .StaticProperty("height", &Screen::height)
+      .StaticProperty("displayWidth", &Screen::displayWidth)
+      .StaticProperty("displayHeight", &Screen::displayHeight)
+      .StaticProperty("orientation", &Screen::orientation, &Screen::SetOrientation)
+      .StaticProperty("neverSleeps", &Screen::neverSleeps, &Screen::SetNeverSleeps)
+      .StaticMethod("SetResolution", &Screen::SetResolution)
+      .StaticMethod("ReadPixels", [] { return New<Texture>(Screen::ReadPixels()); });
+
+  types.Class<Drawing>("Host.Drawing")
+      .StaticMethod("CopyImage",
+                    [](Texture& source, RenderTexture& destination, Ref<Material> material, int pass) {
+                      Drawing::CopyImage(source, destination, material.get(), pass);
+                    })
+      .Defaults(nullptr, -1);
+}
+
+}  // namespace
+
+void DescribeHostRender(Types& types) {
+  DescribeImages(types);
+  DescribeMaterials(types);
+  DescribeRenderers(types);
+  DescribeCamera(types);
+  DescribeScreen(types);
+}
+
+}  // namespace motte::inline host
