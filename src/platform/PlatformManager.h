@@ -80,7 +80,7 @@ class PlatformManager : public Object {
 
   /// The cap on the longer side of the render resolution, in pixels.
   int curMaxScreenSize() const { return _curMaxScreenSize; }
-  /// Lowers the resolution to a cap that differs from the stored one. It never raises it.
+  /// Lowers the resolution to a cap that differs from the stored one. It never raises it; 0 or less is no cap.
   void SetCurMaxScreenSize(int size);
   /// Turns the screen to landscape or back to portrait, and swaps the UI root's fitting with it.
   void RotateScreen(bool isReversal);

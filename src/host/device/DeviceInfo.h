@@ -40,7 +40,7 @@ std::string locale();
 /// "pt"
 std::string languageCode();
 /// The language's English name: "Portuguese", "SerboCroatian", "ChineseSimplified", "ChineseTraditional", or "Chinese"
-/// when the script is open. "Unknown" for a language outside the forty that have a name.
+/// when the script is open. "Unknown" for a language that has no name here.
 std::string systemLanguage();
 
 }  // namespace motte::inline host::DeviceInfo

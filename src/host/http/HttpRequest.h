@@ -12,6 +12,8 @@ namespace motte::inline host {
 struct HttpRequest {
   enum class Method { Get, Head, Post };
 
+  static constexpr std::string_view kUrlEncodedForm = "application/x-www-form-urlencoded";
+
   /// The setting "http.timeout", in seconds; 30 without it.
   static std::chrono::milliseconds DefaultTimeout();
   /// Percent-encodes all but letters, digits and "-._~", for one piece of an address or a form.

@@ -35,4 +35,15 @@ std::string Inflate(std::string_view stream, size_t limit) {
   return inflated;
 }
 
+std::string Deflate(std::string_view bytes) {
+  uLongf size = compressBound(bytes.size());
+  std::string stream(size, '\0');
+  const auto* source = reinterpret_cast<const Bytef*>(bytes.data());
+  if (compress(reinterpret_cast<Bytef*>(stream.data()), &size, source, bytes.size()) != Z_OK) {
+    throw Error("No memory to make a zlib stream");
+  }
+  stream.resize(size);
+  return stream;
+}
+
 }  // namespace motte::Zlib

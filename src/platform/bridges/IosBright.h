@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "host/scene/Component.h"
 
 namespace motte {
@@ -12,7 +10,7 @@ class IosBright : public Component {
   static inline Handle<IosBright> instance;
 
   /// Runs one of the five device calls below by its name, and drops the result.
-  void CallSDKHandler(std::string_view funName, const std::optional<std::string>& data);
+  void CallSDKHandler(std::string_view funName, std::string_view data);
 
   void OpenAlbum() const {}
   void SetTextToClipboard(std::string_view /*content*/) const {}
