@@ -33,6 +33,8 @@ struct AssetKind {
   /// A file with an extension that no kind has is a text.
   static const AssetKind& Of(std::string_view path);
   static Nature NatureOf(std::string_view path) { return Of(path).nature; }
+  /// Anything but a scene.
+  static bool IsAsset(std::string_view path) { return NatureOf(path) != Nature::Scene; }
   /// The file's objects, the main one first. Throws an `Error` that names the file.
   static Values Decode(const Decoding& decoding);
 

@@ -6,6 +6,7 @@
 
 namespace motte::inline host {
 
+class AssetCache;
 class SceneObject;
 
 /// What can be loaded without any bundle: the package's resources, and behind them the files of builtin/. A path may
@@ -32,7 +33,8 @@ class BuiltinResources {
   static Values Resolve(const AssetFile& from, std::string_view path);
   /// By the file's name without its extension, in any folder.
   static std::optional<AssetFile> FindScene(std::string_view name);
-  static bool ReleaseUnused();
+  static Values TryLoad(std::string_view path, bool (*filter)(std::string_view path));
+  static AssetCache& cache();
 };
 
 }  // namespace motte::inline host

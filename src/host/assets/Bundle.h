@@ -44,10 +44,12 @@ class Bundle final : public Object {
   void Unload(bool withObjects);
 
  private:
+  friend class BundleRequest;
   friend class SceneLoader;
 
   explicit Bundle(BundleFile file);
 
+  static Ref<Bundle> OpenOrLog(std::string_view path, const std::function<BundleFile()>& read);
   /// The resolver of bundled files. What cannot be found is logged.
   static Values Resolve(const AssetFile& from, std::string_view path);
   /// Among the open bundles, by the file's name without its extension; null when there is none.

@@ -10,7 +10,7 @@ namespace motte::inline host {
 class BundleManifest final : public Asset {
  public:
   /// Its asset name and its path in the bundle that holds it.
-  static constexpr std::string_view kAssetName = "assetbundlemanifest", kPath = "Bundles.manifest";
+  static constexpr std::string_view kAssetName = "assetbundlemanifest", kPath = "All.bundlelist";
 
   /// Throws `Error` for a text that `Encode` did not write.
   static Ref<BundleManifest> Decode(std::string_view text);

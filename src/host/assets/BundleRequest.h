@@ -1,6 +1,6 @@
 #pragma once
 
-#include <optional>
+#include <future>
 
 #include "host/assets/Bundle.h"
 #include "host/core/Thread.h"
@@ -22,15 +22,11 @@ class BundleRequest final : public Object {
   Ref<Bundle> bundle();
 
  private:
-  void Finish();
-
   const std::string _path;
   const int64_t _startFrame;
-  bool _isFinished = false;
   Handle<Bundle> _bundle;
-  // The reader sets one of these two.
-  std::optional<BundleFile> _file;
-  std::string _failure;
+  /// Not valid once the request is finished.
+  std::future<BundleFile> _file;
   Thread _reader;
 };
 

@@ -6,6 +6,8 @@
 
 namespace motte::inline host {
 
+class Hashtable;
+
 /// The app package that `motte pack` writes. docs/game-folder.md has its layout.
 struct Package {
   /// The names of its parts.
@@ -18,6 +20,8 @@ struct Package {
   /// The folder of built-in storage in this run's package.
   static std::string storageFolder();
 
+  /// Reads "name", "version" and "settings", as game.json and `kInfoFile` have them. Throws `Error` for bad ones.
+  static Package Decode(const Hashtable& info);
   /// The text of `kInfoFile`.
   std::string Encode() const;
 

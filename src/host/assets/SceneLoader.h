@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include "host/scene/Scenes.h"
 
 namespace motte::inline host {
@@ -21,9 +23,10 @@ class SceneLoader {
   static void CancelPending();
 
  private:
-  struct Source;
+  struct Request;
 
-  static Source Find(std::string_view name);
+  static Request Prepare(std::string_view name, SceneMode mode);
+  static std::deque<Request>& pending();
   static void EnterPending();
 };
 

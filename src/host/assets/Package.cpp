@@ -1,0 +1,64 @@
+#include "host/assets/Package.h"
+
+#include <fmt/format.h>
+
+#include <filesystem>
+
+#include "host/assets/Document.h"
+#include "host/core/Settings.h"
+#include "host/files/Files.h"
+#include "host/files/Path.h"
+#include "host/files/Roots.h"
+
+namespace motte::inline host {
+namespace {
+
+std::string Absolute(const std::string& folder) {
+  std::string path = std::filesystem::absolute(folder).lexically_normal();
+  if (path.size() > 1 && path.ends_with('/')) path.pop_back();
+  return path;
+}
+
+std::string SettingText(const Value& value) {
+  if (value.object() || value.isNone()) throw Error("Expected a text, a number, true or false");
+  return value.If<bool>() ? Document::Write(value) : value.ToString();
+}
+
+}  // namespace
+
+Package Package::Open(const std::string& folder) {
+  const std::string infoPath = Path::Join(folder, kInfoFile);
+  if (folder.empty() || !Files::IsFile(infoPath)) {
+    throw Error(fmt::format("{} is not a package: it has no {}. `motte pack GAME OUT` makes one in OUT/app", folder,
+                            kInfoFile));
+  }
+  Package package = Document::Within(infoPath, [&] { return Decode(*Document::Parse(Files::Read(infoPath))); });
+
+  Roots::package = Absolute(folder);
+  for (const auto& [key, value] : package.settings) Settings::Set(key, value);
+  return package;
+}
+
+std::string Package::storageFolder() { return Path::Join(Roots::package, kStorageFolder); }
+
+Package Package::Decode(const Hashtable& info) {
+  Package package{Document::RequiredText(info, "name"), Document::RequiredText(info, "version")};
+  if (!Path::IsPlainRelative(package.name) || package.name.find_first_of("/\\") != std::string::npos) {
+    throw Error(fmt::format("name: \"{}\" cannot be the name of a folder", package.name));
+  }
+  Document::IfGiven(info, "settings", [&](const Value& settings) {
+    for (const auto& setting : Document::TableOf(settings)) {
+      const std::string& key = setting.first.AsText();
+      package.settings[key] = Document::Within(key, [&] { return SettingText(setting.second); });
+    }
+  });
+  return package;
+}
+
+std::string Package::Encode() const {
+  const auto texts = New<Hashtable>();
+  for (const auto& [key, value] : settings) texts->Set(key, value);
+  return Document::Write(Hashtable::Of({{"name", name}, {"version", version}, {"settings", texts}})) + '\n';
+}
+
+}  // namespace motte::inline host
