@@ -1,4 +1,5 @@
 #include "host/core/Asset.h"
+#include "host/core/Comparer.h"
 #include "host/core/DateTime.h"
 #include "host/core/Describe.h"
 #include "host/core/Hashtable.h"
@@ -131,7 +132,9 @@ void DescribeCollections(Types& types) {
       .Method("Remove", &ListBase::Remove)
       .Method("RemoveAt", &ListBase::RemoveAt)
       .Method("Clear", &ListBase::Clear)
+      .Method("Sort", [](ListBase& list, Comparer& comparer) { comparer.Sort(list); })
       .Indexer(&ListBase::Get, &ListBase::Set);
+  types.Class<Comparer>("Host.Comparer").Unlisted().Method("Compare", &Comparer::Compare);
 
   types.Class<ArrayList, ListBase>("ArrayList").Constructor<>();
   types.Class<Array>("array").Unlisted();
