@@ -8,7 +8,8 @@ class Camera;
 
 namespace motte {
 
-/// Moves its object to a side or corner of the screen, a widget or a panel.
+/// Moves its object to a side or corner of the screen, a widget or a panel. At the screen's top it keeps below the
+/// notch (`LuaManager::windowsTopAnchorSize`).
 class UIAnchor : public Component {
  public:
   enum class Side { BottomLeft, Left, TopLeft, Top, TopRight, Right, BottomRight, Bottom, Center };
@@ -45,9 +46,9 @@ class UIAnchor : public Component {
   /// In world space; nothing when there is nothing to anchor to. `inset` is in screen pixels.
   std::optional<Vector3> PositionFor(Vector2 offset, float inset);
   Rect ContainerArea(float inset) const;
+  Vector2 PointIn(Rect area, Vector2 offset) const;
 
   float _initPixelOffsetY = 0;
-  bool _started = false;
   /// Set while it is disabled by its own doing.
   bool _resting = false;
 };

@@ -45,9 +45,11 @@ class UIPanel : public UIRect {
   void RebuildAllDrawCalls() { _needsRebuild = true; }
 
   int depth() const { return _depth; }
-  void SetDepth(int depth);
+  void SetDepth(int depth) { _depth = depth; }
   float alpha() const override { return _alpha; }
   void SetAlpha(float alpha) override;
+  /// Whether it is drawn before the other. At equal depths, the older panel is.
+  bool IsBehind(const UIPanel& other) const;
   Handle<UIPanel> parentPanel() const;
   /// Its enabled widgets, in drawing order.
   std::vector<Handle<UIWidget>> widgets();
@@ -90,10 +92,11 @@ class UIPanel : public UIRect {
   Signal<> onClipMove;
 
  protected:
-  void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;
+  void OnDestroy() override;
   void OnAnchor(const SidePlaces& places) override;
+  void OnRelink() override;
 
  private:
   friend class UIWidget;
@@ -105,6 +108,8 @@ class UIPanel : public UIRect {
   void SortWidgets();
   void UpdateWidgets();
   void RebuildDrawCalls();
+  /// The object that carries the draw calls, made when it is first needed.
+  SceneObject& DrawCallHolder();
   /// Gives the render queue that the next panel starts at.
   int UpdateDrawCalls(int nextQueue);
   /// Gives how many queues the clients of that slot took.
@@ -113,12 +118,13 @@ class UIPanel : public UIRect {
   int _depth = 0;
   float _alpha = 1;
   Vector2 _clipOffset;
-  /// Orders panels of one depth by their age.
-  uint64_t _serial = 0;
 
   /// A widget leaves when it is disabled; its place is null until the list is next sorted.
   std::vector<UIWidget*> _widgets;
-  std::vector<Ref<UIDrawCall>> _drawCalls;
+  /// A root of its own that follows the panel, so that no search or copy of the UI's tree meets the draw calls.
+  Handle<SceneObject> _holder;
+  uint64_t _holderPose = 0;
+  std::vector<Handle<UIDrawCall>> _drawCalls;
   bool _needsSort = false;
   bool _needsRebuild = true;
 

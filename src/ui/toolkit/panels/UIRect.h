@@ -71,6 +71,10 @@ class UIRect : public Component {
   virtual void OnUpdate() {}
   /// It is active, and the rects above it may be others now.
   virtual void OnRelink() {}
+  /// Rises with each rect that is created.
+  uint64_t serial() const { return _serial; }
+  /// Puts its object on the other's layer, unless it was given one of its own.
+  void InheritLayer(const Component& from);
   /// To be called when `alpha` has changed.
   static void InvalidateAlphas() { ++_alphaVersion; }
   /// The rectangle between the places, in the parent transform's space. A side that is free keeps the size when the
@@ -82,14 +86,16 @@ class UIRect : public Component {
 
   void Relink();
   void Link() const;
+  /// Applies the anchors if they are due, and have not been applied in this frame.
   void RefreshAnchors();
   std::optional<float> PlaceOf(Side side);
 
   /// The enabled rects, in the order they were enabled. One that was disabled leaves a null until the next pass.
-  static std::vector<UIRect*>& _monos;
+  static inline std::vector<UIRect*> _monos;
   static inline uint64_t _alphaVersion = 1;
 
   std::array<Ref<AnchorPoint>, 4> _anchors;
+  uint64_t _serial = 0;
   size_t _monoIndex = 0;
   int64_t _updateFrame = kNever;
   int64_t _anchorFrame = kNever;

@@ -8,6 +8,7 @@
 namespace motte {
 
 class TextLayout;
+struct StyledText;
 
 /// Shows a text, with the formatting codes that UIText.h lists. A line is `fontSize` units high. Sizes and line breaks
 /// do not depend on the screen, but the glyphs are drawn for its pixels.
@@ -89,6 +90,7 @@ class UILabel : public UIWidget {
   bool IsFillStale() const override;
   void OnResize() override { Unsettle(); }
   void OnSettle() override;
+  std::array<bool, 2> followsContent() const override;
 
  private:
   /// Assigns a member that the layout depends on.
@@ -99,10 +101,13 @@ class UILabel : public UIWidget {
     Unsettle();
   }
   const TextLayout& layout() const;
+  /// The text with the label's font style added to that of its codes.
+  StyledText Styled(std::string_view text) const;
   /// The top left of a line, in its own space.
   Vector2 LineOrigin(size_t line) const;
   /// Screen pixels in one unit.
   float PixelDensity() const;
+  void FillLine(UIGeometry& geometry, size_t line) const;
   void ApplyEffect(UIGeometry& geometry) const;
 
   std::string _text;

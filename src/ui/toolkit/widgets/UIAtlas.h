@@ -47,6 +47,8 @@ class UIAtlas : public Asset {
 
   /// Whether it, or its replacement, has something to draw with.
   bool CheckMaterial() const;
+  /// Whether its sprites have to wait for a material that is loaded on demand.
+  bool isWaiting() const { return !CheckMaterial() && !(_materialPath.empty() && source()._materialPath.empty()); }
   /// Asks for the material at `materialPath`, unless that is the one shown.
   void LoadMaterial();
   void LoadMaterialCallBack(const Value& resource, const Value& parameter);
@@ -62,7 +64,9 @@ class UIAtlas : public Asset {
   /// 0 for a texture smaller than the full resolution, -1 for any other or none, -2 when that size is not set.
   int CheckTextureLowScale(const Ref<Texture>& texture) const;
 
-  std::string materialPath;
+  const std::string& materialPath() const { return _materialPath; }
+  void SetMaterialPath(std::string path);
+
   /// The resource path of the bundle that owns the atlas.
   std::string assetsPath;
   std::string lowMaterialPath;
@@ -88,8 +92,10 @@ class UIAtlas : public Asset {
   Ref<UIAtlas> _replacement;
   Ref<Material> _material;
   Ref<Texture> _texture;
+  std::string _materialPath;
   /// The path of the load in progress.
   std::string _useMaterialPath;
+  int64_t _requestFrame = -1;
   uint64_t _version = 0;
 };
 

@@ -29,15 +29,12 @@ using UIGeometry = std::vector<UIQuad>;
 
 /// What a widget is drawn with. Neighbours in depth whose paints are equal share a draw call.
 struct UIPaint {
-  /// Which of the toolkit's shaders serves when there is no material.
-  enum class Kind { Picture, Text };
-
   bool operator==(const UIPaint&) const = default;
 
+  /// Without one, the shader "UI/Widget" serves. Any other shader clips through UIWidget.glsl.
   Ref<Material> material;
   /// It replaces the material's own. With neither, the quads are flat colour.
   Ref<Texture> texture;
-  Kind kind = Kind::Picture;
 };
 
 }  // namespace motte

@@ -67,8 +67,6 @@ class UIWidget : public UIRect {
   Signal<> onChange;
 
  protected:
-  void OnCreate() override;
-  void OnEnable() override;
   void OnDisable() override;
   void OnAnchor(const SidePlaces& places) override;
   void OnUpdate() override;
@@ -78,7 +76,11 @@ class UIWidget : public UIRect {
   virtual UIPaint OnFill(UIGeometry& /*geometry*/) { return {}; }
   /// Asked in every pass: whether the last fill is out of date for a reason that no setter knows of.
   virtual bool IsFillStale() const { return false; }
+  /// To be called from an `OnFill` that has made other widgets stale, so that the same pass looks at them again.
+  static void VoidEarlierFills() { _fillsWereVoided = true; }
   virtual void OnResize() {}
+  /// Whether its content decides its width and its height. Anchors then only place it.
+  virtual std::array<bool, 2> followsContent() const { return {}; }
   /// For a widget whose size follows its content: after `Unsettle`, `OnSettle` runs before the size is next read.
   virtual void OnSettle() {}
   void Unsettle();
@@ -104,8 +106,12 @@ class UIWidget : public UIRect {
 
   void JoinPanel();
   void LeavePanel();
-  /// Brings what the draw call reads up to date, and tells it or the panel what has changed.
-  void UpdateGeometry(UIPanel& panel);
+  /// Brings what the draw call reads up to date. True when the panel must group its widgets anew.
+  bool UpdateGeometry(const Transform& panel);
+  void UpdatePose(const Transform& panel);
+  bool IsBehindInPanel(const UIWidget& other) const;
+
+  static inline bool _fillsWereVoided = false;
 
   int _width = 100;
   int _height = 100;
@@ -113,14 +119,12 @@ class UIWidget : public UIRect {
   Pivot _pivot = Pivot::Center;
   Color _color = kWhite;
   Vector4 _drawRegion{0, 0, 1, 1};
-  uint64_t _serial = 0;
   bool _isSettled = true;
   bool _wasResized = true;
   bool _needsFill = true;
 
   Handle<UIPanel> _panel;
   size_t _indexInPanel = 0;
-  Handle<UIDrawCall> _drawCall;
 
   // As of the last pass.
   UIGeometry _geometry;
@@ -129,6 +133,9 @@ class UIWidget : public UIRect {
   uint64_t _poseVersion = 0;
   float _drawnAlpha = 0;
   bool _isDrawn = false;
+  // What its draw call has yet to take over.
+  bool _hasMoved = false;
+  bool _wasRepainted = false;
 };
 
 }  // namespace motte

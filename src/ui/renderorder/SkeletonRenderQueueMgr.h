@@ -1,0 +1,34 @@
+#pragma once
+
+#include <unordered_map>
+
+#include "ui/renderorder/RenderQueueManage.h"
+
+namespace motte {
+
+class SkeletonRenderer;
+
+/// Gives a skeletal animation a depth among the widgets of a panel. It is not clipped.
+class SkeletonRenderQueueMgr : public RenderQueueManage {
+ public:
+  void FillDrawCall(int renderQueue) override { m_CurrentRenderQueue = renderQueue; }
+
+ protected:
+  void OnCreate() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
+ private:
+  /// Puts the copies in place of the materials that the animation has just assigned.
+  void OnRebuilt();
+
+  Handle<Renderer> m_Renderer;
+  Handle<SkeletonRenderer> m_SkeletonRenderer;
+  Renderer::Materials m_Materials;
+  int m_CurrentRenderQueue = 0;
+  /// The copy of each source material.
+  std::unordered_map<Ref<Material>, Ref<Material>> m_RuningMaterialCahce;
+};
+
+}  // namespace motte

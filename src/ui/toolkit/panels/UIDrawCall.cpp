@@ -1,0 +1,119 @@
+#include "ui/toolkit/panels/UIDrawCall.h"
+
+#include "ui/toolkit/panels/UIPanel.h"
+#include "ui/toolkit/widgets/UIWidget.h"
+
+namespace motte {
+namespace {
+
+constexpr std::string_view kClipKeyword = "UI_CLIP";
+/// Stands for an edge that is not soft.
+constexpr float kMinSoftness = 0.001F;
+
+void AddClipAxis(Matrix4& rows, int index, const Matrix4& toRegion, int axis, float centre, float half) {
+  for (int column = 0; column < 4; ++column) {
+    rows.m[column * 4 + index] = (toRegion.m[column * 4 + axis] - (column == 3 ? centre : 0)) / half;
+  }
+}
+
+Vector4 AsVector(const std::array<float, 4>& values) { return {values[0], values[1], values[2], values[3]}; }
+
+std::vector<int> QuadTriangles(size_t vertexCount) {
+  std::vector<int> indices;
+  indices.reserve(vertexCount / 4 * 6);
+  for (int first = 0; first < static_cast<int>(vertexCount); first += 4) {
+    indices.insert(indices.end(), {first, first + 1, first + 2, first + 2, first + 3, first});
+  }
+  return indices;
+}
+
+}  // namespace
+
+UIClips::UIClips(UIPanel& panel) {
+  for (Handle<UIPanel> each = panel; each && count < kMaxCount; each = each->parentPanel()) {
+    if (!each->clips()) continue;
+    const Matrix4 toRegion =
+        each.get() == &panel ? Matrix4() : each->transform().worldToLocal() * panel.transform().localToWorld();
+    const Rect region = each->localRect();
+    const Vector2 half{std::max(region.width / 2, kMinSoftness), std::max(region.height / 2, kMinSoftness)};
+    AddClipAxis(x, count, toRegion, 0, region.center().x, half.x);
+    AddClipAxis(y, count, toRegion, 1, region.center().y, half.y);
+    sharpnessX[count] = half.x / std::max(each->clipSoftness.x, kMinSoftness);
+    sharpnessY[count] = half.y / std::max(each->clipSoftness.y, kMinSoftness);
+    ++count;
+  }
+}
+
+void UIDrawCall::Assign(std::vector<UIWidget*> widgets) {
+  const UIPaint& paint = widgets.front()->_paint;
+  if (paint != _paint || !sharedMaterial()) {
+    _paint = paint;
+    SetSharedMaterial(paint.material ? paint.material->Copy() : Material::Create("UI/Widget"));
+    propertyBlock().Clear();
+    if (paint.texture) propertyBlock().SetTexture(ShaderProperty::MainTexture(), paint.texture);
+  }
+  if (widgets == _widgets) return;
+  _widgets = std::move(widgets);
+  _wasRegrouped = true;
+}
+
+void UIDrawCall::Update(int renderQueue, const UIClips& clips) {
+  bool moved = false;
+  bool repainted = std::exchange(_wasRegrouped, false);
+  for (UIWidget* widget : _widgets) {
+    moved |= std::exchange(widget->_hasMoved, false);
+    repainted |= std::exchange(widget->_wasRepainted, false);
+  }
+  if (moved || repainted) WritePositions();
+  if (repainted) WriteLooks();
+
+  UpdateMaterial(renderQueue, clips.count > 0);
+  if (clips.count == 0) return;
+  static const ShaderProperty kX("_ClipX"), kY("_ClipY"), kSharpX("_ClipSharpnessX"), kSharpY("_ClipSharpnessY");
+  propertyBlock().SetMatrix(kX, clips.x);
+  propertyBlock().SetMatrix(kY, clips.y);
+  propertyBlock().SetVector(kSharpX, AsVector(clips.sharpnessX));
+  propertyBlock().SetVector(kSharpY, AsVector(clips.sharpnessY));
+}
+
+void UIDrawCall::UpdateMaterial(int renderQueue, bool isClipped) {
+  Material& material = *sharedMaterials().front();
+  // Scripts may change the widget's material at any time.
+  if (const Material* source = _paint.material.get()) {
+    if (material.shader() != source->shader()) material.SetShader(source->shader());
+    material.CopyPropertiesFrom(*source);
+  }
+  material.SetRenderQueue(renderQueue);
+  if (material.IsKeywordEnabled(kClipKeyword) != isClipped) material.SetKeyword(kClipKeyword, isClipped);
+}
+
+void UIDrawCall::WritePositions() {
+  static std::vector<Vector3> positions;
+  positions.clear();
+  for (const UIWidget* widget : _widgets) {
+    const Matrix4& toPanel = widget->_toPanel;
+    for (const UIQuad& quad : widget->_geometry) {
+      for (const Vector2 point : quad.points) positions.push_back(toPanel.TransformPoint({point.x, point.y, 0}));
+    }
+  }
+  const bool countChanged = positions.size() != _mesh->vertices().size();
+  _mesh->SetVertices(positions);
+  if (countChanged) _mesh->SetTriangles(QuadTriangles(positions.size()));
+}
+
+void UIDrawCall::WriteLooks() {
+  static std::vector<Vector2> uvs;
+  static std::vector<Color> colors;
+  uvs.clear();
+  colors.clear();
+  for (const UIWidget* widget : _widgets) {
+    for (const UIQuad& quad : widget->_geometry) {
+      uvs.insert(uvs.end(), quad.uvs.begin(), quad.uvs.end());
+      colors.insert(colors.end(), quad.points.size(), quad.color * Color{1, 1, 1, widget->_drawnAlpha});
+    }
+  }
+  _mesh->SetUvs(uvs);
+  _mesh->SetColors(colors);
+}
+
+}  // namespace motte

@@ -1,0 +1,112 @@
+#include "ui/toolkit/text/UIText.h"
+
+#include <fmt/format.h>
+
+#include <array>
+#include <charconv>
+#include <utility>
+
+#include "host/core/Text.h"
+
+namespace motte {
+namespace {
+
+constexpr std::string_view kLinkStart = "url=";
+
+constexpr std::array<std::pair<std::string_view, bool StyledCharacter::*>, 7> kSwitches{{
+    {"b", &StyledCharacter::bold},
+    {"i", &StyledCharacter::italic},
+    {"u", &StyledCharacter::underline},
+    {"s", &StyledCharacter::strike},
+    {"sup", &StyledCharacter::superscript},
+    {"sub", &StyledCharacter::subscript},
+    {"c", &StyledCharacter::ignoresTint},
+}};
+
+class CodeReader {
+ public:
+  explicit CodeReader(std::string_view text) : _text(text) {}
+
+  /// When a code starts at `position`, applies it and moves past it.
+  bool Read(size_t& position) {
+    if (_text[position] != '[') return false;
+    // Kept between calls, so that a long run of opening brackets is not searched again and again.
+    if (_close <= position) _close = _text.find(']', position);
+    if (_close == std::string_view::npos || !Apply(_text.substr(position + 1, _close - position - 1))) return false;
+    position = _close + 1;
+    return true;
+  }
+
+  StyledCharacter style;
+  std::vector<std::string> links;
+
+ private:
+  bool Apply(std::string_view code) {
+    if (const std::optional<Color> color = UIText::ParseColor(code)) {
+      _outerColors.push_back(std::exchange(style.color, *color));
+    } else if (code == "-") {
+      if (_outerColors.empty()) return true;
+      style.color = _outerColors.back();
+      _outerColors.pop_back();
+    } else if (code.starts_with(kLinkStart)) {
+      style.link = static_cast<int>(links.size());
+      links.emplace_back(code.substr(kLinkStart.size()));
+    } else if (code == "/url") {
+      style.link = -1;
+    } else {
+      return Switch(code);
+    }
+    return true;
+  }
+
+  bool Switch(std::string_view code) {
+    const bool closes = code.starts_with('/');
+    const auto* const found =
+        std::ranges::find(kSwitches, code.substr(closes ? 1 : 0), [](const auto& entry) { return entry.first; });
+    if (found == kSwitches.end()) return false;
+    style.*(found->second) = !closes;
+    return true;
+  }
+
+  std::string_view _text;
+  size_t _close = 0;
+  std::vector<Color> _outerColors;
+};
+
+}  // namespace
+
+StyledText UIText::Parse(std::string_view text, bool readCodes) {
+  CodeReader codes(text);
+  std::vector<StyledCharacter> characters;
+  characters.reserve(text.size());
+  for (size_t position = 0; position < text.size();) {
+    if (readCodes && codes.Read(position)) continue;
+    StyledCharacter& character = characters.emplace_back(codes.style);
+    character.offset = position;
+    character.codePoint = Text::NextCodePoint(text, position);
+  }
+  return {std::move(characters), std::move(codes.links)};
+}
+
+std::string UIText::StripCodes(std::string_view text) {
+  std::string plain;
+  for (const StyledCharacter& character : Parse(text).characters) Text::AppendCodePoint(plain, character.codePoint);
+  return plain;
+}
+
+std::string UIText::EncodeColor(Color color) {
+  const auto byte = [](float channel) { return RoundToInt(Clamp01(channel) * 255); };
+  return fmt::format("{:02X}{:02X}{:02X}", byte(color.r), byte(color.g), byte(color.b));
+}
+
+std::optional<Color> UIText::ParseColor(std::string_view digits) {
+  if (digits.size() != 6 && digits.size() != 8) return std::nullopt;
+  uint32_t bits = 0;
+  const char* end = digits.data() + digits.size();
+  if (std::from_chars(digits.data(), end, bits, 16).ptr != end) return std::nullopt;
+  if (digits.size() == 6) bits = bits << 8 | 0xFF;
+  const auto channel = [bits](int shift) { return static_cast<float>(bits >> shift & 0xFF) / 255; };
+  return Color{channel(24), channel(16), channel(8), channel(0)};
+}
+
+}  // namespace motte
