@@ -160,7 +160,8 @@ void SceneObject::RefreshActivity() {
 void SceneObject::SpreadActivity(bool parentIsActive, std::vector<Ref<Component>>& affected) {
   const bool active = parentIsActive && _activeSelf;
   if (std::exchange(_activeInHierarchy, active) == active) return;
-  affected.insert(affected.end(), _components.begin() + 1, _components.end());
+  // The transform has no hooks, but it may run routines.
+  affected.insert(affected.end(), _components.begin() + (_transform->_hasRoutines ? 0 : 1), _components.end());
   for (const Transform* child : _transform->_children) child->sceneObject().SpreadActivity(active, affected);
 }
 

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <optional>
+
+#include "host/scene/Routine.h"
+#include "host/scene/SceneObject.h"
+
+namespace motte {
+
+/// What concerns the whole game: the soft restart inside this process, the hard one through the device, the repair of
+/// the installed resources, and quitting. Main thread only.
+class GameManager : public Object {
+ public:
+  static GameManager& instance() { return Singleton<GameManager>(); }
+
+  /// Finds the overlay that covers a soft restart, the first time, and keeps it across scene loads.
+  void InitRestartObject();
+  void ShowRestartObject() const { SetOverlayShown(true); }
+  void HideRestartObject() const { SetOverlayShown(false); }
+  /// Shows or hides only the overlay's camera.
+  void ReadyRestartGame(bool b) const;
+
+  /// Waits until no bundle is loading, for ten seconds at most, tears the framework down and loads the start scene.
+  /// Does nothing while a restart is waiting.
+  void RestartGame();
+  /// Asks the device to start the application anew.
+  void DllUpdateRestartGame() const;
+  /// Cancels every timer, and has the scripts show a prompt whose confirmation restarts.
+  void ShowErrorAndRefresh(std::string_view errorTips);
+  void QuitGame() const;
+
+  /// Leaves the marker that makes the next start wipe the installed resources.
+  void BtnFixGame() const;
+  /// Wipes them now.
+  void FixGame(bool restart = true);
+  /// Deletes the installed bundles.
+  void ClearAllCache() const;
+
+  /// Call it when the start cannot go on without the player. A headless run has nobody to answer an alert, so it ends,
+  /// with this as its reason.
+  void ReportStartFailure(std::string_view reason);
+  /// The reason that ended a headless run.
+  const std::optional<std::string>& startFailure() const { return _startFailure; }
+
+  Handle<SceneObject> gameStart;
+  Handle<SceneObject> uiRoot;
+
+ private:
+  void SetOverlayShown(bool shown) const;
+  static Routine CheckCanRestartGame(Ref<GameManager> self, Handle<SceneObject> runner);
+  /// The teardown.
+  void ReadyRestartGame();
+
+  Handle<SceneObject> _restartObject;
+  Handle<SceneObject> _restartCamera;
+  bool _restaring = false;
+  /// How long the restart has waited, in seconds.
+  float _useTime = 0;
+  /// The number of the next soft restart.
+  int _restartTime = 1;
+  std::optional<std::string> _startFailure;
+};
+
+}  // namespace motte

@@ -1,0 +1,12 @@
+#include "app/scenes/SceneBase.h"
+
+#include "app/scenes/CameraManager.h"
+#include "app/scenes/LevelManager.h"
+
+namespace motte {
+
+SceneBase::SceneBase(std::string name) : sceneName(std::move(name)) { LevelManager::instance().AddSVO(sceneName, this); }
+
+void SceneBase::Init(bool /*isSameScene*/) { CameraManager::instance().InitMainCamera(); }
+
+}  // namespace motte

@@ -1,0 +1,71 @@
+#include "host/files/Files.h"
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "host/files/FileReader.h"
+#include "host/files/FileWriter.h"
+#include "host/files/Path.h"
+#include "support/TempFolder.h"
+#include "support/Testing.h"
+
+namespace motte::test {
+namespace {
+
+TEST(FilesTest, AFailedOrUnfinishedWriteKeepsTheOldFile) {
+  const TempFolder folder;
+  const std::string path = folder / "a/b.txt";
+  Files::Write(path, "old");
+  FileWriter(path).Write("never committed");
+
+  rlimit limit{};
+  getrlimit(RLIMIT_FSIZE, &limit);
+  const rlimit tiny{8, limit.rlim_max};
+  std::signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &tiny);
+  EXPECT_THAT([&] { Files::Write(path, "more than fits"); }, FailsWith("Disk full"));
+  setrlimit(RLIMIT_FSIZE, &limit);
+
+  EXPECT_EQ(Files::Read(path), "old");
+  EXPECT_THAT(Files::ListFilesRecursively(folder.path()), ElementsAre("a/b.txt"));
+}
+
+TEST(FilesTest, ReadingTellsAbsentFromBroken) {
+  const TempFolder folder;
+  Files::Write(folder / "file", "0123456789");
+  EXPECT_FALSE(Files::ReadIfPresent(folder / "absent"));
+  EXPECT_THAT([&] { Files::ReadIfPresent(folder.path()); }, FailsWith(folder.path()));
+  EXPECT_THAT([&] { Files::Read(folder / "file" + '\0' + "more"); }, FailsWith("NUL"));
+
+  const FileReader file(folder / "file");
+  EXPECT_EQ(file.ReadAt(8, 2), "89");
+  EXPECT_THROW(file.ReadAt(8, INT64_MAX), Error);
+}
+
+TEST(FilesTest, RemovingNeverReachesFurtherThanAsked) {
+  const TempFolder folder;
+  Files::Write(folder / "kept/file", "x");
+  Files::MakeFolder(folder / "doomed");
+  ASSERT_EQ(symlink((folder / "kept").c_str(), (folder / "doomed/link").c_str()), 0);
+  EXPECT_FALSE(Files::Remove(folder / "kept"));
+  EXPECT_TRUE(Files::RemoveFolder(folder / "doomed"));
+  EXPECT_THAT(Files::ListFilesRecursively(folder.path()), ElementsAre("kept/file"));
+}
+
+TEST(FilesTest, PathsThatLeaveTheirFolderAreKnown) {
+  const struct {
+    const char* path;
+    bool staysInside, isPlain;
+  } cases[] = {{"a/b..c", true, true},  {"/a", true, false},         {"a/../b", true, false},
+               {"./a", true, false},    {"", true, false},           {"a/../../b", false, false},
+               {"..\\a", false, false}, {"a\\b/../../x", false, false}};
+  for (const auto& each : cases) {
+    EXPECT_EQ(Path::StaysInside(each.path), each.staysInside) << each.path;
+    EXPECT_EQ(Path::IsPlainRelative(each.path), each.isPlain) << each.path;
+  }
+}
+
+}  // namespace
+}  // namespace motte::test

@@ -1,0 +1,241 @@
+#include "host/core/Describe.h"
+#include "host/core/Text.h"
+#include "host/scene/FrameLoop.h"
+#include "host/scene/Scenes.h"
+#include "support/Testing.h"
+
+namespace motte::test {
+namespace {
+
+std::vector<std::string> calls;
+
+std::string TakeCalls() { return Text::Join(std::exchange(calls, {}), " "); }
+
+struct Link : Object {
+  Handle<Component> target;
+};
+
+/// Notes every hook as "object.hook", and runs what the test gave it for that hook.
+class Probe : public Component {
+ public:
+  void Ping() { Note("ping"); }
+  void Echo(int number) { Note(std::to_string(number)); }
+
+  std::map<std::string, std::function<void()>> reactions;
+  std::vector<Handle<SceneObject>> objects;
+  Ref<List<Ref<Link>>> links = New<List<Ref<Link>>>();
+  int stored = 0, transient = 0;
+
+ private:
+  void Note(const std::string& hook) {
+    calls.push_back(sceneObject().name + "." + hook);
+    if (reactions.contains(hook)) reactions[hook]();
+  }
+  void OnCreate() override { Note("create"); }
+  void OnEnable() override { Note("enable"); }
+  void OnFirstFrame() override { Note("first"); }
+  void OnFixedStep() override { Note("fixed"); }
+  void OnFrame() override { Note("frame"); }
+  void OnLateFrame() override { Note("late"); }
+  void OnDisable() override { Note("disable"); }
+  void OnDestroy() override { Note("destroy"); }
+  void OnPause(bool paused) override { Note(paused ? "pause" : "resume"); }
+  void OnQuit() override { Note("quit"); }
+};
+
+class SceneTest : public Test {
+ protected:
+  SceneTest() {
+    Types& types = Types::instance();
+    types.Class<Link>("Link").Field("target", &Link::target, kStored);
+    types.Class<Probe, Component>("Probe")
+        .Method("Ping", &Probe::Ping, kNative)
+        .Method("Echo", &Probe::Echo, kNative)
+        .Field("objects", &Probe::objects, kStored)
+        .Field("links", &Probe::links, kStored)
+        .Field("stored", &Probe::stored, kStored)
+        .Field("transient", &Probe::transient);
+  }
+  ~SceneTest() override { Scenes::DestroyAll(); }
+
+  static Handle<Probe> Make(std::string name, const Handle<Probe>& parent = {}) {
+    return SceneObject::Create(std::move(name), parent ? &parent->transform() : nullptr)->AddComponent<Probe>();
+  }
+  /// A frame without a fixed step.
+  static void Tick() { RunFrames(1, 0); }
+};
+
+TEST_F(SceneTest, HooksComeInTheDocumentedOrder) {
+  const auto a = Make("a");
+  const auto b = Make("b", a);
+  EXPECT_EQ(TakeCalls(), "a.create a.enable b.create b.enable");
+  RunFrames(1, 0.04);
+  EXPECT_EQ(TakeCalls(), "a.first b.first a.fixed b.fixed a.fixed b.fixed a.frame b.frame a.late b.late");
+
+  a->SetEnabled(false);
+  a->SetEnabled(true);
+  a->sceneObject().Destroy();
+  EXPECT_TRUE(b);
+  Tick();
+  EXPECT_EQ(TakeCalls(), "a.disable a.enable b.frame a.frame b.late a.late a.disable b.disable a.destroy b.destroy");
+  EXPECT_FALSE(a || b);
+}
+
+TEST_F(SceneTest, AnInactiveObjectIsCreatedWhenItWakes) {
+  const auto a = Make("a");
+  a->sceneObject().SetActive(false);
+  const auto b = Make("b", a);
+  b->SetEnabled(false);
+  Make("never", a)->sceneObject().DestroyNow();
+  EXPECT_FALSE(SceneObject::Find("b"));
+  a->sceneObject().SetActive(true);
+  EXPECT_EQ(TakeCalls(), "a.create a.enable a.disable a.enable b.create");
+}
+
+TEST_F(SceneTest, HooksMayFailAndMayChangeTheScene) {
+  const LogCapture log;
+  const auto a = Make("a");
+  const auto b = Make("b", a);
+  Make("c");
+  Tick();
+  a->reactions["frame"] = [&] {
+    Make("new");
+    b->sceneObject().DestroyNow();
+    throw Error("broken");
+  };
+  b->reactions["destroy"] = [&] { a->sceneObject().DestroyNow(); };
+  TakeCalls();
+  Tick();
+  EXPECT_EQ(TakeCalls(), "a.frame new.create new.enable b.disable b.destroy a.disable a.destroy c.frame new.first c.late new.late");
+  EXPECT_EQ(log.Count("broken"), 1);
+}
+
+TEST_F(SceneTest, ACopyLeadsInnerReferencesToItsOwnParts) {
+  const auto outside = SceneObject::Create("outside");
+  const auto original = SceneObject::CreateDormant("t")->AddComponent<Probe>();
+  const auto child = Make("child", original);
+  original->objects = {child->sceneObject(), outside};
+  original->links->items = {New<Link>()};
+  original->links->items[0]->target = child;
+  original->stored = original->transient = 7;
+  EXPECT_EQ(TakeCalls(), "");
+
+  const auto copy = SceneObject::Instantiate(original->sceneObject())->GetComponent<Probe>();
+  const Handle<SceneObject> childCopy = SceneObject::Find("/t(Clone)/child");
+  ASSERT_TRUE(childCopy);
+  EXPECT_EQ(TakeCalls(), "t(Clone).create t(Clone).enable child.create child.enable");
+  EXPECT_EQ(copy->objects, (std::vector{childCopy, outside}));
+  EXPECT_EQ(copy->links->items[0]->target, childCopy->GetComponent<Probe>());
+  EXPECT_EQ(original->links->items[0]->target, child);
+  EXPECT_EQ(std::pair(copy->stored, copy->transient), std::pair(7, 0));
+}
+
+TEST_F(SceneTest, OnlyKeptObjectsSurviveASceneChange) {
+  const auto kept = Make("kept");
+  const auto lost = Make("lost");
+  kept->sceneObject().KeepAcrossLoads();
+  const std::array next{SceneObject::CreateDormant("first"), SceneObject::CreateDormant("second")};
+  next[0]->AddComponent<Probe>()->reactions["create"] = [] { EXPECT_TRUE(SceneObject::Find("second")); };
+  Scenes::Enter("City", SceneMode::Single, next);
+  EXPECT_TRUE(kept);
+  EXPECT_FALSE(lost);
+
+  const std::array added{SceneObject::CreateDormant("added")};
+  Scenes::Enter("Fog", SceneMode::Additive, added);
+  EXPECT_EQ(SceneObject::Create()->sceneName(), "City");
+  Scenes::Unload("Fog");
+  Tick();
+  EXPECT_FALSE(added[0]);
+  EXPECT_TRUE(next[0]);
+}
+
+TEST_F(SceneTest, TransformsComposeAndReparent) {
+  Transform& parent = SceneObject::Create()->transform();
+  Transform& child = SceneObject::Create("child", parent)->transform();
+  child.SetLocalPosition({0, 0, 1});
+  const uint64_t version = child.poseVersion();
+  parent.SetLocalPosition({10, 0, 0});
+  parent.SetLocalEulerAngles({0, 90, 0});
+  parent.SetLocalScale({2, 2, 2});
+  EXPECT_THAT(child.position(), IsNear(Vector3{12, 0, 0}));
+  EXPECT_NE(child.poseVersion(), version);
+  EXPECT_THAT([&] { parent.SetParent(child); }, FailsWith("child of itself"));
+
+  child.SetParent({});
+  EXPECT_THAT(child.localPosition(), IsNear(Vector3{12, 0, 0}));
+  EXPECT_THAT(child.localScale(), IsNear(Vector3{2, 2, 2}));
+  for (const Vector3 angles : {Vector3{10, 200, 30}, Vector3{330, 0, 90}, Vector3{90, 45, 0}}) {
+    EXPECT_THAT(Quaternion::Euler(angles).eulerAngles(), IsNear(angles));
+  }
+  child.LookAt({12, 5, 0});
+  EXPECT_THAT(child.forward(), IsNear(Vector3{0, 1, 0}));
+}
+
+Routine Inner(bool fails) {
+  co_await Wait::Seconds(0.5F);
+  if (fails) throw Error("inner failure");
+  calls.emplace_back("inner");
+}
+
+Routine Outer(bool fails) {
+  calls.emplace_back("begin");
+  co_await Inner(fails);
+  co_await Wait::EndOfFrame();
+  calls.emplace_back("end");
+}
+
+TEST_F(SceneTest, RoutinesWaitNestAndEndWithTheirOwner) {
+  const LogCapture log;
+  Transform& runner = SceneObject::Create()->transform();
+  Transform& sleeper = SceneObject::Create()->transform();
+  runner.StartRoutine(Outer(false));
+  runner.StartRoutine(Outer(true));
+  runner.StopRoutine(runner.StartRoutine(Outer(false)));
+  sleeper.StartRoutine(Outer(false));
+  sleeper.sceneObject().SetActive(false);
+  RunFrames(1, 0.25);
+  EXPECT_EQ(TakeCalls(), "begin begin begin begin");
+
+  Clock::SetTimeScale(0);
+  RunFrames(1, 5);
+  EXPECT_EQ(TakeCalls(), "");
+  Clock::SetTimeScale(1);
+  RunFrames(1, 0.25);
+  EXPECT_EQ(TakeCalls(), "inner end");
+  EXPECT_EQ(log.Count("inner failure"), 1);
+}
+
+TEST_F(SceneTest, MessagesAndDelayedCallsGoByName) {
+  const auto a = Make("a");
+  Make("b", a);
+  TakeCalls();
+  EXPECT_TRUE(a->sceneObject().BroadcastMessage("Echo", 4.0));
+  EXPECT_TRUE(a->sceneObject().SendMessage("Ping", "ignored"));
+  EXPECT_FALSE(a->sceneObject().SendMessage("Unknown"));
+  EXPECT_EQ(TakeCalls(), "a.4 b.4 a.ping");
+
+  a->InvokeRepeating("Ping", 1, 0.5F);
+  a->sceneObject().SetActive(false);
+  TakeCalls();
+  RunSeconds(2);
+  a->CancelInvoke("Ping");
+  RunSeconds(2);
+  EXPECT_EQ(TakeCalls(), "a.ping a.ping a.ping");
+  EXPECT_THAT([&] { a->Invoke("Echo", 1); }, FailsWith("Echo"));
+}
+
+TEST_F(SceneTest, APauseStopsTheFramesAndAQuitEndsThem) {
+  const auto a = Make("a");
+  Tick();
+  TakeCalls();
+  FrameLoop::SetPaused(true);
+  Tick();
+  FrameLoop::SetPaused(false);
+  a->reactions["frame"] = [] { FrameLoop::Quit(3); };
+  EXPECT_EQ(FrameLoop::Run({.step = 0}), 3);
+  FrameLoop::Shutdown();
+  EXPECT_EQ(TakeCalls(), "a.pause a.resume a.frame a.late a.quit a.disable a.destroy");
+}
+
+}  // namespace
+}  // namespace motte::test

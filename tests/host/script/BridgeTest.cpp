@@ -1,0 +1,206 @@
+#include "host/core/Describe.h"
+#include "host/core/Thread.h"
+#include "host/scene/SceneObject.h"
+#include "support/Script.h"
+#include "support/Testing.h"
+
+namespace motte::test {
+namespace {
+
+enum class Mood { Calm = 1, Angry = 5 };
+
+struct Animal : Object {
+  virtual std::string Sound() const { return "..."; }
+  int Feed(int portions, int size) { return weight += portions * size; }
+
+  int weight = 0;
+  Mood mood = Mood::Calm;
+  Vector3 place;
+  Ref<Animal> friendOf;
+  Callback<int(int)> trick;
+  Ref<List<std::string>> toys = New<List<std::string>>();
+  static inline int count = 0;
+};
+
+struct Dog : Animal {
+  std::string Sound() const override { return "woof"; }
+};
+
+struct Puppy : Dog {};
+
+class BridgeTest : public Test {
+ protected:
+  static bool Describe() {
+    Types& types = Types::instance();
+    types.Class<Dog, Animal>("Zoo.Animal.Dog").Constructor<>();
+    types.Enum<Mood>("Zoo.Mood", {{"Calm", Mood::Calm}, {"Angry", Mood::Angry}});
+    types.Class<Animal>("Zoo.Animal")
+        .Constructor<>()
+        .Method("Sound", &Animal::Sound)
+        .Method("Feed", &Animal::Feed)
+        .Defaults(10)
+        .Method("Hidden", &Animal::Sound, kNative)
+        .Method("Perform", [](Animal& self, int number) { return self.trick(number); })
+        .Field("weight", &Animal::weight)
+        .Field("mood", &Animal::mood)
+        .Field("place", &Animal::place)
+        .Field("friendOf", &Animal::friendOf)
+        .Field("trick", &Animal::trick)
+        .Field("toys", &Animal::toys, kScript | kReadOnly)
+        .StaticField("count", &Animal::count)
+        .StaticMethod("Puppy", [] { return Ref<Animal>(New<Puppy>()); })
+        .StaticMethod("Pick", [](int) { return "int"; })
+        .StaticMethod("Pick", [](float) { return "float"; })
+        .StaticMethod("Pick", [](std::string_view) { return "text"; })
+        .StaticMethod("Pick", [](const Value&, bool) { return "any"; })
+        .StaticMethod("Pick", [](Animal&, bool) { return "animal"; })
+        .StaticMethod("Divide", [](int a, int b) { return std::tuple(a / b, a % b); })
+        .StaticMethod("Reverse", [](std::vector<int> items) { return std::vector(items.rbegin(), items.rend()); })
+        .StaticMethod("Length", [](const Bytes& bytes) { return bytes.size(); })
+        .StaticMethod("Fail", []() -> void { throw Error("it broke"); });
+    return true;
+  }
+
+  bool described = Describe();
+  LogCapture log;
+  Script lua;
+};
+
+TEST_F(BridgeTest, ClassesAreReachedByTheirFullNames) {
+  lua.Run(R"lua(
+    local dog = Zoo.Animal.Dog()
+    expect(dog:Sound(), "woof") expect(Zoo.Animal.Sound(dog), "woof") expect(Zoo.Animal.Puppy():Sound(), "woof")
+    expect(dog:Feed(2), 20) expect(dog:Feed(1, 1), 21)
+    dog.mood = Zoo.Mood.Angry expect(dog.mood, 5)
+    Zoo.Animal.count = 3 expect(Zoo.Animal.Dog.count, 3)
+    dog.friendOf = dog assert(rawequal(dog.friendOf, dog)) dog.friendOf = nil
+    dog.toys:Add("ball") expect(dog.toys[0], "ball")
+  )lua");
+}
+
+TEST_F(BridgeTest, OverloadsResultsAndArrays) {
+  lua.Run(R"lua(
+    local Animal = Zoo.Animal
+    expect(Animal.Pick(1), "int") expect(Animal.Pick(1.5), "float") expect(Animal.Pick("1"), "text")
+    expect(Animal.Pick(Animal(), true), "animal") expect(Animal.Pick({}, true), "any")
+    expect(table.concat({Animal.Divide(7, 2)}, ","), "3,1")
+    expect(table.concat(Animal.Reverse{1, 2, 3}, ","), "3,2,1")
+    expect(Animal.Length("a\0\255"), 3)
+
+    local table, list, key = Hashtable(), ArrayList(), {}
+    table.name, table[key] = "keep", list
+    table[key]:Add(7)
+    expect(table.Count, 2) expect(table["name"], "keep") expect(table.absent, nil) expect(list[0], 7)
+  )lua");
+}
+
+TEST_F(BridgeTest, MathsValuesAreCopied) {
+  lua.Run(R"lua(
+    local animal, Vector3 = Zoo.Animal(), Host.Vector3
+    animal.place = -Vector3(1, 2) * 2 + Vector3.one
+    local place = animal.place
+    place.x = 9
+    expect(animal.place, Vector3(-1, -3, 1)) expect(tostring(place), "(9, -3, 1)")
+    Vector3.zero.x = 1 expect(Vector3.zero.x, 0)
+  )lua");
+}
+
+TEST_F(BridgeTest, EveryMisuseIsAnErrorThatNamesClassAndMember) {
+  lua.Run(R"lua(
+    local Animal = Zoo.Animal
+    local animal, object = Animal(), Host.SceneObject("gone")
+    local transform = object.transform
+    object:DestroyNow()
+    for pattern, misuse in pairs {
+      ["Animal.Feed: argument 1: expected a number, got a text"] = function() animal:Feed("2") end,
+      ["Animal.Feed: argument 1: expected a number, got nothing"] = function() animal:Feed() end,
+      ["Animal.Feed: it takes 2 arguments"] = function() animal:Feed(1, 2, 3) end,
+      ["Animal.Feed: 1E%+20 is no 32"] = function() animal:Feed(1e20) end,
+      ["Animal.Feed: it needs a Zoo.Animal"] = function() animal.Feed(1) end,
+      ["Animal.Sound: it needs a Zoo.Animal"] = function() animal.Sound(io.stdout) end,
+      ["Animal.Sound: it needs .* got a Hashtable"] = function() animal.Sound(Hashtable()) end,
+      ["Animal.Pick: no overload takes %(a table%)"] = function() Animal.Pick({}) end,
+      ["Animal.Reverse: item 2: expected a number"] = function() Animal.Reverse{1, {}} end,
+      ["Animal.Reverse: .* too sparse"] = function() Animal.Reverse{[1e9] = 1} end,
+      ["Animal.Fail: it broke"] = function() coroutine.wrap(Animal.Fail)() end,
+      ["Animal.Hidden: there is no such member"] = function() animal:Hidden() end,
+      ["Animal.nope: there is no such member"] = function() Animal.nope = 1 end,
+      ["Animal.toys: it cannot be assigned"] = function() animal.toys = nil end,
+      ["Animal.friendOf: .* got a Host.Vector3"] = function() animal.friendOf = Host.Vector3() end,
+      ["List%[%]: Index 0 is out of range"] = function() return animal.toys[0] end,
+      ["SceneObject.name: the object has been destroyed"] = function() return object.name end,
+      ["Host.SceneObject: .* got a destroyed object"] = function() Host.SceneObject("child", transform) end,
+      ["SceneObject.Instantiate: .* got nil"] = function() Host.SceneObject.Instantiate(nil) end,
+      ["SceneObject.AddComponent: Hashtable is no component"] = function() Host.SceneObject():AddComponent(Hashtable) end,
+      ["Host.Transform: it has no constructor"] = function() Host.Transform() end,
+      ["module 'ffi' not found"] = function() require "ffi" end,
+    } do fails(pattern, misuse) end
+    assert(not Host.Object.IsAlive(object))
+    expect(require("cjson").decode("[1]")[1], 1)
+  )lua");
+}
+
+TEST_F(BridgeTest, AnErrorInACallbackIsLoggedWithItsTracebackAndGivesNothing) {
+  lua.Run(R"lua(
+    local animal = Zoo.Animal()
+    local function deepInside() error("no tricks") end
+    animal.trick = function() deepInside() end
+    expect(coroutine.wrap(function() return animal:Perform(1) end)(), 0)
+
+    animal.trick = function(number) return animal:Perform(number) + 1 end
+    assert(animal:Perform(0) < 200)
+    animal.trick = function() coroutine.yield() end
+    coroutine.wrap(function() animal:Perform(1) end)()
+  )lua");
+  EXPECT_THAT(log.text(), AllOf(HasSubstr("test:3: no tricks"), HasSubstr("deepInside"), HasSubstr("nested too deeply"),
+                                HasSubstr("yield")));
+}
+
+TEST_F(BridgeTest, TablesHonourMetamethodsAndKeepTheirIdentity) {
+  const Ref<LuaTable> table = lua.Run(R"lua(
+    local class = {Twice = function(self, number) return self.base + 2 * number end, count = 1}
+    shared = setmetatable({base = 1}, {__index = function(_, key) assert(key ~= "bad", "strict") return class[key] end})
+    return shared
+  )lua").As<LuaTable>();
+  EXPECT_EQ(Value(table), lua.Run("return shared"));
+  EXPECT_EQ(table->CallMethod("Twice", 3), 7.0);
+  EXPECT_TRUE(table->CallMethod("Absent").isNone());
+  EXPECT_THAT([&] { table->GetFunction("count"); }, FailsWith("must be a function"));
+  EXPECT_THAT([&] { table->Get("bad"); }, FailsWith("strict"));
+  EXPECT_THROW(table->Set({}, 1), Error);
+}
+
+TEST_F(BridgeTest, ReferencesGoInertWhenTheStateCloses) {
+  const Ref<LuaTable> table = lua.Run("return {1}").As<LuaTable>();
+  const Handle<Animal> held = lua.Run("kept = Zoo.Animal() return kept").As<Animal>();
+  const Callback<int()> callback = Ref(lua.Run("return function() return 1 end").As<LuaFunction>());
+  lua.Set("close", Action([&] { lua.state().Close(); }));
+  EXPECT_EQ(lua.Run("close() return 'went on'"), "went on");
+
+  EXPECT_FALSE(held);
+  EXPECT_FALSE(callback);
+  EXPECT_TRUE(callback.callable()->Call().isNone());
+  table->Set(1, 2);
+  EXPECT_TRUE(table->Get(1).isNone());
+  Script next;
+  next.Set("stale", table);
+  next.Run("expect(stale, nil)");
+  EXPECT_EQ(log.text(), "");
+}
+
+TEST_F(BridgeTest, AnotherThreadMayDropAReferenceButNotUseIt) {
+  Ref<LuaFunction> function = lua.Run(R"lua(
+    watch = setmetatable({}, {__mode = "v"})
+    local calls = 0
+    watch[1] = function() calls = calls + 1 return calls end
+    return watch[1]
+  )lua").As<LuaFunction>();
+  Thread thread;
+  thread.Start("other", [&](const std::stop_token&) { EXPECT_TRUE(std::exchange(function, {})->Call().isNone()); });
+  thread.Join();
+  EXPECT_EQ(log.Count("Can't call lua function in bg thread"), 1);
+  lua.Run("collectgarbage() expect(watch[1], nil)");
+}
+
+}  // namespace
+}  // namespace motte::test
