@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/timers/TimerHandle.h"
 #include "host/core/Callback.h"
 #include "host/core/OrderedMap.h"
 
@@ -42,6 +43,7 @@ class ServerTimeManager : public Object {
   double _clientTime = 0;
   bool _isSyncPending = true;
   OrderedMap<std::string, TimeCountEvent> _timeCountEvents;
+  Ref<TimerHandle> _timer = New<TimerHandle>();
 };
 
 }  // namespace motte

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
 #include "net/wire/WireBuffer.h"
 
@@ -22,6 +23,7 @@ class SocketStream final : public WireBuffer {
 
   std::optional<std::string_view> srcBuf() const { return _buf.empty() ? std::nullopt : std::optional(content()); }
   std::string_view content() const override { return _buf; }
+  std::span<char> writableContent() { return _buf; }
   int Length() const { return static_cast<int>(_buf.size()); }
 
  private:

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace motte {
+
+enum class SocketThreadState { DESTROY = -1, INIT = 0, RUNNING = 1 };
+
+}  // namespace motte

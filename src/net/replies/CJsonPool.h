@@ -1,0 +1,30 @@
+#pragma once
+
+#include "net/replies/CJsonVO.h"
+#include "net/replies/RecordPool.h"
+
+namespace motte {
+
+class CJsonPool : public RecordPool<CJsonVO, 21> {
+ public:
+  static CJsonPool& instance() { return Singleton<CJsonPool>(); }
+
+  /// A body too long for an ordinary buffer gets a new record.
+  Ref<CJsonVO> GetVO(int dest, int cmd, int length) {
+    Ref<CJsonVO> spare = length <= CJsonVO::kBufferSize ? Take() : nullptr;
+    if (!spare) return New<CJsonVO>(dest, cmd, length);
+    spare->Init(dest, cmd, length);
+    return spare;
+  }
+  /// Keeps the record with its buffer, but without its value, if there is room. Main thread only.
+  void AddVO(Ref<CJsonVO> body) {
+    body->value = {};
+    if (HasRoomFor(*body)) {
+      Keep(std::move(body));
+    } else {
+      body->Dispose();
+    }
+  }
+};
+
+}  // namespace motte

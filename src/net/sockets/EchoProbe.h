@@ -1,0 +1,27 @@
+#pragma once
+
+#include <atomic>
+
+#include "host/core/Thread.h"
+
+namespace motte {
+
+/// One ICMP echo to an IPv4 address, timed in the background until it is answered or destroyed. It uses a datagram
+/// socket where the system allows one, else a raw socket. A probe that cannot be sent is never done, like a lost one.
+class EchoProbe {
+ public:
+  explicit EchoProbe(std::string address);
+
+  /// Whether this process may send echoes at all.
+  static bool IsAllowed();
+
+  bool isDone() const { return _time >= 0; }
+  /// In milliseconds; -1 until the answer has come.
+  int time() const { return _time; }
+
+ private:
+  std::atomic<int> _time = -1;
+  Thread _thread;
+};
+
+}  // namespace motte
