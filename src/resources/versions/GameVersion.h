@@ -5,9 +5,11 @@
 #include "host/core/Value.h"
 #include "resources/versions/ResMap.h"
 
-namespace motte {
-
+namespace motte::inline host {
 class Hashtable;
+}
+
+namespace motte {
 
 /// The version model: the packaged, current and server version times, each with its lists of bundles and loose files.
 /// Any thread may read the times and call `InitCurVersionVO`; the rest is for the main thread.
