@@ -76,8 +76,8 @@ void LogManager::LuaLog(const Value& logMsg, std::string_view logType, bool engi
 }
 
 void LogManager::WriteLog(bool rightWrite) {
-  if (!isNeedWriteLog) return;
   RestoreRing();
+  if (!isNeedWriteLog) return;
   // Cleared before the records are taken, so that a later one asks for another write.
   isNeedWriteLog = false;
   const std::deque<Ref<LogVO>> records = PendingRecords();

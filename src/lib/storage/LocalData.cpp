@@ -1,5 +1,7 @@
 #include "lib/storage/LocalData.h"
 
+#include "app/script/LuaSamePropertyObjectUtil.h"
+
 namespace motte {
 
 void LocalData::InitData() {
@@ -20,6 +22,11 @@ void LocalData::RemoveKey(std::string_view key) {
 
 void LocalData::ClearAll() {
   if (_localFile) _localFile->ClearAll();
+}
+
+Value LocalData::GetDataLua(const Value& value) const {
+  if (!_localFile) return {};
+  return LuaSamePropertyObjectUtil::CopyObjToLuaTable(value);
 }
 
 }  // namespace motte

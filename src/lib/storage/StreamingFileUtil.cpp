@@ -6,6 +6,7 @@
 #include "host/core/Log.h"
 #include "host/files/Roots.h"
 #include "lib/util/PredefineUtil.h"
+#include "resources/install/StreamingAssetsCopyUtil.h"
 
 namespace motte {
 namespace {
@@ -51,6 +52,10 @@ std::string StreamingFileUtil::GetStreamFileReadPath(std::string_view filename) 
     default:
       return GetWWWStreamFilePath(filename);
   }
+}
+
+bool StreamingFileUtil::IsExistFile(std::string_view filename) {
+  return StreamingAssetsCopyUtil::FileIsInStreamingAssets(GetWWWStreamFilePath(filename));
 }
 
 std::string StreamingFileUtil::folder() { return fmt::format("{}/{}", Roots::package, Package::kStorageFolder); }

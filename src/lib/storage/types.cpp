@@ -15,6 +15,7 @@ void DescribeLibStorage(Types& types) {
       .Method("Judge", &LocalData::Judge)
       .Method("RemoveKey", &LocalData::RemoveKey)
       .Method("ClearAll", &LocalData::ClearAll)
+      .Method("GetDataLua", &LocalData::GetDataLua)
       .Indexer(&LocalData::GetData, &LocalData::SetData);
 
   using Persistent = PersistentFileUtil;
@@ -43,7 +44,8 @@ void DescribeLibStorage(Types& types) {
       .StaticField("STREAMING_FILE_ASSETS_PATH", &StreamingFileUtil::STREAMING_FILE_ASSETS_PATH)
       .StaticMethod("InitStreamPath", &StreamingFileUtil::InitStreamPath)
       .StaticMethod("GetWWWStreamFilePath", &StreamingFileUtil::GetWWWStreamFilePath)
-      .StaticMethod("GetStreamFileReadPath", &StreamingFileUtil::GetStreamFileReadPath);
+      .StaticMethod("GetStreamFileReadPath", &StreamingFileUtil::GetStreamFileReadPath)
+      .StaticMethod("IsExistFile", &StreamingFileUtil::IsExistFile);
 }
 
 }  // namespace motte
