@@ -2,7 +2,7 @@
 @queue 3000
 @blend alpha
 @cull off
-@depth test
+@depth off
 @include UIWidget.glsl
 uniform sampler2D _MainTex;
 varying vec2 vUv;

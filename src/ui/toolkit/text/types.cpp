@@ -1,3 +1,4 @@
+#include "host/assets/AssetKind.h"
 #include "host/core/Describe.h"
 #include "host/text/Font.h"
 #include "ui/toolkit/text/UILabel.h"
@@ -58,6 +59,7 @@ void DescribeUiToolkitText(Types& types) {
       .Field("atlas", &UIFont::atlas, kBoth)
       .Field("spritePrefix", &UIFont::spritePrefix, kBoth)
       .Field("defaultSize", &UIFont::defaultSize, kBoth);
+  AssetKind::AddDescribed(".font", typeid(UIFont));
 
   types.Class<UIText>("UIText")
       .StaticMethod("StripCodes", &UIText::StripCodes)

@@ -1,3 +1,4 @@
+#include "host/assets/AssetKind.h"
 #include "host/core/Describe.h"
 #include "host/core/Hashtable.h"
 #include "host/render/Camera.h"
@@ -148,6 +149,7 @@ void DescribeUiToolkitWidgets(Types& types) {
       .Field("materialTextureWidth", &UIAtlas::materialTextureWidth, kBoth)
       .Field("materialTextureHeight", &UIAtlas::materialTextureHeight, kBoth)
       .Field("lowScale", &UIAtlas::lowScale, kBoth);
+  AssetKind::AddDescribed(".atlas", typeid(UIAtlas));
 }
 
 }  // namespace motte
