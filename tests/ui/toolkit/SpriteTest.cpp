@@ -1,3 +1,6 @@
+#include "host/assets/BuiltinResources.h"
+#include "host/files/Files.h"
+#include "host/files/Roots.h"
 #include "host/render/Material.h"
 #include "support/Pixels.h"
 #include "support/UIScene.h"
@@ -156,6 +159,29 @@ TEST_F(SpriteTest, ATextureWidgetFollowsItsMaterial) {
   EXPECT_EQ(CountPixels(DrawFrame(), kGreen), 16);
   material->SetMainTexture(SolidTexture(kBlue));
   EXPECT_EQ(CountPixels(DrawFrame(), kBlue), 16);
+}
+
+TEST_F(SpriteTest, AHandWrittenTemplateIsDrawn) {
+  const std::string folder = Roots::package + "/resources/";
+  Files::Write(folder + "Sheet.png", Image(16, 16, Pixel::Of(kBlue)).EncodePng());
+  Files::Write(folder + "Common.atlas",
+               R"({"texture": "Sheet.png", "spriteList": [{"name": "A", "x": 4, "y": 4, "width": 8, "height": 8}]})");
+  Files::Write(folder + "Tiles.font", R"({"atlas": "Common.atlas", "defaultSize": 8})");
+  Files::Write(folder + "Box.prefab", R"({
+    "components": [{"class": "UIPanel", "depth": 1, "clipping": "SoftClip", "baseClipRegion": [0, 0, 100, 60],
+                    "clipSoftness": [0, 0]}],
+    "children": [
+      {"name": "Back", "components": [{"class": "UITexture", "color": "#ff0000", "height": 500,
+        "leftAnchor": {"target": "/", "absolute": 10}, "rightAnchor": {"target": "/"}}]},
+      {"name": "Icon", "components": [{"class": "UISprite", "atlas": "Common.atlas", "spriteName": "A",
+        "type": "Sliced", "pivot": "TopRight", "width": 10, "height": 10}]},
+      {"name": "Text", "components": [{"class": "UILabel", "text": "AA", "font": "Tiles.font", "fontSize": 4,
+        "pivot": "BottomLeft", "overflowMethod": "ResizeFreely"}]}
+    ]})");
+  SceneObject::Instantiate(*BuiltinResources::LoadTemplate("Box"), root->transform());
+  const Image image = DrawFrame();
+  EXPECT_EQ(InkBounds(image), (Rect{60, 70, 90, 60}));
+  EXPECT_EQ(CountPixels(image, kBlue), 10 * 10 + 8 * 4);
 }
 
 TEST_F(SpriteTest, AFontCanTakeItsGlyphsFromAnAtlas) {
