@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "host/scene/SceneObject.h"
 
 namespace motte::inline host {

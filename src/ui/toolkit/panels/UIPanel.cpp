@@ -92,7 +92,7 @@ void UIPanel::RebuildDrawCalls() {
   _renderQueueMap.clear();
   std::erase_if(_listRenderQueueManage, [](const Handle<RenderQueueManage>& client) { return !client; });
   Clients clients = _listRenderQueueManage;
-  std::ranges::stable_sort(clients, SortRenderQueue);
+  std::ranges::sort(clients, SortRenderQueue);
   auto waiting = clients.begin();
 
   std::vector<std::vector<UIWidget*>> runs;
