@@ -48,7 +48,7 @@ std::vector<AssetKind>& Kinds() {
       {".mesh", Nature::Content, ModelReader::ReadMeshes},
       {".gltf", Nature::Content, ModelReader::ReadMeshes},
       {".glb", Nature::Content, ModelReader::ReadMeshes},
-      {".shader", Nature::Content, ReadShader},
+      {std::string(AssetKind::kShaderExtension), Nature::Content, ReadShader},
       {".ttf", Nature::Content, ReadFont},
       {".ttc", Nature::Content, ReadFont},
       {".otf", Nature::Content, ReadFont},

@@ -24,7 +24,7 @@ struct AssetKind {
     Scene,     ///< A document that is decoded anew each time, into dormant roots that the caller takes over.
   };
 
-  static constexpr std::string_view kTemplateExtension = ".prefab";
+  static constexpr std::string_view kTemplateExtension = ".prefab", kShaderExtension = ".shader";
 
   /// Adds a kind. Only at start, as for descriptions: call it from a types.cpp.
   static void Add(AssetKind kind);

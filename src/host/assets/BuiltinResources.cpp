@@ -7,6 +7,7 @@
 #include "host/assets/ResourceFolder.h"
 #include "host/assets/TextAsset.h"
 #include "host/core/Log.h"
+#include "host/files/Files.h"
 #include "host/files/Path.h"
 #include "host/files/Roots.h"
 #include "host/scene/SceneObject.h"
@@ -16,7 +17,8 @@ namespace {
 
 using Nature = AssetKind::Nature;
 
-ResourceFolder Folder() { return ResourceFolder(Path::Join(Roots::package, Package::kResourcesFolder)); }
+std::string FolderPath() { return Path::Join(Roots::package, Package::kResourcesFolder); }
+ResourceFolder Folder() { return ResourceFolder(FolderPath()); }
 
 Value FirstOf(const Values& objects) { return objects.empty() ? Value() : objects.front(); }
 
@@ -44,6 +46,13 @@ Values BuiltinResources::LoadAll(std::string_view path) { return TryLoad(path, A
 
 Handle<SceneObject> BuiltinResources::LoadTemplate(std::string_view path) {
   return FirstOf(TryLoad(path, IsTemplate)).As<SceneObject>();
+}
+
+void BuiltinResources::KeepShaders() {
+  static auto* const kept = new Values;
+  for (const std::string& path : Files::ListFilesRecursively(FolderPath())) {
+    if (path.ends_with(AssetKind::kShaderExtension)) kept->push_back(Load(path));
+  }
 }
 
 std::optional<std::string> BuiltinResources::LoadText(std::string_view path) {

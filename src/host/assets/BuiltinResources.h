@@ -21,6 +21,9 @@ class BuiltinResources {
   /// The dormant template, for `SceneObject::Instantiate`; empty when there is none.
   static Handle<SceneObject> LoadTemplate(std::string_view path);
 
+  /// Makes the package's shaders known by their names, in front of the compiled-in ones. Opening a package calls it.
+  static void KeepShaders();
+
   // Any thread. Nothing when there is no such text file.
   /// Without a byte-order mark.
   static std::optional<std::string> LoadText(std::string_view path);

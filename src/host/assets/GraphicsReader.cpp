@@ -70,7 +70,8 @@ Values ReadMaterial(const Decoding& decoding) {
   const MemberReader reader(decoding);
 
   const auto material = New<Material>(Document::Required(*document, "shader", [&](const Value& given) {
-    return given.AsText().ends_with(".shader") ? reader.Read<Ref<Shader>>(given) : Shader::Get(given.AsText());
+    const bool isPath = given.AsText().ends_with(AssetKind::kShaderExtension);
+    return isPath ? reader.Read<Ref<Shader>>(given) : Shader::Get(given.AsText());
   }));
   material->name = decoding.name();
   IfGiven(*document, "renderQueue", [&](const Value& given) { material->SetRenderQueue(reader.Read<int>(given)); });

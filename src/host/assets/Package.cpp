@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "host/assets/BuiltinResources.h"
 #include "host/assets/Document.h"
 #include "host/core/Settings.h"
 #include "host/files/Files.h"
@@ -36,6 +37,7 @@ Package Package::Open(const std::string& folder) {
 
   Roots::package = Absolute(folder);
   for (const auto& [key, value] : package.settings) Settings::Set(key, value);
+  BuiltinResources::KeepShaders();
   return package;
 }
 
