@@ -1,47 +1,37 @@
 #include "app/commands/CommandBase.h"
 
-#include <map>
-
 namespace motte {
 namespace {
 
-struct CustomDecompress {
-  Ref<CommandBase::FieldPath> marks;
-  Ref<CommandBase::FieldPath> parms;
-};
-
-/// By module and command.
-auto& CustomDecompressTable() { return Singleton<std::map<std::pair<int, int>, CustomDecompress>>(); }
-
-CustomDecompress FindCustomDecompress(int moduleId, int cmd) {
-  const auto found = CustomDecompressTable().find({moduleId, cmd});
-  return found == CustomDecompressTable().end() ? CustomDecompress() : found->second;
+Ref<CommandBase::FieldPath> FindPath(const auto& table, int moduleId, int cmd) {
+  const auto found = table.find({moduleId, cmd});
+  return found == table.end() ? nullptr : found->second;
 }
 
 }  // namespace
 
 void CommandBase::RegisterHandler(int cmd, SendHandler receiveHandler, const std::string& /*logTxt*/,
                                   SendHandler sendHandler) {
-  if (!sendHandler) sendHandler = Bind(&CommandBase::DefaultSendHandler);
-  if (!receiveHandler) receiveHandler = Bind(&CommandBase::DefaultReceiveHandler);
-  AppFrame::instance().RegisterSender(_moduleId, cmd, std::move(sendHandler));
-  AppFrame::instance().RegisterReceiver(_moduleId, cmd, std::move(receiveHandler));
+  AppFrame& router = AppFrame::instance();
+  router.RegisterSender(_moduleId, cmd, sendHandler ? std::move(sendHandler) : Owning(_defaultSendHandler));
+  router.RegisterReceiver(_moduleId, cmd, receiveHandler ? std::move(receiveHandler) : Owning(_defaultReceiveHandler));
 }
 
-CommandBase::SendHandler CommandBase::Bind(void (CommandBase::*handler)(Instruction&)) {
-  return [self = Ref<CommandBase>(this), handler](Instruction& instruction) { (*self.*handler)(instruction); };
+CommandBase::SendHandler CommandBase::Owning(const SendHandler& handler) {
+  return [owner = Ref<CommandBase>(this), handler](Instruction& instruction) { handler(instruction); };
 }
 
 void CommandBase::SetCustomDecompress(int cmd, Ref<FieldPath> marks, Ref<FieldPath> parms) {
-  CustomDecompressTable()[{_moduleId, cmd}] = {std::move(marks), std::move(parms)};
+  _customDecompressParms[{_moduleId, cmd}] = std::move(parms);
+  _customDecompressMarks[{_moduleId, cmd}] = std::move(marks);
 }
 
 Ref<CommandBase::FieldPath> CommandBase::getCustomDecompress(int moduleId, int cmd) {
-  return FindCustomDecompress(moduleId, cmd).parms;
+  return FindPath(_customDecompressParms, moduleId, cmd);
 }
 
 Ref<CommandBase::FieldPath> CommandBase::customDecompressMarks(int moduleId, int cmd) {
-  return FindCustomDecompress(moduleId, cmd).marks;
+  return FindPath(_customDecompressMarks, moduleId, cmd);
 }
 
 }  // namespace motte

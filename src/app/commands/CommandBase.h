@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "app/commands/AppFrame.h"
 #include "host/core/List.h"
 
@@ -31,7 +33,17 @@ class CommandBase : public Object {
   const int _moduleId;
 
  private:
-  SendHandler Bind(void (CommandBase::*handler)(Instruction&));
+  /// By module and command.
+  using PathTable = std::map<std::pair<int, int>, Ref<FieldPath>>;
+
+  /// The handler, in a form that owns this object.
+  SendHandler Owning(const SendHandler& handler);
+
+  static inline PathTable _customDecompressParms;
+  static inline PathTable _customDecompressMarks;
+
+  const SendHandler _defaultSendHandler{this, &CommandBase::DefaultSendHandler};
+  const SendHandler _defaultReceiveHandler{this, &CommandBase::DefaultReceiveHandler};
 };
 
 }  // namespace motte

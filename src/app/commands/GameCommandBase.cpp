@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <unordered_set>
-
 #include "app/script/GameGlobalData.h"
 #include "host/core/Error.h"
 #include "host/core/Hashtable.h"
@@ -21,21 +19,15 @@ namespace {
 
 constexpr std::string_view kWaitingPanel = "WaitingPanelManager";
 
-/// What all modules share.
-struct SharedState {
-  std::unordered_set<std::string> allTxtList;
-  /// The waiting panels that are open.
-  std::unordered_set<std::string> waitKeyMap;
-};
-
-SharedState& Shared() { return Singleton<SharedState>(); }
-
 std::string WaitKey(const Instruction& instruction) {
   return fmt::format("CommandWait_{}_{}", instruction.moduleId, instruction.cmd);
 }
 
-std::string DatedCaption(std::string_view direction, int moduleId, int cmd, std::string_view logTxt) {
-  return fmt::format("{}【{}_{}】{}{:12}{}", direction, moduleId, cmd, logTxt, "", Clock::Now().Format());
+std::string Dated(std::string_view caption) { return fmt::format("{}{:12}{}", caption, "", Clock::Now().Format()); }
+
+void RunUserHandler(const std::unordered_map<int, AppFrame::SendHandler>& handlers, Instruction& instruction) {
+  const auto found = handlers.find(instruction.cmd);
+  if (found != handlers.end()) CallOrThrow(found->second, instruction);
 }
 
 /// The body's member "result"; 0 when it has none.
@@ -66,43 +58,46 @@ void LogResultCode(const Instruction& reply) {
 
 void GameCommandBase::RegisterHandler(int cmd, SendHandler receiveHandler, const std::string& logTxt,
                                       SendHandler sendHandler) {
-  const auto [entry, isNew] = _commands.try_emplace(cmd, Command{std::move(sendHandler), std::move(receiveHandler)});
-  if (!isNew) throw Error(fmt::format("Module {} already has a command with the key {}", _moduleId, cmd));
-  if (!logTxt.empty() && !Shared().allTxtList.insert(logTxt).second) throw Error("重复的接口日志！！！： =>" + logTxt);
-  entry->second.logTxt = logTxt;
+  if (!_sendDic.emplace(cmd, std::move(sendHandler)).second) {
+    throw Error(fmt::format("Module {} already has a command with the key {}", _moduleId, cmd));
+  }
+  _receiveDic[cmd] = std::move(receiveHandler);
+
+  if (!logTxt.empty()) {
+    if (!_allTxtList.insert(logTxt).second) throw Error("重复的接口日志！！！： =>" + logTxt);
+    const std::string caption = fmt::format("【{}_{}】{}", _moduleId, cmd, logTxt);
+    _sendTxtDic[cmd] = std::string(SEND_TF) + caption;
+    _receiveTxtDic[cmd] = std::string(RECEIVE_TF) + caption;
+  }
   CommandBase::RegisterHandler(cmd, nullptr, logTxt, nullptr);
 }
 
 void GameCommandBase::DefaultSendHandler(Instruction& instruction) {
-  const Command& command = Find(instruction.cmd);
-  if (LogManager::instance().OpenAllLog && !command.logTxt.empty()) {
-    LogManager::instance().LogNormal(DatedCaption(SEND_TF, _moduleId, instruction.cmd, command.logTxt));
-  }
+  LogManager& log = LogManager::instance();
+  if (log.OpenAllLog && _sendTxtDic.contains(instruction.cmd)) log.LogNormal(Dated(_sendTxtDic.at(instruction.cmd)));
 
   std::string key = WaitKey(instruction);
   GameGlobalData::instance().callLuaFun(kWaitingPanel, "Open", true, key, "", instruction.socketClientVO->isShowLoading,
                                         instruction);
-  Shared().waitKeyMap.insert(std::move(key));
-  CallOrThrow(command.send, instruction);
+  _waitKeyMap.insert(std::move(key));
+  RunUserHandler(_sendDic, instruction);
 }
 
 void GameCommandBase::DefaultReceiveHandler(Instruction& instruction) {
-  const Command& command = Find(instruction.cmd);
   const std::string key = WaitKey(instruction);
   GameGlobalData::instance().callLuaFun(kWaitingPanel, "Close", key, instruction.socketClientVO->isShowLoading,
                                         instruction);
-  Shared().waitKeyMap.erase(key);
+  _waitKeyMap.erase(key);
 
-  if (LogManager::instance().OpenAllLog) {
+  if (LogManager& log = LogManager::instance(); log.OpenAllLog) {
     LogResultCode(instruction);
-    if (!command.logTxt.empty()) {
-      LogManager::instance().LogNormal(fmt::format("{} {}{:13}字节长度：{}", instruction.backType ? "【后台消息】" : "",
-                                                   DatedCaption(RECEIVE_TF, _moduleId, instruction.cmd, command.logTxt),
-                                                   "", instruction.byteLength));
+    if (_receiveTxtDic.contains(instruction.cmd)) {
+      log.LogNormal(fmt::format("{} {}{:13}字节长度：{}", instruction.backType ? "【后台消息】" : "",
+                                Dated(_receiveTxtDic.at(instruction.cmd)), "", instruction.byteLength));
     }
   }
   isBackType = instruction.backType;
-  CallOrThrow(command.receive, instruction);
+  RunUserHandler(_receiveDic, instruction);
 }
 
 bool GameCommandBase::FlyErrorCode(int result, bool flyTxt, int customMouduleId) {
@@ -115,15 +110,9 @@ bool GameCommandBase::FlyErrorCode(int result, bool flyTxt, int customMouduleId)
 
 void GameCommandBase::ClearWait() {
   GameGlobalData::instance().callLuaFun(kWaitingPanel, "CloseAll");
-  Shared().waitKeyMap.clear();
+  _waitKeyMap.clear();
 }
 
-void GameCommandBase::Destroy() { Shared().allTxtList.clear(); }
-
-const GameCommandBase::Command& GameCommandBase::Find(int cmd) const {
-  static const Command none;
-  const auto found = _commands.find(cmd);
-  return found == _commands.end() ? none : found->second;
-}
+void GameCommandBase::Destroy() { _allTxtList.clear(); }
 
 }  // namespace motte

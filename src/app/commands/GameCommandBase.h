@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unordered_set>
+
 #include "app/commands/CommandBase.h"
 
 namespace motte {
@@ -31,17 +33,14 @@ class GameCommandBase : public CommandBase {
   bool isBackType = false;
 
  private:
-  struct Command {
-    SendHandler send;
-    SendHandler receive;
-    /// Empty for a command that is not logged.
-    std::string logTxt;
-  };
+  /// The captions of all modules.
+  static inline std::unordered_set<std::string> _allTxtList;
+  /// The waiting panels that are open.
+  static inline std::unordered_set<std::string> _waitKeyMap;
 
-  /// An empty command when there is none.
-  const Command& Find(int cmd) const;
-
-  std::unordered_map<int, Command> _commands;
+  // By command.
+  std::unordered_map<int, SendHandler> _sendDic, _receiveDic;
+  std::unordered_map<int, std::string> _sendTxtDic, _receiveTxtDic;
 };
 
 }  // namespace motte

@@ -108,7 +108,9 @@ void SocketWorkers::SendQueued(TcpClient& socket, const std::stop_token& stop) {
 
 std::optional<int> SocketWorkers::SendFrame(TcpClient& socket, std::string_view bytes, const std::stop_token& stop) {
   try {
-    for (int calls = 0; !bytes.empty() && calls < kMaxSendCalls; ++calls) bytes.remove_prefix(socket.Send(bytes, stop));
+    for (int sendCount = 0; !bytes.empty() && sendCount < kMaxSendCalls; ++sendCount) {
+      bytes.remove_prefix(socket.Send(bytes, stop));
+    }
     return bytes.empty() ? std::nullopt : std::optional(SocketEvent::SOCKET_SEND_LENGTH_NOT_FIT);
   } catch (const std::exception& failure) {
     ClearQueue();
@@ -130,8 +132,9 @@ void SocketWorkers::ReceiveLoop(const std::stop_token& stop) {
 
 std::optional<int> SocketWorkers::Receive(TcpClient& socket, SocketStream& stream, const std::stop_token& stop) {
   try {
-    stream.position = static_cast<int>(socket.Receive(stream.writableContent(), stop));
-    if (stream.position == 0) return SocketEvent::SOCKET_RECEIVE_ZERO_LENGTH;
+    const size_t hasCount = socket.Receive(stream.writableContent(), stop);
+    if (hasCount == 0) return SocketEvent::SOCKET_RECEIVE_ZERO_LENGTH;
+    stream.position = static_cast<int>(hasCount);
     if (SocketConnection::instance().OnResponse(stream, stop)) return SocketEvent::SOCKET_ERROR_RESPONSE_ERROR;
     return std::nullopt;
   } catch (const std::exception& failure) {
