@@ -93,6 +93,7 @@ void FrameLoop::RunFrame() {
   routines.Run(Wait::Point::AfterFrameHooks);
   RunStage(Stage::Animate);
   hooks.Run(FrameHooks::kLateFrame);
+  RunStage(Stage::LateAnimate);
 
   Graveyard::instance().Sweep();
   RunStage(Stage::Draw);

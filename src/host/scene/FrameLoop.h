@@ -15,7 +15,7 @@ class Component;
 ///     the clock moves on; work posted to the main thread; Stage::Begin
 ///     for each fixed step that is due: OnFixedStep, Stage::FixedStep, routines waiting for one
 ///     OnFrame; routines and delayed calls, in the order they were started; Stage::Animate
-///     OnLateFrame
+///     OnLateFrame; Stage::LateAnimate
 ///     destruction; Stage::Draw; routines waiting for the end of the frame; destruction
 ///
 /// Components that have not had `OnFirstFrame` get it before each of the three passes of hooks.
@@ -23,10 +23,11 @@ class FrameLoop {
  public:
   /// Where the other host folders join the frame.
   enum class Stage {
-    Events,     ///< Take the window's events.
-    Begin,      ///< Finish loads and scene changes.
-    FixedStep,  ///< Simulate.
-    Animate,    ///< Tweens and media.
+    Events,       ///< Take the window's events.
+    Begin,        ///< Finish loads and scene changes.
+    FixedStep,    ///< Simulate.
+    Animate,      ///< Tweens and media.
+    LateAnimate,  ///< Tweens that follow what the late hooks moved.
     Draw,
     Shutdown,  ///< Once, when the objects are gone and the threads joined; the latest added runs first.
   };

@@ -36,7 +36,9 @@ class PathTween final : public Tween {
   float Prepare() override;
   void Apply(const Moment& moment) override;
   bool hasSubject() const override { return static_cast<bool>(_transform); }
+  void Lay(const std::vector<Vector3>& points);
   Vector3 PointAt(float distance) const;
+  Vector3 HeadingAt(float distance) const;
   void Face(Vector3 worldDirection);
   void ReportWaypoints(float distance, bool notify);
 
@@ -47,7 +49,8 @@ class PathTween final : public Tween {
   /// The path as straight pieces, and how far along it each corner and each given point lies.
   std::vector<Vector3> _corners;
   std::vector<float> _cornerDistances, _waypointDistances;
-  std::optional<float> _lastDistance;
+  /// Negative before the start.
+  float _lastDistance = -1;
 };
 
 }  // namespace motte::inline host

@@ -34,11 +34,14 @@ class Sequence final : public Tween {
   bool hasSubject() const override;
   void OnKilled() override;
   void Add(Entry entry, double length);
+  void Drive(Entry& entry, float time, const Moment& moment);
 
   /// In order of their starts.
   std::vector<Entry> _entries;
   float _lastStart = 0;
   float _time = 0;
+  /// How many levels of sequences it holds.
+  int _nesting = 0;
 };
 
 }  // namespace motte::inline host

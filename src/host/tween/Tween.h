@@ -38,7 +38,7 @@ class Tween : public TweenParameters {
  protected:
   /// A point of a tween's life.
   struct Moment {
-    /// In seconds from the start value.
+    /// In seconds from the start value; negative before it.
     float time;
     /// How often the whole change has been added on by incremental loops.
     double increments;
@@ -46,7 +46,9 @@ class Tween : public TweenParameters {
     bool notify;
   };
 
-  explicit Tween(float duration) : _duration(duration > 0 ? duration : 0) {}
+  static constexpr float kMaxDuration = 1e9F;
+
+  explicit Tween(float duration) : _duration(duration > 0 ? std::min(duration, kMaxDuration) : 0) {}
 
   /// Reads the start value, and gives the length of the way for a speed-based tween.
   virtual float Prepare() = 0;
@@ -56,15 +58,15 @@ class Tween : public TweenParameters {
   /// Drops whatever it holds.
   virtual void OnKilled() {}
 
+  static void Fire(const Action& callback);
   /// The eased share of the way at that time.
   float ShareAt(float time) const;
-  void SetDuration(float seconds) { _duration = seconds; }
-  bool hasStarted() const { return _hasStarted; }
 
  private:
   friend class Sequence;
   friend class Tweens;
 
+  bool isControllable() const { return !_isKilled && !_isNested; }
   bool isEndless() const { return loops < 0 && _duration > 0; }
   bool isOrphaned() const { return target.isDestroyed() || !hasSubject(); }
   /// Of all loops; infinite for an endless tween.
@@ -74,9 +76,8 @@ class Tween : public TweenParameters {
   void Advance(float seconds);
   void Start();
   void Seek(double position, bool notify, double outerIncrements = 0);
-  void MoveTo(double position, bool notify, double outerIncrements);
+  void Show(double position, bool notify, double outerIncrements);
   void Finish();
-  void Fire(const Action& callback);
 
   float _duration;
   double _position = 0;
@@ -90,7 +91,8 @@ class Tween : public TweenParameters {
   bool _isKilled = false;
   /// A sequence drives it.
   bool _isNested = false;
-  bool _isSeeking = false;
+  /// Counts the moves, so that one can tell that a callback has made another.
+  unsigned _seeks = 0;
 };
 
 }  // namespace motte::inline host

@@ -5,9 +5,14 @@
 
 namespace motte {
 
+inline namespace host {
+class Tween;
+}
+
 class UIWidget;
 
-/// Fires `onClick`, and shows its state through the colour and the sprite of a widget.
+/// Fires `onClick`, and shows its state through the colour and the sprite of a widget. It leaves the widget's alpha
+/// alone, and a colour or sprite that the widget is given from outside becomes the normal one.
 class UIButton : public UIEventReceiver {
  public:
   enum class State { Normal, Hover, Pressed, Disabled };
@@ -45,16 +50,17 @@ class UIButton : public UIEventReceiver {
   Ref<EventList> onClick = New<EventList>();
 
  protected:
-  void OnCreate() override;
-  void OnFirstFrame() override;
-  void OnDisable() override;
+  void OnEnable() override { SetState(restingState(), true); }
+  void OnDisable() override { SetState(restingState(), true); }
 
  private:
   Handle<UIWidget> widget() const;
   State restingState() const;
   void SetState(State state, bool instant = false);
-  void ShowColor(UIWidget& target, bool instant);
-  void ShowSprite(UIWidget& target);
+  void ShowColor(bool instant);
+  void Paint(Color color);
+  bool wasRepainted() const;
+  void ShowSprite();
 
   State _state = State::Normal;
   std::optional<Color> _defaultColor;
@@ -62,6 +68,7 @@ class UIButton : public UIEventReceiver {
   /// What the button last gave the widget; any other look was set from outside.
   std::optional<Color> _shownColor;
   std::optional<std::string> _shownSprite;
+  Ref<Tween> _fade;
 };
 
 }  // namespace motte

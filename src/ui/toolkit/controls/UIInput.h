@@ -67,6 +67,9 @@ class UIInput : public UIEventReceiver {
   void Insert(std::string_view text);
   bool Accepts(char32_t character) const;
   void Changed();
+  void SetFocus(bool focused);
+  /// Sets `_firstShown`, and gives the end of the part that is shown.
+  size_t FitShownPart();
   void UpdateLabel();
   void UpdateCaret();
   /// The characters as the label shows them.
@@ -78,6 +81,7 @@ class UIInput : public UIEventReceiver {
   size_t _firstShown = 0;
   Handle<UIWidget> _caret;
   float _lastEditTime = 0;
+  int64_t _selectedFrame = 0;
   std::optional<std::string> _defaultText;
   /// The label's colour before the field took it over.
   std::optional<Color> _defaultColor;

@@ -44,7 +44,7 @@ class UIProgressBar : public UIEventReceiver {
   std::optional<float> pointerShare() const;
 
   void OnEnable() override { ForceUpdate(); }
-  void OnFirstFrame() override { ForceUpdate(); }
+  void OnFirstFrame() override;
 
  private:
   bool isHorizontal() const;

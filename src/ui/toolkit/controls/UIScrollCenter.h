@@ -5,6 +5,8 @@
 
 namespace motte {
 
+class UIScrollView;
+
 /// Sits on the parent of a scroll view's items, and after each drag brings the nearest of them to the view's centre.
 class UIScrollCenter : public Component {
  public:
@@ -24,6 +26,10 @@ class UIScrollCenter : public Component {
   void OnFirstFrame() override;
 
  private:
+  Handle<UIScrollView> view() const;
+  /// The move of the content that centres the item.
+  Vector3 OffsetOf(const Transform& item) const;
+
   Handle<SceneObject> _centered;
 };
 

@@ -6,6 +6,7 @@
 namespace motte {
 
 class UIPanel;
+class UIPanelSpring;
 class UIScrollBar;
 
 /// Scrolls the content of the clipping panel on its object: it moves the object one way and the clip region the other.
@@ -28,9 +29,9 @@ class UIScrollView : public Component {
   };
 
   Handle<UIPanel> panel() const;
-  /// Around the content's widgets, in the view's own space. It is kept until `InvalidateBounds` or the next press.
+  /// Around the content's widgets, in the view's own space. It is measured once a frame at most.
   Bounds bounds();
-  /// The content has changed.
+  /// The content has changed within this frame.
   void InvalidateBounds() { _bounds.reset(); }
 
   bool canMoveHorizontally() const { return movement != Movement::Vertical; }
@@ -51,7 +52,11 @@ class UIScrollView : public Component {
   /// The part of a move by `offset` that leaves the content within its bounds.
   Vector3 Restricted(Vector3 offset);
   void UpdateScrollbars(bool recalculateBounds = true);
+  /// Moves the content by a spring.
+  UIPanelSpring& SpringBy(Vector3 offset, float strength);
   void DisableSpring();
+  /// Ends the glide and the spring.
+  void Halt();
 
   // For the events of the current pointer.
   void Press(bool isPressed);
@@ -88,18 +93,23 @@ class UIScrollView : public Component {
   /// The moves along one axis that put the content's low and high end against the clip region's.
   struct Range {
     float toLow, toHigh;
-    bool fits() const { return toHigh >= toLow; }
+    /// How much larger the content is.
+    float excess() const { return toLow - toHigh; }
   };
 
-  void OnLateFrame() override;
+  void OnFrame() override;
   Range RangeAlong(float Vector3::* axis);
   Vector3 freeAxes() const;
   bool isSpringing() const;
+  void Release();
   void Glide(float seconds);
+  void Coast(float seconds);
+  void TurnWheel(float seconds);
   void Raise(const Notification& notification);
   void OnScrollBarChanged();
 
   std::optional<Bounds> _bounds;
+  int64_t _boundsFrame = 0;
   /// The id of the pointer that holds the content, and where it last was in the world.
   std::optional<int> _heldBy;
   Vector3 _lastPoint;

@@ -69,7 +69,7 @@ class UICamera : public Component {
   int eventReceiverMask = -1;
   bool allowMultiTouch = true;
   /// The pixels that a press must travel to become a drag.
-  float dragThreshold = 4;
+  float dragThreshold = 8;
   /// A press that travels more pixels than this is no click.
   float clickThreshold = 20;
   /// The seconds that the mouse must rest, or a finger hold, before the tool tip shows.

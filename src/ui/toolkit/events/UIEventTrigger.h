@@ -12,7 +12,7 @@ class UIEventTrigger : public UIEventReceiver {
   enum class Event { PointerClick, PointerDown, PointerUp, PointerEnter, PointerExit, Select, UpdateSelected };
 
   void OnClick() override { Trigger(Event::PointerClick); }
-  void OnPress(bool isPressed) override { Trigger(isPressed ? Event::PointerDown : Event::PointerUp); }
+  void OnPress(bool isPressed) override;
   void OnHover(bool isOver) override { SetPointerInside(isOver); }
   void OnDragOver() override { SetPointerInside(true); }
   void OnDragOut() override { SetPointerInside(false); }
