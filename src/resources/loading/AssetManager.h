@@ -107,6 +107,10 @@ class AssetManager : public Object {
   static void InitAliasVersion();
   /// In lower case.
   static std::string GetMD5WithString(std::string_view input);
+
+ private:
+  /// The installed manifest, or else the packaged one.
+  static Ref<BundleManifest> ReadManifest();
 };
 
 }  // namespace motte

@@ -18,6 +18,8 @@ struct PathData {
   /// The bundle that holds the manifest.
   static constexpr std::string_view MAIN_FEAST_NAME = "ABAsset";
   static constexpr std::string_view kBundleExtension = ".assetbundles";
+  static constexpr std::string_view kSceneExtension = ".scene";
+  static constexpr std::string_view kTemplateExtension = ".prefab";
 
   // The resource root of the bundle, built-in-resources and editor modes.
   static constexpr std::string_view URL_RESOURCES = "Assets/ResourcesData";

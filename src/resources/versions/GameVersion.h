@@ -126,7 +126,7 @@ class GameVersion : public Object {
   static Lists ListsOf(const std::optional<Serialization>& list);
   Ref<ResVO> FindBundle(Ref<ResVO> (ResMap::*find)(std::string_view) const, std::string_view key) const;
 
-  /// Reads the version times and takes the repair marker.
+  /// Also reads the version times.
   bool DetectNewInstall();
   void WipeInstall();
   void AdoptInstalledList(const std::string& text);

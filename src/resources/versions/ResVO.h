@@ -27,6 +27,8 @@ class ResVO : public Object {
   void ClearRealPathCache() { _realPathCache.clear(); }
   /// Whether the file is installed. False for as long as `realPath` is the packaged file.
   bool isPersistentFile() const;
+  /// Whether the file is compressed and not installed yet.
+  bool needsDecoding() const { return isZip && !isPersistentFile(); }
   /// Whether the app package holds the file.
   bool isStreamingFile() const;
   /// The file's name on the server.
