@@ -7,6 +7,7 @@
 
 #include "host/core/Error.h"
 #include "host/files/Files.h"
+#include "lib/storage/Nrbf.h"
 
 namespace motte {
 
@@ -47,5 +48,9 @@ void LZCompresser::DecompressFile(std::string_view model, const std::string& out
 void LZCompresser::DecompressFilePath(const std::string& inFile, const std::string& outFile) {
   DecompressFile(Files::Read(inFile), outFile);
 }
+
+Bytes LZCompresser::ObjectToBytes(const Value& obj) { return Nrbf::Write(obj); }
+
+Value LZCompresser::BytesToObject(std::string_view bytes) { return Nrbf::Read(bytes); }
 
 }  // namespace motte

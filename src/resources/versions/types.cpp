@@ -1,0 +1,105 @@
+#include "host/core/Describe.h"
+#include "host/core/Hashtable.h"
+#include "resources/versions/GameVersion.h"
+
+namespace motte {
+namespace {
+
+// Scripts only read records and maps: other threads and the maps' indexes rely on them.
+void DescribeRecords(Types& types) {
+  constexpr unsigned kRead = kScript | kReadOnly;
+  types.Class<ResVO>("GameFrameWork.ResVO")
+      .Unlisted()
+      .Field("name", &ResVO::name, kRead)
+      .Field("isZip", &ResVO::isZip, kRead)
+      .Field("dynamic", &ResVO::dynamic, kRead)
+      .Field("guidName", &ResVO::guidName, kRead)
+      .Field("isCustomAsset", &ResVO::isCustomAsset, kRead)
+      .Field("size", &ResVO::size, kRead)
+      .Field("md5", &ResVO::md5, kRead)
+      .Field("abHashStr", &ResVO::abHashStr, kRead)
+      .Property("realPath", &ResVO::realPath)
+      .Property("isPersistentFile", &ResVO::isPersistentFile)
+      .Property("isStreamingFile", &ResVO::isStreamingFile)
+      .Property("wwwPath", &ResVO::wwwPath)
+      .Property("pathGuid", &ResVO::pathGuid)
+      .Method("GetBundleName", &ResVO::GetBundleName);
+
+  types.Class<ResMap>("GameFrameWork.ResMap")
+      .Unlisted()
+      .Property("Count", &ResMap::Count)
+      .Property("Keys", &ResMap::Keys)
+      .Property("Values", &ResMap::records)
+      .Method("ContainsKey", &ResMap::ContainsKey)
+      .Indexer(&ResMap::Find);
+
+  types.Class<Serialization>("GameFrameWork.Serialization").Unlisted();
+}
+
+/// Scripts call the model's static functions on the instance, like the others.
+template <auto kFunction, class Pointer = decltype(kFunction)>
+constexpr auto kAsMethod = nullptr;
+template <auto kFunction, class R, class... Args>
+constexpr auto kAsMethod<kFunction, R (*)(Args...)> = +[](GameVersion&, Args... given) { return kFunction(given...); };
+
+}  // namespace
+
+void DescribeResourcesVersions(Types& types) {
+  DescribeRecords(types);
+
+  using Model = GameVersion;
+  types.Class<Model>("GameFrameWork.GameVersion")
+      .Constructor<>()
+      .Constant("VERSION_TIME_NAME", Model::VERSION_TIME_NAME)
+      .Constant("VERSION_NAME", Model::VERSION_NAME)
+      .StaticProperty("instance", &Model::instance)
+      .Property("oldVersionTime", &Model::oldVersionTime, &Model::SetOldVersionTime)
+      .Property("serverVersionTime", &Model::serverVersionTime, &Model::SetServerVersionTime)
+      .Property("curVersionTime", &Model::curVersionTime, &Model::SetCurVersionTime)
+      .Property("resVersionTime", &Model::resVersionTime, &Model::SetResVersionTime)
+      .Method("vesionForNum", kAsMethod<&Model::vesionForNum>)
+      .Property("isNeedServerDown", &Model::isNeedServerDown)
+      .Method("GetNeedServerDown", &Model::GetNeedServerDown)
+      .Method("IsNewApp", &Model::IsNewApp)
+      .Method("InitGameVersionConfig", &Model::InitGameVersionConfig)
+      .Defaults(false)
+      .Method("IsExistVersionTimeInPersistent", kAsMethod<&Model::IsExistVersionTimeInPersistent>)
+      .Method("IsExistVersionInPersistent", kAsMethod<&Model::IsExistVersionInPersistent>)
+      .Method("ConvertGameVersionString", kAsMethod<&Model::ConvertGameVersionString>)
+      .Method("ConvertResVO", kAsMethod<&Model::ConvertResVO>)
+      .Method("ConvertNotABResVO", kAsMethod<&Model::ConvertNotABResVO>)
+      .Method("InitServerVersionVO", &Model::InitServerVersionVO)
+      .Method("InitCurVersionVO", &Model::InitCurVersionVO)
+      .Method("GetResourceVersionTime", &Model::GetResourceVersionTime)
+      .Method("GetResourceVersion", &Model::GetResourceVersion)
+      .Method("GetResourceByVersionTxt", kAsMethod<&Model::GetResourceByVersionTxt>)
+      .Method("AddDeCompressPackageResVO", &Model::AddDeCompressPackageResVO)
+      .Method("GetNeedDecompressPackage",
+              [](Model& model, const Ref<Hashtable>& table) { return model.GetNeedDecompressPackage(table.get()); })
+      .Method("GetNeedCompressResVOByName", &Model::GetNeedCompressResVOByName)
+      .Method("GetAllVerionInfo", [](Model& model) { return New<List<Ref<ResVO>>>(model.GetAllVerionInfo()); })
+      .Method("GameStartAlertShow", kAsMethod<&Model::GameStartAlertShow>)
+      .Method("GetCurResVO", &Model::GetCurResVO)
+      .Method("GetCurNotABResVO", &Model::GetCurNotABResVO)
+      .Method("GetStreamResVO", &Model::GetStreamResVO)
+      .Method("GetStreamNotABResVO", &Model::GetStreamNotABResVO)
+      .Method("GetServerResVO", &Model::GetServerResVO)
+      .Method("GetServerNotABResVO", &Model::GetServerNotABResVO)
+      .Method("GetResVOByResourcePath", &Model::GetResVOByResourcePath)
+      .Method("GetGameResVOGuidName", &Model::GetGameResVOGuidName)
+      .Method("GetGuidName", &Model::GetGuidName)
+      .Method("GetCurResVOWWWPath", &Model::GetCurResVOWWWPath)
+      .Method("GetWWWPath", &Model::GetWWWPath)
+      .Method("GetGameResVOByGuid", &Model::GetGameResVOByGuid)
+      .Method("GetGameResVOBywwwPath", &Model::GetGameResVOBywwwPath)
+      .Method("GetStreamResVOByWWWPath", &Model::GetStreamResVOByWWWPath)
+      .Method("GetCurResVOKeys", &Model::GetCurResVOKeys)
+      .Method("GetCurNotABResVOKeys", &Model::GetCurNotABResVOKeys)
+      .Method("GetServerResVOKeys", &Model::GetServerResVOKeys)
+      .Method("GetServerNotABResVOKeys", &Model::GetServerNotABResVOKeys)
+      .Method("GetResNotABVOList", &Model::GetResNotABVOList)
+      .Method("GetCurNotABVOList", &Model::GetCurNotABVOList)
+      .Method("GetServerNotABVOList", &Model::GetServerNotABVOList);
+}
+
+}  // namespace motte
