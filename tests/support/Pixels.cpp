@@ -7,6 +7,9 @@
 #include "host/files/Files.h"
 #include "host/scene/SceneObject.h"
 
+/// SDL opens the desktop's message bus and never shuts its library down.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so"; }
+
 namespace motte::inline host {
 
 void PrintTo(const Pixel& pixel, std::ostream* out) {
@@ -18,8 +21,8 @@ void PrintTo(const Pixel& pixel, std::ostream* out) {
 namespace motte::test {
 namespace {
 
-// The software rasteriser and its shader cache hand work to threads in ways that ThreadSanitizer cannot follow. With
-// those threads off nothing needs suppressing. Programs that the tests start inherit this.
+// Tests draw on the software rasteriser, and without the driver's own threads: it is not built for ThreadSanitizer, and
+// tests already run side by side. Programs that the tests start inherit this.
 [[maybe_unused]] const bool kDriverIsSingleThreaded = [] {
   setenv("LIBGL_ALWAYS_SOFTWARE", "true", 0);
   setenv("LP_NUM_THREADS", "0", 0);

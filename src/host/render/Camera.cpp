@@ -112,7 +112,7 @@ void Camera::OnDisable() { FramePainter::instance().Remove(*this); }
 
 void Camera::OnDestroy() {
   _imageHooks.clear();
-  _image = nullptr;
+  _images.clear();
   targetTexture = nullptr;
 }
 

@@ -82,8 +82,8 @@ class Camera final : public Component {
   Vector2 HalfViewAt(float distance) const;
 
   std::vector<ImageHook> _imageHooks;
-  /// What the first hook is given.
-  Ref<RenderTexture> _image;
+  /// What each hook is given, and what the last one makes.
+  std::vector<Ref<RenderTexture>> _images;
 };
 
 }  // namespace motte::inline host

@@ -146,7 +146,7 @@ void FramePainter::PaintCamera(Camera& camera, bool withPixels) {
   ListItems(camera);
   std::erase_if(camera._imageHooks, [](const Camera::ImageHook& hook) { return !hook; });
   if (camera._imageHooks.empty()) {
-    camera._image = nullptr;
+    camera._images.clear();
     DrawItems(camera, *target, area);
   } else {
     DrawThroughHooks(camera, *target, area);
@@ -208,7 +208,11 @@ void FramePainter::DrawItems(const Camera& camera, RenderTexture& target, PixelA
 }
 
 void FramePainter::DrawThroughHooks(Camera& camera, RenderTexture& target, PixelArea area) {
-  Ref<RenderTexture> image = &Fit(camera._image, area.width, area.height);
+  const auto imageAt = [&](size_t stage) -> Ref<RenderTexture> {
+    if (camera._images.size() <= stage) camera._images.resize(stage + 1);
+    return &Fit(camera._images[stage], area.width, area.height);
+  };
+  Ref<RenderTexture> image = imageAt(0);
   const PixelArea whole = PixelArea::Of(*image);
   if (camera.clear != CameraClear::Color) {
     Gpu::Copy(target, area, image.get(), whole);
@@ -217,19 +221,17 @@ void FramePainter::DrawThroughHooks(Camera& camera, RenderTexture& target, Pixel
   DrawItems(camera, *image, whole);
 
   _hooks = camera._imageHooks;
-  for (const Camera::ImageHook& hook : _hooks) {
-    if (!hook) continue;
+  for (size_t index = 0; index < _hooks.size(); ++index) {
+    if (!_hooks[index]) continue;
     // A hook that fails leaves the image as it was.
-    Ref<RenderTexture> spare = RenderTexture::GetTemporary(area.width, area.height);
     LogFailureOf([&] {
-      hook(*image, *spare);
-      std::swap(image, spare);
+      const Ref<RenderTexture> result = imageAt(index + 1);
+      _hooks[index](*image, *result);
+      image = result;
     });
-    RenderTexture::ReleaseTemporary(spare);
   }
   _hooks.clear();
   Gpu::Copy(*image, whole, &target, area);
-  RenderTexture::ReleaseTemporary(image);
 }
 
 }  // namespace motte::inline host

@@ -1,0 +1,109 @@
+#include <GLES3/gl3.h>
+#include <SDL2/SDL.h>
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include "host/input/Input.h"
+#include "host/render/Display.h"
+#include "host/render/Drawing.h"
+#include "host/scene/FrameLoop.h"
+#include "support/Pixels.h"
+
+namespace motte::test {
+namespace {
+
+/// Runs the current test again, in a process with a virtual desktop of 800x600. True in that process.
+bool IsOnVirtualDesktop() {
+  if (std::getenv("MOTTE_ON_VIRTUAL_DESKTOP")) return true;
+  const TestInfo& test = *UnitTest::GetInstance()->current_test_info();
+  const std::string command = fmt::format(
+      "MOTTE_ON_VIRTUAL_DESKTOP=1 SDL_VIDEODRIVER=x11 xvfb-run -a -s '-screen 0 800x600x24 -noreset' /proc/{}/exe "
+      "--gtest_filter={}.{}",
+      getpid(), test.test_suite_name(), test.name());
+  EXPECT_EQ(std::system(command.c_str()), 0);
+  return false;
+}
+
+void Send(SDL_Event event) {
+  SDL_PushEvent(&event);
+  RunFrames();
+}
+
+void SendToWindow(SDL_WindowEventID what) { Send({.window = {.type = SDL_WINDOWEVENT, .event = static_cast<Uint8>(what)}}); }
+
+std::pair<int, int> WindowSize() {
+  std::pair<int, int> size;
+  SDL_GetWindowSize(SDL_GL_GetCurrentWindow(), &size.first, &size.second);
+  return size;
+}
+
+void ResizeWindow(int width, int height) {
+  SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), width, height);
+  RunFrames(2);
+}
+
+TEST(WindowTest, WithoutADesktopOpeningFailsWithOneLine) {
+  unsetenv("DISPLAY");
+  unsetenv("WAYLAND_DISPLAY");
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  EXPECT_FALSE(Display::IsAvailable());
+  EXPECT_THAT([] { Display::Open({}); }, FailsWith("no display"));
+}
+
+TEST(WindowTest, ItShowsEveryFrameAndHandsOnWhatHappens) {
+  if (!IsOnVirtualDesktop()) return;
+  ASSERT_TRUE(Display::IsAvailable());
+  Display::Open({.width = 200, .height = 400});
+  MakePixelCamera(200, 400)->backgroundColor = kGreen;
+  Screen::SetResolution(100, 200);
+  Screen::SetNeverSleeps(true);
+  RunFrames(2);
+  EXPECT_EQ(Drawing::counts().frames, 2);
+  EXPECT_EQ(CountPixels(Screen::ReadPixels(), kGreen), 100 * 200);
+  EXPECT_FALSE(SDL_IsScreenSaverEnabled());
+
+  // Input arrives in the pixels of the render resolution.
+  Send({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_RIGHT, .x = 20, .y = 100}});
+  EXPECT_TRUE(Input::ButtonWentDown(1));
+  EXPECT_THAT(Input::pointerPosition(), IsNear(Vector2{10.25F, 149.75F}));
+  Send({.tfinger = {.type = SDL_FINGERDOWN, .x = 0.5F, .y = 0.75F}});
+  EXPECT_THAT(Input::touches(), ElementsAre(Field(&Touch::position, IsNear(Vector2{50, 50}))));
+  Send({.wheel = {.type = SDL_MOUSEWHEEL, .preciseY = -2}});
+  EXPECT_EQ(Input::wheel(), -2);
+  Send({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_LEFT}}});
+  EXPECT_TRUE(Input::IsKeyHeld(KeyCode::Left));
+  Send({.text = {.type = SDL_TEXTINPUT, .text = "城"}});
+  EXPECT_THAT(Input::keystrokes(), ElementsAre(Field(&Keystroke::text, "城")));
+  SendToWindow(SDL_WINDOWEVENT_FOCUS_LOST);
+  EXPECT_FALSE(Input::IsKeyHeld(KeyCode::Left));
+
+  // The screen follows the window, unless that would be a turn which is not allowed.
+  ResizeWindow(300, 400);
+  EXPECT_EQ(Screen::width(), 150);
+  Screen::AllowRotation(ScreenOrientation::LandscapeLeft, false);
+  Screen::AllowRotation(ScreenOrientation::LandscapeRight, false);
+  ResizeWindow(500, 400);
+  EXPECT_EQ(Screen::width(), 150);
+  Send({.motion = {.type = SDL_MOUSEMOTION, .x = 100, .y = 0}});
+  EXPECT_THAT(Input::pointerPosition(), IsNear(Vector2{0.25F, 199.75F}));
+
+  // The window follows the screen, as far as the desktop has room.
+  Screen::SetOrientation(ScreenOrientation::LandscapeLeft);
+  RunFrames(2);
+  EXPECT_THAT(WindowSize(), Pair(400, 300));
+  Screen::SetDisplaySize(1000, 2000);
+  RunFrames(2);
+  EXPECT_THAT(WindowSize(), Pair(282, 564));
+  EXPECT_EQ(Screen::displayHeight(), 2000);
+  EXPECT_EQ(glGetError(), GL_NO_ERROR);
+
+  SendToWindow(SDL_WINDOWEVENT_MINIMIZED);
+  EXPECT_TRUE(FrameLoop::isPaused());
+  SendToWindow(SDL_WINDOWEVENT_RESTORED);
+  EXPECT_FALSE(FrameLoop::isPaused());
+  Send({.type = SDL_QUIT});
+  EXPECT_TRUE(FrameLoop::isQuitting());
+}
+
+}  // namespace
+}  // namespace motte::test
