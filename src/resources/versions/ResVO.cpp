@@ -2,11 +2,13 @@
 
 #include <fmt/format.h>
 
+#include "host/assets/AssetPack.h"
 #include "host/core/Text.h"
 #include "host/files/Files.h"
 #include "host/files/Path.h"
 #include "lib/storage/PersistentFileUtil.h"
 #include "lib/storage/StreamingFileUtil.h"
+#include "resources/bundles/AssetPackManager.h"
 #include "resources/install/UnCompressFile.h"
 #include "resources/paths/PathData.h"
 #include "resources/versions/GameVersion.h"
@@ -62,8 +64,10 @@ bool ResVO::isPersistentFile() const {
 
 bool ResVO::isStreamingFile() const {
   if (StreamingFileUtil::IsExistFile(installedPath())) return true;
-  // The package's listing leaves the folder of compressed bundles out.
-  return isZip && !isCustomAsset && Files::IsFile(Path::Join(PathData::builtinStorage(), pathGuid()));
+  if (isCustomAsset) return false;
+  // The package's listing leaves out the folder of compressed bundles, and what lies in the asset pack.
+  if (isZip) return Files::IsFile(Path::Join(PathData::builtinStorage(), pathGuid()));
+  return AssetPackManager::request && AssetPackManager::request->Locate(pathGuid());
 }
 
 std::string ResVO::wwwPath() const {
