@@ -1,5 +1,6 @@
 #include "app/script/FormulaRule.h"
 #include "app/script/GameGlobalData.h"
+#include "app/script/LuaEventDelegate.h"
 #include "app/script/LuaManager.h"
 #include "app/script/LuaSamePropertyObjectUtil.h"
 #include "host/core/Describe.h"
@@ -120,6 +121,13 @@ void DescribeAppScript(Types& types) {
       .StaticProperty("instance", &FormulaRule::instance)
       .Method("init", &FormulaRule::init)
       .Method("formulaByString", &FormulaRule::formulaByString);
+
+  types.Class<LuaEventDelegate>("GameFrameWork.LuaEventDelegate")
+      .Constructor<LuaEventDelegate::Function, Value>()
+      .Constructor<Ref<EventList>, LuaEventDelegate::Function, Value>()
+      .StaticMethod("Add", &LuaEventDelegate::Add)
+      .StaticMethod("Remove", &LuaEventDelegate::Remove)
+      .Field("evt", &LuaEventDelegate::evt);
 
   using Copier = LuaSamePropertyObjectUtil;
   types.Class<Copier>("GameFrameWork.LuaSamePropertyObjectUtil")

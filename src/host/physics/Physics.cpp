@@ -12,9 +12,9 @@ std::vector<RaycastHit> Physics::Pick(const Ray& ray, float maxDistance, int lay
 
   for (Collider* collider : ColliderTree::instance().Along(ray.origin, end)) {
     if ((static_cast<unsigned>(layerMask) >> collider->sceneObject().layer() & 1U) == 0) continue;
-    if (const auto hit = collider->Raycast(ray, maxDistance)) hits.push_back(*hit);
+    const std::optional<RaycastHit> hit = collider->Raycast(ray, maxDistance);
+    if (hit) hits.insert(std::ranges::upper_bound(hits, hit->distance, {}, &RaycastHit::distance), *hit);
   }
-  std::ranges::stable_sort(hits, {}, &RaycastHit::distance);
   return hits;
 }
 

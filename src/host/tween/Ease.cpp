@@ -1,12 +1,15 @@
 #include "host/tween/Ease.h"
 
+#include <iterator>
+
 #include "host/core/Maths.h"
 
 namespace motte::inline host {
 namespace {
 
 enum Family { kSine, kQuad, kCubic, kQuart, kQuint, kExpo, kCirc, kElastic, kBack, kBounce };
-enum Form { kIn, kOut, kInOut, kFormCount };
+enum Form { kIn, kOut, kInOut };
+constexpr int kFormCount = 3;
 
 /// A ball that falls to 1 and bounces three times.
 float Bounce(float t) {

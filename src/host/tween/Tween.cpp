@@ -147,7 +147,8 @@ void Tween::Show(double position, bool notify, double outerIncrements) {
     show(left, isForward ? _duration : kBeforeStart, notify);
     if (loopType != LoopType::Yoyo) show(loop, isForward ? kBeforeStart : _duration, false);
   }
-  show(loop, _isComplete ? _duration : position < 0 ? kBeforeStart : std::fmod(_position, _duration), notify);
+  const double time = _isComplete ? _duration : std::max(_position - loop * _duration, 0.0);
+  show(loop, position < 0 ? kBeforeStart : time, notify);
 }
 
 void Tween::Finish() {

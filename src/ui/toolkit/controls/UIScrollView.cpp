@@ -1,5 +1,6 @@
 #include "ui/toolkit/controls/UIScrollView.h"
 
+#include "host/core/Log.h"
 #include "host/scene/Clock.h"
 #include "ui/toolkit/controls/UIPanelSpring.h"
 #include "ui/toolkit/controls/UIScrollBar.h"
@@ -150,7 +151,7 @@ void UIScrollView::OnScrollBarChanged() {
 }
 
 void UIScrollView::Raise(const Notification& notification) {
-  if (!isDestroyed()) notification(Value(parmSelf));
+  if (!isDestroyed()) LogFailureOf([&] { notification(Value(parmSelf)); });
 }
 
 void UIScrollView::Press(bool isPressed) {
@@ -207,7 +208,9 @@ void UIScrollView::Scroll(float delta) {
 
 void UIScrollView::OnDisable() {
   _heldBy.reset();
-  _isDragging = _isMoving = _isGliding = false;
+  _isDragging = false;
+  // What was under way settles when it is enabled again.
+  _isGliding = _isMoving;
   GetmMomentum = {};
   GetmScroll = 0;
 }

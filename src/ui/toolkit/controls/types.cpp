@@ -37,8 +37,9 @@ void DescribeButtons(Types& types) {
       .Field("pressedSprite", &UIButton::pressedSprite, kBoth)
       .Field("disabledSprite", &UIButton::disabledSprite, kBoth)
       .Field("onClick", &UIButton::onClick, kBoth)
-      .Property("defaultColor", &UIButton::defaultColor, &UIButton::SetDefaultColor, kBoth)
-      .Property("normalSprite", &UIButton::normalSprite, &UIButton::SetNormalSprite, kBoth)
+      // Not stored: in a template the widget's own look is the normal one.
+      .Property("defaultColor", &UIButton::defaultColor, &UIButton::SetDefaultColor)
+      .Property("normalSprite", &UIButton::normalSprite, &UIButton::SetNormalSprite)
       .Property("isEnabled", &UIButton::isEnabled, &UIButton::SetIsEnabled)
       .Property("state", &UIButton::state);
 

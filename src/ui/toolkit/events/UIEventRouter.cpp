@@ -1,5 +1,6 @@
 #include "ui/toolkit/events/UIEventRouter.h"
 
+#include "host/core/Log.h"
 #include "host/input/Input.h"
 #include "host/scene/Clock.h"
 #include "ui/toolkit/events/UIEventReceiver.h"
@@ -20,8 +21,10 @@ void UIEventRouter::Update(const UICamera& settings) {
   for (const Keystroke& keystroke : std::vector(Input::keystrokes())) {
     if (keystroke.key != KeyCode::None) Receiver::Notify(_selected, &Receiver::OnKey, keystroke.key);
   }
-  UpdateMouse(settings);
-  UpdateFingers(settings);
+  LogFailureOf([&] {
+    UpdateMouse(settings);
+    UpdateFingers(settings);
+  });
   _current = nullptr;
 
   if (_tooltipOwner && !_isTooltipShown && Clock::unscaledTime() - _restingSince >= settings.tooltipDelay) {

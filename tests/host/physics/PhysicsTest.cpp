@@ -1,0 +1,89 @@
+#include "host/physics/BoxCollider.h"
+#include "host/physics/Physics.h"
+#include "host/physics/SphereCollider.h"
+#include "host/scene/SceneObject.h"
+#include "support/Script.h"
+#include "support/Testing.h"
+
+namespace motte::test {
+namespace {
+
+template <class T = BoxCollider>
+Handle<T> Place(Vector3 position) {
+  const auto object = SceneObject::Create();
+  object->transform().SetPosition(position);
+  return object->AddComponent<T>();
+}
+
+Ray Forward(float x = 0, float y = 0) { return {{x, y, 0}, {0, 0, 1}}; }
+
+TEST(PhysicsTest, HitsComeNearestFirstWithinTheDistanceAndTheMask) {
+  const auto ball = Place<SphereCollider>({0, 0, 20});
+  const auto box = Place({0, 0, 10});
+  Place({0, 0, -10});
+  Place({0, 0, 0});
+  box->sceneObject().SetLayer(31);
+
+  const auto hits = Physics::RaycastAll({{}, {0, 0, 5}});
+  ASSERT_THAT(hits, SizeIs(2));
+  EXPECT_EQ(hits[0].collider.get(), box.get());
+  EXPECT_THAT(hits[0].point, IsNear(Vector3{0, 0, 9.5F}));
+  EXPECT_THAT(hits[0].normal, IsNear(Vector3{0, 0, -1}));
+  EXPECT_NEAR(hits[1].distance, 19.5F, 1e-3F);
+  EXPECT_THAT(hits[1].normal, IsNear(Vector3{0, 0, -1}));
+  EXPECT_THAT(Physics::RaycastAll(Forward(), 15), SizeIs(1));
+  EXPECT_EQ(Physics::Raycast(Forward(), 100, 1)->collider.get(), ball.get());
+  EXPECT_THAT(Physics::RaycastAll(Forward(0.45F, 0.45F)), SizeIs(1));
+  EXPECT_THAT(Physics::Raycast({{0, 0, 15}, {0, 0, -1}})->normal, IsNear(Vector3{0, 0, 1}));
+}
+
+TEST(PhysicsTest, ACastSeesEveryChangeAtOnce) {
+  const auto box = Place({0, 0, 10});
+  EXPECT_FALSE(Physics::Raycast(Forward(3)));
+  box->SetSize({8, 1, 1});
+  EXPECT_TRUE(Physics::Raycast(Forward(3)));
+  box->transform().SetEulerAngles({0, 0, 90});
+  EXPECT_FALSE(Physics::Raycast(Forward(3)));
+  box->SetCenter({5, 0, 0});
+  EXPECT_TRUE(Physics::Raycast(Forward(0, 8)));
+  box->SetEnabled(false);
+  EXPECT_FALSE(Physics::Raycast(Forward(0, 8)));
+  box->SetEnabled(true);
+  EXPECT_TRUE(Physics::Raycast(Forward(0, 8)));
+  box->sceneObject().DestroyNow();
+  EXPECT_FALSE(Physics::Raycast(Forward(0, 8)));
+}
+
+TEST(PhysicsTest, AFlatBoxAtTheScaleOfTheUiIsExactToAFractionOfAPixel) {
+  constexpr float kPixel = 1.0F / 568;
+  const auto box = Place({0, 0, 10});
+  box->SetSize({100, 40, 0});
+  box->transform().SetLocalScale({kPixel, -kPixel, 0});
+  EXPECT_TRUE(Physics::Raycast(Forward(49.9F * kPixel, 19.9F * kPixel)));
+  EXPECT_FALSE(Physics::Raycast(Forward(50.1F * kPixel)));
+  box->transform().SetLocalScale({});
+  EXPECT_FALSE(Physics::Raycast(Forward()));
+}
+
+TEST(PhysicsTest, OnlyPickingSeesA2DCollider) {
+  Place<BoxCollider2D>({0, 0, 10});
+  EXPECT_FALSE(Physics::Raycast(Forward()));
+  EXPECT_THAT(Physics::Pick(Forward(), 100, -1), ElementsAre(Field(&RaycastHit::distance, FloatNear(10, 1e-3F))));
+}
+
+TEST(PhysicsTest, ScriptsCastAndNonsenseMisses) {
+  Script script;
+  script.Set("box", Place({0, 0, 10}));
+  script.Set("lost", Place({}));
+  script.Run(R"(
+    local V, Physics = Host.Vector3, Host.Physics
+    lost.center = V(0/0, 1/0, 0)
+    expect(Physics.Raycast(Host.Ray(V(), V(0, 0, 1)), math.huge).transform, box.transform)
+    expect(Physics.Raycast(Host.Ray(V(), V())), nil)
+    expect(Physics.Raycast(Host.Ray(V(0/0, 0, 0), V(0, 0, 1))), nil)
+    expect(#Physics.RaycastAll(Host.Ray(V(), V(0, 0, 1)), -20), 0)
+  )");
+}
+
+}  // namespace
+}  // namespace motte::test
