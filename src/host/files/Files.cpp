@@ -62,6 +62,13 @@ int64_t FreeSpace(const std::string& path) {
   return static_cast<int64_t>(space.available);
 }
 
+std::string FullPath(const std::string& path) {
+  std::error_code failure;
+  const fs::path full = fs::absolute(path, failure);
+  if (failure) Fail("resolve", path, failure.value());
+  return full;
+}
+
 std::string Read(const std::string& path) {
   FileReader file(path);
   std::string bytes(file.size(), '\0');

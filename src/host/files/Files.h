@@ -16,6 +16,8 @@ bool IsFolder(const std::string& path);
 std::optional<int64_t> Size(const std::string& path);
 /// The bytes free for this user on the disk that holds the path.
 int64_t FreeSpace(const std::string& path);
+/// A relative path is put behind the working directory.
+std::string FullPath(const std::string& path);
 
 std::string Read(const std::string& path);
 /// Nothing when the file does not exist; any other failure throws.
