@@ -2,16 +2,15 @@
 
 #include <fmt/format.h>
 
+#include "ui/localization/XLocalizationManager.h"
+
 namespace motte {
 
-std::string ErrorCodeManager::GetErrorCodeTxt(int dest, int selfDest, int result) const {
-  return KeyOf(dest, selfDest, result);
-}
-
-std::string ErrorCodeManager::KeyOf(int dest, int selfDest, int result) {
+std::optional<std::string> ErrorCodeManager::GetErrorCodeTxt(int dest, int selfDest, int result) const {
   const int moduleId = dest > 0 ? dest : selfDest;
   const bool isShared = moduleId < 2000 && result > -10000 && result < 10000;
-  return fmt::format("{}_{}", isShared ? -1 : moduleId, result);
+  const std::string key = fmt::format("{}_{}", isShared ? -1 : moduleId, result);
+  return XLocalizationManager::instance().GetValue("ErrorCode.txt", key);
 }
 
 }  // namespace motte

@@ -7,6 +7,8 @@
 #include "servers/GameServer.h"
 #include "support/ScriptRuntime.h"
 #include "support/Testing.h"
+#include "ui/localization/XLocalization.h"
+#include "ui/localization/XLocalizationManager.h"
 
 namespace motte::test {
 namespace {
@@ -169,16 +171,19 @@ TEST_F(CommandsTest, LoggingAResultCodeNeverStopsTheReply) {
 
 TEST_F(CommandsTest, NegativeResultsFlyTheirText) {
   ScriptRuntime lua;
+  XLocalizationManager::instance().GetModuleLocal("ErrorCode")->loadFunction = [](std::string_view) {
+    return std::optional<Bytes>("KEY,en\n2000_-5,own\n-1_-9999,shared\n1999_-10000,long\n");
+  };
   lua.Run(R"(
     shown = {}
     function Data.FlyWordManager:Show(text) shown[#shown + 1] = text end
-    local city = GameFrameWork.GameLuaCommand(2001)
+    local city = GameFrameWork.GameLuaCommand(2000)
     expect(city:FlyErrorCode(0), true) expect(city:FlyErrorCode(3, true), false)
     expect(city:FlyErrorCode(-5, false), false) expect(city:FlyErrorCode(-5), false)
-    city:FlyErrorCodeByCustomMid(-6, true, 7)
+    city:FlyErrorCodeByCustomMid(-9999, true, 1999)
+    city:FlyErrorCodeByCustomMid(-10000, true, 1999)
   )");
-  // Without a table, a key is its own text.
-  EXPECT_EQ(lua.Run("return table.concat(shown, ' ')"), "2001_-5 -1_-6");
+  EXPECT_EQ(lua.Run("return table.concat(shown, ' ')"), "own shared long");
 }
 
 TEST_F(CommandsTest, APlainModuleRegistersItsHandlersUnwrapped) {

@@ -217,8 +217,8 @@ TEST_F(SocketConnectionTest, EachWayOfBreakingTheLinkHasItsId) {
   const std::string half = GameReply{1, kModule, kEcho, "half"}.Encode().substr(0, 30);
   const std::pair<GameServer::RequestHandler, int> cases[] = {
       {[](GameSession& client, auto&) { client.SendBytes("HTTP/1.1 400 Bad Request"); }, -1002},
-      {[&](GameSession& client, auto&) { client.SendBytes(half), client.Reset(); }, ECONNRESET},
-      {[&](GameSession& client, auto&) { client.SendBytes(half), client.Close(); }, -10013},
+      {[half](GameSession& client, auto&) { client.SendBytes(half), client.Reset(); }, ECONNRESET},
+      {[half](GameSession& client, auto&) { client.SendBytes(half), client.Close(); }, -10013},
   };
   for (const auto& [handler, errorId] : cases) {
     server.On(kModule, kUnanswered, handler);

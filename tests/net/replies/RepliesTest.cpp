@@ -5,7 +5,6 @@
 #include "net/connection/SocketConnection.h"
 #include "net/records/PlayerResultDto.h"
 #include "net/replies/CJsonPool.h"
-#include "net/replies/ErrorCodeManager.h"
 #include "net/replies/SocketJsonVO.h"
 #include "net/replies/SocketResponsePool.h"
 #include "net/wire/SocketStream.h"
@@ -208,13 +207,6 @@ TEST(SocketJsonVOTest, TheEmbeddedFieldIsDecodedInPlace) {
   for (const Values& nowhere : {Values{}, Values{"rows", 1}, Values{"none", "deeper"}}) {
     EXPECT_EQ(decode({"zip"}, nowhere, false), R"([ "WzVd" ])");
   }
-}
-
-TEST(ErrorCodeManagerTest, ShortCodesOfLowModulesAreShared) {
-  EXPECT_EQ(ErrorCodeManager::KeyOf(0, 1500, -3), "-1_-3");
-  EXPECT_EQ(ErrorCodeManager::KeyOf(0, 2000, -3), "2000_-3");
-  EXPECT_EQ(ErrorCodeManager::KeyOf(2001, 1500, -5), "2001_-5");
-  EXPECT_EQ(ErrorCodeManager::KeyOf(1500, 0, -10000), "1500_-10000");
 }
 
 TEST(PlayerResultDtoTest, IsFilledFromJsonAndRendersItsMainFields) {
