@@ -16,6 +16,9 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # When it optimises, g++ 12 raises these inside the standard library for sound code.
   add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow
                       -Wno-stringop-overread)
+else()
+  # libstdc++ 12 builds std::stable_sort on a function that it deprecates itself.
+  add_compile_options(-Wno-deprecated-declarations)
 endif()
 
 set(MOTTE_SANITIZE "" CACHE STRING "The list that -fsanitize is given")

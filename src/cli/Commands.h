@@ -16,5 +16,6 @@ struct Command {
 };
 
 Command AddPackCommand(CLI::App& program);
+Command AddRunCommand(CLI::App& program);
 
 }  // namespace motte

@@ -18,7 +18,7 @@ int Fail(int exitCode, std::string_view message) {
 int Main(int argumentCount, char** arguments) {
   CLI::App program("Packs and runs Lua-scripted strategy games.", "motte");
   program.require_subcommand(1);
-  const std::array commands{AddPackCommand(program)};
+  const std::array commands{AddPackCommand(program), AddRunCommand(program)};
   try {
     program.parse(argumentCount, arguments);
   } catch (const CLI::Success& help) {

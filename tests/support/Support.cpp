@@ -3,6 +3,7 @@
 #include "host/core/Text.h"
 #include "host/core/Type.h"
 #include "host/scene/FrameLoop.h"
+#include "support/LuaTexts.h"
 #include "support/Script.h"
 #include "support/Testing.h"
 
@@ -62,16 +63,7 @@ Script::Script() : Script(New<LuaState>()) { _state->BindAll(); }
 
 Script::Script(Ref<LuaState> state) : _state(std::move(state)) {
   Set("frames", Callback<void(std::optional<int>)>([](std::optional<int> count) { RunFrames(count.value_or(1)); }));
-  Run(R"(
-    function expect(actual, expected)
-      if actual ~= expected then error(("expected %s, got %s"):format(tostring(expected), tostring(actual)), 2) end
-    end
-    function fails(pattern, f, ...)
-      local ok, failure = pcall(f, ...)
-      if ok then error("it did not fail", 2) end
-      if not tostring(failure):find(pattern) then error("it failed otherwise: " .. tostring(failure), 2) end
-    end
-  )");
+  Run(kLuaChecks);
 }
 
 Value Script::Run(std::string_view chunk) { return _state->Compile(chunk, "test")->CallOrThrow(); }

@@ -24,6 +24,12 @@ using namespace ::testing;
 /// `EXPECT_THAT([&] { Work(); }, FailsWith("part of the message"))`
 inline auto FailsWith(const std::string& part) { return ThrowsMessage<Error>(HasSubstr(part)); }
 
+/// For a `Program::Outcome`: exit code 0, and no error in the engine log.
+MATCHER(EndsWell, "") {
+  *result_listener << "\nexit code " << arg.exitCode << "\n" << arg.out << arg.err;
+  return arg.exitCode == 0 && arg.err.find("error: ") == std::string::npos;
+}
+
 MATCHER_P(IsNear, expected, "") { return Distance(arg, expected) < 1e-3F; }
 
 }  // namespace motte::test
