@@ -1,7 +1,6 @@
-#include "app/script/LuaManager.h"
-
 #include "app/script/FormulaRule.h"
 #include "app/script/GameGlobalData.h"
+#include "app/script/LuaManager.h"
 #include "app/script/LuaSamePropertyObjectUtil.h"
 #include "host/files/Files.h"
 #include "host/files/Roots.h"
@@ -41,7 +40,7 @@ TEST_F(LuaManagerTest, AFileGivesTheResultOfItsOwnMain) {
 TEST_F(LuaManagerTest, NothingOfAClosedStateIsCalled) {
   FormulaRule::instance().init(LuaManager::mainTable->GetFunction("FormulaByString"));
   EXPECT_EQ(FormulaRule::instance().formulaByString("2 * 3"), 6);
-  EXPECT_EQ(LuaManager::GetLuaGamePublicManager(), lua.Run("return Public").As<LuaTable>());
+  EXPECT_EQ(Value(LuaManager::GetLuaGamePublicManager()), lua.Run("return Public"));
   const Handle<SceneObject> proxy = LuaManager::_luaGameObj;
 
   LuaManager::DestoryLua();
@@ -131,7 +130,8 @@ TEST_F(LuaManagerTest, TablesCrossWithoutLosingDigits) {
     cycle.self = cycle
     fails("contains itself", Copier.CopyLuaTableToObj, cycle)
     return Copier.CopyLuaTableToObj{n = 2, f = 1.5, list = {7}}
-  )").As<Hashtable>();
+  )")
+                                  .As<Hashtable>();
   EXPECT_EQ(sent->Get("n"), int64_t{2});
   EXPECT_EQ(sent->Get("f"), 1.5);
   EXPECT_EQ(sent->Get("list").As<Hashtable>()->Get(1.0), int64_t{7});
