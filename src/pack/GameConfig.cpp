@@ -6,6 +6,7 @@
 #include "host/core/Text.h"
 #include "host/files/Files.h"
 #include "host/files/Path.h"
+#include "resources/install/DecompressPackageFileManager.h"
 #include "resources/paths/PathData.h"
 #include "resources/paths/Scrambling.h"
 
@@ -50,8 +51,8 @@ GameConfig Decode(const Hashtable& table) {
 
   Document::IfGiven(table, "archiveParts", [&](const Value& given) {
     config.archiveParts = given.AsInt32();
-    if (config.archiveParts < 1 || config.archiveParts > GameConfig::kMaxArchiveParts) {
-      throw Error(fmt::format("Expected 1 to {}", GameConfig::kMaxArchiveParts));
+    if (config.archiveParts < 1 || config.archiveParts > DecompressPackageBigInfo::kMaxCount) {
+      throw Error(fmt::format("Expected 1 to {}", DecompressPackageBigInfo::kMaxCount));
     }
   });
   Document::IfGiven(table, "assetPack", [&](const Value& given) { config.assetPack = given.AsBool(); });

@@ -17,8 +17,6 @@ struct GameConfig {
   };
 
   static constexpr std::string_view kFileName = "game.json";
-  /// The most parts that a first start can install.
-  static constexpr int kMaxArchiveParts = 100;
 
   /// Throws an `Error` that names the file.
   static GameConfig Read(const std::string& gameFolder);

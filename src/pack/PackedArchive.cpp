@@ -1,20 +1,16 @@
 #include "pack/PackedArchive.h"
 
-#include <fmt/format.h>
-
-#include "host/assets/Document.h"
 #include "host/core/Digest.h"
 #include "resources/compression/Lzma.h"
+#include "resources/install/DecompressPackageFileManager.h"
 
 namespace motte {
 namespace {
 
 using Bundles = std::span<const PackedBundle* const>;
+using Part = DecompressPackageBigInfo;
 
 constexpr size_t kUsualPartSize = size_t{16} << 20U;
-
-std::string DecodedName(size_t index) { return fmt::format("ABAsset.pkg_{}", index); }
-std::string CompressedName(size_t index) { return fmt::format("ABAsset.pkglzma_{}", index); }
 
 /// Cuts the bundles into runs of about the same size.
 std::vector<Bundles> Divide(Bundles bundles, std::optional<int> partCount) {
@@ -23,7 +19,7 @@ std::vector<Bundles> Divide(Bundles bundles, std::optional<int> partCount) {
   const size_t wanted = partCount ? static_cast<size_t>(*partCount) : (bytesLeft + kUsualPartSize - 1) / kUsualPartSize;
 
   std::vector<Bundles> parts;
-  for (size_t left = std::min<size_t>({wanted, bundles.size(), GameConfig::kMaxArchiveParts}); left > 0; --left) {
+  for (size_t left = std::min<size_t>({wanted, bundles.size(), Part::kMaxCount}); left > 0; --left) {
     size_t count = 0, size = 0;
     while (size * left < bytesLeft && count + left <= bundles.size()) size += bundles[count++]->bytes.size();
     parts.push_back(bundles.first(count));
@@ -33,20 +29,17 @@ std::vector<Bundles> Divide(Bundles bundles, std::optional<int> partCount) {
   return parts;
 }
 
-Ref<Hashtable> PartRow(const std::string& name, size_t index, std::string_view bytes) {
-  return Hashtable::Of({{"length", static_cast<int64_t>(bytes.size())},
-                        {"md5", Md5::Of(bytes)},
-                        {"fileName", name},
-                        {"index", static_cast<int>(index)}});
+Part PartRow(std::string name, int index, std::string_view bytes) {
+  return {std::move(name), std::ssize(bytes), Md5::Of(bytes), index};
 }
 
 /// Gives the rows of the part, compressed and decoded.
-std::array<Ref<Hashtable>, 2> WritePart(Bundles bundles, size_t index, const PackOutput& output) {
+std::pair<Part, Part> WritePart(Bundles bundles, int index, const PackOutput& output) {
   Bytes decoded, compressed;
   for (const PackedBundle* bundle : bundles) decoded += bundle->bytes;
   Lzma::Encode(Lzma::SourceOf(decoded), decoded.size(), [&](std::string_view bytes) { compressed += bytes; });
-  output.WriteStorage(CompressedName(index), compressed);
-  return {PartRow(CompressedName(index), index, compressed), PartRow(DecodedName(index), index, decoded)};
+  output.WriteStorage(Part::CompressedName(index), compressed);
+  return {PartRow(Part::CompressedName(index), index, compressed), PartRow(Part::DecodedName(index), index, decoded)};
 }
 
 }  // namespace
@@ -54,23 +47,22 @@ std::array<Ref<Hashtable>, 2> WritePart(Bundles bundles, size_t index, const Pac
 std::string WriteArchive(Bundles bundles, std::optional<int> partCount, const PackOutput& output,
                          const PackWork& work) {
   const std::vector<Bundles> parts = Divide(bundles, partCount);
-  std::vector<std::array<Ref<Hashtable>, 2>> partRows(parts.size());
-  work.InParallel("Archiving", parts.size(), [&](size_t i) { partRows[i] = WritePart(parts[i], i, output); });
+  std::vector<std::pair<Part, Part>> written(parts.size());
+  work.InParallel("Archiving", parts.size(),
+                  [&](size_t i) { written[i] = WritePart(parts[i], static_cast<int>(i), output); });
 
-  const auto fileInfo = New<Hashtable>(), partInfo = New<Hashtable>();
-  for (size_t i = 0; i < parts.size(); ++i) {
-    for (const Ref<Hashtable>& row : partRows[i]) partInfo->Add(row->Get("fileName"), row);
+  std::vector<DecompressPackageFileInfo> bundleRows;
+  std::vector<Part> partRows;
+  for (const auto& [compressed, decoded] : written) {
+    partRows.insert(partRows.end(), {compressed, decoded});
     int64_t start = 0;
-    for (const PackedBundle* bundle : parts[i]) {
+    for (const PackedBundle* bundle : parts[decoded.index]) {
       const GameVersionABVO& row = bundle->row;
-      fileInfo->Add(
-          row.pathName,
-          Hashtable::Of(
-              {{"startIndex", start}, {"length", row.size}, {"md5", row.md5}, {"parentName", DecodedName(i)}}));
+      bundleRows.push_back({row.pathName, start, row.size, row.md5, decoded.fileName});
       start += row.size;
     }
   }
-  return Document::Write(Hashtable::Of({{"fileInfo", fileInfo}, {"packgeInfo", partInfo}}));
+  return DecompressPackageFileManager::TableText(bundleRows, partRows);
 }
 
 }  // namespace motte

@@ -20,6 +20,7 @@
 #include "net/connection/SocketConnection.h"
 #include "platform/bridges/AndroidBright.h"
 #include "resources/bundles/CommonAssetManager.h"
+#include "resources/install/DecompressPackage.h"
 #include "resources/loading/AssetManager.h"
 #include "resources/paths/PathData.h"
 #include "resources/versions/GameVersion.h"
@@ -44,7 +45,9 @@ void DestroyAndForget(Handle<SceneObject>& object) {
 
 }  // namespace
 
-void GameManager::LogCleanUp(std::string_view subject) { Log::Info(fmt::format("{}数据资源清理----------------------", subject)); }
+void GameManager::LogCleanUp(std::string_view subject) {
+  Log::Info(fmt::format("{}数据资源清理----------------------", subject));
+}
 
 void GameManager::InitRestartObject() {
   _restaring = false;
@@ -142,13 +145,15 @@ void GameManager::FixGame(bool restart) {
     PersistentFileUtil::DeleteFile(PathData::InBundleFolder(record));
   }
   try {
-    for (const std::string_view folder : {PathData::URL_UNCOMPRESS_ASSET, PathData::URL_COMPRESS_ASSET, PathData::URL_CUSTOM_ASSET}) {
+    for (const std::string_view folder :
+         {PathData::URL_UNCOMPRESS_ASSET, PathData::URL_COMPRESS_ASSET, PathData::URL_CUSTOM_ASSET}) {
       Files::RemoveFolder(PersistentFileUtil::GetPersistentFilePath(folder));
     }
   } catch (const std::exception& failure) {
     Log::Info(fmt::format("FixGame:{},{}", failure.what(), TraceOf(failure)));
   }
   PersistentFileUtil::InitDirectory();
+  DecompressPackage::DelAllCopyFile();
   if (restart) RestartGame();
 }
 

@@ -100,15 +100,18 @@ void WriteRows(std::string& json, const std::vector<std::optional<Row>>& rows) {
   }
 }
 
-}  // namespace
-
-Serialization Serialization::FromJson(std::string_view text) {
-  Json root;
+Json Parse(std::string_view text) {
   try {
-    root = Json::parse(text);
+    return Json::parse(text);
   } catch (const Json::exception& failure) {
     throw Error(failure.what());
   }
+}
+
+}  // namespace
+
+Serialization Serialization::FromJson(std::string_view text) {
+  const Json root = Parse(text);
   Serialization list;
   list.hasABList = ReadRows(root, "abList", list.abList);
   ReadRows(root, "notABList", list.notABList);
@@ -122,6 +125,18 @@ std::string Serialization::ToJson() const {
   WriteRows(json, notABList);
   json += "]}";
   return json;
+}
+
+Serialization::ABRows Serialization::RowsFromJson(std::string_view text, const char* key) {
+  ABRows rows;
+  ReadRows(Parse(text), key, rows);
+  return rows;
+}
+
+std::string Serialization::RowsToJson(const ABRows& rows, std::string_view key) {
+  std::string json = fmt::format(R"({{"{}":[)", key);
+  WriteRows(json, rows);
+  return json + "]}";
 }
 
 }  // namespace motte

@@ -43,6 +43,10 @@ struct Serialization {
   /// Without white space, and with the keys in the order of the fields.
   std::string ToJson() const;
 
+  // The same for an object whose one member `key` holds bundle rows. Without that member there are none.
+  static ABRows RowsFromJson(std::string_view text, const char* key);
+  static std::string RowsToJson(const ABRows& rows, std::string_view key);
+
   const ABRows& ToABList() const { return abList; }
   const NotABRows& ToNotABList() const { return notABList; }
 

@@ -22,6 +22,8 @@ class XLocalizationManager : public Object {
   /// A text of the built-in start-up table, in the device's language or else in English. It needs no scripts and no
   /// bundles. Empty when that table is missing.
   std::string GetResourcesLanguage(std::string_view key);
+  /// The code of the device's language in that table.
+  static std::string GetCurrentLanguage();
   /// The name may leave out ".txt".
   Ref<XLocalization> GetModuleLocal(std::string_view name);
 
@@ -51,8 +53,6 @@ class XLocalizationManager : public Object {
   std::vector<std::string> replaceList;
 
  private:
-  static std::string GetCurrentLanguage();
-
   Ref<XLocalization> _prelocalization;
   std::string _preLanguageCode;
 };
