@@ -24,6 +24,7 @@
 #include "resources/loading/AssetManager.h"
 #include "resources/paths/PathData.h"
 #include "resources/versions/GameVersion.h"
+#include "ui/richtext/RichLabelManager.h"
 #include "ui/windows/WinsManager.h"
 #include "ui/windows/WinsPreFabType.h"
 
@@ -115,6 +116,7 @@ void GameManager::ReadyRestartGame() {
   step("AssetManager", AssetManager::DestroyAll);
   step({}, [] { LevelManager::instance().ResetLoginScene(); });
   step({}, [] { SocketConnection::instance().Disconnect(false, true, 0); });
+  RichLabelManager::intance().ClearAll();
   if (AssetManager::gameStartMono) AssetManager::gameStartMono->StopAllRoutines();
 }
 

@@ -13,6 +13,7 @@
 #include "host/device/DeviceInfo.h"
 #include "host/files/Files.h"
 #include "host/files/Path.h"
+#include "lib/basedata/TextOfField.h"
 #include "lib/logging/LogManager.h"
 #include "ui/localization/LocationParmVO.h"
 #include "ui/localization/XLocalization.h"
@@ -47,13 +48,6 @@ std::optional<Bytes> ReadStartUpTable(std::string_view path) {
   return bytes;
 }
 
-Value BaseDataField(const Value& tableName, const Value& id, const Value& field) {
-  const Value row = GameGlobalData::instance().callLuaFun("BaseDataManager", "getBaseDataLO", tableName, id);
-  if (const auto* table = row.As<LuaTable>()) return table->Get(field);
-  if (const auto* table = row.As<Hashtable>()) return table->Get(field);
-  return {};
-}
-
 void Resolve(const Values& descriptions, ListBase& texts, ListBase* records) {
   for (const Value& entry : descriptions) {
     const LuaTable& description = FromValue<LuaTable>(entry);
@@ -65,7 +59,8 @@ void Resolve(const Values& descriptions, ListBase& texts, ListBase* records) {
     } else if (length == 3) {
       const Value tableName = description.Get(1), id = description.Get(2), field = description.Get(3);
       if (records) records->Add(New<LocationParmVO>(tableName.ToString(), id.ToString(), field.ToString(), ""));
-      texts.Add(BaseDataField(tableName, id, field).ToString());
+      const Value row = GameGlobalData::instance().callLuaFun("BaseDataManager", "getBaseDataLO", tableName, id);
+      texts.Add(TextOfField(row, field));
     } else {
       LogManager::instance().LogNormal("动态替换文本的格式有误，请先检查");
     }

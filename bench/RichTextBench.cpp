@@ -1,0 +1,40 @@
+#include "Ratio.h"
+#include "support/UIScene.h"
+#include "ui/richtext/RichLabel.h"
+
+namespace motte::bench {
+namespace {
+
+constexpr int kShort = 20, kFactor = 16;
+
+/// Lays out `total` phrases, `perText` of them at a time, with the cache empty.
+Ratio::Benchmark LayOut(std::string phrase, int perText, int total) {
+  return [=](benchmark::State& state) {
+    static const test::UIScene scene;
+    const Handle<RichLabel> label = scene.Add<RichLabel>();
+    label->SetWidth(400);
+    std::string text;
+    for (int i = 0; i < perText; ++i) text += phrase;
+    for ([[maybe_unused]] auto iteration : state) {
+      for (int done = 0; done < total; done += perText) {
+        RichLabelManager::intance().ClearAllCache();
+        label->SetText(text, 1);
+      }
+    }
+    label->sceneObject().DestroyNow();
+  };
+}
+
+Ratio Linearity(const std::string& kind, const std::string& phrase) {
+  constexpr int kLong = kShort * kFactor;
+  return {"Rich text, " + kind + ": one long text over the same in 16 short ones", 1.5, LayOut(phrase, kLong, kLong),
+          LayOut(phrase, kShort, kLong)};
+}
+
+const Ratio kPlain = Linearity("plain", "Meet at the gate and bring your troops. 今晚八点集合，进攻洛阳！");
+const Ratio kMarkedUp =
+    Linearity("marked up", R"([#C1]关羽[#CEND]: meet me [#LINK({"key":"go"})]at the gate[#LEND], 不见不散[#BR])");
+const Ratio kHostile = Linearity("hostile", "[#LINK(x)][#LINK(x)][url=[url=          ");
+
+}  // namespace
+}  // namespace motte::bench
