@@ -1,11 +1,14 @@
 #include "host/scene/MemberCopier.h"
 
 #include "host/core/Asset.h"
+#include "host/core/Error.h"
 #include "host/core/List.h"
 #include "host/core/Type.h"
 
 namespace motte::inline host {
 namespace {
+
+constexpr int kMaxDepth = 500;
 
 const std::vector<const Member*>& StoredMembersOf(const Type& type) {
   auto& known = Singleton<std::unordered_map<const Type*, std::vector<const Member*>>>();
@@ -25,10 +28,10 @@ void MemberCopier::Pair(Object& original, Object& twin) {
 }
 
 void MemberCopier::CopyAll() {
-  for (const auto& [original, twin] : _pairs) Fill(original, twin);
+  for (const auto& [original, twin] : _pairs) Fill(original, twin, 0);
 }
 
-Value MemberCopier::Copy(const Value& value) {
+Value MemberCopier::Copy(const Value& value, int depth) {
   const Object* object = value.object();
   if (!object) return value.isDestroyed() ? Value() : value;
   if (const auto known = _twins.find(value); known != _twins.end()) return known->second;
@@ -36,7 +39,7 @@ Value MemberCopier::Copy(const Value& value) {
 
   if (const auto* array = value.As<Array>()) {
     Values items;
-    for (const Value& item : array->items) items.push_back(Copy(item));
+    for (const Value& item : array->items) items.push_back(Copy(item, depth));
     return New<Array>(std::move(items));
   }
 
@@ -45,24 +48,25 @@ Value MemberCopier::Copy(const Value& value) {
   if (!list && (StoredMembersOf(type).empty() || !type.canCreate())) return value;
   const Value twin = list ? Value(list->NewLike()) : type.Create();
   _twins.emplace(value, twin);
-  Fill(value, twin);
+  Fill(value, twin, depth + 1);
   return twin;
 }
 
-void MemberCopier::Fill(const Value& original, Value twin) {
+void MemberCopier::Fill(const Value& original, Value twin, int depth) {
+  if (depth > kMaxDepth) throw Error("A member is nested too deeply to be copied");
   if (!original.object() || !twin.object() || original == twin) return;
 
   if (const auto* list = original.As<ListBase>()) {
     ListBase& target = *twin.As<ListBase>();
     target.Clear();
-    for (int index = 0; index < list->Count(); ++index) target.Add(Copy(list->Get(index)));
+    for (int index = 0; index < list->Count(); ++index) target.Add(Copy(list->Get(index), depth));
     return;
   }
   for (const Member* member : StoredMembersOf(*original.type())) {
     if (member->setter) {
-      member->Set(twin, Copy(member->Get(original)));
+      member->Set(twin, Copy(member->Get(original), depth));
     } else {
-      Fill(member->Get(original), member->Get(twin));
+      Fill(member->Get(original), member->Get(twin), depth + 1);
     }
   }
 }

@@ -11,12 +11,12 @@ namespace motte::inline host {
 class MemberCopier {
  public:
   void Pair(Object& original, Object& twin);
-  /// For every pair, in the order they were made.
+  /// For every pair, in the order they were made. Throws `Error` for a member that is nested too deeply.
   void CopyAll();
 
  private:
-  Value Copy(const Value& value);
-  void Fill(const Value& original, Value twin);
+  Value Copy(const Value& value, int depth);
+  void Fill(const Value& original, Value twin, int depth);
 
   std::vector<std::pair<Object*, Object*>> _pairs;
   std::unordered_map<Value, Value> _twins;

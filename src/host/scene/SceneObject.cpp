@@ -9,6 +9,7 @@
 #include "host/scene/Graveyard.h"
 #include "host/scene/MemberCopier.h"
 #include "host/scene/Scenes.h"
+#include "host/scene/TreeDepth.h"
 
 namespace motte::inline host {
 namespace {
@@ -89,9 +90,12 @@ void SceneObject::Place(Handle<Transform> parent) {
     _sceneName = Scenes::activeName();
     return RefreshActivity();
   }
-  if (!parent || parent->sceneObject()._dying) {
+  try {
+    if (!parent || parent->sceneObject()._dying) throw Error(fmt::format("The parent of {} is destroyed", name));
+    RequireRoomUnder(*parent, *_transform);
+  } catch (const Error&) {
     DestroyNow();
-    throw Error(fmt::format("The parent of {} is destroyed", name));
+    throw;
   }
   _transform->Unlink();
   _transform->Link(parent.get());
@@ -213,8 +217,8 @@ void SceneObject::Bury() {
 }
 
 Handle<Component> SceneObject::AddComponent(const Type& type) {
-  const Ref<Component> component = type.isStruct() ? nullptr : type.CreateObject().As<Component>();
-  if (!component) throw Error(type.name() + " is no component");
+  if (!type.IsA(*kShapeOf<Component>->type())) throw Error(type.name() + " is no component");
+  const Ref<Component> component = type.CreateObject().As<Component>();
   Attach(component);
   return component;
 }

@@ -4,6 +4,7 @@
 
 #include "host/core/Error.h"
 #include "host/scene/Scenes.h"
+#include "host/scene/TreeDepth.h"
 
 namespace motte::inline host {
 
@@ -25,6 +26,7 @@ void Transform::SetParent(Handle<Transform> parent, bool keepWorldPose) {
   if (newParent == _parent || object._dying) return;
   if (newParent && newParent->IsChildOf(*this)) throw Error(object.name + " cannot become a child of itself");
   if (newParent && newParent->sceneObject()._dying) throw Error("The parent is being destroyed");
+  if (newParent) RequireRoomUnder(*newParent, *this);
 
   if (!newParent) {
     const SceneObject& oldRoot = root().sceneObject();

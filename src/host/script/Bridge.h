@@ -24,6 +24,8 @@ struct Box {
   uint64_t mark;
   const Type* type;
   Value value;
+  /// The calls under way on it. While there are any, it keeps its value even when it is collected.
+  int calls = 0;
 };
 
 /// Owns a Lua state and moves values and calls between it and C++. Bridge.cpp has its life and the calls into Lua,

@@ -27,6 +27,35 @@ class Arguments {
   size_t _count = 0;
 };
 
+/// The object at index 1, for the length of a call of an instance member. Whenever Lua allocates, a finalizer may
+/// destroy that object; and a userdata that a finalizer has revived may be collected in the middle of the call.
+class Receiver {
+ public:
+  Receiver(lua_State* lua, Bridge& bridge, const Member& member) {
+    if (member.isStatic) return;
+    _box = Box::At(lua, 1);
+    if (!_box || (_box->type != member.owner && !_box->type->IsA(*member.owner))) {
+      throw Error(fmt::format("it needs a {} in front of ':', and got {}", member.owner->name(),
+                              bridge.Read(lua, 1).Describe()));
+    }
+    ++_box->calls;
+  }
+  Receiver(const Receiver&) = delete;
+  ~Receiver() {
+    if (_box && --_box->calls == 0 && _box->mark != Box::kMark) _box->value = {};
+  }
+
+  /// Take it last, when the arguments have been read.
+  Value& value() const {
+    if (!_box) return Singleton<Value>();
+    if (_box->value.isDestroyed()) throw Error("the object has been destroyed");
+    return _box->value;
+  }
+
+ private:
+  Box* _box = nullptr;
+};
+
 std::string_view NameAt(lua_State* lua, int index) {
   size_t length = 0;
   const char* name = lua_type(lua, index) == LUA_TSTRING ? lua_tolstring(lua, index, &length) : "";
@@ -133,7 +162,7 @@ class ClassAccess {
     if (Box* box = Box::At(lua, 1)) {
       // A finalizer of a script's may still reach the userdata; it must not pass for an object then.
       box->mark = 0;
-      box->value = {};
+      if (box->calls == 0) box->value = {};
     }
     return 0;
   }
@@ -149,22 +178,10 @@ class ClassAccess {
     return luaL_error(lua, "%s.%s: there is no such member", type.name().c_str(), key);
   }
 
-  /// The object at index 1, for an instance member.
-  static Value& SelfOf(lua_State* lua, Bridge& bridge, const Member& member) {
-    if (member.isStatic) return Singleton<Value>();
-    Box* box = Box::At(lua, 1);
-    if (!box || (box->type != member.owner && !box->type->IsA(*member.owner))) {
-      throw Error(fmt::format("it needs a {} in front of ':', and got {}", member.owner->name(),
-                              bridge.Read(lua, 1).Describe()));
-    }
-    if (box->value.isDestroyed()) throw Error("the object has been destroyed");
-    return box->value;
-  }
-
   static int Get(lua_State* lua, Bridge& bridge, const Member& member) {
     return Serve(lua, member, [&] {
       if (!member.getter || member.Has(kWriteOnly)) throw Error("it cannot be read");
-      bridge.Push(lua, member.getter->Call(SelfOf(lua, bridge, member), nullptr));
+      bridge.Push(lua, member.getter->Call(Receiver(lua, bridge, member).value(), nullptr));
       return 1;
     });
   }
@@ -188,7 +205,7 @@ class ClassAccess {
   /// Calls the best overload with the arguments from index `first` up, and pushes its results.
   static int Invoke(lua_State* lua, Bridge& bridge, const Member& member, std::span<const Signature> overloads,
                     int first) {
-    Value& self = SelfOf(lua, bridge, member);
+    const Receiver self(lua, bridge, member);
     const size_t count = std::max(lua_gettop(lua) - first + 1, 0);
     const Signature& chosen = Choose(lua, bridge, overloads, first, count);
 
@@ -200,7 +217,7 @@ class ClassAccess {
       arguments.Add([&] { return chosen.defaults[place - chosen.requiredCount()]; });
     }
 
-    const Value result = chosen.Call(self, arguments.data());
+    const Value result = chosen.Call(self.value(), arguments.data());
     if (chosen.results.size() == 1) bridge.Push(lua, result);
     if (chosen.results.size() > 1) {
       for (const Value& each : result.As<Array>()->items) bridge.Push(lua, each);

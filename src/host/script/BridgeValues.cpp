@@ -127,7 +127,9 @@ void Bridge::PushBox(lua_State* lua, const Value& value) {
 
 int Bridge::CallNative(lua_State* lua) {
   const auto body = [lua] {
-    const Value function = Box::At(lua, lua_upvalueindex(1))->value;
+    const Box* box = Box::At(lua, lua_upvalueindex(1));
+    if (!box) throw Error("it has been collected");
+    const Value function = box->value;
     Bridge& bridge = *static_cast<Bridge*>(lua_touserdata(lua, lua_upvalueindex(2)));
     Values arguments;
     for (int index = 1; index <= lua_gettop(lua); ++index) arguments.push_back(bridge.Read(lua, index));

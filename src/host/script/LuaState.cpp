@@ -14,12 +14,36 @@ extern "C" int luaopen_cjson(lua_State* lua);
 namespace motte::inline host {
 namespace {
 
-// Nothing that a script calls may crash the process, so native code is out of its reach. Printed lines are flushed at
-// once, so that they keep their place among the log's and survive a kill.
+// Nothing that a script calls may crash the process, so native code is out of its reach. The first 64-bit literal
+// loads the native interface whatever the preload table says, so one is spent here; the module must then stay alive.
+// Printed lines are flushed at once, so that they keep their place among the log's and survive a kill.
 constexpr std::string_view kSetUp = R"(
-  package.preload.ffi, package.loadlib = nil, nil
+  local _ = 0LL
+  debug.getregistry().nativeInterface = package.loaded.ffi
+  package.loaded.ffi, package.preload.ffi, package.loadlib = nil, nil, nil
   package.loaders[2], package.loaders[3], package.loaders[4] = nil, nil, nil
   io.stdout:setvbuf("line")
+)";
+
+// Each resume takes some of the C stack, which Lua does not watch.
+constexpr std::string_view kBoundCoroutines = R"(
+  local create, resume, running, type, error = coroutine.create, coroutine.resume, coroutine.running, type, error
+  local depths = setmetatable({}, {__mode = "k"})
+  local function boundedResume(thread, ...)
+    local depth = (depths[running()] or 0) + 1
+    if depth > 200 then return false, "Coroutines are nested too deeply" end
+    if type(thread) == "thread" then depths[thread] = depth end
+    return resume(thread, ...)
+  end
+  local function resultsOrError(ok, ...)
+    if not ok then error(..., 0) end
+    return ...
+  end
+  coroutine.resume = boundedResume
+  function coroutine.wrap(body)
+    local thread = create(body)
+    return function(...) return resultsOrError(boundedResume(thread, ...)) end
+  end
 )";
 
 constexpr std::string_view kUseLoader = R"(
@@ -45,6 +69,7 @@ LuaState::LibraryOpener LuaState::cjsonOpener() { return luaopen_cjson; }
 
 LuaState::LuaState() : _bridge(std::make_shared<Bridge>()) {
   Compile(kSetUp, "set-up")->CallOrThrow();
+  Compile(kBoundCoroutines, "coroutine")->CallOrThrow();
   Preload("cjson", cjsonOpener());
 }
 

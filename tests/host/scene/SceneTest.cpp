@@ -2,6 +2,7 @@
 #include "host/core/Text.h"
 #include "host/scene/FrameLoop.h"
 #include "host/scene/Scenes.h"
+#include "host/scene/TreeDepth.h"
 #include "support/Testing.h"
 
 namespace motte::test {
@@ -13,6 +14,7 @@ std::string TakeCalls() { return Text::Join(std::exchange(calls, {}), " "); }
 
 struct Link : Object {
   Handle<Component> target;
+  Ref<Link> next;
 };
 
 /// Notes every hook as "object.hook", and runs what the test gave it for that hook.
@@ -47,7 +49,7 @@ class SceneTest : public Test {
  protected:
   SceneTest() {
     Types& types = Types::instance();
-    types.Class<Link>("Link").Field("target", &Link::target, kStored);
+    types.Class<Link>("Link").Field("target", &Link::target, kStored).Field("next", &Link::next, kStored);
     types.Class<Probe, Component>("Probe")
         .Method("Ping", &Probe::Ping, kNative)
         .Method("Echo", &Probe::Echo, kNative)
@@ -106,7 +108,8 @@ TEST_F(SceneTest, HooksMayFailAndMayChangeTheScene) {
   b->reactions["destroy"] = [&] { a->sceneObject().DestroyNow(); };
   TakeCalls();
   Tick();
-  EXPECT_EQ(TakeCalls(), "a.frame new.create new.enable b.disable b.destroy a.disable a.destroy c.frame new.first c.late new.late");
+  EXPECT_EQ(TakeCalls(),
+            "a.frame new.create new.enable b.disable b.destroy a.disable a.destroy c.frame new.first c.late new.late");
   EXPECT_EQ(log.Count("broken"), 1);
 }
 
@@ -222,6 +225,22 @@ TEST_F(SceneTest, MessagesAndDelayedCallsGoByName) {
   RunSeconds(2);
   EXPECT_EQ(TakeCalls(), "a.ping a.ping a.ping");
   EXPECT_THAT([&] { a->Invoke("Echo", 1); }, FailsWith("Echo"));
+}
+
+TEST_F(SceneTest, NestingThatWouldOverflowTheStackIsRefused) {
+  const auto root = SceneObject::Create();
+  Handle<Transform> deepest = root->transform();
+  for (int level = 1; level < kMaxTreeDepth; ++level) deepest = SceneObject::Create("", deepest)->transform();
+  const auto other = Make("other");
+  EXPECT_THAT([&] { SceneObject::Create("", deepest); }, FailsWith("nested"));
+  EXPECT_THAT([&] { SceneObject::Instantiate(*root, other->transform()); }, FailsWith("nested"));
+  EXPECT_THAT([&] { root->transform().SetParent(other->transform()); }, FailsWith("nested"));
+  other->transform().SetParent(deepest->parent());
+
+  Ref<Link> link = other->links->items.emplace_back(New<Link>());
+  for (int count = 0; count < 100'000; ++count) link = link->next = New<Link>();
+  EXPECT_THAT([&] { SceneObject::Instantiate(*root); }, FailsWith("nested"));
+  EXPECT_THAT(Scenes::roots(), ElementsAre(root));
 }
 
 TEST_F(SceneTest, APauseStopsTheFramesAndAQuitEndsThem) {

@@ -133,7 +133,8 @@ TEST_F(BridgeTest, EveryMisuseIsAnErrorThatNamesClassAndMember) {
       ["SceneObject.Instantiate: .* got nil"] = function() Host.SceneObject.Instantiate(nil) end,
       ["SceneObject.AddComponent: Hashtable is no component"] = function() Host.SceneObject():AddComponent(Hashtable) end,
       ["Host.Transform: it has no constructor"] = function() Host.Transform() end,
-      ["module 'ffi' not found"] = function() require "ffi" end,
+      ["module 'ffi' not found"] = function() assert(1LL) require "ffi" end,
+      ["Coroutines are nested too deeply"] = function() local function again() coroutine.wrap(again)() end again() end,
     } do fails(pattern, misuse) end
     assert(not Host.Object.IsAlive(object))
     expect(require("cjson").decode("[1]")[1], 1)
@@ -156,12 +157,45 @@ TEST_F(BridgeTest, AnErrorInACallbackIsLoggedWithItsTracebackAndGivesNothing) {
                                 HasSubstr("yield")));
 }
 
+TEST_F(BridgeTest, AFinalizerMayDestroyTheObjectWhileItsArgumentsAreRead) {
+  lua.Run(R"lua(
+    for round = 1, 20 do
+      local object = Host.SceneObject()
+      getmetatable(newproxy(true)).__gc = function() object:DestroyNow() end
+      -- Turning the number into a text is all that allocates.
+      fails("has been destroyed", function() for number = 0.5, 1e9 do object.name = number end end)
+    end
+  )lua");
+}
+
+TEST_F(BridgeTest, WhatAFinalizerRevivesLastsThroughItsCallAndIsThenAnError) {
+  Handle<Animal> watched;
+  lua.Set("watch", Callback<void(Ref<Animal>)>([&](const Ref<Animal>& animal) { watched = animal; }));
+  lua.Set("isAlive", Callback<bool()>([&] { return static_cast<bool>(watched); }));
+  lua.Set("native", Action([] {}));
+  lua.Run(R"lua(
+    local function abandon()
+      local animal, callback = Zoo.Animal(), native
+      watch(animal)
+      animal.trick = function() collectgarbage() lasted = isAlive() end
+      -- The newest is finalized first, while the other two still wait their turn.
+      getmetatable(newproxy(true)).__gc = function() revived, revivedCallback = animal, callback animal:Perform(1) end
+      native = nil
+    end
+    collectgarbage("stop") abandon() collectgarbage()
+    expect(lasted, true) expect(isAlive(), false)
+    fails("it needs a Zoo.Animal", function() revived:Sound() end)
+    fails("has been collected", revivedCallback)
+  )lua");
+}
+
 TEST_F(BridgeTest, TablesHonourMetamethodsAndKeepTheirIdentity) {
   const Ref<LuaTable> table = lua.Run(R"lua(
     local class = {Twice = function(self, number) return self.base + 2 * number end, count = 1}
     shared = setmetatable({base = 1}, {__index = function(_, key) assert(key ~= "bad", "strict") return class[key] end})
     return shared
-  )lua").As<LuaTable>();
+  )lua")
+                                  .As<LuaTable>();
   EXPECT_EQ(Value(table), lua.Run("return shared"));
   EXPECT_EQ(table->CallMethod("Twice", 3), 7.0);
   EXPECT_TRUE(table->CallMethod("Absent").isNone());
@@ -194,7 +228,8 @@ TEST_F(BridgeTest, AnotherThreadMayDropAReferenceButNotUseIt) {
     local calls = 0
     watch[1] = function() calls = calls + 1 return calls end
     return watch[1]
-  )lua").As<LuaFunction>();
+  )lua")
+                                  .As<LuaFunction>();
   Thread thread;
   thread.Start("other", [&](const std::stop_token&) { EXPECT_TRUE(std::exchange(function, {})->Call().isNone()); });
   thread.Join();
