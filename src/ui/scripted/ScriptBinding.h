@@ -1,0 +1,34 @@
+#pragma once
+
+#include "host/core/List.h"
+#include "host/script/LuaTable.h"
+
+namespace motte {
+
+/// What scripted windows and items share: the script and the parameters that their template names.
+class ScriptBinding {
+ public:
+  /// Counts from 0. Empty beyond `paramsLen` or the end of the list; a negative index throws `Error`.
+  std::string GetParamsIndex(int index) const;
+
+  /// The resource path of the script whose "main" gives the table.
+  std::string luaPath;
+  int paramsLen = 0;
+  Ref<List<std::string>> parmasList = New<List<std::string>>();
+
+ protected:
+  /// Whether there is a script, and a runtime to run it.
+  bool CanRunScript() const;
+
+  /// Has one of the main script's update lists, by its adding function, call `function` for `table`. Like the two
+  /// below, it does nothing without a function, or while the main script has not started.
+  static void AddToUpdates(const Ref<LuaFunction>& add, const Ref<LuaFunction>& function, const Ref<LuaTable>& table);
+  /// Names only the table to the list's removing function.
+  static void RemoveByTable(const Ref<LuaFunction>& remove, const Ref<LuaFunction>& function,
+                            const Ref<LuaTable>& table);
+  /// Names the function and the table.
+  static void RemoveByFunction(const Ref<LuaFunction>& remove, const Ref<LuaFunction>& function,
+                               const Ref<LuaTable>& table);
+};
+
+}  // namespace motte
