@@ -20,6 +20,8 @@
 #include "net/connection/SocketConnection.h"
 #include "platform/bridges/AndroidBright.h"
 #include "resources/bundles/CommonAssetManager.h"
+#include "resources/downloads/DecompressionAndWriteFileUtil.h"
+#include "resources/downloads/DynamicDownManager.h"
 #include "resources/install/DecompressPackage.h"
 #include "resources/loading/AssetManager.h"
 #include "resources/paths/PathData.h"
@@ -116,6 +118,7 @@ void GameManager::ReadyRestartGame() {
   step("AssetManager", AssetManager::DestroyAll);
   step({}, [] { LevelManager::instance().ResetLoginScene(); });
   step({}, [] { SocketConnection::instance().Disconnect(false, true, 0); });
+  if (LuaManager::OPEN_DYNAMIC_DOWN) DynamicDownManager::instance().StopThread();
   RichLabelManager::intance().ClearAll();
   if (AssetManager::gameStartMono) AssetManager::gameStartMono->StopAllRoutines();
 }
@@ -142,6 +145,7 @@ void GameManager::BtnFixGame() const { PersistentFileUtil::WriteTextFile(PathDat
 
 void GameManager::FixGame(bool restart) {
   Log::Info("执行 FixGame");
+  DecompressionAndWriteFileUtil::Drain();
   // The records go first, so that a repair that is cut short cannot leave them vouching for deleted files.
   for (const std::string_view record : {GameVersion::VERSION_TIME_NAME, GameVersion::VERSION_NAME}) {
     PersistentFileUtil::DeleteFile(PathData::InBundleFolder(record));

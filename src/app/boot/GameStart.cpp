@@ -16,6 +16,7 @@
 #include "lib/util/TimeUtil.h"
 #include "net/clock/ServerTimeManager.h"
 #include "net/connection/SocketConnection.h"
+#include "resources/downloads/DynamicDownManager.h"
 #include "resources/loading/AssetManager.h"
 #include "ui/toolkit/panels/UIPanel.h"
 #include "ui/windows/WinsManager.h"
@@ -103,6 +104,10 @@ void GameStart::OnQuit() {
   GameManager::LogCleanUp("Socket");
   DropConnection();
   EventManager::instance().SendEvent(GameEventType::APPLICATION_QUIT);
+  if (LuaManager::OPEN_DYNAMIC_DOWN) {
+    GameManager::LogCleanUp("DynamicDownManager");
+    DynamicDownManager::instance().StopThread();
+  }
 }
 
 }  // namespace motte

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <list>
+
 #include "app/boot/GameManager.h"
 #include "host/core/Error.h"
 #include "host/core/Text.h"
@@ -35,8 +37,9 @@ void DownQueuest::OnStartDownAssets(std::string_view ip, std::vector<Ref<ResVO>>
       LogManager::instance().LogWarning("exception:" + failure.message());
     }
   }
-  std::ranges::stable_sort(list, [](const Ref<ResVO>& a, const Ref<ResVO>& b) { return SortHandler(*a, *b) < 0; });
-  for (const Ref<ResVO>& record : list) DownAsset(fmt::format("{}{}", ip, record->serverPath()), record);
+  std::list<Ref<ResVO>> ordered(list.begin(), list.end());
+  ordered.sort([](const Ref<ResVO>& a, const Ref<ResVO>& b) { return SortHandler(*a, *b) < 0; });
+  for (const Ref<ResVO>& record : ordered) DownAsset(fmt::format("{}{}", ip, record->serverPath()), record);
 }
 
 void DownQueuest::DownAsset(std::string_view url, Ref<ResVO> record) {

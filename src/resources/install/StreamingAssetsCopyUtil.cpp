@@ -2,14 +2,11 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
-
 #include "app/events/EventManager.h"
 #include "app/events/GameEventType.h"
 #include "app/script/LuaManager.h"
 #include "host/core/Error.h"
 #include "host/core/Hashtable.h"
-#include "host/core/Text.h"
 #include "host/files/FileReader.h"
 #include "host/files/FileWriter.h"
 #include "host/files/Files.h"
@@ -56,11 +53,19 @@ void StreamingAssetsCopyUtil::WriteFileFromStreamingAssetCall(const Value& /*pSe
 }
 
 bool StreamingAssetsCopyUtil::FileIsInStreamingAssets(std::string_view filePath) {
-  if (!_androidAssetsList && AndroidBright::instance)
-    _androidAssetsList = AndroidBright::instance->GetAllFileFromAssets();
-  return _androidAssetsList && std::ranges::any_of(*_androidAssetsList, [&](const std::string& entry) {
-           return Text::Contains(filePath, entry);
-         });
+  if (!_androidAssetsList) {
+    if (!AndroidBright::instance) return false;
+    std::map<size_t, Names> byLength;
+    for (const std::string& name : AndroidBright::instance->GetAllFileFromAssets()) byLength[name.size()].insert(name);
+    _androidAssetsList = std::move(byLength);
+  }
+  for (const auto& [length, names] : *_androidAssetsList) {
+    // From the end, where a packaged file's own path has its name.
+    for (std::string_view head = filePath; !head.empty() && head.size() >= length; head.remove_suffix(1)) {
+      if (names.contains(head.substr(head.size() - length))) return true;
+    }
+  }
+  return false;
 }
 
 void StreamingAssetsCopyUtil::EditorAndIOSCopyFile(const Hashtable& obj) {

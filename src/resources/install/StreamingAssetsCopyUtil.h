@@ -1,6 +1,8 @@
 #pragma once
 
+#include <map>
 #include <optional>
+#include <unordered_set>
 
 #include "host/core/Callback.h"
 #include "host/core/OrderedMap.h"
@@ -41,12 +43,14 @@ class StreamingAssetsCopyUtil {
   static void IOSCopyComplete(const Value& obj) { EditorCopyComplete(obj); }
 
  private:
+  using Names = std::unordered_set<std::string, TextHash, std::equal_to<>>;
+
   static void SetProgress(const std::string& fileName, float progress);
 
   static inline std::mutex _progressLock;
   static inline TextMap<float> _progressMap;
-  /// Fetched once.
-  static inline std::optional<std::vector<std::string>> _androidAssetsList;
+  /// Fetched once. The names are kept by their length, so that a search does not grow with their number.
+  static inline std::optional<std::map<size_t, Names>> _androidAssetsList;
 };
 
 }  // namespace motte

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <nlohmann/json.hpp>
-#include <utility>
 
 #include "host/core/Error.h"
 #include "host/core/Text.h"
@@ -43,8 +42,8 @@ template <class Row>
 Row ReadRow(const Json& object) {
   Row row{.pathName = ReadName(object, "pathName"), .md5 = ReadName(object, "md5")};
   if (const Json* size = MemberOf(object, "size", &Json::is_number_integer)) {
-    if (!std::in_range<int>(size->get<int64_t>())) throw Error("\"size\" of a version list is out of range");
     row.size = size->get<int>();
+    if (row.size != size->get<double>()) throw Error("\"size\" of a version list is out of range");
   }
   if (const Json* dynamic = MemberOf(object, "dynamic", &Json::is_boolean)) row.dynamic = dynamic->get<bool>();
   if constexpr (std::is_same_v<Row, GameVersionABVO>) {
