@@ -154,7 +154,7 @@ class Value {
   int32_t NarrowToInt32() const;
   double WidenToDouble() const;
 
-  alignas(std::string) mutable unsigned char _storage[sizeof(std::string)];
+  alignas(std::string) mutable unsigned char _storage[sizeof(std::string)] = {};
   Kind _kind = Kind::None;
   /// Set for a text and for an owned object.
   bool _owning = false;
