@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -52,7 +53,14 @@ class MainThread {
   /// Runs what has been posted so far. The frame loop calls it.
   static void RunPosted();
 
+  /// Tells that this frame found another thread's work unfinished. Stepped frames then slow down, instead of racing
+  /// through game time in a moment of real time.
+  static void NoteWaiting() { _isWaiting = true; }
+  /// Whether that was told since the last call.
+  static bool TakeWaiting() { return _isWaiting.exchange(false); }
+
  private:
+  static inline std::atomic<bool> _isWaiting = false;
   static inline thread_local constinit bool _isCurrent = false;
   static const bool _claimed;
 };

@@ -1,6 +1,7 @@
 #include "host/http/WebRequest.h"
 
 #include "host/core/Text.h"
+#include "host/core/Thread.h"
 #include "host/http/HttpWorker.h"
 
 namespace motte::inline host {
@@ -36,7 +37,11 @@ void WebRequest::Abort() {
   _job->Fail(HttpTransfer::kAborted);
 }
 
-bool WebRequest::isDone() const { return _job->isDone; }
+bool WebRequest::isDone() const {
+  const bool done = _job->isDone;
+  if (!done && MainThread::IsCurrent()) MainThread::NoteWaiting();
+  return done;
+}
 
 float WebRequest::progress() const { return _job->progress; }
 

@@ -15,7 +15,7 @@ namespace {
 using Stage = FrameLoop::Stage;
 using SteadyClock = std::chrono::steady_clock;
 
-constexpr auto kPausedPollInterval = std::chrono::milliseconds(20);
+constexpr auto kPollInterval = std::chrono::milliseconds(20);
 
 std::atomic<bool> quitting = false;
 std::atomic<int> quitCode = 0;
@@ -59,11 +59,12 @@ int FrameLoop::Run(const Options& options) {
   while (!quitting && (!options.frames || Clock::frameCount() - firstFrame < *options.frames)) {
     if (options.step) {
       Step(*options.step);
+      if (MainThread::TakeWaiting()) std::this_thread::sleep_for(kPollInterval);
     } else {
       RunFrame();
       frameStart = WaitForNextFrame(frameStart);
     }
-    if (paused) std::this_thread::sleep_for(kPausedPollInterval);
+    if (paused) std::this_thread::sleep_for(kPollInterval);
   }
   return quitCode;
 }

@@ -35,7 +35,7 @@ class FrameLoop {
   struct Options {
     /// Quits after this many frames.
     std::optional<int64_t> frames;
-    /// Steps the clock by this many seconds a frame, without waiting.
+    /// Steps the clock by this many seconds a frame, without waiting for it (but see `MainThread::NoteWaiting`).
     std::optional<double> step;
   };
 

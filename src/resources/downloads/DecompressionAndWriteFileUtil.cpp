@@ -134,7 +134,10 @@ FileHandleVO DecompressionAndWriteFileUtil::CreateFileVO(ResVO& resVO, bool isWr
 }
 
 void DecompressionAndWriteFileUtil::OnFrame() {
-  if (hasWork()) _lastWorkTime = Clock::realTime();
+  if (hasWork()) {
+    _lastWorkTime = Clock::realTime();
+    MainThread::NoteWaiting();
+  }
   // The thread queues a job's warning before the job, so none is missed or comes late.
   const std::deque<FileHandleVO> finished = _callBackList.TakeAll();
   for (const std::string& warning : _logList.TakeAll()) LogManager::instance().LogWarning(warning);

@@ -94,6 +94,7 @@ void DecompressPackage::OnFrame() {
   // A worker queues its reasons before it sets an error, so in this order they are out before the alert.
   const State state = _state;
   ReportQueuedErrors();
+  if (!_awaitedCopies.empty() || state == STATE_LZMA_BEGIN) MainThread::NoteWaiting();
   try {
     Advance(state);
   } catch (const Error& failure) {

@@ -1,0 +1,47 @@
+#include "host/files/Files.h"
+#include "host/render/Image.h"
+#include "support/ScriptedGame.h"
+#include "support/Testing.h"
+
+namespace motte::test {
+namespace {
+
+TEST(RunCommandTest, BadUsageAndBadPackagesGetOneLine) {
+  const ScriptedGame game;
+  game.Pack();
+  const std::pair<Program::Words, std::string> cases[] = {
+      {{"run"}, "APP"},
+      {{"run", game.path(), "--headless"}, game.path()},
+      {{"run", game.app(), "--size", "720"}, "--size"},
+      {{"run", game.app(), "--step", "nan"}, "--step"},
+      {{"run", game.app(), "--frames", "-1"}, "--frames"},
+      {{"run", game.app(), "--set", "key"}, "KEY=VALUE"},
+      {{"run", game.app(), "--headless", "--data", game.app() + "/package.json"}, "package.json"},
+  };
+  for (const auto& [arguments, named] : cases) {
+    const Program::Outcome outcome = Program(arguments).Wait();
+    EXPECT_NE(outcome.exitCode, 0) << named;
+    EXPECT_THAT(outcome.err, AllOf(StartsWith("motte: "), HasSubstr(named)));
+    EXPECT_EQ(std::ranges::count(outcome.err, '\n'), 1) << outcome.err;
+  }
+}
+
+TEST(RunCommandTest, OptionsShapeTheRun) {
+  ScriptedGame game("print(Host.Settings.Find('a'), Host.Settings.Find('b')) forever()");
+  game.config = R"("settings": {"a": 1, "b": 2})";
+  game.Pack();
+  const TempFolder home;
+  const Program::Words arguments{"run", "--set", "b=x=y", game.app(), "--headless", "--step", "0.1", "--size", "360x640",
+                                 "--screenshot", home / "last.png"};
+  Program program(arguments, {"XDG_DATA_HOME=" + home.path()});
+  ASSERT_TRUE(program.WaitForOutput("1\tx=y\n"));
+  program.Signal(SIGTERM);
+  EXPECT_THAT(program.Wait(), EndsWell());
+  EXPECT_THAT(Files::ListFilesRecursively(home.path()), Contains(EndsWith("/ABAsset/VersionTime.txt")));
+
+  const Image picture = Image::Decode(Files::Read(home / "last.png"));
+  EXPECT_EQ(std::pair(picture.width(), picture.height()), std::pair(360, 640));
+}
+
+}  // namespace
+}  // namespace motte::test
