@@ -17,6 +17,7 @@
 #include "net/clock/ServerTimeManager.h"
 #include "net/connection/SocketConnection.h"
 #include "resources/downloads/DynamicDownManager.h"
+#include "resources/install/ObbHttpManager.h"
 #include "resources/loading/AssetManager.h"
 #include "ui/toolkit/panels/UIPanel.h"
 #include "ui/windows/WinsManager.h"
@@ -104,6 +105,8 @@ void GameStart::OnQuit() {
   GameManager::LogCleanUp("Socket");
   DropConnection();
   EventManager::instance().SendEvent(GameEventType::APPLICATION_QUIT);
+  GameManager::LogCleanUp("Obb");
+  ObbHttpManager::instance().StopObb();
   if (LuaManager::OPEN_DYNAMIC_DOWN) {
     GameManager::LogCleanUp("DynamicDownManager");
     DynamicDownManager::instance().StopThread();

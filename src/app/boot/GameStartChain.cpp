@@ -28,6 +28,7 @@
 #include "platform/PlatformManager.h"
 #include "resources/bundles/AssetPackManager.h"
 #include "resources/install/DecompressPackage.h"
+#include "resources/install/ObbHttpManager.h"
 #include "resources/loading/AssetManager.h"
 #include "resources/paths/PathData.h"
 #include "resources/versions/GameVersion.h"
@@ -41,7 +42,9 @@ namespace {
 
 constexpr int kFrameRate = 30;
 
-void SendBeacon(int progress, std::string_view name) { BigDataManager::instance().SendSetupRegisterData(progress, name); }
+void SendBeacon(int progress, std::string_view name) {
+  BigDataManager::instance().SendSetupRegisterData(progress, name);
+}
 
 void ReportProgress(int type, float value, float share, bool isPreReady) {
   EventManager::instance().SendEvent(GameEventType::UPDATE_GAME_START_PROGRESS, {}, {type, value, share, isPreReady});
@@ -66,7 +69,10 @@ Ref<LuaTable> LanguageRow(std::string_view language) {
 void GameStart::OnCreate() {
   try {
     StartServices();
-    if (!_isLoadObb) BeginChain();
+    _isLoadObb = ObbHttpManager::instance().NeedLoadObb(this);
+    if (_isLoadObb) return;
+    ObbHttpManager::instance().CloseObbDown();
+    BeginChain();
   } catch (const std::exception& failure) {
     GameManager::instance().ReportStartFailure(failure.what());
     throw;
@@ -99,7 +105,8 @@ void GameStart::StartServices() {
 
 void GameStart::BeginChain() {
   GameVersion::instance().InitGameVersionConfig(false);
-  CrashReporter::Start({.version = GameVersion::instance().curVersionTime(), .user = PlatformManager::instance().getHardWareUniqueCode()});
+  CrashReporter::Start({.version = GameVersion::instance().curVersionTime(),
+                        .user = PlatformManager::instance().getHardWareUniqueCode()});
   CrashReporter::SetSceneData("Appversion", DeviceInfo::appVersion());
 
   GameManager& game = GameManager::instance();
@@ -156,13 +163,16 @@ void GameStart::LoadManifest() {
 }
 
 void GameStart::OnLoadManifest(Ref<BundleManifest> /*am*/) {
-  SceneObject::Create("DecompressPackage")->AddComponent<DecompressPackage>()->DoDecompress({this, &GameStart::DecompressPackageCall});
+  SceneObject::Create("DecompressPackage")
+      ->AddComponent<DecompressPackage>()
+      ->DoDecompress({this, &GameStart::DecompressPackageCall});
 }
 
 void GameStart::DecompressPackageCall() {
   const GameVersion& version = GameVersion::instance();
   if (!PredefineUtil::IS_RESOURCES() && version.IsNewApp()) {
-    PersistentFileUtil::WriteTextFile(PathData::InBundleFolder(GameVersion::VERSION_TIME_NAME), version.resVersionTime());
+    PersistentFileUtil::WriteTextFile(PathData::InBundleFolder(GameVersion::VERSION_TIME_NAME),
+                                      version.resVersionTime());
   }
   SendBeacon(1, "初始化Lua");
   LuaManager::InitLua({this, &GameStart::OnInitLua});
@@ -175,7 +185,8 @@ void GameStart::OnInitLua() {
     _isRunningEntryScript = true;
     const Value result = Ref(LuaManager::luaSvr)->StartOrThrow("LuaScript/GameLuaMain.lua");
     _isRunningEntryScript = false;
-    if (!result.isNone() && !result.As<LuaTable>()) throw Error("The entry script's main must return a table, not " + result.Describe());
+    if (!result.isNone() && !result.As<LuaTable>())
+      throw Error("The entry script's main must return a table, not " + result.Describe());
     LuaManager::mainTable = result.As<LuaTable>();
     PlatformManager::instance().InitNotchScreen();
     if (_areScriptsReady) StartScripts();
