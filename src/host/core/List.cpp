@@ -7,8 +7,8 @@
 namespace motte::inline host {
 
 int ListBase::IndexOf(const Value& item) const {
-  // A typed list holds one kind of number, whatever kind it is asked with.
-  const bool byMagnitude = item.isNumber() && elementShape().form != Shape::Form::Any;
+  // A script asks with a double, whatever kind of number the list holds.
+  const bool byMagnitude = item.isNumber() && (item.If<double>() || elementShape().form != Shape::Form::Any);
   for (int index = 0; index < Count(); ++index) {
     const Value each = Get(index);
     if (byMagnitude ? each.isNumber() && each.AsDouble() == item.AsDouble() : each == item) return index;

@@ -94,6 +94,11 @@ TEST_F(BridgeTest, OverloadsResultsAndArrays) {
   )lua");
 }
 
+TEST_F(BridgeTest, AListFindsTheNumberThatItGaveOut) {
+  lua.Set("list", ArrayList::Of({"7", 7, int64_t{8}, 0.1F}));
+  lua.Run("for _ = 1, 3 do assert(list:Remove(list[1])) end expect(list.Count, 1) expect(list[0], '7')");
+}
+
 TEST_F(BridgeTest, MathsValuesAreCopied) {
   lua.Run(R"lua(
     local animal, Vector3 = Zoo.Animal(), Host.Vector3
