@@ -39,13 +39,16 @@ std::optional<std::pair<int, int>> ParseSize(std::string_view text) {
 }
 
 std::string DefaultDataFolder(const std::string& game) {
-  if (const char* folder = std::getenv("XDG_DATA_HOME"); folder && *folder == '/') return fmt::format("{}/{}", folder, game);
+  if (const char* folder = std::getenv("XDG_DATA_HOME"); folder && *folder == '/')
+    return fmt::format("{}/{}", folder, game);
   if (const char* home = std::getenv("HOME"); home && *home) return fmt::format("{}/.local/share/{}", home, game);
   throw Error("There is no home folder to keep the game's data in; name one with --data");
 }
 
 void Configure(const RunArguments& arguments) {
   const Package package = Package::Open(arguments.app);
+  Settings::Set("app.name", package.name);
+  Settings::Set("app.version", package.version);
   for (const std::string& setting : arguments.settings) {
     const size_t equals = setting.find('=');
     Settings::Set(setting.substr(0, equals), setting.substr(equals + 1));
@@ -64,7 +67,7 @@ void Configure(const RunArguments& arguments) {
 
 void HandleSignals() {
   // A second one ends the process, in case a script never lets the frame end.
-  struct sigaction quit {};
+  struct sigaction quit{};
   quit.sa_handler = [](int) { FrameLoop::Quit(); };
   quit.sa_flags = SA_RESTART | SA_RESETHAND;
   for (const int signal : {SIGINT, SIGTERM}) sigaction(signal, &quit, nullptr);
@@ -115,22 +118,30 @@ Command AddRunCommand(CLI::App& program) {
   };
   CLI::App* parser = program.add_subcommand("run", "Play an app package");
   parser->add_option("APP", arguments->app, "The folder app that `motte pack` wrote")->required();
-  parser->add_option("--data", arguments->data, "Where the game keeps its files (default: the XDG data folder)")->type_name("DIR");
+  parser->add_option("--data", arguments->data, "Where the game keeps its files (default: the XDG data folder)")
+      ->type_name("DIR");
   parser->add_flag("--headless", arguments->headless, "Open no window and no sound device");
   parser->add_option("--frames", arguments->loop.frames, "Quit after this many frames")
       ->type_name("N")
-      ->check(unless([](const std::string& text) { return NumberText::ParseInt64(text) >= 0; }, "it must be 0 or more"));
+      ->check(
+          unless([](const std::string& text) { return NumberText::ParseInt64(text) >= 0; }, "it must be 0 or more"));
   parser->add_option("--step", arguments->loop.step, "Advance the clock by this much a frame, without waiting")
       ->type_name("SECONDS")
-      ->check(unless([](const std::string& text) { return NumberText::ParseDouble(text) > 0 && NumberText::ParseDouble(text) <= 3600; }, "it must be above 0, and at most 3600"));
+      ->check(unless(
+          [](const std::string& text) {
+            return NumberText::ParseDouble(text) > 0 && NumberText::ParseDouble(text) <= 3600;
+          },
+          "it must be above 0, and at most 3600"));
   parser->add_option("--size", arguments->size, "The screen's size in pixels")
       ->type_name("WxH")
-      ->check(unless([](const std::string& text) { return ParseSize(text).has_value(); }, "it must be a size like 720x1280"));
+      ->check(unless([](const std::string& text) { return ParseSize(text).has_value(); },
+                     "it must be a size like 720x1280"));
   parser->add_option("--screenshot", arguments->screenshot, "Save the last frame")->type_name("FILE.png");
   parser->add_option("--set", arguments->settings, "Override a setting of game.json")
       ->type_name("KEY=VALUE")
       ->allow_extra_args(false)
-      ->check(unless([](const std::string& text) { return Text::Contains(text, "=") && text.front() != '='; }, "it must be KEY=VALUE"));
+      ->check(unless([](const std::string& text) { return Text::Contains(text, "=") && text.front() != '='; },
+                     "it must be KEY=VALUE"));
   return {parser, [arguments] { return Run(*arguments); }};
 }
 

@@ -1,13 +1,9 @@
 #include "host/script/Bridge.h"
 
 #include "host/core/Error.h"
-#include "host/core/Thread.h"
 
 namespace motte::inline host {
 namespace {
-
-/// Calls that go back and forth between Lua and C++ use the C++ stack, which Lua does not watch.
-constexpr int kMaxDepth = 150;
 
 std::string MessageAt(lua_State* lua, int index) {
   size_t length = 0;
@@ -18,17 +14,18 @@ std::string MessageAt(lua_State* lua, int index) {
 /// An error outside every protected call, as from a script's finalizer, would otherwise end the process.
 int ThrowUnprotected(lua_State* lua) { throw Error(MessageAt(lua, -1)); }
 
-}  // namespace
-
-Bridge::Scope::Scope(Bridge& bridge) : _bridge(bridge), _top(lua_gettop(bridge._lua)) {
-  if (bridge._depth == kMaxDepth) throw Error("Calls between Lua and the framework are nested too deeply");
-  if (bridge._hasDropped.load(std::memory_order_relaxed)) bridge.DeleteDropped();
-  ++bridge._depth;
+[[noreturn]] void ThrowScriptError(lua_State* lua, std::string& trace) {
+  throw Error(MessageAt(lua, -1), std::exchange(trace, {}));
 }
 
-Bridge::Scope::~Scope() {
-  lua_settop(_bridge._lua, _top);
-  if (--_bridge._depth == 0 && _bridge._closing) _bridge.Free();
+}  // namespace
+
+void Bridge::ThrowTooDeep() { throw Error("Calls between Lua and the framework are nested too deeply"); }
+
+void Bridge::ThrowWrongThread() { throw Error("Can't call lua function in bg thread"); }
+
+void Bridge::MakeRoom(lua_State* lua, int slots) {
+  if (!lua_checkstack(lua, slots)) throw Error("The Lua stack is full");
 }
 
 Bridge::Bridge() : _lua(luaL_newstate()) {
@@ -65,31 +62,29 @@ void Bridge::Free() {
   _lua = nullptr;
 }
 
-void Bridge::Prepare(size_t argumentCount) {
-  // A function that Lua calls always has LUA_MINSTACK free slots, but the nesting above this call may have used some.
-  if (!lua_checkstack(_lua, static_cast<int>(argumentCount) + LUA_MINSTACK)) throw Error("The Lua stack is full");
-  lua_rawgeti(_lua, LUA_REGISTRYINDEX, _traceFunction);
-}
-
-Value Bridge::Finish(std::span<const Value> arguments) {
+template <class PushFunction>
+Value Bridge::CallPushed(PushFunction pushFunction, std::span<const Value> arguments) {
+  const Scope scope(*this);
   const auto count = static_cast<int>(arguments.size());
+  // The outermost call finds the stack empty, with LUA_MINSTACK free slots.
+  const bool hasRoom = _depth == 1 && count < LUA_MINSTACK / 2;
+  if (!hasRoom) MakeRoom(_lua, count + LUA_MINSTACK);
+
+  lua_rawgeti(_lua, LUA_REGISTRYINDEX, _traceFunction);
+  pushFunction();
   for (const Value& argument : arguments) Push(_lua, argument);
-  if (lua_pcall(_lua, count, 1, -count - 2) != 0) throw Error(MessageAt(_lua, -1), std::exchange(_trace, {}));
-  return Read(_lua, -1);
+  if (lua_pcall(_lua, count, 1, -count - 2) != 0) ThrowScriptError(_lua, _trace);
+
+  const int result = lua_type(_lua, -1);
+  return result == LUA_TNIL ? Value() : result == LUA_TNUMBER ? Value(lua_tonumber(_lua, -1)) : Read(_lua, -1);
 }
 
 Value Bridge::Call(const LuaReference& function, std::span<const Value> arguments) {
-  const Scope scope(*this);
-  Prepare(arguments.size());
-  lua_rawgeti(_lua, LUA_REGISTRYINDEX, function._index);
-  return Finish(arguments);
+  return CallPushed([&] { lua_rawgeti(_lua, LUA_REGISTRYINDEX, function._index); }, arguments);
 }
 
 Value Bridge::Call(lua_CFunction function, std::span<const Value> arguments) {
-  const Scope scope(*this);
-  Prepare(arguments.size());
-  lua_pushcfunction(_lua, function);
-  return Finish(arguments);
+  return CallPushed([&] { lua_pushcfunction(_lua, function); }, arguments);
 }
 
 int Bridge::Trace(lua_State* lua) {

@@ -6,6 +6,7 @@
 #include <lua.hpp>
 #include <mutex>
 
+#include "host/core/Thread.h"
 #include "host/core/Type.h"
 #include "host/script/LuaState.h"
 
@@ -39,9 +40,16 @@ class Bridge : public std::enable_shared_from_this<Bridge> {
   /// that had to wait.
   class Scope {
    public:
-    explicit Scope(Bridge& bridge);
+    explicit Scope(Bridge& bridge) : _bridge(bridge), _top(bridge._depth == 0 ? 0 : lua_gettop(bridge._lua)) {
+      if (bridge._depth == kMaxDepth) ThrowTooDeep();
+      if (bridge._hasDropped.load(std::memory_order_relaxed)) bridge.DeleteDropped();
+      ++bridge._depth;
+    }
     Scope(const Scope&) = delete;
-    ~Scope();
+    ~Scope() {
+      lua_settop(_bridge._lua, _top);
+      if (--_bridge._depth == 0 && _bridge._closing) _bridge.Free();
+    }
 
    private:
     Bridge& _bridge;
@@ -61,7 +69,11 @@ class Bridge : public std::enable_shared_from_this<Bridge> {
   /// The same for a C function, so that it may do what can raise a Lua error.
   Value Call(lua_CFunction function, std::span<const Value> arguments);
 
-  void Push(lua_State* lua, const Value& value);
+  void Push(lua_State* lua, const Value& value) {
+    if (const auto* number = value.If<double>()) return lua_pushnumber(lua, *number);
+    if (const auto* number = value.If<int32_t>()) return lua_pushinteger(lua, *number);
+    PushAny(lua, value);
+  }
   /// Pushes onto the main thread, with room to work above it, and gives that thread.
   lua_State* PushTable(const LuaTable& table);
   /// The value as it is, whatever it may be needed as.
@@ -69,6 +81,13 @@ class Bridge : public std::enable_shared_from_this<Bridge> {
   /// The value as a parameter of that shape wants it; it must fit.
   Value Read(lua_State* lua, int index, const Shape& shape);
   Fit FitOf(lua_State* lua, int index, const Shape& shape);
+
+  /// Throws `Error` on any thread but the main one.
+  static void CheckThread() {
+    if (!MainThread::IsCurrent()) ThrowWrongThread();
+  }
+  /// Throws `Error` when the stack cannot grow by that much.
+  static void MakeRoom(lua_State* lua, int slots = LUA_MINSTACK);
 
   /// Deletes a reference whose last owner has gone, or leaves that to the main thread.
   void Drop(LuaReference* reference);
@@ -99,16 +118,22 @@ class Bridge : public std::enable_shared_from_this<Bridge> {
   };
   friend class ClassAccess;
 
+  /// Calls that go back and forth between Lua and C++ use the C++ stack, which Lua does not watch.
+  static constexpr int kMaxDepth = 150;
+
+  [[noreturn]] static void ThrowTooDeep();
+  [[noreturn]] static void ThrowWrongThread();
   static void PushFailure(lua_State* lua, const std::string& subject, const char* reason);
   static int Trace(lua_State* lua);
   static int CallNative(lua_State* lua);
 
-  void Prepare(size_t argumentCount);
-  Value Finish(std::span<const Value> arguments);
+  template <class PushFunction>
+  Value CallPushed(PushFunction pushFunction, std::span<const Value> arguments);
   void Free();
   void DeleteDropped();
   void Delete(LuaReference* reference);
 
+  void PushAny(lua_State* lua, const Value& value);
   void PushObject(lua_State* lua, const Value& value, Object& object);
   void PushBox(lua_State* lua, const Value& value);
   void PushMetatable(lua_State* lua, const Type& type);

@@ -34,10 +34,7 @@ class Receiver {
   Receiver(lua_State* lua, Bridge& bridge, const Member& member) {
     if (member.isStatic) return;
     _box = Box::At(lua, 1);
-    if (!_box || (_box->type != member.owner && !_box->type->IsA(*member.owner))) {
-      throw Error(fmt::format("it needs a {} in front of ':', and got {}", member.owner->name(),
-                              bridge.Read(lua, 1).Describe()));
-    }
+    if (!_box || (_box->type != member.owner && !_box->type->IsA(*member.owner))) Refuse(lua, bridge, member);
     ++_box->calls;
   }
   Receiver(const Receiver&) = delete;
@@ -53,6 +50,11 @@ class Receiver {
   }
 
  private:
+  [[noreturn]] static void Refuse(lua_State* lua, Bridge& bridge, const Member& member) {
+    throw Error(
+        fmt::format("it needs a {} in front of ':', and got {}", member.owner->name(), bridge.Read(lua, 1).Describe()));
+  }
+
   Box* _box = nullptr;
 };
 
@@ -61,6 +63,8 @@ std::string_view NameAt(lua_State* lua, int index) {
   const char* name = lua_type(lua, index) == LUA_TSTRING ? lua_tolstring(lua, index, &length) : "";
   return {name, length};
 }
+
+bool TakesNumber(const Shape& shape) { return shape.form >= Shape::Form::Int32 && shape.form <= Shape::Form::Double; }
 
 const Member* IfOffered(const Member* member) {
   const bool isOffered =
@@ -207,11 +211,20 @@ class ClassAccess {
                     int first) {
     const Receiver self(lua, bridge, member);
     const size_t count = std::max(lua_gettop(lua) - first + 1, 0);
-    const Signature& chosen = Choose(lua, bridge, overloads, first, count);
+    const bool hasChoice = overloads.size() > 1 || !Takes(overloads.front(), count);
+    const Signature& chosen = hasChoice ? Choose(lua, bridge, overloads, first, count) : overloads.front();
 
     Arguments arguments;
     for (size_t place = 0; place < count; ++place) {
-      arguments.Add([&] { return bridge.Read(lua, first + static_cast<int>(place), *chosen.parameters[place]); });
+      arguments.Add([&]() -> Value {
+        const int index = first + static_cast<int>(place);
+        const Shape& shape = *chosen.parameters[place];
+        if (TakesNumber(shape) && lua_type(lua, index) == LUA_TNUMBER) return lua_tonumber(lua, index);
+        if (!hasChoice && bridge.FitOf(lua, index, shape) == Bridge::kNoFit) {
+          ThrowMismatch(lua, bridge, overloads, first, count);
+        }
+        return bridge.Read(lua, index, shape);
+      });
     }
     for (size_t place = count; place < chosen.parameters.size(); ++place) {
       arguments.Add([&] { return chosen.defaults[place - chosen.requiredCount()]; });

@@ -51,7 +51,7 @@ Bridge::Fit NumberFit(lua_State* lua, int index, Form form) {
 
 }  // namespace
 
-void Bridge::Push(lua_State* lua, const Value& value) {
+void Bridge::PushAny(lua_State* lua, const Value& value) {
   using enum Value::Kind;
   switch (value.kind()) {
     case None:
@@ -59,7 +59,6 @@ void Bridge::Push(lua_State* lua, const Value& value) {
     case Bool:
       return lua_pushboolean(lua, *value.If<bool>());
     case Int32:
-      return lua_pushnumber(lua, *value.If<int32_t>());
     case Int64:
     case Float:
     case Double:
@@ -74,7 +73,7 @@ void Bridge::Push(lua_State* lua, const Value& value) {
 }
 
 lua_State* Bridge::PushTable(const LuaTable& table) {
-  if (!lua_checkstack(_lua, LUA_MINSTACK)) throw Error("The Lua stack is full");
+  MakeRoom(_lua);
   lua_rawgeti(_lua, LUA_REGISTRYINDEX, table._index);
   return _lua;
 }
@@ -86,7 +85,7 @@ void Bridge::PushObject(lua_State* lua, const Value& value, Object& object) {
   };
   // Tables cross more often than anything else.
   if (typeid(object) == typeid(LuaTable)) return pushReference(static_cast<LuaTable&>(object));
-  if (!lua_checkstack(lua, LUA_MINSTACK)) throw Error("The Lua stack is full");
+  MakeRoom(lua);
 
   lua_rawgeti(lua, LUA_REGISTRYINDEX, _userdataByObject);
   lua_pushlightuserdata(lua, &object);

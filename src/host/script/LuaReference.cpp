@@ -4,7 +4,6 @@
 
 #include "host/core/Error.h"
 #include "host/core/Log.h"
-#include "host/core/Thread.h"
 #include "host/script/Bridge.h"
 
 namespace motte::inline host {
@@ -14,7 +13,7 @@ bool LuaReference::isAlive() const { return _bridge && _bridge->isOpen(); }
 std::string LuaReference::ToString() const { return fmt::format("{}: {}", type().name(), _address); }
 
 Bridge* LuaReference::bridge() const {
-  if (!MainThread::IsCurrent()) throw Error("Can't call lua function in bg thread");
+  Bridge::CheckThread();
   return _bridge && _bridge->isOpen() ? _bridge.get() : nullptr;
 }
 

@@ -6,7 +6,6 @@
 
 #include "host/core/Error.h"
 #include "host/core/Log.h"
-#include "host/core/Thread.h"
 #include "host/script/Bridge.h"
 
 extern "C" int luaopen_cjson(lua_State* lua);
@@ -80,9 +79,9 @@ void LuaState::Close() { _bridge->Close(); }
 bool LuaState::isOpen() const { return _bridge->isOpen(); }
 
 Bridge& LuaState::open() const {
-  if (!MainThread::IsCurrent()) throw Error("Can't call lua function in bg thread");
+  Bridge::CheckThread();
   if (!isOpen()) throw Error("The Lua state is closed");
-  if (!lua_checkstack(_bridge->lua(), LUA_MINSTACK)) throw Error("The Lua stack is full");
+  Bridge::MakeRoom(_bridge->lua());
   return *_bridge;
 }
 
