@@ -26,6 +26,7 @@
 #include "resources/loading/AssetManager.h"
 #include "resources/paths/PathData.h"
 #include "resources/versions/GameVersion.h"
+#include "ui/extended/ExtendButton.h"
 #include "ui/richtext/RichLabelManager.h"
 #include "ui/windows/WinsManager.h"
 #include "ui/windows/WinsPreFabType.h"
@@ -106,6 +107,7 @@ void GameManager::ReadyRestartGame() {
     LogFailureOf(work);
   };
   step({}, [] { EventManager::instance().SendEvent(GameEventType::APPLICATION_RESTART); });
+  ExtendButton::onPublicPressEvent = nullptr;
   step("WinsManager", [] { WinsManager::instance().KillAllWin(); });
   step("LevelManager", [] { LevelManager::instance().Destroy(); });
   DestroyAndForget(gameStart);

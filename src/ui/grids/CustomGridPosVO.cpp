@@ -1,0 +1,39 @@
+#include "ui/grids/CustomGridPosVO.h"
+
+#include "app/script/LuaManager.h"
+
+namespace motte {
+
+void CustomGridPosVO::Reset() {
+  x = y = width = height = index = 0;
+  InitTable();
+}
+
+void CustomGridPosVO::RemoveFromMemory() {
+  PoolData::RemoveFromMemory();
+  Reset();
+  _luaTable = nullptr;
+}
+
+void CustomGridPosVO::DoTable() {
+  const Ref<LuaTable> table = _luaTable;
+  if (!table || !std::exchange(isDirty, false)) return;
+  table->Set("x", x);
+  table->Set("y", y);
+  table->Set("width", width);
+  table->Set("height", height);
+  table->Set("index", index);
+}
+
+Ref<LuaTable> CustomGridPosVO::luaTable() {
+  // A record can wait in the pool while the game restarts, and so outlive the state of its table.
+  if (!_luaTable || !_luaTable->isAlive()) {
+    const bool canMirror = !isRemove() && LuaManager::luaSvr && LuaManager::luaSvr->mainState().isOpen();
+    _luaTable = canMirror ? LuaManager::luaSvr->mainState().NewTable() : nullptr;
+    InitTable();
+  }
+  DoTable();
+  return _luaTable;
+}
+
+}  // namespace motte

@@ -1,0 +1,91 @@
+#include "host/core/Describe.h"
+#include "ui/grids/CustomGrid.h"
+#include "ui/grids/HorizonGrid.h"
+#include "ui/grids/UITableSimple.h"
+
+namespace motte {
+namespace {
+
+constexpr unsigned kBoth = kScript | kStored;
+
+void DescribeItems(Types& types) {
+  types.Class<CustomGridItem, PoolGameObjectData>("GameFrameWork.CustomGridItem")
+      .Method("GetTrans", &CustomGridItem::GetTrans)
+      .Method("CalSize", &CustomGridItem::CalSize)
+      .Method("Refresh", &CustomGridItem::Refresh)
+      .Method("GetData", &CustomGridItem::GetData)
+      .Field("itemHeight", &CustomGridItem::itemHeight, kBoth)
+      .Field("itemWidth", &CustomGridItem::itemWidth, kBoth)
+      .Field("itemName", &CustomGridItem::itemName, kBoth)
+      .Field("data", &CustomGridItem::data)
+      .Field("addInfo", &CustomGridItem::addInfo)
+      .Field("posTable", &CustomGridItem::posTable);
+
+  types.Class<CustomGridPosVO, PoolData>("GameFrameWork.CustomGridPosVO")
+      .Constructor<>()
+      .Method("InitTable", &CustomGridPosVO::InitTable)
+      .Field("x", &CustomGridPosVO::x)
+      .Field("y", &CustomGridPosVO::y)
+      .Field("width", &CustomGridPosVO::width)
+      .Field("height", &CustomGridPosVO::height)
+      .Field("index", &CustomGridPosVO::index)
+      .Property("luaTable", &CustomGridPosVO::luaTable);
+}
+
+void DescribeLists(Types& types) {
+  types.Class<VirtualGrid, Component>("GameFrameWork.VirtualGrid")
+      .Unlisted()
+      .Method("RegisterMethod", &VirtualGrid::RegisterMethod)
+      .Method("initGameObjGrid", &VirtualGrid::initGameObjGrid)
+      .Method("SetDestroyInfo", &VirtualGrid::SetDestroyInfo)
+      .Method("SetData", &VirtualGrid::SetData)
+      .Defaults(true)
+      .Method("ClearData", &VirtualGrid::ClearData)
+      .Method("ResetSize", &VirtualGrid::ResetSize)
+      .Method("UpdateItem", &VirtualGrid::UpdateItem)
+      .Method("RemoveItem", &VirtualGrid::RemoveItem)
+      .Method("SetAllItemData", &VirtualGrid::SetAllItemData)
+      .Method("RefreshAllItem", &VirtualGrid::RefreshAllItem)
+      .Method("RemoveFromStage", &VirtualGrid::RemoveFromStage)
+      .Method("GetScrollViewInfo", &VirtualGrid::GetScrollViewInfo)
+      .Method("GetPosListByLua", &VirtualGrid::GetPosListByLua)
+      .Field("moreItem", &VirtualGrid::moreItem, kBoth);
+
+  types.Class<CustomGrid, VirtualGrid>("GameFrameWork.CustomGrid")
+      .Method("GetPanelPosY", &CustomGrid::GetPanelPosY)
+      .Method("GetCurrentDistance", &CustomGrid::GetCurrentDistance)
+      .Method("CheckInBottom", &CustomGrid::CheckInBottom)
+      .Method("ToCustomLuaTable", &CustomGrid::ToCustomLuaTable)
+      .Field("itemMinHeight", &CustomGrid::itemMinHeight, kBoth)
+      .Field("fixedHeight", &CustomGrid::fixedHeight, kBoth)
+      .Field("totalItemCount", &CustomGrid::totalItemCount)
+      .Property("dataList", &CustomGrid::dataList)
+      .Property("getBttomY", &CustomGrid::getBttomY)
+      .Property("GetIsAwake", &CustomGrid::GetIsAwake);
+
+  types.Class<HorizonGrid, VirtualGrid>("GameFrameWork.HorizonGrid")
+      .Method("GetPanelPosX", &HorizonGrid::GetPanelPosX)
+      .Field("itemMinWidth", &HorizonGrid::itemMinWidth, kBoth)
+      .Field("fixedWidth", &HorizonGrid::fixedWidth, kBoth)
+      .Field("fixedScroll", &HorizonGrid::fixedScroll, kBoth);
+}
+
+}  // namespace
+
+void DescribeUiGrids(Types& types) {
+  DescribeItems(types);
+  DescribeLists(types);
+
+  using Arrangement = UITableSimple::Arrangement;
+  types.Enum<Arrangement>("GameFrameWork.UITableSimple.Arrangement", {{"Horizontal", Arrangement::Horizontal},
+                                                                      {"Vertical", Arrangement::Vertical},
+                                                                      {"CellSnap", Arrangement::CellSnap}});
+  types.Class<UITableSimple, UILayout>("GameFrameWork.UITableSimple")
+      .Method("SetSizeList", &UITableSimple::SetSizeList)
+      .Field("arrangement", &UITableSimple::arrangement, kBoth)
+      .Field("sizeList", &UITableSimple::sizeList, kBoth)
+      .Field("Tag", &UITableSimple::Tag, kBoth)
+      .Field("totalSize", &UITableSimple::totalSize);
+}
+
+}  // namespace motte

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "host/core/Object.h"
+
+namespace motte {
+
+/// Names one use of a component template in a window.
+class UISrcTemplateData : public Object {
+ public:
+  std::string GUID() const { return headName + "@" + std::to_string(index); }
+
+  int index = -1;
+  std::string headName;
+};
+
+}  // namespace motte
