@@ -25,6 +25,7 @@
 #include "resources/install/DecompressPackage.h"
 #include "resources/loading/AssetManager.h"
 #include "resources/paths/PathData.h"
+#include "resources/update/ResManager.h"
 #include "resources/versions/GameVersion.h"
 #include "ui/extended/ExtendButton.h"
 #include "ui/richtext/RichLabelManager.h"
@@ -110,6 +111,8 @@ void GameManager::ReadyRestartGame() {
   ExtendButton::onPublicPressEvent = nullptr;
   step("WinsManager", [] { WinsManager::instance().KillAllWin(); });
   step("LevelManager", [] { LevelManager::instance().Destroy(); });
+  // A file that is still being written must not start the next download on a boot object that is gone.
+  ResManager::instance().Init();
   DestroyAndForget(gameStart);
   DestroyAndForget(uiRoot);
   vp_Timer::CancelAll();

@@ -31,6 +31,7 @@
 #include "resources/install/ObbHttpManager.h"
 #include "resources/loading/AssetManager.h"
 #include "resources/paths/PathData.h"
+#include "resources/update/ResManager.h"
 #include "resources/versions/GameVersion.h"
 #include "ui/localization/XLocalizationManager.h"
 #include "ui/windows/GameAlert.h"
@@ -85,6 +86,7 @@ void GameStart::StartServices() {
   PersistentFileUtil::InitPersistentPath();
   LocalData::instance().InitData();
   LuaManager::DestoryLua();
+  ResManager::instance().Init();
   PathData::Init();
   AssetManager::gameStartMono = this;
   PoolManager::instance().ClearPool();

@@ -8,7 +8,8 @@
 namespace motte::inline host {
 
 /// What to ask of an HTTP server. Only http and https are spoken, redirects are followed, certificates are always
-/// validated, and no credentials are added. Time-outs run on real time; the error text of each holds "timed out".
+/// validated, and no credentials are added. Time-outs run on real time; the error text of each holds "timed out",
+/// and "Connection time out" too when no answer had begun. That of an unknown name holds "Unable to resolve host".
 struct HttpRequest {
   enum class Method { Get, Head, Post };
 

@@ -48,7 +48,7 @@ class HttpStream::Reader {
     const std::stop_callback wake(_stop, [this] { curl_multi_wakeup(_driver.get()); });
     _transfer.RestartTimeout();
     for (HttpTransfer::Advance(_driver); !isReady() && !_transfer.isOver(); HttpTransfer::Advance(_driver)) {
-      if (_transfer.timeLeft().count() == 0) throw Error(std::string(HttpTransfer::kTimedOut));
+      if (_transfer.timeLeft().count() == 0) throw Error(_transfer.timeoutError());
       HttpTransfer::Await(_driver, _transfer.timeLeft());
       ThrowIfStopped();
     }

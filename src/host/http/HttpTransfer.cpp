@@ -146,12 +146,17 @@ int64_t HttpTransfer::contentLength() const {
 
 std::string HttpTransfer::networkError() const {
   if (!_result || _result == CURLE_OK) return {};
-  if (_result == CURLE_OPERATION_TIMEDOUT) return std::string(kTimedOut);
+  if (_result == CURLE_OPERATION_TIMEDOUT) return timeoutError();
+  if (_result == CURLE_COULDNT_RESOLVE_HOST) return "Unable to resolve host " + ServerOf(_request.url);
   return _errorText[0] != '\0' ? _errorText : curl_easy_strerror(*_result);
 }
 
 std::string HttpTransfer::httpError() const {
   return status() >= 400 ? fmt::format("The server answered with HTTP status {}", status()) : "";
+}
+
+std::string HttpTransfer::timeoutError() const {
+  return _hasAnswer ? "The operation timed out" : "Connection time out: the operation timed out";
 }
 
 milliseconds HttpTransfer::timeLeft() const {

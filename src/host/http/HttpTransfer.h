@@ -16,7 +16,6 @@ HttpDriver MakeHttpDriver();
 /// One request under way on a driver. This is the one place where libcurl is told how to speak HTTP.
 class HttpTransfer {
  public:
-  static constexpr std::string_view kTimedOut = "The operation timed out";
   static constexpr std::string_view kAborted = "Request aborted";
 
   /// The host and port of the address; empty for a malformed one.
@@ -47,6 +46,7 @@ class HttpTransfer {
 
   /// How long the server may still be silent; zero once it has timed out.
   std::chrono::milliseconds timeLeft() const;
+  std::string timeoutError() const;
   void RestartTimeout() { _lastActivity = std::chrono::steady_clock::now(); }
 
   /// What has arrived of the body. The owner takes from it as it likes.

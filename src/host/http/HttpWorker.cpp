@@ -82,7 +82,7 @@ void HttpWorker::Follow(HttpJob& job, HttpTransfer& transfer) {
     job.progress = 1;
     return job.Finish({.status = transfer.status(), .error = transfer.httpError(), .data = std::move(transfer.body)});
   }
-  if (transfer.timeLeft().count() == 0) return job.Fail(HttpTransfer::kTimedOut);
+  if (transfer.timeLeft().count() == 0) return job.Fail(transfer.timeoutError());
   if (!transfer.hasAnswer()) return;
 
   const int64_t received = std::ssize(transfer.body);

@@ -27,11 +27,7 @@ constexpr int kFileMissing = -1, kFileRead = 1;
 
 void EnterInInstalledList(const ResVO& resVO, bool writesVersion) {
   ResUpdate& installed = ResUpdate::instance();
-  if (resVO.isCustomAsset) {
-    installed.AddNotABResVO(resVO);
-  } else {
-    installed.AddResVO(resVO);
-  }
+  installed.AddRecord(resVO);
   if (writesVersion) installed.SaveVersionFile(true);
 }
 

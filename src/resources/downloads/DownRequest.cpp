@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "host/core/Digest.h"
+#include "host/core/Settings.h"
 #include "host/core/Text.h"
 #include "host/http/HttpRequest.h"
 #include "host/http/WebRequest.h"
@@ -13,7 +14,7 @@
 namespace motte {
 namespace {
 
-constexpr float kStallSeconds = 10;
+constexpr float kStallSeconds = 10, kLeastRealStallSeconds = 3;
 constexpr int kMostRestarts = 2;
 
 }  // namespace
@@ -51,8 +52,8 @@ Routine DownRequest::WWWDown() {
     if (!transfer) {
       transfer = WebRequest::Get(address());
       useTime = 0;
-      _startTime = _lastUpdateTime = Clock::unscaledTime();
-      _lastProgress = 0;
+      _startTime = Clock::unscaledTime();
+      RestartStallClock(0);
     }
     co_await Wait::NextFrame();
     if (transfer->isDone()) break;
@@ -78,12 +79,18 @@ std::string DownRequest::address() const {
   return requestURL + "?version=" + HttpRequest::Escape(Text::Trim(GameVersion::instance().serverVersionTime()));
 }
 
+void DownRequest::RestartStallClock(float progress) {
+  _lastProgress = progress;
+  _lastUpdateTime = Clock::unscaledTime();
+  _silentSince = std::chrono::steady_clock::now();
+}
+
 bool DownRequest::HasStalled(float progress) {
-  if (progress != _lastProgress) {
-    _lastProgress = progress;
-    _lastUpdateTime = Clock::unscaledTime();
-  }
-  return Clock::unscaledTime() - _lastUpdateTime > kStallSeconds;
+  if (progress != _lastProgress) RestartStallClock(progress);
+  if (Clock::unscaledTime() - _lastUpdateTime <= kStallSeconds) return false;
+  // A stepped clock outruns any server, so the silence must have been a real one too.
+  const std::chrono::duration<double> silence = std::chrono::steady_clock::now() - _silentSince;
+  return silence.count() >= Settings::Number("download.leastStall", kLeastRealStallSeconds);
 }
 
 void DownRequest::Finish(Bytes body) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 #include "host/core/Callback.h"
 #include "host/scene/Component.h"
 #include "resources/downloads/RequestErorr.h"
@@ -48,6 +50,7 @@ class DownRequest : public Object {
   Routine WWWDown();
   /// A loose file's address carries the version, since its name does not.
   std::string address() const;
+  void RestartStallClock(float progress);
   /// Notes the progress, and tells whether it has stood still for too long.
   bool HasStalled(float progress);
   void Finish(Bytes body);
@@ -56,6 +59,8 @@ class DownRequest : public Object {
   // The stall clock of this attempt, in unscaled seconds.
   float _lastUpdateTime = 0;
   float _lastProgress = 0;
+  /// `_lastUpdateTime` on the machine's own clock.
+  std::chrono::steady_clock::time_point _silentSince;
   int _restartTimeCount = 0;
   Handle<Component> _runner;
   RoutineId _curRoutine = 0;
