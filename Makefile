@@ -2,7 +2,7 @@
 PRESET ?= release
 BUILD := build/$(PRESET)
 
-.PHONY: build test bench check format clean packages configure
+.PHONY: reference build test bench check format clean packages configure
 
 build: configure
 	cmake --build --preset $(PRESET)
@@ -13,6 +13,10 @@ test: build
 bench: configure
 	cmake --build --preset $(PRESET) --target motte_bench
 	$(BUILD)/motte_bench
+
+reference: configure
+	cmake --build --preset $(PRESET) --target motte_reference
+	$(BUILD)/motte_reference src > docs/script-reference.lua
 
 check:
 	@tools/install-packages check
