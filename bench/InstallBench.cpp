@@ -45,7 +45,7 @@ struct Game : test::ScriptedGame {
 double XzSeconds(const Game& game, int parts, int threads) {
   const test::TempFolder out;
   const std::string command =
-      fmt::format("seq 0 {} | xargs -P {} -I N sh -c 'xz --format=lzma -d <\"{}/assets/ABAsset.pkglzma_N\" >\"{}/N\"'",
+      fmt::format("seq 0 {} | xargs -P {} -I % sh -c 'xz --format=lzma -d <\"{}/assets/ABAsset.pkglzma_%\" >\"{}/%\"'",
                   parts - 1, threads, game.app(), out.path());
   return SecondsOf([&] {
     if (std::system(command.c_str()) != 0) throw Error("xz failed");

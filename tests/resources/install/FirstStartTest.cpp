@@ -104,8 +104,8 @@ TEST_P(InterruptedStartTest, TheNextStartInstallsAndRuns) {
   ExpectNextStartRuns();
 }
 
-// A first start of this game makes some 50 changes.
-INSTANTIATE_TEST_SUITE_P(Killed, InterruptedStartTest, Combine(testing::Values(SIGKILL), Range(1, 52, 2)));
+// A first start of this game makes some 45 changes.
+INSTANTIATE_TEST_SUITE_P(Killed, InterruptedStartTest, Combine(testing::Values(SIGKILL), Range(1, 46, 2)));
 INSTANTIATE_TEST_SUITE_P(Quit, InterruptedStartTest, Combine(testing::Values(SIGTERM), Range(12, 52, 8)));
 
 TEST_F(FirstStartTest, ATruncatedOrMissingPartIsRefused) {
