@@ -1,7 +1,7 @@
 #include "support/UIScene.h"
 
 #include "host/render/Screen.h"
-#include "ui/toolkit/widgets/UIAtlas.h"
+#include "resources/atlases/WebUIAtlasManager.h"
 #include "ui/toolkit/widgets/UITexture.h"
 
 namespace motte::test {
@@ -11,7 +11,7 @@ class PassDriver final : public Component {
   void OnLateFrame() override {
     UIRect::StaticUpdate();
     UIPanel::StaticLateUpdate();
-    UIAtlas::RedrawLoadedAtlases();
+    WebUIAtlasManager::instance().LoopCheck();
   }
 };
 

@@ -19,6 +19,7 @@
 #include "lib/storage/PersistentFileUtil.h"
 #include "net/connection/SocketConnection.h"
 #include "platform/bridges/AndroidBright.h"
+#include "resources/atlases/WebUIAtlasManager.h"
 #include "resources/bundles/CommonAssetManager.h"
 #include "resources/downloads/DecompressionAndWriteFileUtil.h"
 #include "resources/downloads/DynamicDownManager.h"
@@ -109,6 +110,7 @@ void GameManager::ReadyRestartGame() {
   };
   step({}, [] { EventManager::instance().SendEvent(GameEventType::APPLICATION_RESTART); });
   ExtendButton::onPublicPressEvent = nullptr;
+  step("WebUIAtlasManager", [] { WebUIAtlasManager::instance().DestroyAll(); });
   step("WinsManager", [] { WinsManager::instance().KillAllWin(); });
   step("LevelManager", [] { LevelManager::instance().Destroy(); });
   // A file that is still being written must not start the next download on a boot object that is gone.

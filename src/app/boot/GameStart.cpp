@@ -16,6 +16,7 @@
 #include "lib/util/TimeUtil.h"
 #include "net/clock/ServerTimeManager.h"
 #include "net/connection/SocketConnection.h"
+#include "resources/atlases/WebUIAtlasManager.h"
 #include "resources/downloads/DynamicDownManager.h"
 #include "resources/install/ObbHttpManager.h"
 #include "resources/loading/AssetManager.h"
@@ -68,6 +69,7 @@ void GameStart::HandOverReplies() {
 void GameStart::OnLateFrame() {
   UIRect::StaticUpdate();
   UIPanel::StaticLateUpdate();
+  WebUIAtlasManager::instance().LoopCheck();
   if (LuaManager::mainLateUpdate) LuaManager::mainLateUpdate->Call();
 }
 

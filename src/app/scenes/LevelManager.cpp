@@ -11,6 +11,7 @@
 #include "lib/logging/LogManager.h"
 #include "lib/reporting/BigDataType.h"
 #include "lib/util/PredefineUtil.h"
+#include "resources/atlases/WebUIAtlasManager.h"
 #include "resources/bundles/CommonAssetManager.h"
 #include "resources/loading/AssetManager.h"
 #include "ui/windows/WinsManager.h"
@@ -49,7 +50,8 @@ Ref<IScene> LevelManager::GetSceneBySimpleName(std::string_view simpleName) cons
 }
 
 std::string LevelManager::GetScenePath(std::string_view name) const {
-  return (name == _gameStartScene ? "Assets/ResourcesLib/Resources/" : "Assets/ResourcesData/Scenes/") + std::string(name);
+  return (name == _gameStartScene ? "Assets/ResourcesLib/Resources/" : "Assets/ResourcesData/Scenes/") +
+         std::string(name);
 }
 
 std::string LevelManager::GetSceneName(std::string_view path) { return Path::Stem(path); }
@@ -93,9 +95,10 @@ void LevelManager::LoadLevel(const std::string& sceneName, const std::vector<std
 }
 
 void LevelManager::SceneCommonAssetComplete(const std::string& sceneName) {
-  AssetManager::LoadAsset(GetScenePath(sceneName), {_loads.get(), [self = Handle(this), sceneName](const Value&, const Value&) {
-                                                      self->SceneLoadComplete(sceneName);
-                                                    }});
+  AssetManager::LoadAsset(GetScenePath(sceneName),
+                          {_loads.get(), [self = Handle(this), sceneName](const Value&, const Value&) {
+                             self->SceneLoadComplete(sceneName);
+                           }});
 }
 
 void LevelManager::SceneLoadComplete(const std::string& sceneName) {
@@ -107,9 +110,10 @@ void LevelManager::SceneLoadComplete(const std::string& sceneName) {
 void LevelManager::LoadAddLevel(const std::string& sceneName) {
   if (_isSceneChange || !_aliveAddScene.Add(sceneName, GetSceneByName(sceneName))) return;
   BeforeInitScene(sceneName);
-  AssetManager::LoadAsset(GetScenePath(sceneName), {_loads.get(), [self = Handle(this), sceneName](const Value&, const Value&) {
-                                                      self->AddSceneLoadComplete(sceneName);
-                                                    }});
+  AssetManager::LoadAsset(GetScenePath(sceneName),
+                          {_loads.get(), [self = Handle(this), sceneName](const Value&, const Value&) {
+                             self->AddSceneLoadComplete(sceneName);
+                           }});
 }
 
 void LevelManager::AddSceneLoadComplete(const std::string& curAddScene) const {
@@ -137,11 +141,13 @@ void LevelManager::LevelLoadComplete(const std::string& scene, SceneMode mode) c
   const int64_t windowsMs = MillisecondsSince(cleanStart);
   CommonAssetManager::CheckAssetDestroy();
   Bundle::ReleaseUnusedAssets();
+  WebUIAtlasManager::instance().CheckUnLoad();
   const int64_t cleanMs = MillisecondsSince(cleanStart);
 
   InitScene(curSceneName.value_or(""), false);
-  EventManager::instance().SendEvent(GameEventType::UPLOAD_INFO, {},
-                                     {BigDataType::SCENE_CHANGE_TIME, cleanMs, windowsMs, MillisecondsSince(_startTime)});
+  EventManager::instance().SendEvent(
+      GameEventType::UPLOAD_INFO, {},
+      {BigDataType::SCENE_CHANGE_TIME, cleanMs, windowsMs, MillisecondsSince(_startTime)});
 }
 
 void LevelManager::Destroy() {

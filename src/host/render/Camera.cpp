@@ -16,7 +16,9 @@ Handle<Camera> FirstCamera(Predicate matches) {
 }
 
 /// The whole pixel nearest to that share of a side.
-float EdgeAt(float share, int side) { return static_cast<float>(RoundToInt(Clamp01(share) * static_cast<float>(side))); }
+float EdgeAt(float share, int side) {
+  return static_cast<float>(RoundToInt(Clamp01(share) * static_cast<float>(side)));
+}
 
 float Ratio(float numerator, float denominator) { return denominator != 0 ? numerator / denominator : 0; }
 
@@ -100,9 +102,17 @@ Ray Camera::ViewportPointToRay(Vector3 point) const {
   return {ViewportToWorldPoint({point.x, point.y, nearClip}), transform().TransformDirection(direction)};
 }
 
-void Camera::AddImageHook(ImageHook hook) { _imageHooks.push_back(std::move(hook)); }
+void Camera::AddImageHook(ImageHook hook) {
+  _activeHooks.push_back(hook);
+  AddPassiveImageHook(std::move(hook));
+}
 
-void Camera::RemoveImageHook(const ImageHook& hook) { std::erase(_imageHooks, hook); }
+void Camera::AddPassiveImageHook(ImageHook hook) { _imageHooks.push_back(std::move(hook)); }
+
+void Camera::RemoveImageHook(const ImageHook& hook) {
+  std::erase(_imageHooks, hook);
+  std::erase(_activeHooks, hook);
+}
 
 void Camera::Render() { FramePainter::instance().DrawCameraNow(*this); }
 
@@ -112,6 +122,7 @@ void Camera::OnDisable() { FramePainter::instance().Remove(*this); }
 
 void Camera::OnDestroy() {
   _imageHooks.clear();
+  _activeHooks.clear();
   _images.clear();
   targetTexture = nullptr;
 }

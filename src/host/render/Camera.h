@@ -67,6 +67,8 @@ class Camera final : public Component {
   /// Hooks run after each drawing of the camera, each on the result of the one before. A hook asks for pixels, so a
   /// headless run draws every frame while one is set: keep it only while it has work. It may remove itself.
   void AddImageHook(ImageHook hook);
+  /// A hook that asks for nothing: it runs only in the frames that are drawn anyway.
+  void AddPassiveImageHook(ImageHook hook);
   void RemoveImageHook(const ImageHook& hook);
 
   /// Draws into its target at once, even when it is disabled.
@@ -82,6 +84,8 @@ class Camera final : public Component {
   Vector2 HalfViewAt(float distance) const;
 
   std::vector<ImageHook> _imageHooks;
+  /// Those of them that ask for pixels.
+  std::vector<ImageHook> _activeHooks;
   /// What each hook is given, and what the last one makes.
   std::vector<Ref<RenderTexture>> _images;
 };

@@ -51,6 +51,8 @@ void Drawing::DrawFrameNow() {
   Gpu::Finish();
 }
 
+void Drawing::CatchUp() { FramePainter::instance().CatchUp(); }
+
 const Drawing::Counts& Drawing::counts() { return Gpu::counts; }
 
 }  // namespace motte::inline host

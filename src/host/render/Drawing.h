@@ -27,6 +27,8 @@ class Drawing {
 
   /// Draws the scene as it stands, and waits until the device has done so. The context stays current.
   static void DrawFrameNow();
+  /// Draws the scene as it stands if a headless run has left the latest frame out.
+  static void CatchUp();
   static const Counts& counts();
 };
 

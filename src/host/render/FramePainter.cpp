@@ -78,10 +78,16 @@ void FramePainter::DrawCameraNow(Camera& camera) {
   PaintCamera(camera, true);
 }
 
+void FramePainter::CatchUp() {
+  if (!_isDrawn && !_isPainting) PaintFrame(true);
+}
+
 void FramePainter::CatchUpOn(const Texture& texture) {
-  const auto drawsIntoIt = [&](const Camera* camera) { return camera->targetTexture.get() == &texture; };
-  if (_isDrawn || _isPainting) return;
-  if (&texture == _screen.get() || std::ranges::any_of(_cameras, drawsIntoIt)) PaintFrame(true);
+  const auto isIt = [&](const Ref<RenderTexture>& each) { return each.get() == &texture; };
+  const auto drawsIntoIt = [&](const Camera* camera) {
+    return isIt(camera->targetTexture) || std::ranges::any_of(camera->_images, isIt);
+  };
+  if (isIt(_screen) || std::ranges::any_of(_cameras, drawsIntoIt)) CatchUp();
 }
 
 void FramePainter::RunStage() {
@@ -93,8 +99,9 @@ void FramePainter::RunStage() {
 }
 
 bool FramePainter::WantsPixels() {
-  const auto hasLiveHook = [](const Camera* camera) {
-    return std::ranges::any_of(camera->_imageHooks, [](const Camera::ImageHook& hook) { return static_cast<bool>(hook); });
+  const auto hasLiveHook = [](Camera* camera) {
+    std::erase_if(camera->_activeHooks, [](const Camera::ImageHook& hook) { return !hook; });
+    return !camera->_activeHooks.empty();
   };
   return present || !_captures.empty() || std::ranges::any_of(_cameras, hasLiveHook);
 }
@@ -186,11 +193,12 @@ void FramePainter::ListItems(const Camera& camera) {
       if (!materials[index]) continue;
       const int queue = renderer->renderQueue.value_or(materials[index]->renderQueue());
       const bool isTransparent = queue > Material::kLastOpaqueQueue;
-      _items.push_back({{isTransparent, renderer->sortingOrder, queue, isTransparent ? -distance : distance, _items.size()},
-                        renderer,
-                        mesh,
-                        std::min(index, mesh->partCount() - 1),
-                        materials[index].get()});
+      _items.push_back(
+          {{isTransparent, renderer->sortingOrder, queue, isTransparent ? -distance : distance, _items.size()},
+           renderer,
+           mesh,
+           std::min(index, mesh->partCount() - 1),
+           materials[index].get()});
     }
   }
   std::ranges::sort(_items, {}, &Item::order);

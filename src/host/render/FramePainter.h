@@ -25,7 +25,9 @@ class FramePainter {
   // These throw `Error` when they are called from a hook of the drawing under way.
   void DrawFrameNow() { PaintFrame(true); }
   void DrawCameraNow(Camera& camera);
-  /// Draws the latest frame if that was left out, and the texture is one that it would have drawn into.
+  /// Draws the latest frame if that was left out.
+  void CatchUp();
+  /// The same, if the texture is one that the frame would have drawn into.
   void CatchUpOn(const Texture& texture);
 
   /// Of the screen's resolution.

@@ -15,7 +15,7 @@ class RenderTexture final : public Texture {
   /// Frees the pooled textures that have lain idle for some frames.
   static void TrimTemporaries();
 
-  RenderTexture(int width, int height) : Texture(width, height) {}
+  explicit RenderTexture(int width = 256, int height = 256) : Texture(width, height) {}
 
   /// Frees the pixels. The texture can be drawn into again.
   void Release() { ReleaseOnDevice(); }

@@ -41,6 +41,12 @@ void DescribeImages(Types& types) {
 
   types.Class<RenderTexture, Texture>("Host.RenderTexture")
       .Constructor<int, int>()
+      .Property(
+          "width", &Texture::width, [](RenderTexture& self, int width) { self.Reset(width, self.height()); },
+          kScript | kStored | kReadOnly)
+      .Property(
+          "height", &Texture::height, [](RenderTexture& self, int height) { self.Reset(self.width(), height); },
+          kScript | kStored | kReadOnly)
       .StaticMethod("GetTemporary", &RenderTexture::GetTemporary)
       .StaticMethod("ReleaseTemporary", &RenderTexture::ReleaseTemporary)
       .Method("Release", &RenderTexture::Release)
@@ -59,10 +65,12 @@ void DescribeMaterials(Types& types) {
   types.Class<Shader, Asset>("Host.Shader")
       .StaticMethod("Find", &Shader::Find)
       .StaticMethod("PropertyToId", [](std::string_view name) { return ShaderProperty(name).id(); })
-      .StaticMethod("SetGlobalFloat", [](Value key, float value) { Shader::globals().SetFloat(PropertyOf(key), value); })
+      .StaticMethod("SetGlobalFloat",
+                    [](Value key, float value) { Shader::globals().SetFloat(PropertyOf(key), value); })
       .StaticMethod("SetGlobalVector",
                     [](Value key, Vector4 value) { Shader::globals().SetVector(PropertyOf(key), value); })
-      .StaticMethod("SetGlobalColor", [](Value key, Color value) { Shader::globals().SetColor(PropertyOf(key), value); })
+      .StaticMethod("SetGlobalColor",
+                    [](Value key, Color value) { Shader::globals().SetColor(PropertyOf(key), value); })
       .StaticMethod("SetGlobalTexture",
                     [](Value key, Ref<Texture> value) { Shader::globals().SetTexture(PropertyOf(key), value); })
       .StaticMethod("GetGlobalVector", [](Value key) { return Shader::globals().GetVector(PropertyOf(key)); })
@@ -83,7 +91,9 @@ void DescribeMaterials(Types& types) {
       .Property("mainTexture", &Material::mainTexture, &Material::SetMainTexture)
       .Property("color", &Material::color, &Material::SetMainColor);
 
-  DescribeValues(types.Class<PropertyBlock>("Host.PropertyBlock")).Constructor<>().Method("Clear", &PropertyBlock::Clear);
+  DescribeValues(types.Class<PropertyBlock>("Host.PropertyBlock"))
+      .Constructor<>()
+      .Method("Clear", &PropertyBlock::Clear);
 }
 
 void DescribeRenderers(Types& types) {
@@ -171,10 +181,8 @@ void DescribeScreen(Types& types) {
       .StaticMethod("ReadPixels", [] { return New<Texture>(Screen::ReadPixels()); });
 
   types.Class<Drawing>("Host.Drawing")
-      .StaticMethod("CopyImage",
-                    [](Texture& source, RenderTexture& destination, Ref<Material> material, int pass) {
-                      Drawing::CopyImage(source, destination, material.get(), pass);
-                    })
+      .StaticMethod("CopyImage", [](Texture& source, RenderTexture& destination, Ref<Material> material,
+                                    int pass) { Drawing::CopyImage(source, destination, material.get(), pass); })
       .Defaults(nullptr, -1);
 }
 

@@ -11,6 +11,7 @@
 #include "lib/util/TimeUtil.h"
 #include "net/clock/ServerTimeManager.h"
 #include "platform/PlatformManager.h"
+#include "resources/atlases/WebUIAtlasManager.h"
 #include "resources/bundles/SnManager.h"
 #include "resources/loading/AssetManager.h"
 #include "ui/windows/LayerManager.h"
@@ -57,7 +58,8 @@ void WinsManager::Update() {
   switch (operation.state) {
     case WindowsOperData::OPEN_STATE:
       _nextFrameOpen = operation;
-      return Announce(GameEventType::WINDOW_LIFE_READY_OPEN, {operation.key, CheckNeedWindowBg(operation.key, operation.layerType)});
+      return Announce(GameEventType::WINDOW_LIFE_READY_OPEN,
+                      {operation.key, CheckNeedWindowBg(operation.key, operation.layerType)});
     case WindowsOperData::DELAY_CLOSE_STATE:
       return CloseWinDelayControl(operation.key, operation.closeParam);
     case WindowsOperData::CLOSE_STATE:
@@ -72,12 +74,18 @@ void WinsManager::CheckCamera() {
 
 void WinsManager::FreezeFor(float seconds) { _forzenTime = TimeUtil::unscaledTime + seconds; }
 
-void WinsManager::FreezeAfterOpen(const Windows& window, Layer layer) { FreezeFor(IsMainLayer(layer) ? window.openForzen : 0); }
+void WinsManager::FreezeAfterOpen(const Windows& window, Layer layer) {
+  FreezeFor(IsMainLayer(layer) ? window.openForzen : 0);
+}
 
 void WinsManager::OpenWin(std::string key, Layer layer, Value data, WindowCallback back, Value openParam) {
   if (key.empty()) throw Error("传入的prefa字符串为空，请检查");
-  _openList.push_back({.state = WindowsOperData::OPEN_STATE, .key = std::move(key), .layerType = layer,
-                       .openData = std::move(data), .back = std::move(back), .openParam = std::move(openParam)});
+  _openList.push_back({.state = WindowsOperData::OPEN_STATE,
+                       .key = std::move(key),
+                       .layerType = layer,
+                       .openData = std::move(data),
+                       .back = std::move(back),
+                       .openParam = std::move(openParam)});
 }
 
 void WinsManager::RealyOpenWin(const std::string& key, Layer layer, const Value& data, const WindowCallback& back,
@@ -89,7 +97,8 @@ void WinsManager::RealyOpenWin(const std::string& key, Layer layer, const Value&
   FreezeFor(0);
   Announce(GameEventType::WINDOW_LOAD, {key});
   _loadingSn.insert(key);
-  AssetManager::LoadAsset(key, {this, [this, request](const Value& loaded, const Value&) { LoadWinComplete(loaded, request); }});
+  AssetManager::LoadAsset(
+      key, {this, [this, request](const Value& loaded, const Value&) { LoadWinComplete(loaded, request); }});
 }
 
 void WinsManager::RealyOpenWin(Handle<SceneObject> gameObj, const std::string& key, Layer layer, const Value& data,
@@ -115,8 +124,8 @@ void WinsManager::LoadWinComplete(const Value& loaded, const WindowsOperData& re
     copy = SceneObject::Instantiate(FromValue<SceneObject>(loaded));
     Register(WindowOn(*copy), key, request.layerType);
   } catch (const std::exception& failure) {
-    LogManager::instance().LogWarning(
-        fmt::format("WinsManager.instance:ReadyOpen加载回调出错--prefab:{}\n{},{}", key, failure.what(), TraceOf(failure)));
+    LogManager::instance().LogWarning(fmt::format("WinsManager.instance:ReadyOpen加载回调出错--prefab:{}\n{},{}", key,
+                                                  failure.what(), TraceOf(failure)));
     RealyCloseWin(key, true);
     // A copy that made it into the table goes with the next disposal check.
     if (copy && !HasInstance(key)) copy->Destroy();
@@ -240,7 +249,9 @@ void WinsManager::HideWin(const std::string& key, const Value& param) {
 
 void WinsManager::SortActiveWin(Layer layer) const {
   WindowList windows = GetWindowsByLayer(layer, {});
-  std::erase_if(windows, [](const auto& each) { return !each->isAlive() || !each->isShow() || !each->sceneObject().activeSelf(); });
+  std::erase_if(windows, [](const auto& each) {
+    return !each->isAlive() || !each->isShow() || !each->sceneObject().activeSelf();
+  });
   const int base = LayerManager::instance().GetDepth(layer);
   if (windows.size() == 1 && windows[0]->winDepth >= base && !windows[0]->needReshDepth()) return;
 
@@ -264,7 +275,8 @@ void WinsManager::UpdateOneWins(int winUpdateId, int cmd, const Value& obj) cons
   }
 }
 
-void WinsManager::CheckDispose([[maybe_unused]] bool force) {
+void WinsManager::CheckDispose(bool force) {
+  if (!force && WebUIAtlasManager::instance().checkLoad()) return Log::Info("有资源正在加载 不销毁窗体");
   const double now = ServerTimeManager::instance().curTime();
   const bool keepsNothing = PlatformManager::instance().IsLowIphone();
   WindowList due = AllWindows();
@@ -319,7 +331,9 @@ bool WinsManager::isWindowShowing(const std::string& key) const {
 }
 
 bool WinsManager::HasWinOpenInLayer(Layer layer, const Keys& exceptList) const {
-  const auto counts = [&](const WindowsOperData& each) { return each.layerType == layer && !IsAmong(exceptList, each.key); };
+  const auto counts = [&](const WindowsOperData& each) {
+    return each.layerType == layer && !IsAmong(exceptList, each.key);
+  };
   return (_nextFrameOpen && counts(*_nextFrameOpen)) || std::ranges::any_of(_openList, counts) ||
          !GetWindowsByLayer(layer, exceptList, true).empty();
 }
@@ -327,8 +341,9 @@ bool WinsManager::HasWinOpenInLayer(Layer layer, const Keys& exceptList) const {
 bool WinsManager::WinIsTopInLayer(std::string_view key) const {
   if (_nextFrameOpen && _nextFrameOpen->key == key) return true;
   const Handle<Windows> window = GetWin(key);
-  return IsOnScreen(window) && std::ranges::none_of(GetWindowsByLayer(window->layerType, {window->winName}, true),
-                                                    [&](const auto& other) { return other->winDepth > window->winDepth; });
+  return IsOnScreen(window) &&
+         std::ranges::none_of(GetWindowsByLayer(window->layerType, {window->winName}, true),
+                              [&](const auto& other) { return other->winDepth > window->winDepth; });
 }
 
 WinsManager::WindowList WinsManager::GetWindowsByLayer(Layer layer, const Keys& extraArray, bool onlyOpening) const {
@@ -340,7 +355,8 @@ WinsManager::WindowList WinsManager::GetWindowsByLayer(Layer layer, const Keys& 
 }
 
 bool WinsManager::CheckHasViewShow(const Keys& keys) const {
-  return std::ranges::any_of(keys, [this](const std::string& key) { return HasInstance(key) && GetWin(key)->isAlive(); });
+  return std::ranges::any_of(keys,
+                             [this](const std::string& key) { return HasInstance(key) && GetWin(key)->isAlive(); });
 }
 
 bool WinsManager::CheckNeedWindowBg(std::string_view key, Layer layer) const {

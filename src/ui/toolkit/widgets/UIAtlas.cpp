@@ -3,6 +3,7 @@
 #include "host/core/Error.h"
 #include "host/render/Material.h"
 #include "host/scene/Clock.h"
+#include "resources/atlases/WebUIAtlasManager.h"
 
 namespace motte {
 namespace {
@@ -113,7 +114,10 @@ void UIAtlas::LoadMaterial() {
   RequestMaterial();
 }
 
-void UIAtlas::RequestMaterial() { _requestFrame = Clock::frameCount(); }
+void UIAtlas::RequestMaterial() {
+  _requestFrame = Clock::frameCount();
+  WebUIAtlasManager::instance().GetRes(_materialPath, {this, &UIAtlas::LoadMaterialCallBack}, *this, _useMaterialPath);
+}
 
 void UIAtlas::LoadMaterialCallBack(const Value& resource, const Value& parameter) {
   if (parameter != Value(_useMaterialPath)) return RequestMaterial();

@@ -7,6 +7,7 @@
 #include "host/core/Log.h"
 #include "host/render/Texture.h"
 #include "host/scene/Clock.h"
+#include "resources/atlases/WebUIAtlasManager.h"
 
 namespace motte {
 namespace {
@@ -53,6 +54,7 @@ UIPaint UISprite::OnFill(UIGeometry& geometry) {
 void UISprite::OnEnable() {
   UIBasicSprite::OnEnable();
   _checkUI = _atlas && _atlas->isWaiting();
+  _checkUI ? WebUIAtlasManager::instance().AddSprite(*this) : WebUIAtlasManager::instance().RemoveSprite(*this);
 }
 
 void UISprite::OnUpdate() {
@@ -63,6 +65,7 @@ void UISprite::OnUpdate() {
 void UISprite::CheckWebUIHandler() {
   if (!_checkUI || Clock::frameCount() - _lastFrame < kFramesBetweenChecks) return;
   _lastFrame = Clock::frameCount();
+  WebUIAtlasManager::instance().CheckSprite(*this);
 }
 
 void UISprite::OnDisable() {
@@ -70,6 +73,9 @@ void UISprite::OnDisable() {
   UIBasicSprite::OnDisable();
 }
 
-void UISprite::OnDestroy() { _atlas = nullptr; }
+void UISprite::OnDestroy() {
+  WebUIAtlasManager::instance().RemoveSprite(*this);
+  _atlas = nullptr;
+}
 
 }  // namespace motte
