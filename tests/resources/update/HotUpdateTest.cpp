@@ -120,6 +120,8 @@ TEST_F(HotUpdateTest, AFailedCheckRaisesTheEventAndAllowsNoRun) {
     EXPECT_THAT(run.out, MatchesRegex(std::string(argument) + "\n"));
     EXPECT_EQ(installedTime(), "1.0.9");
   }
+  // A name with an empty piece fails without a name server being asked.
+  EXPECT_EQ(Program(Arguments({"address=http://no..host/"}), {"no_proxy=*"}).Wait().out, "-10\n");
 }
 
 TEST_F(HotUpdateTest, AnUnusableListChangesNothing) {
