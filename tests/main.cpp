@@ -10,6 +10,9 @@ int main(int argc, char** argv) {
   using namespace motte;
   testing::InitGoogleMock(&argc, argv);
 
+  // No test reaches the machine's speakers or its sound server.
+  setenv("ALSOFT_DRIVERS", "null", 1);
+
   const test::TempFolder package;
   const test::TempFolder persistent;
   Roots::package = package.path();

@@ -8,6 +8,7 @@
 #include "host/files/Files.h"
 #include "host/files/Path.h"
 #include "host/script/LuaState.h"
+#include "pack/PackedSounds.h"
 #include "resources/paths/PathData.h"
 #include "resources/paths/Scrambling.h"
 
@@ -96,6 +97,7 @@ GameSources ReadGameSources(const std::string& gameFolder, const GameConfig& con
   CompileScripts(sources, work);
   work.InParallel("Preparing", sources.size(),
                   [&](size_t i) { Document::Within(sources[i].origin, [&] { Prepare(sources[i], config); }); });
+  AddSoundBanks(gameFolder, sources, work);
   return sources;
 }
 

@@ -15,8 +15,9 @@
 #include "host/core/Log.h"
 #include "host/core/Text.h"
 #include "host/files/Files.h"
+#include "host/media/video/VideoPlayer.h"
+#include "host/render/RenderTexture.h"
 #include "host/render/Screen.h"
-#include "host/render/Texture.h"
 #include "lib/convert/GeneralConversion.h"
 #include "lib/storage/StreamingFileUtil.h"
 #include "platform/PlatformManager.h"
@@ -28,6 +29,7 @@
 #include "ui/toolkit/events/UIEventListener.h"
 #include "ui/toolkit/panels/UIRoot.h"
 #include "ui/toolkit/text/UILabel.h"
+#include "ui/toolkit/tweens/UITweenPlayer.h"
 #include "ui/toolkit/widgets/UISprite.h"
 #include "ui/toolkit/widgets/UITexture.h"
 #include "ui/windows/GameAlert.h"
@@ -89,7 +91,8 @@ void GameStartProgress::OnFirstFrame() {
   PlatformManager::instance().SetCurMaxScreenSize(maxScreenSize);
 
   const UIRoot& root = *CameraManager::instance().ui_root;
-  const float stretch = ScreenTallness() / (static_cast<float>(root.manualHeight) / static_cast<float>(root.manualWidth));
+  const float stretch =
+      ScreenTallness() / (static_cast<float>(root.manualHeight) / static_cast<float>(root.manualWidth));
   const Handle<Transform> background = transform().Find("Bg");
   if (isResizeFullScreen && stretch > 1 && background) background->SetLocalScale({stretch, stretch, stretch});
 
@@ -105,7 +108,7 @@ void GameStartProgress::OnFirstFrame() {
   Listen(GameEventType::GAME_START_SET_PROGRESS_SHOW, &GameStartProgress::SetProgressBarShow);
   Listen(GameEventType::GAME_START_SET_TIPS_SHOW, &GameStartProgress::SetTipsBarShow);
   UIEventListener::Get(fixBtn->sceneObject()).onClick = {this, &GameStartProgress::FixGameClick};
-  InitProgressEnd();
+  if (!_mpc) InitProgressEnd();
   SetCustomBg();
 }
 
@@ -114,7 +117,9 @@ void GameStartProgress::Listen(std::string_view event, void (GameStartProgress::
   _registrations.emplace_back(event, EventManager::instance().AddHandler(event, {this, forward}));
 }
 
-void GameStartProgress::InitProgressEnd() const { EventManager::instance().SendEvent(GameEventType::INIT_GAME_START_PROGRESS); }
+void GameStartProgress::InitProgressEnd() const {
+  EventManager::instance().SendEvent(GameEventType::INIT_GAME_START_PROGRESS);
+}
 
 void GameStartProgress::SetProgress(int progressType, float progressNum, float maxProgressPercent, bool isPreReady) {
   const bool isSegment = progressType <= kLastSegmentType;
@@ -123,7 +128,8 @@ void GameStartProgress::SetProgress(int progressType, float progressNum, float m
     _typeProgressPercent.emplace(progressType, maxProgressPercent);
     value = 0;
     for (int lower = 1; lower < progressType; ++lower) {
-      if (!_typeProgressPercent.contains(lower)) throw Error(fmt::format("Progress of type {} came before any of type {}", progressType, lower));
+      if (!_typeProgressPercent.contains(lower))
+        throw Error(fmt::format("Progress of type {} came before any of type {}", progressType, lower));
       value += _typeProgressPercent[lower];
     }
     if (progressType >= 1) value += progressNum * maxProgressPercent;
@@ -135,23 +141,27 @@ void GameStartProgress::SetProgress(int progressType, float progressNum, float m
 }
 
 void GameStartProgress::OnFrame() {
-  if (LuaManager::isInitLua()) SetProgress(1, 0.5F + static_cast<float>(LuaManager::initLuaProgress) / 100 * 0.5F, 0.1F, false);
+  if (LuaManager::isInitLua())
+    SetProgress(1, 0.5F + static_cast<float>(LuaManager::initLuaProgress) / 100 * 0.5F, 0.1F, false);
 
   if (_curProgress + kCatchUpSpeed < _targetProgress) {
     _curProgress += kCatchUpSpeed;
   } else {
-    _curProgress = _preReadyProgress > _targetProgress ? std::min(_curProgress + kCreepSpeed, _preReadyProgress) : _targetProgress;
+    _curProgress =
+        _preReadyProgress > _targetProgress ? std::min(_curProgress + kCreepSpeed, _preReadyProgress) : _targetProgress;
   }
   progress->SetValue(_curProgress);
   loaingMoveTip->SetText(fmt::format("{}%", TruncateToInt(_curProgress * 100)));
-  if (progress->thumb) progress->thumb->sceneObject().SetActive(progress->value() >= 0.02F && progress->value() <= 0.98F);
+  if (progress->thumb)
+    progress->thumb->sceneObject().SetActive(progress->value() >= 0.02F && progress->value() <= 0.98F);
 
-  if (_targetProgress == _curProgress && _targetProgress >= 1) GameGlobalData::instance().callLuaFun("LoginData", "SetLoginState", 1);
+  if (_targetProgress == _curProgress && _targetProgress >= 1)
+    GameGlobalData::instance().callLuaFun("LoginData", "SetLoginState", 1);
 }
 
 void GameStartProgress::OnUpdateProgress(const Values& args) {
-  SetProgress(GeneralConversion::ToInt32(ArgumentAt(args, 0)), FloatOf(ArgumentAt(args, 1)), FloatOf(ArgumentAt(args, 2)),
-              ArgumentAt(args, 3).AsBool());
+  SetProgress(GeneralConversion::ToInt32(ArgumentAt(args, 0)), FloatOf(ArgumentAt(args, 1)),
+              FloatOf(ArgumentAt(args, 2)), ArgumentAt(args, 3).AsBool());
 }
 
 void GameStartProgress::OnUpdateTips(const Values& args) {
@@ -201,7 +211,8 @@ Routine GameStartProgress::LoadImage() {
 
 void GameStartProgress::FixGameClick(Handle<SceneObject> /*obj*/) {
   XLocalizationManager& texts = XLocalizationManager::instance();
-  GameAlert::CallAlertWindowTwo(texts.GetResourcesLanguage("loading9"), texts.GetResourcesLanguage("loading5"), {this, &GameStartProgress::DoFix});
+  GameAlert::CallAlertWindowTwo(texts.GetResourcesLanguage("loading9"), texts.GetResourcesLanguage("loading5"),
+                                {this, &GameStartProgress::DoFix});
 }
 
 void GameStartProgress::DoFix(const Value& param) const {
@@ -213,6 +224,23 @@ void GameStartProgress::FixGame() const { GameManager::instance().BtnFixGame(); 
 
 void GameStartProgress::FixComplete(const Value& /*param*/) const { GameManager::instance().DllUpdateRestartGame(); }
 
+void GameStartProgress::OnVideoEnd() {
+  constexpr float kFadeSeconds = 0.5F;
+  if (_playTween) _playTween->Play(true);
+  vp_Timer::In(kFadeSeconds, Action(this, &GameStartProgress::RemoveVideo));
+}
+
+void GameStartProgress::RemoveVideo() {
+  if (_videoImage) _videoImage->SetMainTexture(nullptr);
+  if (_myTexture) std::exchange(_myTexture, {})->Unload();
+  if (const Handle<VideoPlayer> player = std::exchange(_mpc, {})) {
+    player->onEnd = nullptr;
+    player->onError = nullptr;
+    player->sceneObject().Destroy();
+  }
+  InitProgressEnd();
+}
+
 void GameStartProgress::Remove(const Value& closeParam) {
   Windows::Remove(closeParam);
   _vpTimeHandler->Cancel();
@@ -221,7 +249,8 @@ void GameStartProgress::Remove(const Value& closeParam) {
 void GameStartProgress::Dispose() {
   Windows::Dispose();
   _vpTimeHandler->Cancel();
-  for (const auto& [event, token] : std::exchange(_registrations, {})) EventManager::instance().DelHandler(event, token);
+  for (const auto& [event, token] : std::exchange(_registrations, {}))
+    EventManager::instance().DelHandler(event, token);
 }
 
 }  // namespace motte

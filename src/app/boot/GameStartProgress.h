@@ -5,12 +5,19 @@
 #include "app/events/EventData.h"
 #include "ui/windows/Windows.h"
 
+namespace motte::inline host {
+class RenderTexture;
+class Types;
+class VideoPlayer;
+}  // namespace motte::inline host
+
 namespace motte {
 
 class UILabel;
 class UIProgressBar;
 class UISprite;
 class UITexture;
+class UITweenPlayer;
 class XUILocalize;
 
 /// The loading window, shown from the first frame until the scripts close it. Its creation starts the boot chain, and
@@ -35,6 +42,12 @@ class GameStartProgress : public Windows {
   void DoFix(const Value& param) const;
   void FixGame() const;
   void FixComplete(const Value& param) const;
+
+  // The end of an intro video: it fades out, and half a second later it is removed and `InitProgressEnd` follows. The
+  // framework itself shows none.
+  void OnVideoError() { OnVideoEnd(); }
+  void OnVideoEnd();
+  void RemoveVideo();
 
   void Remove(const Value& closeParam) override;
   void Dispose() override;
@@ -66,6 +79,8 @@ class GameStartProgress : public Windows {
   Handle<UITexture> customBg;
 
  private:
+  friend void DescribeAppBoot(Types& types);
+
   void OnCreate() override;
   void OnFirstFrame() override;
   void OnFrame() override;
@@ -88,6 +103,11 @@ class GameStartProgress : public Windows {
   /// What the bar shows.
   float _curProgress = 0;
   std::vector<std::pair<std::string_view, Ref<EventData>>> _registrations;
+  // The intro video: its player, the widget that shows it, that widget's texture, and its fading.
+  Handle<VideoPlayer> _mpc;
+  Handle<UITexture> _videoImage;
+  Ref<RenderTexture> _myTexture;
+  Handle<UITweenPlayer> _playTween;
   /// The rotation of the tips.
   Ref<TimerHandle> _vpTimeHandler = New<TimerHandle>();
 };

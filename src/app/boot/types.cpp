@@ -2,9 +2,12 @@
 #include "app/boot/GameStart.h"
 #include "app/boot/GameStartProgress.h"
 #include "host/core/Describe.h"
+#include "host/media/video/VideoPlayer.h"
+#include "host/render/RenderTexture.h"
 #include "ui/localization/XUILocalize.h"
 #include "ui/toolkit/controls/UIProgressBar.h"
 #include "ui/toolkit/text/UILabel.h"
+#include "ui/toolkit/tweens/UITweenPlayer.h"
 #include "ui/toolkit/widgets/UISprite.h"
 #include "ui/toolkit/widgets/UITexture.h"
 
@@ -53,7 +56,11 @@ void DescribeAppBoot(Types& types) {
       .Field("tipsBar", &GameStartProgress::tipsBar, kStored)
       .Field("tipBarLabel", &GameStartProgress::tipBarLabel, kStored)
       .Field("healthTips", &GameStartProgress::healthTips, kStored)
-      .Field("customBg", &GameStartProgress::customBg, kStored);
+      .Field("customBg", &GameStartProgress::customBg, kStored)
+      .Field("_mpc", &GameStartProgress::_mpc, kNative)
+      .Field("_videoImage", &GameStartProgress::_videoImage, kNative)
+      .Field("_myTexture", &GameStartProgress::_myTexture, kNative)
+      .Field("_playTween", &GameStartProgress::_playTween, kNative);
 }
 
 }  // namespace motte

@@ -5,6 +5,7 @@
 namespace motte::inline host {
 class ArrayList;
 class ListBase;
+class ParticleSystem;
 class SceneObject;
 class Tween;
 struct RaycastHit;
@@ -141,6 +142,7 @@ class LuaManager : public Object {
   static RaycastHit GetRaycaseHitInfo(Vector3 origin, Vector3 direction);
   /// The object's own widget, or else all those below it, in the object's space.
   static Rect GetWidgetFun(Handle<SceneObject> object);
+  static void SetParticeSystemSpeed(ParticleSystem& system, float speed);
   static void CreateDirectory(const std::string& path);
   /// The names of the base-data tables, in a package that carries their sources.
   static std::vector<std::string> GetFileData();

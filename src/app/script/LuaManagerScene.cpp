@@ -2,6 +2,7 @@
 #include "host/core/Error.h"
 #include "host/files/Files.h"
 #include "host/files/Roots.h"
+#include "host/particles/ParticleSystem.h"
 #include "host/physics/Physics.h"
 #include "host/tween/Tween.h"
 #include "ui/toolkit/events/UICamera.h"
@@ -50,6 +51,8 @@ Rect LuaManager::GetWidgetFun(Handle<SceneObject> object) {
   const Vector4 drawn = widget->drawingDimensions();
   return Between({drawn.x, drawn.y}, {drawn.z, drawn.w});
 }
+
+void LuaManager::SetParticeSystemSpeed(ParticleSystem& system, float speed) { system.main()->simulationSpeed = speed; }
 
 void LuaManager::CreateDirectory(const std::string& path) { Files::MakeFolder(path); }
 

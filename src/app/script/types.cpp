@@ -4,6 +4,7 @@
 #include "app/script/LuaManager.h"
 #include "app/script/LuaSamePropertyObjectUtil.h"
 #include "host/core/Describe.h"
+#include "host/particles/ParticleSystem.h"
 #include "host/physics/Physics.h"
 #include "host/scene/SceneObject.h"
 #include "host/tween/Tween.h"
@@ -89,6 +90,7 @@ void DescribeLuaManager(Types& types) {
       .StaticMethod("IsOverUI", &LuaManager::IsOverUI)
       .StaticMethod("GetRaycaseHitInfo", &LuaManager::GetRaycaseHitInfo)
       .StaticMethod("GetWidgetFun", &LuaManager::GetWidgetFun)
+      .StaticMethod("SetParticeSystemSpeed", &LuaManager::SetParticeSystemSpeed)
       .StaticMethod("CreateDirectory", &LuaManager::CreateDirectory)
       .StaticMethod("GetFileData", &LuaManager::GetFileData)
       .StaticMethod("Test1", &LuaManager::Test1);

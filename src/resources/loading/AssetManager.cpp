@@ -202,8 +202,13 @@ bool AssetManager::HasAsset(std::string_view path) {
          GameVersion::instance().GetBundleOfAsset(Scrambling::PackedPath(PathData::Rooted(path)));
 }
 
+std::string AssetManager::LooseFilePath(std::string_view name) {
+  if (ReadsLooseFiles()) return fmt::format("{}/{}", PathData::dataFolder(), name);
+  return PersistentFileUtil::GetPersistentFilePath(name);
+}
+
 bool AssetManager::HasAssetsInNotAB(std::string_view name) {
-  if (ReadsLooseFiles()) return Files::IsFile(fmt::format("{}/{}", PathData::dataFolder(), name));
+  if (ReadsLooseFiles()) return Files::IsFile(LooseFilePath(name));
   return GameVersion::instance().GetCurNotABResVO(name) && PersistentFileUtil::IsExistFile(name);
 }
 

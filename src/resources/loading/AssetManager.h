@@ -76,6 +76,8 @@ class AssetManager : public Object {
   static bool HasAsset(std::string_view path);
   /// Whether a loose file is listed and installed.
   static bool HasAssetsInNotAB(std::string_view name);
+  /// Where an installed loose file is on the disk.
+  static std::string LooseFilePath(std::string_view name);
   /// Whether the record's version of its file is on the device.
   static bool CheckResExists(const ResVO& resVO);
   /// Whether a load of the path waits for a download; then that download's progress from 0 to 1 and its size in bytes,

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <optional>
+
+#include "host/core/Handle.h"
+#include "host/media/sound/SoundBank.h"
+#include "host/media/sound/SoundDevice.h"
+#include "host/media/sound/Voice.h"
+
+namespace motte::inline host {
+
+class SceneObject;
+
+/// Names a sound that was started. 0 names none.
+using PlayingId = uint32_t;
+
+/// Everything that sounds. Each sound belongs to a scene object, follows that object's game parameters and ends with
+/// it. The device is opened for the first sound; in a headless run, and on a machine without one, sounds get their ids
+/// and are not heard. While the application is paused, so are they. Main thread only.
+class Sounds {
+ public:
+  /// One more ends the oldest that does not loop, or else the oldest.
+  static constexpr size_t kMaxPlaying = 64;
+
+  static Sounds& instance() { return Singleton<Sounds>(); }
+
+  Sounds();
+
+  /// Plays an event of the loaded banks. An unknown one is logged and gives 0.
+  PlayingId Post(std::string_view eventName, SceneObject& owner);
+  /// Throws `Error` for a clip that cannot be played.
+  PlayingId Play(const SoundEvent& event, SceneObject& owner);
+  void Stop(PlayingId id);
+  /// The parameter goes evenly from where it is to `value`, in seconds of real time. Throws `Error` unless the value
+  /// is finite.
+  void SetParameter(std::string_view name, float value, SceneObject& owner, float seconds);
+
+  /// Ends all sounds, and sends the later ones to memory instead of the speakers. Throws `Error` when it cannot.
+  SoundDevice& MixInMemory();
+
+ private:
+  struct Playing {
+    PlayingId id;
+    Handle<SceneObject> owner;
+    SoundEvent event;
+    std::unique_ptr<Voice> voice;
+  };
+  struct Glide {
+    float value() const;
+
+    float from, to;
+    double start, seconds;
+  };
+
+  bool HasDevice();
+  void CloseDevice();
+  void MakeRoom();
+  void Update();
+  /// False when the sound is over.
+  bool Update(const Playing& sound) const;
+  std::optional<float> ValueOf(std::string_view parameter, const Handle<SceneObject>& owner) const;
+  float FactorOf(const std::vector<ParameterCurve>& curves, const Handle<SceneObject>& owner) const;
+
+  std::unique_ptr<SoundDevice> _device;
+  bool _hasTriedDevice = false;
+  /// The oldest first.
+  std::vector<Playing> _playing;
+  PlayingId _lastId = 0;
+  std::unordered_map<Handle<SceneObject>, TextMap<Glide>> _parameters;
+};
+
+}  // namespace motte::inline host

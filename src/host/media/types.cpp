@@ -1,0 +1,26 @@
+#include "host/core/Describe.h"
+#include "host/media/sound/AudioListener.h"
+#include "host/media/sound/SoundSetup.h"
+#include "host/media/video/VideoPlayer.h"
+
+namespace motte::inline host {
+
+void DescribeHostMedia(Types& types) {
+  types.Class<AudioListener>("Host.AudioListener")
+      .StaticProperty("volume", &AudioListener::volume, &AudioListener::SetVolume)
+      .StaticField("pause", &AudioListener::pause);
+
+  types.Class<SoundSetup, Component>("Host.SoundSetup").Field("basePath", &SoundSetup::basePath, kScript | kStored);
+
+  types.Class<VideoPlayer, Component>("Host.VideoPlayer")
+      .Method("Load", &VideoPlayer::Load)
+      .Method("Play", &VideoPlayer::Play)
+      .Method("Stop", &VideoPlayer::Stop)
+      .Property("isPlaying", &VideoPlayer::isPlaying)
+      .Property("texture", &VideoPlayer::texture)
+      .Field("fileName", &VideoPlayer::fileName, kScript | kReadOnly | kStored)
+      .Field("autoPlay", &VideoPlayer::autoPlay, kScript | kStored)
+      .Field("loop", &VideoPlayer::loop, kScript | kStored);
+}
+
+}  // namespace motte::inline host
