@@ -2,7 +2,6 @@
 #include "host/render/Drawing.h"
 #include "host/render/MeshRenderer.h"
 #include "host/render/Screen.h"
-#include "host/scene/FrameLoop.h"
 #include "host/scene/SceneObject.h"
 
 namespace motte::bench {
@@ -42,16 +41,6 @@ const Ratio kRecolouring("uploads in a frame that recolours 2,000 renderers by p
   return static_cast<double>(Drawing::counts().meshUploads - before.meshUploads + Drawing::counts().textureUploads -
                              before.textureUploads);
 });
-
-void RunCrowd(benchmark::State& state, void (*frame)()) {
-  static const auto crowd = MakeCrowd();
-  for (auto _ : state) frame();
-}
-
-const Ratio kHeadless(
-    "a headless frame of 2,000 renderers / drawing it", 0.1,
-    [](benchmark::State& state) { RunCrowd(state, [] { FrameLoop::Step(0.02); }); },
-    [](benchmark::State& state) { RunCrowd(state, Drawing::DrawFrameNow); });
 
 }  // namespace
 }  // namespace motte::bench

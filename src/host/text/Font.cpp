@@ -109,7 +109,9 @@ Ref<Font> Font::Missing(std::string name) {
   return Ref<Font>::Adopt(new Font(std::move(name), std::make_unique<Parts>()));
 }
 
-Font::Font(std::string fontName, std::unique_ptr<Parts> parts) : _parts(std::move(parts)) { name = std::move(fontName); }
+Font::Font(std::string fontName, std::unique_ptr<Parts> parts) : _parts(std::move(parts)) {
+  name = std::move(fontName);
+}
 
 Font::~Font() = default;
 
@@ -155,7 +157,6 @@ Glyph Font::GetGlyph(char32_t codePoint, int size, FontStyle style) {
   if (const auto known = _parts->glyphs.find(key.packed()); known != _parts->glyphs.end()) return known->second;
 
   Glyph glyph{.advance = Advance(codePoint, size, style)};
-  const int version = atlasVersion();
   if (const GlyphImage image = _parts->ImageOf(key); !image.coverage.empty()) {
     std::optional<Rect> uv;
     while (!(uv = _parts->atlas.Add(image))) {
@@ -168,7 +169,6 @@ Glyph Font::GetGlyph(char32_t codePoint, int size, FontStyle style) {
                   static_cast<float>(image.height)};
   }
   _parts->glyphs.emplace(key.packed(), glyph);
-  if (version != atlasVersion()) atlasRebuilt();
   return glyph;
 }
 

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "host/core/Signal.h"
 #include "host/render/Texture.h"
 
 namespace motte::inline host {
@@ -62,8 +61,6 @@ class Font final : public Asset {
   const Ref<Texture>& texture();
   /// Changes when the atlas was full and has been started anew. Every `uv` given before that is void.
   int atlasVersion() const;
-  /// Raised at each change of `atlasVersion`, from inside `Prepare` or `GetGlyph`: listeners only mark their text.
-  Signal<> atlasRebuilt;
 
  private:
   struct Parts;

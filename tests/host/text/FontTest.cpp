@@ -1,6 +1,5 @@
-#include "host/text/Font.h"
-
 #include "host/core/Settings.h"
+#include "host/text/Font.h"
 #include "host/text/OverlayLabel.h"
 #include "support/Pixels.h"
 
@@ -67,12 +66,11 @@ TEST_F(FontTest, AFullAtlasStartsAnewAndAPreparedTextStaysWhole) {
   Font& font = *Font::Default();
   const Glyph first = font.GetGlyph('A', 500);
   const auto expected = CoverageOf(first, font.texture()->ReadPixels());
-  int rebuilds = 0;
-  font.atlasRebuilt.Add([&] { ++rebuilds; });
+  const int firstVersion = font.atlasVersion();
 
   font.Prepare("A城堡世界地图", 500);
   const int version = font.atlasVersion();
-  EXPECT_GE(rebuilds, 1);
+  EXPECT_GT(version, firstVersion);
   for (const char32_t each : std::u32string(U"城堡世界地图")) font.GetGlyph(each, 500);
   const Glyph again = font.GetGlyph('A', 500);
   EXPECT_EQ(font.atlasVersion(), version);
@@ -81,7 +79,7 @@ TEST_F(FontTest, AFullAtlasStartsAnewAndAPreparedTextStaysWhole) {
   const Vector2 solid = font.solidUv() * static_cast<float>(atlas.width());
   EXPECT_THAT(atlas.at(TruncateToInt(solid.x), TruncateToInt(solid.y)), IsColor(kWhite));
 
-  for (char32_t each = U'一'; rebuilds < 3; ++each) font.GetGlyph(each, 500);
+  for (char32_t each = U'一'; font.atlasVersion() < firstVersion + 3; ++each) font.GetGlyph(each, 500);
   EXPECT_EQ(font.texture()->width(), 4096);
 }
 

@@ -1,5 +1,6 @@
 #include "app/script/LuaManager.h"
 #include "host/render/Drawing.h"
+#include "host/render/Renderer.h"
 #include "support/Pixels.h"
 #include "support/Script.h"
 #include "support/UIScene.h"
@@ -125,6 +126,32 @@ TEST_F(PanelTest, RectsMayComeAndGoDuringThePass) {
   EXPECT_EQ(heard, 1);
   EXPECT_EQ(log.Count("a listener failed"), 1);
   EXPECT_EQ(panel->widgets().size(), 102U);
+}
+
+TEST_F(PanelTest, ARectThatNoCameraSeesIsStillUpdated) {
+  camera->layerMask = 0;
+  const auto box = AddBox(kRed, {0, 0, 40, 40});
+  int changes = 0;
+  box->onChange.Add([&] { ++changes; });
+  RunFrames();
+  EXPECT_EQ(changes, 1);
+}
+
+TEST_F(PanelTest, UpdatingADisabledWidgetByHandPutsItInNoPanel) {
+  const auto box = AddBox(kRed, {0, 0, 40, 40});
+  box->SetEnabled(false);
+  box->CustomUpdate();
+  EXPECT_TRUE(panel->widgets().empty());
+}
+
+TEST_F(PanelTest, ItSurvivesMeddlingWithItsDrawCalls) {
+  AddBox(kRed, {0, 0, 40, 40});
+  RunFrames();
+  const auto drawCall = SceneObject::Find("Draw calls of UI Root")->GetComponent<Renderer>();
+  drawCall->SetSharedMaterials({});
+  RunFrames();
+  drawCall->DestroyNow();
+  EXPECT_THAT(DrawFrame().at(100, 100), IsColor(kRed));
 }
 
 TEST_F(PanelTest, TheRootFitsTheDesignToTheScreen) {

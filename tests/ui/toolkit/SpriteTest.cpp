@@ -196,6 +196,12 @@ TEST_F(SpriteTest, AFontCanTakeItsGlyphsFromAnAtlas) {
   EXPECT_EQ(InkBounds(DrawFrame()), (Rect{76, 92, 48, 16}));
   atlas->SetTexture(SolidTexture(kRed));
   EXPECT_EQ(CountPixels(DrawFrame(), kRed), 48 * 16);
+
+  const LogCapture log;
+  label->SetText("e x x");
+  RunFrames();
+  EXPECT_EQ(log.Count("is missing"), 1);
+  EXPECT_EQ(log.Count("\"blux\""), 1);
 }
 
 }  // namespace

@@ -46,9 +46,10 @@ UIClips::UIClips(UIPanel& panel) {
 
 void UIDrawCall::Assign(std::vector<UIWidget*> widgets) {
   const UIPaint& paint = widgets.front()->_paint;
-  if (paint != _paint || !sharedMaterial()) {
+  if (paint != _paint || !_material) {
     _paint = paint;
-    SetSharedMaterial(paint.material ? paint.material->Copy() : Material::Create("UI/Widget"));
+    _material = paint.material ? paint.material->Copy() : Material::Create("UI/Widget");
+    SetSharedMaterial(_material);
     propertyBlock().Clear();
     if (paint.texture) propertyBlock().SetTexture(ShaderProperty::MainTexture(), paint.texture);
   }
@@ -77,7 +78,7 @@ void UIDrawCall::Update(int renderQueue, const UIClips& clips) {
 }
 
 void UIDrawCall::UpdateMaterial(int renderQueue, bool isClipped) {
-  Material& material = *sharedMaterials().front();
+  Material& material = *_material;
   // Scripts may change the widget's material at any time.
   if (const Material* source = _paint.material.get()) {
     if (material.shader() != source->shader()) material.SetShader(source->shader());

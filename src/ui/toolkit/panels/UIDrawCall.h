@@ -40,6 +40,7 @@ class UIDrawCall final : public Renderer {
   std::vector<UIWidget*> _widgets;
   bool _wasRegrouped = false;
   UIPaint _paint;
+  Ref<Material> _material;
   Ref<Mesh> _mesh = New<Mesh>();
 };
 

@@ -21,6 +21,8 @@ std::vector<Handle<UIPanel>> enabledPanels;
 std::optional<int64_t> lastPassFrame;
 bool isPassRunning = false;
 
+bool IsGone(const HandleBase& handle) { return !handle; }
+
 }  // namespace
 
 std::vector<Handle<UIPanel>> UIPanel::list() {
@@ -66,7 +68,7 @@ void UIPanel::RunPass() {
   }
   int nextQueue = kFirstRenderQueue;
   forEachPanel([&](UIPanel& panel) {
-    if (panel._needsRebuild) panel.RebuildDrawCalls();
+    if (panel._needsRebuild || std::ranges::any_of(panel._drawCalls, IsGone)) panel.RebuildDrawCalls();
     nextQueue = panel.UpdateDrawCalls(nextQueue);
   });
 }
@@ -90,7 +92,7 @@ void UIPanel::SortWidgets() {
 void UIPanel::RebuildDrawCalls() {
   SortWidgets();
   _renderQueueMap.clear();
-  std::erase_if(_listRenderQueueManage, [](const Handle<RenderQueueManage>& client) { return !client; });
+  std::erase_if(_listRenderQueueManage, IsGone);
   Clients clients = _listRenderQueueManage;
   std::ranges::sort(clients, SortRenderQueue);
   auto waiting = clients.begin();
@@ -110,7 +112,7 @@ void UIPanel::RebuildDrawCalls() {
   }
   if (waiting != clients.end()) _renderQueueMap[static_cast<int>(runs.size())].assign(waiting, clients.end());
 
-  if (!_holder) _drawCalls.clear();
+  std::erase_if(_drawCalls, IsGone);
   for (; _drawCalls.size() > runs.size(); _drawCalls.pop_back()) _drawCalls.back()->DestroyNow();
   while (_drawCalls.size() < runs.size()) _drawCalls.push_back(DrawCallHolder().AddComponent<UIDrawCall>());
   for (size_t i = 0; i < runs.size(); ++i) _drawCalls[i]->Assign(std::move(runs[i]));
@@ -127,7 +129,6 @@ SceneObject& UIPanel::DrawCallHolder() {
 }
 
 int UIPanel::UpdateDrawCalls(int nextQueue) {
-  if (!_holder && !_drawCalls.empty()) RebuildDrawCalls();
   if (_holder) {
     _holder->SetActive(true);
     _holder->SetLayer(sceneObject().layer());

@@ -46,7 +46,6 @@ void UIRect::CustomUpdate() {
     ResetAnchors();
     UpdateAnchors();
     _updateFrame = kNever;
-    return;
   }
   const int64_t frame = Clock::frameCount();
   if (std::exchange(_updateFrame, frame) == frame) return;

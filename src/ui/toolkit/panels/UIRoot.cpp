@@ -38,9 +38,18 @@ float UIRoot::pixelSizeAdjustment() const {
 void UIRoot::UpdateScale() {
   const float scale = 2 / static_cast<float>(activeHeight());
   if (transform().localScale() != Vector3{scale, scale, scale}) transform().SetLocalScale({scale, scale, scale});
-  for (int i = 0; i < transform().childCount(); ++i) {
-    const Handle<Camera> camera = transform().GetChild(i).GetComponent<Camera>();
-    if (camera && camera->orthographic) camera->orthographicSize = 1;
+  FitCameras(Camera::All());
+}
+
+void UIRoot::OnEnable() {
+  // Those below it are enabled only after it.
+  FitCameras(sceneObject().GetComponentsInChildren<Camera>());
+  UpdateScale();
+}
+
+void UIRoot::FitCameras(const std::vector<Handle<Camera>>& cameras) const {
+  for (const Handle<Camera>& camera : cameras) {
+    if (camera->orthographic && camera->transform().parent().get() == &transform()) camera->orthographicSize = 1;
   }
 }
 

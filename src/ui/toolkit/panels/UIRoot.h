@@ -2,6 +2,10 @@
 
 #include "host/scene/SceneObject.h"
 
+namespace motte::inline host {
+class Camera;
+}
+
 namespace motte {
 
 /// The top of a UI. It scales itself so that `activeHeight` of its units fill the screen's height, as seen by an
@@ -37,10 +41,11 @@ class UIRoot : public Component {
   int maximumHeight = 1536;
 
  protected:
-  void OnEnable() override { UpdateScale(); }
+  void OnEnable() override;
 
  private:
   void OnFrame() override { UpdateScale(); }
+  void FitCameras(const std::vector<Handle<Camera>>& cameras) const;
 };
 
 }  // namespace motte

@@ -32,8 +32,9 @@ float GlyphSource::Advance(const StyledCharacter& character, float size) const {
   if (character.codePoint == U'\t') return size * 2;
   if (IsControl(character.codePoint)) return 0;
   size = SizeFor(character, size);
-  if (_typeface) return _typeface->Advance(character.codePoint, kMeasuringSize, StyleOf(character)) * size / kMeasuringSize;
-  const Ref<UISpriteData> sprite = SpriteOf(character.codePoint);
+  if (_typeface)
+    return _typeface->Advance(character.codePoint, kMeasuringSize, StyleOf(character)) * size / kMeasuringSize;
+  const Ref<UISpriteData> sprite = _atlas->GetSprite(SpriteNameOf(character.codePoint));
   return sprite ? SizeOf(*sprite, size).x : size / 2;
 }
 
@@ -53,7 +54,8 @@ Glyph GlyphSource::GlyphOf(const StyledCharacter& character, float size, float d
   if (IsControl(character.codePoint)) return {};
   size = SizeFor(character, size);
   if (!_typeface) {
-    const Ref<UISpriteData> sprite = SpriteOf(character.codePoint);
+    const Ref<UISpriteData> sprite = _atlas->GetSprite(SpriteNameOf(character.codePoint));
+    if (!sprite && !Text::IsWhiteSpace(character.codePoint)) _atlas->ReportMissing(SpriteNameOf(character.codePoint));
     if (!sprite || !_atlas->CheckMaterial()) return {};
     const Vector2 extent = SizeOf(*sprite, size);
     return {{0, 0, extent.x, extent.y}, _atlas->UvOf(*sprite)};
@@ -71,16 +73,14 @@ std::optional<Vector2> GlyphSource::solidUv() const {
   return _typeface ? std::optional(_typeface->solidUv()) : std::nullopt;
 }
 
-UIPaint GlyphSource::paint() const {
-  return _typeface ? UIPaint{.texture = _typeface->texture()} : _atlas->paint();
-}
+UIPaint GlyphSource::paint() const { return _typeface ? UIPaint{.texture = _typeface->texture()} : _atlas->paint(); }
 
 uint64_t GlyphSource::version() const { return _typeface ? _typeface->atlasVersion() : _atlas->version(); }
 
-Ref<UISpriteData> GlyphSource::SpriteOf(char32_t codePoint) const {
+std::string GlyphSource::SpriteNameOf(char32_t codePoint) const {
   std::string name = _font->spritePrefix;
   Text::AppendCodePoint(name, codePoint);
-  return _atlas->GetSprite(name);
+  return name;
 }
 
 Vector2 GlyphSource::SizeOf(const UISpriteData& sprite, float size) const {

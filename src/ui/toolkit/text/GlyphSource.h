@@ -30,7 +30,7 @@ class GlyphSource {
   uint64_t version() const;
 
  private:
-  Ref<UISpriteData> SpriteOf(char32_t codePoint) const;
+  std::string SpriteNameOf(char32_t codePoint) const;
   /// A picture's size at that font size.
   Vector2 SizeOf(const UISpriteData& sprite, float size) const;
 

@@ -1,6 +1,9 @@
 #include "ui/toolkit/widgets/UIAtlas.h"
 
+#include <fmt/format.h>
+
 #include "host/core/Error.h"
+#include "host/render/LogOnce.h"
 #include "host/render/Material.h"
 #include "host/scene/Clock.h"
 #include "resources/atlases/WebUIAtlasManager.h"
@@ -38,6 +41,10 @@ Ref<UISpriteData> UIAtlas::GetSprite(std::string_view spriteName) const {
   const auto& sprites = source()._spritesByName;
   const auto found = sprites.find(spriteName);
   return found == sprites.end() ? nullptr : found->second;
+}
+
+void UIAtlas::ReportMissing(std::string_view spriteName) const {
+  LogContentErrorOnce(fmt::format("The sprite \"{}\" is missing from the atlas \"{}\"", spriteName, name));
 }
 
 std::vector<std::string> UIAtlas::GetListOfSprites() const {

@@ -14,8 +14,6 @@ namespace motte {
 /// demand from `materialPath`. An atlas with a replacement stands for that one.
 class UIAtlas : public Asset {
  public:
-  /// Whether one stands for the other, or both for the same.
-  static bool AreRelated(const UIAtlas& a, const UIAtlas& b) { return &a.source() == &b.source(); }
   /// The atlases whose material has arrived and whose sprites are yet to be redrawn, by material path.
   static OrderedMap<std::string, std::vector<Ref<UIAtlas>>>& atlasLoadCompleteMap();
   /// Runs `MarkAsChangedByUI` on all of them and empties the map.
@@ -25,6 +23,8 @@ class UIAtlas : public Asset {
   void SetSpriteList(std::vector<Ref<UISpriteData>> sprites);
   /// Empty when there is none of that name.
   Ref<UISpriteData> GetSprite(std::string_view spriteName) const;
+  /// Logs once that something was to be drawn with a sprite that it lacks.
+  void ReportMissing(std::string_view spriteName) const;
   /// The names, in the atlas's order.
   std::vector<std::string> GetListOfSprites() const;
   /// Where the sprite lies on the texture.

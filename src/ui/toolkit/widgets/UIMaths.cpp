@@ -40,11 +40,6 @@ float ConstrainSpan(float min, float max, float areaMin, float areaMax) {
   return std::clamp(0.0F, std::min(toLowEdge, toHighEdge), std::max(toLowEdge, toHighEdge));
 }
 
-/// The part that is left after that time.
-float Decay(float strength, float seconds) {
-  return std::pow(Clamp01(1 - strength / kSpringSteps), std::clamp(seconds, 0.0F, 1.0F) * kSpringSteps);
-}
-
 }  // namespace
 
 Bounds UIMaths::WidgetBounds(const Transform& relativeTo, const Transform& content, Inactive inactive) {
@@ -57,17 +52,8 @@ Vector2 UIMaths::ConstrainRect(Vector2 min, Vector2 max, Vector2 areaMin, Vector
   return {ConstrainSpan(min.x, max.x, areaMin.x, areaMax.x), ConstrainSpan(min.y, max.y, areaMin.y, areaMax.y)};
 }
 
-float UIMaths::SpringFactor(float strength, float seconds) { return 1 - Decay(strength, seconds); }
-
-Vector3 UIMaths::SpringDampen(Vector3& velocity, float strength, float seconds) {
-  constexpr float kSixtieths = 60;
-  const float left = Decay(strength, seconds);
-  const float span = std::clamp(seconds, 0.0F, 1.0F);
-  // The mean of an exponential decay from 1 to `left`.
-  const float mean = left > 0 && left < 1 ? (left - 1) / std::log(left) : left;
-  const Vector3 way = velocity * (mean * span * kSixtieths);
-  velocity *= left;
-  return way;
+float UIMaths::SpringFactor(float strength, float seconds) {
+  return 1 - std::pow(Clamp01(1 - strength / kSpringSteps), std::clamp(seconds, 0.0F, 1.0F) * kSpringSteps);
 }
 
 }  // namespace motte

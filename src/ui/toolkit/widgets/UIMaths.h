@@ -20,8 +20,6 @@ class UIMaths {
   static T SpringLerp(T from, T to, float strength, float seconds) {
     return Lerp(from, to, SpringFactor(strength, seconds));
   }
-  /// Slows a velocity, given in units a sixtieth of a second, and gives the way that it covers in that time.
-  static Vector3 SpringDampen(Vector3& velocity, float strength, float seconds);
 
   /// From -180 to 180.
   static float WrapAngle(float degrees) { return std::remainder(degrees, 360.0F); }

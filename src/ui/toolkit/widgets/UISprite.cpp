@@ -1,10 +1,5 @@
 #include "ui/toolkit/widgets/UISprite.h"
 
-#include <fmt/format.h>
-
-#include <unordered_set>
-
-#include "host/core/Log.h"
 #include "host/render/Texture.h"
 #include "host/scene/Clock.h"
 #include "resources/atlases/WebUIAtlasManager.h"
@@ -13,12 +8,6 @@ namespace motte {
 namespace {
 
 constexpr int kFramesBetweenChecks = 10;
-
-void ReportMissing(const UIAtlas& atlas, const std::string& spriteName) {
-  struct Reported : std::unordered_set<std::string> {};
-  const std::string message = fmt::format("The sprite \"{}\" is missing from the atlas \"{}\"", spriteName, atlas.name);
-  if (Singleton<Reported>().insert(message).second) Log::Error(message);
-}
 
 /// The widget shader takes a negative red for the brightness of a grey picture.
 Color VertexColor(Color color) {
@@ -43,7 +32,7 @@ UIPaint UISprite::OnFill(UIGeometry& geometry) {
 
   const Ref<UISpriteData> sprite = GetSprite(_spriteName);
   if (!sprite || !_atlas->CheckMaterial()) {
-    ReportMissing(*_atlas, _spriteName);
+    _atlas->ReportMissing(_spriteName);
     geometry.push_back(UIQuad::Of(drawingRect(), {0, 0, 1, 1}, kWhite));
     return {.texture = Texture::Placeholder()};
   }

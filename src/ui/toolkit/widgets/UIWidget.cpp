@@ -146,6 +146,8 @@ void UIWidget::OnDisable() {
 void UIWidget::OnRelink() { JoinPanel(); }
 
 void UIWidget::JoinPanel() {
+  // Only `OnDisable` takes it out again.
+  if (!isActiveAndEnabled()) return;
   Handle<UIPanel> nearest = UIPanel::Find(sceneObject());
   if (!nearest && root()) nearest = root()->sceneObject().AddComponent<UIPanel>();
   _poseVersion = 0;
