@@ -36,6 +36,13 @@ void ReadList(const Hashtable& table, std::string_view key, GameConfig::PathList
   });
 }
 
+void ReadFlag(const Package& package, std::string_view setting, bool& flag) {
+  const std::string* text = package.settings.Find(setting);
+  if (!text) return;
+  flag = *text == "true" || *text == "1";
+  if (!flag && *text != "false" && *text != "0") throw Error(fmt::format("{}: Expected true or false", setting));
+}
+
 GameConfig Decode(const Hashtable& table) {
   Document::CheckKeys(
       table, {"name", "version", "settings", "onDemand", "uncompressed", "unarchived", "archiveParts", "assetPack"});
@@ -60,6 +67,9 @@ GameConfig Decode(const Hashtable& table) {
     const std::string* key = config.package.settings.Find(Scrambling::kKeySetting);
     return key ? NumberText::ToInt32(*key) : Scrambling::kDefaultKey;
   });
+  ReadFlag(config.package, "isRelease", config.isRelease);
+  ReadFlag(config.package, "isResources", config.isResources);
+  ReadFlag(config.package, "isScriptResource", config.isScriptResource);
   return config;
 }
 

@@ -26,6 +26,8 @@ struct GameConfig {
   std::optional<int> archiveParts;
   bool assetPack = false;
   int scramblingKey = 0;
+  // From the settings of the build flags, which decide where the running game looks for its files.
+  bool isRelease = true, isResources = false, isScriptResource = false;
 };
 
 }  // namespace motte

@@ -78,6 +78,21 @@ void CompileScripts(const GameSources& sources, const PackWork& work) {
   });
 }
 
+/// Where `AssetManager` reads a text when it reads from the disk.
+std::string PlainPathOf(std::string_view path, const GameConfig& config) {
+  if (config.isRelease) return Path::Join(Package::kStorageFolder, Text::Replace(path, ".lua", ".txt"));
+  return Path::Join(Text::Contains(path, ".lua") ? "Script" : "ResourcesData", path);
+}
+
+void AddPlainTexts(GameSources& sources, const GameConfig& config) {
+  GameSources texts;
+  for (const SourceFile& file : sources) {
+    if (!IsBundledText(file)) continue;
+    texts.push_back({{.path = PlainPathOf(file.path, config), .bytes = file.bytes}, Area::Plain, file.origin});
+  }
+  std::ranges::move(texts, std::back_inserter(sources));
+}
+
 }  // namespace
 
 std::string_view SourceFile::FolderOf(Area area) {
@@ -95,10 +110,22 @@ GameSources ReadGameSources(const std::string& gameFolder, const GameConfig& con
   for (const Area area : {Area::Bundled, Area::Loose, Area::Builtin}) List(gameFolder, area, sources);
   work.InParallel("Reading", sources.size(), [&](size_t i) { Read(gameFolder, sources[i]); });
   CompileScripts(sources, work);
+  if (config.isResources || config.isScriptResource) AddPlainTexts(sources, config);
   work.InParallel("Preparing", sources.size(),
                   [&](size_t i) { Document::Within(sources[i].origin, [&] { Prepare(sources[i], config); }); });
   AddSoundBanks(gameFolder, sources, work);
   return sources;
+}
+
+void MakeBundledFilesBuiltIn(GameSources& sources) {
+  TextMap<const SourceFile*> byPath;
+  for (SourceFile& file : sources) {
+    if (file.area == Area::Bundled) file.area = Area::Builtin;
+    if (file.area != Area::Builtin) continue;
+    const auto [place, isNew] = byPath.emplace(file.path, &file);
+    if (!isNew)
+      throw Error(fmt::format("{}: {} becomes the same built-in resource", file.origin, place->second->origin));
+  }
 }
 
 }  // namespace motte

@@ -8,7 +8,12 @@ namespace motte {
 
 /// A file of a game folder.
 struct SourceFile : AssetFile {
-  enum class Area { Bundled, Loose, Builtin };
+  enum class Area {
+    Bundled,
+    Loose,
+    Builtin,
+    Plain,  ///< A bundled text as it was written, for a game that reads texts from the disk. `path` is in the package.
+  };
 
   /// The folder of the game that holds an area's files, whose `path` starts below it.
   static std::string_view FolderOf(Area area);
@@ -20,10 +25,14 @@ struct SourceFile : AssetFile {
   std::string origin;
 };
 
-/// The files of a game folder, each in the form in which it is packed. They are sorted by path within each area.
+/// The files of a game folder, each in the form in which it is packed.
 using GameSources = std::vector<SourceFile>;
 
 /// Throws an `Error` that names the file for one that cannot be packed.
 GameSources ReadGameSources(const std::string& gameFolder, const GameConfig& config, const PackWork& work);
+
+/// For a game that loads no bundles: makes the bundled files built-in resources. Throws `Error` for one whose path is
+/// taken there.
+void MakeBundledFilesBuiltIn(GameSources& sources);
 
 }  // namespace motte

@@ -140,8 +140,12 @@ PackSummary PackGame(const std::string& game, const std::string& out, PackWork::
   const PackWork work(std::move(progress));
   const GameConfig config = GameConfig::Read(game);
   GameSources sources = ReadGameSources(game, config, work);
+  FileReferences references = CheckContent(game, sources, work);
+  if (config.isResources) {
+    MakeBundledFilesBuiltIn(sources);
+    references.clear();
+  }
   CheckReservedNames(sources);
-  const FileReferences references = CheckContent(game, sources, work);
   const std::vector<PackedBundle> bundles = MakeBundles(sources, references, config, work);
   const std::vector<const SourceFile*> looseFiles = FilesOf(sources, Area::Loose);
 
@@ -150,6 +154,7 @@ PackSummary PackGame(const std::string& game, const std::string& out, PackWork::
   layout.WriteBundles(bundles);
   layout.WriteLooseFiles(looseFiles);
   layout.WriteResources(FilesOf(sources, Area::Builtin));
+  for (const SourceFile* text : FilesOf(sources, Area::Plain)) output.WriteApp(text->path, text->bytes);
   layout.WriteTables();
   output.Commit();
   return {config.package.name, config.package.version, bundles.size() - 1, looseFiles.size()};

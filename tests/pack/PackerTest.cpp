@@ -262,6 +262,7 @@ TEST_F(Packer, BadInputIsNamedAndLeavesTheOutputAsItWas) {
       {R"({"name": "a", "version": "1", "uncompressed": ["a;b"]})", "a;b"},
       {R"({"name": "a", "version": "1", "archiveParts": 0})", "archiveParts"},
       {R"({"name": "a", "version": "1", "settings": {"luaCode": "key"}})", "luaCode"},
+      {R"({"name": "a", "version": "1", "settings": {"isResources": "yes"}})", "isResources"},
   };
   for (const auto& [content, reason] : configs) {
     game.Write("game.json", content);

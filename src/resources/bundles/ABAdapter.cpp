@@ -90,6 +90,11 @@ void ABAdapter::AddLoadAsset(std::string_view assetPath) {
   if (!assetPath.empty()) _backListAsset.Add(assetPath, {});
 }
 
+std::string ABAdapter::LocalPathOf(ResVO& resVO) const {
+  std::string packaged = resVO.packagedBundlePath();
+  return HasAB(packaged) ? packaged : resVO.realPath();
+}
+
 Ref<ABAsset> ABAdapter::GetAB(std::string_view path) const {
   const Ref<ABAsset>* record = _abAssets.Find(path);
   return record ? *record : nullptr;
@@ -114,14 +119,14 @@ int ABAdapter::GetLoadingCount() const {
 
 void ABAdapter::StopLoadAsset(std::string_view path) {
   const Ref<ResVO> resVO = GameVersion::instance().GetResVOByResourcePath(PathData::Prefixed(path));
-  if (resVO) _backListAsset.Remove(resVO->realPath());
+  if (resVO) _backListAsset.Remove(LocalPathOf(*resVO));
 }
 
 void ABAdapter::DestroyAsset(std::string_view path) {
   if (path.empty()) return;
   const std::string assetPath = PathData::Prefixed(path);
   const Ref<ResVO> resVO = GameVersion::instance().GetBundleOfAsset(assetPath);
-  if (const Ref<ABAsset> record = resVO ? GetAB(resVO->realPath()) : nullptr) record->Destory(assetPath);
+  if (const Ref<ABAsset> record = resVO ? GetAB(LocalPathOf(*resVO)) : nullptr) record->Destory(assetPath);
 }
 
 void ABAdapter::DestroyAll() {

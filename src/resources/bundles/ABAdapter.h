@@ -22,6 +22,9 @@ class ABAdapter : public Object {
   /// Puts a bundle on the back-list.
   void AddLoadAsset(std::string_view assetPath);
 
+  /// The local path under which the bundle is registered, or would be. One that was opened from the app package keeps
+  /// that path until it is released, even when an update has installed a newer file.
+  std::string LocalPathOf(ResVO& resVO) const;
   bool HasAB(std::string_view path) const { return _abAssets.contains(path); }
   Ref<ABAsset> GetAB(std::string_view path) const;
   void AddAB(std::string_view allUrl, Ref<ABAsset> aba) { _abAssets[allUrl] = std::move(aba); }

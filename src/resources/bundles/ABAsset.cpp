@@ -76,7 +76,7 @@ void ABAsset::AddParentSelf(std::string_view wwwPath) {
   AddParent(_path);
   if (!childList.empty()) return;
   for (const Ref<ResVO>& dependency : DependenciesOf(wwwPath)) {
-    AddChild(dependency->realPath());
+    AddChild(AssetManager::abAdapter().LocalPathOf(*dependency));
     if (const Ref<ABAsset> child = AssetManager::GetAB(childList.back())) child->AddParent(_path);
   }
 }

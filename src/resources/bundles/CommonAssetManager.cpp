@@ -6,7 +6,7 @@
 #include "host/scene/Clock.h"
 #include "lib/logging/LogManager.h"
 #include "lib/util/PredefineUtil.h"
-#include "resources/bundles/ABAsset.h"
+#include "resources/bundles/ABAdapter.h"
 #include "resources/loading/AssetManager.h"
 #include "resources/paths/PathData.h"
 #include "resources/versions/GameVersion.h"
@@ -18,7 +18,7 @@ namespace {
 std::optional<std::string> BundleKeyOf(const std::string& assetPath) {
   if (PredefineUtil::IS_RESOURCES()) return assetPath;
   const Ref<ResVO> resVO = GameVersion::instance().GetBundleOfAsset(PathData::Prefixed(assetPath));
-  return resVO ? std::optional(resVO->realPath()) : std::nullopt;
+  return resVO ? std::optional(AssetManager::abAdapter().LocalPathOf(*resVO)) : std::nullopt;
 }
 
 }  // namespace

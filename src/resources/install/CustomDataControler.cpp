@@ -36,7 +36,7 @@ void CustomDataControler::StartCustomDataCheck(Action completeBack, ProgressCall
   ++_run;
   _initList.clear();
   for (const Ref<ResVO>& record : GameVersion::instance().GetResNotABVOList()) {
-    if (!PersistentFileUtil::IsExistFile(record->name) && StreamingFileUtil::IsExistFile(record->name)) {
+    if (!PersistentFileUtil::IsExistFile(record->name) && record->isStreamingFile()) {
       _initList.push_back(record);
     }
   }
@@ -51,7 +51,8 @@ void CustomDataControler::StartInit() {
   const FileCallback onEnd{this, [this, run = _run](std::string_view name, const Ref<ResVO>& vo) {
                              if (run == _run) FileEnd(name, vo);
                            }};
-  DecompressionAndWriteFileUtil::instance().AddDecompressFile(*record, false, onEnd, onEnd);
+  // The last file saves the rows of all: no later run would enter them, since their files are there.
+  DecompressionAndWriteFileUtil::instance().AddDecompressFile(*record, _initList.empty(), onEnd, onEnd);
 }
 
 void CustomDataControler::FileEnd(std::string_view /*name*/, const Ref<ResVO>& /*vo*/) {

@@ -193,7 +193,8 @@ std::optional<Bytes> AssetManager::LoadTextFileByteSync(std::string_view path) {
   if (ReadsLooseFiles()) return ReadLooseFile(path);
   const Ref<TextAsset> asset = LoadPackedText(path);
   if (!asset) return std::nullopt;
-  return Scrambling::AppliesTo(path) ? Scrambling::Apply(asset->bytes(), LuaManager::LUA_CODE()) : asset->bytes();
+  if (!Scrambling::AppliesTo(PathData::Rooted(path))) return asset->bytes();
+  return Scrambling::Apply(asset->bytes(), LuaManager::LUA_CODE());
 }
 
 bool AssetManager::HasAsset(std::string_view path) {
@@ -242,7 +243,10 @@ bool AssetManager::AddCustomLoadDependencies(std::string_view asssetsPath, std::
   if (PredefineUtil::IS_RESOURCES()) return true;
   const Ref<ResVO> child = GameVersion::instance().GetResVOByResourcePath(asssetsPath);
   const Ref<ResVO> parent = GameVersion::instance().GetResVOByResourcePath(parentPath);
-  return child && parent && state().loadAsynAB.AddCunstomLoadDependenciesAsset(child->realPath(), parent->realPath());
+  if (!child || !parent) return false;
+  const ABAdapter& registry = abAdapter();
+  return state().loadAsynAB.AddCunstomLoadDependenciesAsset(registry.LocalPathOf(*child),
+                                                            registry.LocalPathOf(*parent));
 }
 
 bool AssetManager::HasAB(std::string_view path) { return abAdapter().HasAB(path); }

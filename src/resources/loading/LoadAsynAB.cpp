@@ -43,7 +43,7 @@ void LoadAsynAB::JLoadAsynFromFile(std::string_view pathName, const AssetCallbac
   if (!resVO) return Warn(assetPath + "  == 找不到对应ab资源");
 
   AssetFetch fetch{TypeAB::GetFileABName(assetPath), action, parm, isABPackage};
-  const std::string local = resVO->realPath();
+  const std::string local = _abAdapter->LocalPathOf(*resVO);
   if (_abAdapter->HasAB(local)) return FetchFromRegistered(*resVO, std::move(fetch));
 
   const std::vector<Ref<ResVO>> dps = DependenciesOf(resVO->wwwPath());
@@ -58,7 +58,7 @@ void LoadAsynAB::JLoadAsynFromFile(std::string_view pathName, const AssetCallbac
 }
 
 void LoadAsynAB::FetchFromRegistered(ResVO& resVO, AssetFetch fetch) {
-  const std::string local = resVO.realPath(), serverName = resVO.wwwPath();
+  const std::string local = _abAdapter->LocalPathOf(resVO), serverName = resVO.wwwPath();
   const Ref<ABAsset> record = _abAdapter->Claim(local, serverName);
   if (record->childList.empty()) record->childList = LoadDependencies(local, DependenciesOf(serverName));
 
@@ -83,7 +83,7 @@ bool LoadAsynAB::QueueDownload(std::string_view pathName, const Ref<ResVO>& resV
 std::vector<std::string> LoadAsynAB::LoadDependencies(const std::string& parentUrl, std::span<const Ref<ResVO>> dps) {
   std::vector<std::string> paths;
   for (const Ref<ResVO>& resVO : dps) {
-    const std::string& local = paths.emplace_back(resVO->realPath());
+    const std::string& local = paths.emplace_back(_abAdapter->LocalPathOf(*resVO));
     if (_abAdapter->Claim(local, parentUrl)) continue;
     if (!resVO->needsDecoding()) {
       AddDependenciesAsset(local, parentUrl, resVO);

@@ -41,7 +41,9 @@ Value LoadResources::Load(std::string_view path, bool wantsAll, const AssetCallb
   if (!kept.object()) {
     const std::string extension = Path::Extension(file);
     const std::string name = extension.empty() ? file : Text::Replace(file, extension, "");
-    kept = LoadBuiltin(name, extension, wantsAll);
+    // The very file first: "Stone.png" and "Stone.mat" have one name.
+    kept = LoadBuiltin(file, extension, wantsAll);
+    if (!kept.object()) kept = LoadBuiltin(name, extension, wantsAll);
     if (!kept.object()) {
       LogManager::instance().LogError("找不到资源==" + name);
       return {};

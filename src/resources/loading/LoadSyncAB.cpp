@@ -22,7 +22,7 @@ Value LoadSyncAB::JLoadSyncFromFile(const std::string& pathName, bool isABPackag
   const Ref<ResVO> resVO = GameVersion::instance().GetBundleOfAsset(pathName);
   if (!resVO) return Refuse(pathName + "  == 找不到对应ab资源");
 
-  const std::string local = resVO->realPath(), serverName = resVO->wwwPath();
+  const std::string local = _abAdapter->LocalPathOf(*resVO), serverName = resVO->wwwPath();
   Ref<ABAsset> record = _abAdapter->Claim(local, serverName);
   if (!record) {
     if (resVO->needsDecoding()) return Refuse("暂时并不支持同步加载一个压缩的文件 ：" + local + " !");
@@ -42,7 +42,7 @@ Value LoadSyncAB::JLoadSyncFromFile(const std::string& pathName, bool isABPackag
 std::vector<std::string> LoadSyncAB::LoadDependencies(std::string_view guidPath, std::string_view parentUrl) {
   std::vector<std::string> paths;
   for (const Ref<ResVO>& resVO : DependenciesOf(guidPath)) {
-    const std::string& local = paths.emplace_back(resVO->realPath());
+    const std::string& local = paths.emplace_back(_abAdapter->LocalPathOf(*resVO));
     if (_abAdapter->HasAB(local) || Open(resVO, true)) {
       _abAdapter->Claim(local, parentUrl);
     } else {
@@ -53,7 +53,7 @@ std::vector<std::string> LoadSyncAB::LoadDependencies(std::string_view guidPath,
 }
 
 Ref<ABAsset> LoadSyncAB::Open(const Ref<ResVO>& resVO, bool isDependencies) {
-  const std::string local = resVO->realPath();
+  const std::string local = _abAdapter->LocalPathOf(*resVO);
   const Ref<Bundle> bundle = AssetManager::AssetBundle_LoadFromFile(local);
   if (!bundle) return nullptr;
   auto record = New<ABAsset>(local, bundle, isDependencies, resVO);

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "host/core/Text.h"
+#include "host/files/Path.h"
 
 /// Scripts and compiled data are packed with every byte XORed with a key. It deters a glance; it is not encryption.
 namespace motte::Scrambling {
@@ -22,8 +23,11 @@ inline std::string PackedPath(std::string_view path) {
   return Text::Replace(path, ".lua", IsScript(path) ? ".bytes" : ".txt");
 }
 
-/// Whether the file of that resource path is packed scrambled.
-inline bool AppliesTo(std::string_view path) { return IsScript(path) || Text::Contains(path, "_jit"); }
+/// Whether the file of that resource path is packed scrambled. A script is found without its extension too.
+inline bool AppliesTo(std::string_view path) {
+  const bool isBareScript = Text::Contains(path, "LuaScript/") && Path::Extension(path).empty();
+  return IsScript(path) || isBareScript || Text::Contains(path, "_jit");
+}
 
 /// Scrambles and unscrambles alike, with the lowest byte of the key.
 inline std::string Apply(std::string bytes, int key) {

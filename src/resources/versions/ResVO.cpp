@@ -64,9 +64,10 @@ bool ResVO::isPersistentFile() const {
 
 bool ResVO::isStreamingFile() const {
   if (StreamingFileUtil::IsExistFile(installedPath())) return true;
-  if (isCustomAsset) return false;
-  // The package's listing leaves out the folder of compressed bundles, and what lies in the asset pack.
-  if (isZip) return Files::IsFile(Path::Join(PathData::builtinStorage(), pathGuid()));
+  // The package's listing leaves out loose files other than sound banks, compressed bundles, and the asset pack.
+  if (isCustomAsset || isZip) {
+    return Files::IsFile(Path::Join(PathData::builtinStorage(), isCustomAsset ? guidName : pathGuid()));
+  }
   return AssetPackManager::request && AssetPackManager::request->Locate(pathGuid());
 }
 

@@ -25,6 +25,8 @@ class ResVO : public Object {
   /// kept until `ClearRealPathCache`.
   std::string realPath();
   void ClearRealPathCache() { _realPathCache.clear(); }
+  /// The local path of the bundle in the app package, whether or not it is there.
+  std::string packagedBundlePath() const;
   /// Whether the file is installed. False for as long as `realPath` is the packaged file.
   bool isPersistentFile() const;
   /// Whether the file is compressed and not installed yet.
@@ -65,8 +67,6 @@ class ResVO : public Object {
   bool isUpdateCurVersioConfig = false;
 
  private:
-  std::string packagedBundlePath() const;
-
   std::string _realPathCache;
 };
 

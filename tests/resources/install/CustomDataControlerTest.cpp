@@ -57,6 +57,17 @@ TEST_F(CustomDataControlerTest, CopiesWhatIsMissingAndOverwritesNothing) {
       "fails('required', CustomDataControler.instance.StartCustomDataCheck, CustomDataControler.instance, print, nil)");
 }
 
+TEST_F(CustomDataControlerTest, CopiesLooseFilesThatAreNoSoundBanks) {
+  game.Write("CustomDatas/News/today.txt", "news");
+  game.Write("CustomDatas/News/far.bnk", "on demand");
+  game.PackAndOpen();
+  GameVersion::instance().InitGameVersionConfig();
+  lua.Run("check('')");
+  EXPECT_EQ(StoryOnceDone(), "1/4 2/4 3/4 4/4  done.");
+  EXPECT_EQ(Files::ReadIfPresent(Roots::persistent + "/CustomDatas/News/today.txt"), "news");
+  EXPECT_THAT(PersistentFileUtil::ReadFile("ABAsset/Version.txt"), HasSubstr("today.txt"));
+}
+
 TEST_F(CustomDataControlerTest, AFileThatFailsIsLeftForTheNextRun) {
   const std::string packaged = StreamingFileUtil::folder() + "/" + kBanks + "b.bnk";
   Files::Write(packaged, "wrong");

@@ -288,6 +288,24 @@ TEST_F(AssetManagerTest, ThePackagedFileServesOnlyItsOwnVersion) {
   EXPECT_TRUE(AssetManager::CheckResExists(*newer));
 }
 
+TEST_F(AssetManagerTest, ABundleOpenedFromThePackageServesUntilItsReleaseAfterAnUpdate) {
+  Start();
+  EXPECT_EQ(AssetManager::LoadTextFileStringSync("Config/data.txt"), "plain");
+  game.Write("ResourcesData/Config/data.txt", "updated");
+  const TempFolder later;
+  game.PackInto(later.path());
+  const Ref<ResVO> packaged = BundleOf("Config/data.txt");
+  const auto newer = ResVO::Of(GameVersionABVO{packaged->name, packaged->guidName, "newer"});
+  PersistentFileUtil::WriteFile(newer->installedPath(), Files::Read(later / ("app/assets/" + newer->installedPath())));
+  GameVersion::instance().AddDeCompressPackageResVO(*newer);
+
+  EXPECT_EQ(AssetManager::LoadTextFileStringSync("Config/data.txt"), "plain");
+  Load("Config/data.txt");
+  EXPECT_THAT(answered, SizeIs(1));
+  AssetManager::DestroyAsset("Config/data.txt");
+  EXPECT_EQ(AssetManager::LoadTextFileStringSync("Config/data.txt"), "updated");
+}
+
 TEST_F(AssetManagerTest, TheResourcesBuildLoadsBuiltInResourcesAndLooseFiles) {
   game.Write("Resources/UI/logo.png", PngOf(2, 2));
   game.Write("Resources/UI/Box.prefab", "{}");
