@@ -10,7 +10,7 @@
 #include "host/scene/Component.h"
 #include "lib/logging/LogManager.h"
 #include "lib/reporting/CrashReporter.h"
-#include "net/wire/Zlib.h"
+#include "lib/util/Zlib.h"
 #include "platform/PlatformManager.h"
 #include "resources/loading/AssetManager.h"
 

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "app/script/LuaSamePropertyObjectUtil.h"
 #include "host/core/Log.h"
 #include "host/scene/Clock.h"
 #include "lib/logging/LogManager.h"
@@ -80,6 +81,7 @@ std::optional<IpAddress> SocketConnection::FindAddress(const std::string& name) 
 }
 
 void SocketConnection::BeginConnect(const IpAddress& address, int port, const std::string& server) {
+  _lastAsked = std::chrono::steady_clock::now();
   _socket = New<TcpClient>(address.family());
   LogManager::instance().LogNormal(fmt::format("{} CONNECTING {} ...", address.isIpv6() ? "ipv6" : "ipv4", server));
   _socket->SetNoDelay();
@@ -131,6 +133,7 @@ void SocketConnection::SendMsg(const Instruction& instruction) {
   if (!_connected) return;
   if (!_socket->isConnected()) return TearDown(true, true, SocketEvent::SOCKET_ERROR_SYSTEM_DISCONNECT, _connectEvent);
 
+  _lastAsked = std::chrono::steady_clock::now();
   _messageSn = NextSequenceNumber(_messageSn);
   Request request{.sn = _messageSn,
                   .sendSysTime = ServerTimeManager::instance().curTime(),
@@ -146,6 +149,9 @@ void SocketConnection::SendMsg(const Instruction& instruction) {
 
   Ref<SocketStream> frame;
   try {
+    if (const Ref<LuaTable> table = request.value.As<LuaTable>()) {
+      request.value = LuaSamePropertyObjectUtil::CopyLuaTableToObj(table);
+    }
     frame = request.ToFrame();
     request.value = {};
     _sendSn = NextSequenceNumber(_sendSn);

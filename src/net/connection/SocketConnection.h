@@ -117,6 +117,8 @@ class SocketConnection : public Object {
   /// Forgets the request, and gives its client record, if any.
   Ref<SocketClientVO> TakeRequest(int sn, int moduleId, int cmd);
 
+  /// Whether a connect or a request is still open. Some requests are never answered, so it gives up after a while.
+  bool isAwaitingServer() const;
   void QueueResponse(Ref<Response> response, const std::stop_token& stop);
   void DoResponse(Ref<Response> response);
   void DoEvent(Object& event);
@@ -127,6 +129,8 @@ class SocketConnection : public Object {
   std::atomic<bool> _backType = false;
   ResponseQueue _responese;
   int _sendSn = 0;
+  /// When the last connect or request was made.
+  std::chrono::steady_clock::time_point _lastAsked;
   Thread _connectThread;
 
   /// Taken before `_lock`, never after it.

@@ -9,13 +9,13 @@
 #include "lib/convert/SamePropertyObjectUtil.h"
 #include "lib/json/JSON.h"
 #include "lib/logging/LogManager.h"
+#include "lib/util/Zlib.h"
 #include "net/connection/SocketConnection.h"
 #include "net/replies/CJsonPool.h"
 #include "net/replies/ProtocolEvent.h"
 #include "net/replies/SocketResponsePool.h"
 #include "net/wire/ResponseType.h"
 #include "net/wire/SocketStream.h"
-#include "net/wire/Zlib.h"
 
 namespace motte {
 namespace {
@@ -69,8 +69,16 @@ void SocketConnection::QueueResponse(Ref<Response> response, const std::stop_tok
   _responese.Push(std::move(response));
 }
 
+bool SocketConnection::isAwaitingServer() const {
+  constexpr std::chrono::seconds kPatience{5};
+  const std::lock_guard lock(_lock);
+  const bool isOpen = _connected ? !_clientData.empty() : static_cast<bool>(_socket);
+  return isOpen && std::chrono::steady_clock::now() - _lastAsked < kPatience;
+}
+
 void SocketConnection::DispatchResponse() {
   ReleaseRemains();
+  if (isAwaitingServer()) MainThread::NoteWaiting();
   for (int budget = MAX_RESPONSE_HANDLE_NUM; budget > 0; --budget) {
     std::optional<Ref<Object>> item = _responese.TryPop();
     if (!item) return;

@@ -6,8 +6,8 @@
 #include "host/core/Log.h"
 #include "host/script/LuaTable.h"
 #include "lib/logging/LogManager.h"
+#include "lib/util/Zlib.h"
 #include "net/wire/SocketByte.h"
-#include "net/wire/Zlib.h"
 
 namespace motte {
 namespace {

@@ -68,6 +68,7 @@ void XUILocalize::SetValue(const std::string& value) {
 }
 
 void XUILocalize::OnLocalize() {
+  languageName = XLocalizationTextPath::GetCurrentLgId();
   if (key.empty()) return;
   try {
     SetValue(LookUp().value_or(""));
@@ -95,14 +96,11 @@ void XUILocalize::OnCreate() {
 
 void XUILocalize::OnFirstFrame() {
   mStarted = true;
-  languageName = XLocalizationTextPath::GetCurrentLgId();
   OnLocalize();
 }
 
 void XUILocalize::OnEnable() {
-  if (!mStarted || languageName == XLocalizationTextPath::GetCurrentLgId()) return;
-  languageName = XLocalizationTextPath::GetCurrentLgId();
-  OnLocalize();
+  if (mStarted && languageName != XLocalizationTextPath::GetCurrentLgId()) OnLocalize();
 }
 
 std::optional<std::string> XUILocalize::LookUp() {

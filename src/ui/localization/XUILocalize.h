@@ -28,7 +28,7 @@ class XUILocalize : public Component {
   /// The module's table.
   std::string fileName;
   std::string key;
-  /// The language id that it last caught up with.
+  /// The language id in which it last showed its text.
   std::string languageName;
   std::string DEBUGSHOWPATH;
 

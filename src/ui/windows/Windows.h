@@ -94,6 +94,7 @@ class Windows : public Component {
   bool _isAlive = false;
   /// Closed with the kill flag. A `removeTime` of 0 cannot tell that while the server clock itself reads 0.
   bool _isKilled = false;
+  bool _isDisposed = false;
 };
 
 }  // namespace motte

@@ -96,9 +96,9 @@ void WinsManager::RealyOpenWin(const std::string& key, Layer layer, const Value&
 
   FreezeFor(0);
   Announce(GameEventType::WINDOW_LOAD, {key});
-  _loadingSn.insert(key);
-  AssetManager::LoadAsset(
-      key, {this, [this, request](const Value& loaded, const Value&) { LoadWinComplete(loaded, request); }});
+  _loadingSn[key] = request;
+  AssetManager::LoadAsset(key,
+                          {this, [this, key](const Value& loaded, const Value&) { LoadWinComplete(loaded, key); }});
 }
 
 void WinsManager::RealyOpenWin(Handle<SceneObject> gameObj, const std::string& key, Layer layer, const Value& data,
@@ -111,10 +111,11 @@ void WinsManager::RealyOpenWin(Handle<SceneObject> gameObj, const std::string& k
   OpenNew(window, request);
 }
 
-void WinsManager::LoadWinComplete(const Value& loaded, const WindowsOperData& request) {
-  const std::string& key = request.key;
+void WinsManager::LoadWinComplete(const Value& loaded, const std::string& key) {
   Announce(GameEventType::WINDOW_LOAD_COMPLEGE, {key});
-  if (_loadingSn.erase(key) == 0) return;
+  const auto waiting = _loadingSn.extract(key);
+  if (!waiting) return;
+  const WindowsOperData& request = waiting.mapped();
   if (loaded.isNone()) {
     return LogManager::instance().LogWarning("WinsManager open的回调 加载结果为null 请检查 prefab：" + key);
   }
@@ -285,11 +286,12 @@ void WinsManager::CheckDispose(bool force) {
     return each->isAlive() || each->keepTime == kKeptForEver || !isOver;
   });
   for (const Handle<Windows>& window : due) {
-    if (window && _winDepot.contains(window->winId)) KillWin(*window);
+    if (window) KillWin(*window);
   }
 }
 
 void WinsManager::KillWin(Windows& window) {
+  if (std::exchange(window._isDisposed, true)) return;
   if (_winDepot.Remove(window.winId)) SnManager::instance().DisposeSn(window.winId);
   LogFailureOf([&] { window.Dispose(); });
   if (!window.isDestroyed()) window.sceneObject().Destroy();
@@ -302,7 +304,7 @@ void WinsManager::KillAllWin() {
   }
   // Also those that a close hook has opened again, and what it has queued.
   for (const Handle<Windows>& window : AllWindows()) {
-    if (window && _winDepot.contains(window->winId)) KillWin(*window);
+    if (window) KillWin(*window);
   }
   _winDepot.clear();
   _nextFrameOpen.reset();

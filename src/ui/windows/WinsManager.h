@@ -1,7 +1,7 @@
 #pragma once
 
 #include <deque>
-#include <unordered_set>
+#include <unordered_map>
 
 #include "ui/windows/Windows.h"
 #include "ui/windows/WindowsOperData.h"
@@ -32,9 +32,11 @@ class WinsManager : public Object {
 
   // At once.
   /// Loads the template when there is no such window yet. Dropped while that key is loading.
-  void RealyOpenWin(const std::string& key, Layer layer, const Value& data, const WindowCallback& back, const Value& openParam);
+  void RealyOpenWin(const std::string& key, Layer layer, const Value& data, const WindowCallback& back,
+                    const Value& openParam);
   /// Opens an object that the caller has made, unless a window of that key exists: that one is opened instead.
-  void RealyOpenWin(Handle<SceneObject> gameObj, const std::string& key, Layer layer, const Value& data, const Value& openParam);
+  void RealyOpenWin(Handle<SceneObject> gameObj, const std::string& key, Layer layer, const Value& data,
+                    const Value& openParam);
   void RealyCloseWin(const std::string& key, bool rightNowKill = false, const Value& closeParam = {});
   /// Closes every window of the layer but those named, and gives them.
   WindowList CloseWinType(Layer layer, const Keys& extraArray);
@@ -46,6 +48,7 @@ class WinsManager : public Object {
 
   /// Disposes the closed windows that are due. Unless forced, it waits for a later call while atlases are loading.
   void CheckDispose(bool force = false);
+  /// Disposes it, open or not. A second call does nothing.
   void KillWin(Windows& window);
   /// Drops the queue and the loads under way, and closes and disposes every window.
   void KillAllWin();
@@ -72,7 +75,7 @@ class WinsManager : public Object {
   /// A snapshot, in the order of registration, so that hooks may add and remove windows.
   WindowList AllWindows() const;
 
-  void LoadWinComplete(const Value& loaded, const WindowsOperData& request);
+  void LoadWinComplete(const Value& loaded, const std::string& key);
   void Register(Windows& window, const std::string& key, Layer layer);
   void OpenNew(Windows& window, const WindowsOperData& request);
   void OpenExisting(Windows& window, const WindowsOperData& request);
@@ -86,8 +89,9 @@ class WinsManager : public Object {
 
   /// By serial number, from registration to disposal.
   OrderedMap<int, Handle<Windows>> _winDepot;
-  /// The keys whose templates are loading.
-  std::unordered_set<std::string> _loadingSn;
+  /// The opens whose templates are loading, by key. They are kept here, since a load that was stopped may still
+  /// deliver, and must then serve the open that came after it.
+  std::unordered_map<std::string, WindowsOperData> _loadingSn;
   std::deque<WindowsOperData> _openList;
   /// An open that has been announced, and is carried out in the next frame.
   std::optional<WindowsOperData> _nextFrameOpen;

@@ -75,7 +75,7 @@ void DescribeManagers(Types& types) {
       .Method("KillAllWin", &WinsManager::KillAllWin)
       .Method("updateAllWin", &WinsManager::updateAllWin)
       .Method("UpdateOneWins", &WinsManager::UpdateOneWins)
-      .Method("CheckHasViewShow", &WinsManager::CheckHasViewShow);
+      .Method("CheckHasViewShow", [](WinsManager& self, Any keys) { return self.CheckHasViewShow(KeysOf(keys)); });
 
   types.Class<LayerManager>("GameFrameWork.LayerManager")
       .StaticProperty("instance", &LayerManager::instance)

@@ -1,10 +1,10 @@
 #include <fmt/ranges.h>
 
 #include "host/core/Hashtable.h"
+#include "lib/util/Zlib.h"
 #include "net/wire/HashAlgorithms.h"
 #include "net/wire/Request.h"
 #include "net/wire/SocketByte.h"
-#include "net/wire/Zlib.h"
 #include "servers/GameFrames.h"
 #include "support/Script.h"
 #include "support/Testing.h"

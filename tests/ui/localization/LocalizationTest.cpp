@@ -164,6 +164,12 @@ TEST_F(LocalizationTest, ASwitchReachesLabelsBetweenItsTwoEventsAndHiddenOnesLat
   EXPECT_EQ(hidden->text(), "你好");
   hidden->sceneObject().SetActive(true);
   EXPECT_EQ(hidden->text(), "Hello");
+
+  // Back to the language that it started in, unseen.
+  shown->sceneObject().SetActive(false);
+  manager.ChangeLg("zh-CN");
+  shown->sceneObject().SetActive(true);
+  EXPECT_EQ(shown->text(), "3送给关羽");
 }
 
 TEST_F(LocalizationTest, ALiteralOutlastsKeysAndAGapIsNamed) {

@@ -59,7 +59,8 @@ TEST(WindowsTest, TheQueueTakesOneStepAFrameAndFreezes) {
     expect(heard(30), "1:LIFE_READY_OPEN 2:OPEN 10:LIFE_READY_OPEN 11:OPEN 12:LIFE_READY_OPEN")
     expect(wins:GetWin(Slow), slow)
     fails("传入的prefa字符串为空", wins.OpenWin, wins, "", layers.UI)
-  )"), EndsWell());
+  )"),
+              EndsWell());
 }
 
 TEST(WindowsTest, EachOpenWindowGetsItsOwnBandOfDepths) {
@@ -76,7 +77,8 @@ TEST(WindowsTest, EachOpenWindowGetsItsOwnBandOfDepths) {
     expect(heard(0), "0:HIDE 0:SHOW") expect(a.winDepth, 501000) expect(b.winDepth, 500000)
     local closed = wins:CloseWinType(layers.UI, {A})
     expect(closed.Count, 1) expect(closed[0], b) assert(not wins:CheckHasViewShow{B, "none"})
-  )"), EndsWell());
+  )"),
+              EndsWell());
 }
 
 TEST(WindowsTest, AClosedWindowIsKeptUntilItIsDue) {
@@ -93,7 +95,8 @@ TEST(WindowsTest, AClosedWindowIsKeptUntilItIsDue) {
     wins:RealyOpenWin(Slow, layers.UI, nil, nil, nil)
     wins:KillAllWin()
     frames(10) expect(left(), 0) assert(not Host.Object.IsAlive(a) and not wins:isWindowShowing(Slow))
-  )"), EndsWell());
+  )"),
+              EndsWell());
 }
 
 TEST(WindowsTest, AnOpenThatIsCancelledOrFailsLeavesNothing) {
@@ -106,6 +109,20 @@ TEST(WindowsTest, AnOpenThatIsCancelledOrFailsLeavesNothing) {
   )");
   EXPECT_THAT(outcome, EndsWell());
   EXPECT_THAT(outcome.err, HasSubstr("ReadyOpen加载回调出错--prefab:UI/Bare.prefab"));
+}
+
+TEST(WindowsTest, AnOpenAfterACancelledOneKeepsItsOwnLayerAndCallback) {
+  EXPECT_THAT(PlayWithWindows(R"(
+    for key, cancel in pairs{[A] = wins.RealyCloseWin, [B] = function() wins:KillAllWin() end} do
+      local called
+      wins:RealyOpenWin(key, layers.UI, nil, function() called = "cancelled" end)
+      cancel(wins, key)
+      wins:RealyOpenWin(key, layers.GUIDE, nil, function() called = "wanted" end)
+      expect(await(function() return called end), "wanted")
+      frames(5) expect(wins:GetWin(key).layerType, layers.GUIDE) expect(wins:GetWindowsByLayer(layers.UI).Count, 0)
+    end
+  )"),
+              EndsWell());
 }
 
 TEST(WindowsTest, TheAlertIsOneWindowThatOnlyItsSecondButtonCloses) {
@@ -129,7 +146,8 @@ TEST(WindowsTest, TheAlertIsOneWindowThatOnlyItsSecondButtonCloses) {
     Alert.CallAlertWindow("third", "OK", nil, nil) frames(2)
     alert = wins:GetWin(key)
     expect(alert.TxtContent.text, "third") assert(not alert.Btn1.sceneObject.activeSelf)
-  )"), EndsWell());
+  )"),
+              EndsWell());
 }
 
 TEST(WindowsTest, HudObjectsFollowTheirPins) {
@@ -145,7 +163,8 @@ TEST(WindowsTest, HudObjectsFollowTheirPins) {
     expect(tag.transform.localScale.x, 0.5) expect(widget.alpha, 0.25) assert(calls > 0 and not other.activeSelf)
     pin:Destroy() frames(3)
     assert(not tag.activeSelf)
-  )"), EndsWell());
+  )"),
+              EndsWell());
 }
 
 }  // namespace

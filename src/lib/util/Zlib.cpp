@@ -1,4 +1,4 @@
-#include "net/wire/Zlib.h"
+#include "lib/util/Zlib.h"
 
 #define ZLIB_CONST
 #include <fmt/format.h>
