@@ -2,6 +2,7 @@
 #include <unordered_set>
 
 #include "app/pools/PoolManager.h"
+#include "host/core/RaisedFlag.h"
 #include "host/physics/BoxCollider.h"
 #include "ui/grids/GridHandlers.h"
 #include "ui/grids/VirtualGrid.h"
@@ -9,17 +10,6 @@
 
 namespace motte {
 namespace {
-
-/// Keeps a flag raised for as long as it lives.
-class RaisedFlag {
- public:
-  explicit RaisedFlag(bool& flag) : _flag(flag) { _flag = true; }
-  RaisedFlag(const RaisedFlag&) = delete;
-  ~RaisedFlag() { _flag = false; }
-
- private:
-  bool& _flag;
-};
 
 int SaturatedSum(int a, int b) { return static_cast<int>(std::clamp<int64_t>(int64_t{a} + b, -INT_MAX, INT_MAX)); }
 

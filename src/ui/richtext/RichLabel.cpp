@@ -6,6 +6,7 @@
 
 #include "host/core/Error.h"
 #include "host/core/Log.h"
+#include "host/core/RaisedFlag.h"
 #include "host/core/Text.h"
 #include "lib/json/JSON.h"
 #include "lib/logging/LogManager.h"
@@ -51,8 +52,8 @@ int RichLabel::GetLineNum() const { return lineMap ? static_cast<int>(lineMap->r
 
 void RichLabel::SetText(const std::optional<std::string>& value, Value addInfo) {
   if (!value) Log::Warning("RichLabel.SetText(string value) value 不能为null 引发异常");
-  if (std::exchange(_isSettingText, true)) throw Error("A RichLabel's text cannot be set while it is being laid out");
-  const std::unique_ptr<bool, void (*)(bool*)> reset(&_isSettingText, [](bool* flag) { *flag = false; });
+  if (_isSettingText) throw Error("A RichLabel's text cannot be set while it is being laid out");
+  const RaisedFlag busy(_isSettingText);
 
   _addInfo = std::move(addInfo);
   _text = Text::FromBytes(value.value_or(""));

@@ -39,6 +39,7 @@ MATCHER(IsAboutEqual, "") { return std::abs(std::get<0>(arg) - std::get<1>(arg))
 TEST(UITextTest, OnlyCodesAreStripped) {
   EXPECT_EQ(UIText::StripCodes("[b][ff0000]a[-][/b][url={\"k\":1}]b[/url][sub]c[-]"), "abc");
   EXPECT_EQ(UIText::StripCodes("[x] [12345] [#C1] [] [[u]a] ["), "[x] [12345] [#C1] [] [a] [");
+  EXPECT_EQ(UIText::StripCodes("see you on [20261226]"), "see you on [20261226]");
   EXPECT_EQ(UIText::EncodeColor({1, 0.5F, 0, 1}), "FF8000");
 }
 
@@ -133,7 +134,9 @@ TEST_F(LabelTest, ALinkIsUnderlinedAndFoundUnderThePointer) {
   for (int x = 120; x < 160; ++x) EXPECT_THAT(image.at(x, rule), IsColor(kWhite)) << x;
   EXPECT_THAT(image.at(119, rule), IsColor(kBlack));
 
-  const auto urlAt = [&](float x, float y) { return label->GetUrlAtPosition(label->transform().TransformPoint({x, y})); };
+  const auto urlAt = [&](float x, float y) {
+    return label->GetUrlAtPosition(label->transform().TransformPoint({x, y}));
+  };
   EXPECT_EQ(urlAt(21, -10), "go");
   EXPECT_EQ(urlAt(19, -10), std::nullopt);
   EXPECT_EQ(urlAt(61, -10), std::nullopt);

@@ -100,13 +100,12 @@ std::string UIText::EncodeColor(Color color) {
 }
 
 std::optional<Color> UIText::ParseColor(std::string_view digits) {
-  if (digits.size() != 6 && digits.size() != 8) return std::nullopt;
+  if (digits.size() != 6) return std::nullopt;
   uint32_t bits = 0;
   const char* end = digits.data() + digits.size();
   if (std::from_chars(digits.data(), end, bits, 16).ptr != end) return std::nullopt;
-  if (digits.size() == 6) bits = bits << 8 | 0xFF;
   const auto channel = [bits](int shift) { return static_cast<float>(bits >> shift & 0xFF) / 255; };
-  return Color{channel(24), channel(16), channel(8), channel(0)};
+  return Color{channel(16), channel(8), channel(0), 1};
 }
 
 }  // namespace motte

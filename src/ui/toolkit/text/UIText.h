@@ -30,7 +30,7 @@ struct StyledText {
 
 /// The formatting codes of labels. Anything else in brackets is plain text.
 ///
-///     [RRGGBB] or [RRGGBBAA] ... [-]     a colour, multiplied by the label's; they nest
+///     [RRGGBB] ... [-]                   a colour, multiplied by the label's; they nest
 ///     [c] ... [/c]                       colours that the label's does not change
 ///     [b] [i] [u] [s] [sup] [sub]        bold, italic, underlined, struck, raised, lowered; each ends at [/b] ...
 ///     [url=id] ... [/url]                a link
@@ -41,7 +41,7 @@ class UIText {
 
   /// Six upper-case hexadecimal digits.
   static std::string EncodeColor(Color color);
-  /// Six or eight hexadecimal digits; nothing for any other text.
+  /// The opaque colour of six hexadecimal digits; nothing for any other text.
   static std::optional<Color> ParseColor(std::string_view digits);
 };
 
