@@ -98,10 +98,11 @@ Ref<DeviceObject> MakePlayer() {
   clipboard->Define("setPrimaryClip",
                     [](const DeviceObject& clip) { Clipboard::SetText(clip.Call<std::string>("text")); });
 
-  // No keyboard ever covers a part of the window.
+  // No keyboard ever covers a part of the window. Callers take what is missing from the first height for one, so a
+  // window that has shrunk still answers with that.
   const auto view = New<DeviceObject>("view");
-  view->Define("getWindowVisibleDisplayFrame", [](DeviceObject& rect) {
-    rect.Define("height", [height = Screen::displayHeight()] { return height; });
+  view->Define("getWindowVisibleDisplayFrame", [firstHeight = Screen::displayHeight()](DeviceObject& rect) {
+    rect.Define("height", [height = std::max(firstHeight, Screen::displayHeight())] { return height; });
   });
 
   const auto activity = New<DeviceObject>("activity");

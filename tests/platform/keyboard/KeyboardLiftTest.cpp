@@ -93,5 +93,13 @@ TEST_F(KeyboardLift, NothingIsLiftedWithoutAScreenHeightOrADevice) {
   EXPECT_EQ(log.text(), "");
 }
 
+TEST(DesktopKeyboard, AWindowThatShrinksIsNotTakenForOne) {
+  PlatformManager::instance().Init();
+  const auto keyboard = SceneObject::Create()->AddComponent<KeyboardTest>();
+  keyboard->CalTextHeight = false;
+  Screen::SetDisplaySize(Screen::displayWidth(), Screen::displayHeight() - 400);
+  EXPECT_EQ(keyboard->AndroidGetKeyboardHeight(), 0);
+}
+
 }  // namespace
 }  // namespace motte::test

@@ -84,11 +84,12 @@ void VideoPlayer::Advance() {
   if (_shownFor < frameTime) return;
 
   bool isOver = false;
-  const bool isSound = Attempt([&] {
+  const bool isIntact = Attempt([&] {
     for (; _shownFor >= frameTime && !isOver; _shownFor -= frameTime) isOver = !_reader->NextFrame();
-    isOver&& loop ? Rewind() : Show();
+    if (isOver && loop) return Rewind();
+    Show();
   });
-  if (!isSound || !isOver || loop) return;
+  if (!isIntact || !isOver || loop) return;
   Stop();
   onEnd();
 }
