@@ -202,6 +202,18 @@ TEST_F(PanelTest, AnchorsFollowTheirTargetsInOneFrame) {
   EXPECT_EQ(frame->width(), 180);
 }
 
+TEST_F(PanelTest, ALongChainOfAnchorsDoesNotOverflowTheStack) {
+  const auto group = Add<UIWidget>();
+  const Handle<UIWidget> first = Add<UIWidget>({}, group);
+  Handle<UIWidget> last = first;
+  for (int i = 0; i < 30000; ++i) {
+    const auto next = Add<UIWidget>({7, 0}, group);
+    std::exchange(last, next)->anchor(UIRect::kLeft)->target = next->transform();
+  }
+  RunFrames();
+  EXPECT_EQ(first->transform().localPosition().x, 7);
+}
+
 TEST_F(PanelTest, ScreenAnchorsKeepBelowTheNotchAndFollowAResize) {
   root->manualHeight = 400;
   LuaManager::windowsTopAnchorSize = 80;

@@ -149,6 +149,15 @@ TEST_F(SpriteTest, AReplacedAtlasStandsForItsReplacement) {
   EXPECT_THAT([&] { atlas->SetReplacement(proxy); }, FailsWith("itself"));
 }
 
+TEST_F(SpriteTest, ALongChainOfReplacementsDoesNotOverflowTheStack) {
+  const auto first = New<UIAtlas>();
+  Ref<UIAtlas> last = first;
+  for (int i = 0; i < 200000; ++i, last = last->replacement()) last->SetReplacement(New<UIAtlas>());
+  last->SetReplacement(atlas);
+  AddSprite("blue", first);
+  EXPECT_GT(CountPixels(DrawFrame(), kBlue), 0);
+}
+
 TEST_F(SpriteTest, ATextureWidgetFollowsItsMaterial) {
   const auto material = MaterialOf(Sheet());
   const auto widget = AddBox(kWhite, {0, 0, 1, 1}, 0, AddClip({0, 0, 4, 4}));

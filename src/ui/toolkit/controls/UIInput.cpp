@@ -21,6 +21,16 @@ std::string Encode(std::u32string_view characters) {
   return text;
 }
 
+/// The largest count up to `most` that passes the test, as all smaller ones do; 0 when there is none.
+size_t LargestWhere(size_t most, const std::function<bool(size_t)>& passes) {
+  size_t passing = 0;
+  for (size_t failing = most + 1; failing - passing > 1;) {
+    const size_t middle = (passing + failing) / 2;
+    (passes(middle) ? passing : failing) = middle;
+  }
+  return passing;
+}
+
 }  // namespace
 
 std::string UIInput::value() const { return Encode(_characters); }
@@ -184,9 +194,12 @@ size_t UIInput::FitShownPart() {
   };
   size_t first = isSelected() ? _cursor : 0;
   size_t end = first;
-  while (first > _firstShown && fits(first - 1, end)) --first;
-  while (end < length && fits(first, end + 1)) ++end;
-  while (first > 0 && fits(first - 1, end)) --first;
+  const auto extendLeft = [&](size_t limit) {
+    first -= LargestWhere(first - limit, [&](size_t count) { return fits(first - count, end); });
+  };
+  extendLeft(std::min(_firstShown, first));
+  end += LargestWhere(length - end, [&](size_t count) { return fits(first, end + count); });
+  extendLeft(0);
   _firstShown = first;
   return end;
 }

@@ -11,6 +11,9 @@
 namespace motte {
 namespace {
 
+/// A longer chain of anchors takes more than one frame to settle, and so cannot overflow the stack.
+constexpr int kMaxAnchorChain = 200;
+
 /// Of a widget and a panel on one object, the widget is the inner one.
 Handle<UIRect> InnermostRectOn(const SceneObject& object) {
   if (const auto widget = object.GetComponent<UIWidget>()) return widget;
@@ -145,22 +148,24 @@ void UIRect::ResetAnchors() {
   _anchorsDue = true;
 }
 
-void UIRect::RefreshAnchors() {
+void UIRect::RefreshAnchors(int followers) {
   if (!_anchorsDue && updateAnchors != AnchorUpdate::OnUpdate) return;
   if (!isAnchored()) {
     _anchorsDue = false;
   } else if (_anchorFrame != Clock::frameCount()) {
     _anchorFrame = Clock::frameCount();
     _anchorsDue = false;
-    UpdateAnchors();
+    ApplyAnchors(followers);
   }
 }
 
-void UIRect::UpdateAnchors() {
-  if (isAnchored()) OnAnchor({PlaceOf(kLeft), PlaceOf(kBottom), PlaceOf(kRight), PlaceOf(kTop)});
+void UIRect::ApplyAnchors(int followers) {
+  if (!isAnchored()) return;
+  const auto place = [&](Side side) { return PlaceOf(side, followers); };
+  OnAnchor({place(kLeft), place(kBottom), place(kRight), place(kTop)});
 }
 
-std::optional<float> UIRect::PlaceOf(Side side) {
+std::optional<float> UIRect::PlaceOf(Side side, int followers) {
   AnchorPoint* point = _anchors[side].get();
   if (!point || !point->target) return std::nullopt;
   const Transform& target = *point->target;
@@ -171,7 +176,7 @@ std::optional<float> UIRect::PlaceOf(Side side) {
   const bool horizontal = side == kLeft || side == kRight;
   Vector3 place;
   if (UIRect* rect = point->_rect.get()) {
-    rect->RefreshAnchors();
+    if (followers < kMaxAnchorChain) rect->RefreshAnchors(followers + 1);
     const Rect area = rect->localRect();
     const float across = point->relative.value_or(side == kRight || side == kTop ? 1 : 0);
     place = {area.x + area.width * (horizontal ? across : 0.5F), area.y + area.height * (horizontal ? 0.5F : across)};

@@ -54,7 +54,7 @@ class UIRect : public Component {
   /// Looks again for the rects on the targets, and has the anchors applied in the next pass.
   void ResetAnchors();
   /// Applies the anchors now.
-  void UpdateAnchors();
+  void UpdateAnchors() { ApplyAnchors(0); }
 
   AnchorUpdate updateAnchors = AnchorUpdate::OnUpdate;
 
@@ -87,8 +87,10 @@ class UIRect : public Component {
   void Relink();
   void Link() const;
   /// Applies the anchors if they are due, and have not been applied in this frame.
-  void RefreshAnchors();
-  std::optional<float> PlaceOf(Side side);
+  void RefreshAnchors(int followers = 0);
+  /// Its targets are placed first. `followers` counts the rects that are waiting for this one in that way.
+  void ApplyAnchors(int followers);
+  std::optional<float> PlaceOf(Side side, int followers);
 
   /// The enabled rects, in the order they were enabled. One that was disabled leaves a null until the next pass.
   static inline std::vector<UIRect*> _monos;

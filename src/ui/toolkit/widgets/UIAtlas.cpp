@@ -29,7 +29,7 @@ void UIAtlas::RedrawLoadedAtlases() {
 }
 
 void UIAtlas::SetSpriteList(std::vector<Ref<UISpriteData>> sprites) {
-  if (_replacement) return _replacement->SetSpriteList(std::move(sprites));
+  if (_replacement) return source().SetSpriteList(std::move(sprites));
   _sprites = std::move(sprites);
   std::erase(_sprites, Ref<UISpriteData>());
   _spritesByName.clear();
@@ -65,6 +65,12 @@ Rect UIAtlas::UvOf(const UISpriteData& sprite) const {
           size.y / height};
 }
 
+UIAtlas& UIAtlas::source() {
+  UIAtlas* last = this;
+  while (last->_replacement) last = last->_replacement.get();
+  return *last;
+}
+
 void UIAtlas::SetReplacement(Ref<UIAtlas> replacement) {
   for (const UIAtlas* each = replacement.get(); each; each = each->_replacement.get()) {
     if (each == this) throw Error("The atlas " + name + " cannot stand for itself");
@@ -74,18 +80,13 @@ void UIAtlas::SetReplacement(Ref<UIAtlas> replacement) {
 }
 
 Ref<Material> UIAtlas::spriteMaterial() {
-  if (_replacement) _replacement->spriteMaterial();
-  LoadMaterial();
+  for (Ref<UIAtlas> each = this; each; each = each->replacement()) each->LoadMaterial();
   return IfLoaded(source()._material);
 }
 
 void UIAtlas::SetSpriteMaterial(Ref<Material> material) {
-  if (_replacement) {
-    _replacement->SetSpriteMaterial(std::move(material));
-  } else {
-    _material = std::move(material);
-  }
-  RefreshMaterial();
+  source()._material = std::move(material);
+  for (UIAtlas* each = this; each; each = each->_replacement.get()) each->RefreshMaterial();
 }
 
 Ref<Texture> UIAtlas::texture() const {
@@ -95,7 +96,7 @@ Ref<Texture> UIAtlas::texture() const {
 }
 
 void UIAtlas::SetTexture(Ref<Texture> texture) {
-  if (_replacement) return _replacement->SetTexture(std::move(texture));
+  if (_replacement) return source().SetTexture(std::move(texture));
   _texture = std::move(texture);
   Touch();
 }
@@ -137,9 +138,12 @@ void UIAtlas::RefreshMaterial() {
   if (std::ranges::count(waiting, Ref<UIAtlas>(this)) == 0) waiting.emplace_back(this);
 }
 
-void UIAtlas::MarkAsChangedByUI() {
-  if (_replacement) _replacement->MarkAsChangedByUI();
-  Touch();
+void UIAtlas::MarkAsChangedByUI() { source().Touch(); }
+
+uint64_t UIAtlas::version() const {
+  uint64_t latest = 0;
+  for (const UIAtlas* each = this; each; each = each->_replacement.get()) latest = std::max(latest, each->_version);
+  return latest;
 }
 
 bool UIAtlas::CheckIsLowScale() const {

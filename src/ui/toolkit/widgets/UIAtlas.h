@@ -57,7 +57,7 @@ class UIAtlas : public Asset {
   /// Has the sprites and labels that draw from it, or from a related atlas, redrawn.
   void MarkAsChangedByUI();
   /// Differs from its last reading when what it shows may have changed.
-  uint64_t version() const { return _replacement ? std::max(_version, _replacement->version()) : _version; }
+  uint64_t version() const;
 
   /// Whether the material shown is the low-resolution one.
   bool CheckIsLowScale() const;
@@ -83,7 +83,9 @@ class UIAtlas : public Asset {
  private:
   friend void DescribeUiToolkitWidgets(Types&);
 
-  const UIAtlas& source() const { return _replacement ? _replacement->source() : *this; }
+  /// The last of its chain of replacements.
+  UIAtlas& source();
+  const UIAtlas& source() const { return const_cast<UIAtlas*>(this)->source(); }
   void RequestMaterial();
   void Touch();
 
