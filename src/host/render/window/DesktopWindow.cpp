@@ -28,6 +28,8 @@ bool MayTurnTo(bool landscape) {
 }  // namespace
 
 DesktopWindow::Video::Video() {
+  // SDL would try its drivers all the same, and some of them complain on standard error.
+  if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) return;
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
@@ -40,10 +42,7 @@ DesktopWindow::Video::Video() {
 
 DesktopWindow::Video::~Video() { SDL_Quit(); }
 
-bool DesktopWindow::HasDesktop() {
-  if (SDL_WasInit(SDL_INIT_VIDEO) != 0) return true;
-  return (SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY")) && Video().hasDesktop;
-}
+bool DesktopWindow::HasDesktop() { return SDL_WasInit(SDL_INIT_VIDEO) != 0 || Video().hasDesktop; }
 
 DesktopWindow::DesktopWindow(const std::string& title)
     : _window(nullptr, SDL_DestroyWindow), _context(nullptr, SDL_GL_DeleteContext) {
@@ -52,7 +51,8 @@ DesktopWindow::DesktopWindow(const std::string& title)
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+    SDL_GL_SetAttribute(channel, 8);
 
   FitDisplay();
   _window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, _width, _height,
@@ -130,7 +130,8 @@ void DesktopWindow::FitDisplay() {
   _displayHeight = Screen::displayHeight();
   _zoom = 1;
   if (SDL_Rect desktop; SDL_GetDisplayUsableBounds(0, &desktop) == 0) {
-    _zoom = std::min(1.0F, kShareOfDesktop * std::min(Share(desktop.w, _displayWidth), Share(desktop.h, _displayHeight)));
+    _zoom =
+        std::min(1.0F, kShareOfDesktop * std::min(Share(desktop.w, _displayWidth), Share(desktop.h, _displayHeight)));
   }
   _width = Scaled(_displayWidth, _zoom);
   _height = Scaled(_displayHeight, _zoom);

@@ -29,7 +29,7 @@ class DesktopWindow {
     Video(const Video&) = delete;
     ~Video();
 
-    bool hasDesktop;
+    bool hasDesktop = false;
   };
 
   void OnWindowEvent(const SDL_WindowEvent& event);
