@@ -104,8 +104,8 @@ int Run(const RunArguments& arguments) {
   HandleSignals();
   Configure(arguments);
   const int exitCode = Play(arguments);
+  if (exitCode == 0 && Device::isRestartRequested()) StartAnew();
   if (const auto& failure = GameManager::instance().startFailure()) throw Error("The game cannot start: " + *failure);
-  if (Device::isRestartRequested()) StartAnew();
   return exitCode;
 }
 
@@ -123,8 +123,8 @@ Command AddRunCommand(CLI::App& program) {
   parser->add_flag("--headless", arguments->headless, "Open no window and no sound device");
   parser->add_option("--frames", arguments->loop.frames, "Quit after this many frames")
       ->type_name("N")
-      ->check(
-          unless([](const std::string& text) { return NumberText::ParseInt64(text) >= 0; }, "it must be 0 or more"));
+      ->check(unless([](const std::string& text) { return NumberText::ParseInt64(text) >= 0; },
+                     "it must be a whole number, 0 or more"));
   parser->add_option("--step", arguments->loop.step, "Advance the clock by this much a frame, without waiting")
       ->type_name("SECONDS")
       ->check(unless(

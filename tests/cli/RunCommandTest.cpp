@@ -12,6 +12,7 @@ TEST(RunCommandTest, BadUsageAndBadPackagesGetOneLine) {
   const std::pair<Program::Words, std::string> cases[] = {
       {{"run"}, "APP"},
       {{"run", game.path(), "--headless"}, game.path()},
+      {{"run", game.app(), "--data", game.data()}, "--headless"},
       {{"run", game.app(), "--size", "720"}, "--size"},
       {{"run", game.app(), "--step", "nan"}, "--step"},
       {{"run", game.app(), "--frames", "-1"}, "--frames"},
@@ -19,7 +20,7 @@ TEST(RunCommandTest, BadUsageAndBadPackagesGetOneLine) {
       {{"run", game.app(), "--headless", "--data", game.app() + "/package.json"}, "package.json"},
   };
   for (const auto& [arguments, named] : cases) {
-    const Program::Outcome outcome = Program(arguments).Wait();
+    const Program::Outcome outcome = Program(arguments, {"DISPLAY=", "WAYLAND_DISPLAY="}).Wait();
     EXPECT_NE(outcome.exitCode, 0) << named;
     EXPECT_THAT(outcome.err, AllOf(StartsWith("motte: "), HasSubstr(named)));
     EXPECT_EQ(std::ranges::count(outcome.err, '\n'), 1) << outcome.err;
@@ -31,8 +32,8 @@ TEST(RunCommandTest, OptionsShapeTheRun) {
   game.config = R"("settings": {"a": 1, "b": 2})";
   game.Pack();
   const TempFolder home;
-  const Program::Words arguments{"run", "--set", "b=x=y", game.app(), "--headless", "--step", "0.1", "--size", "360x640",
-                                 "--screenshot", home / "last.png"};
+  const Program::Words arguments{"run", "--set",  "b=x=y",   game.app(),     "--headless",     "--step",
+                                 "0.1", "--size", "360x640", "--screenshot", home / "last.png"};
   Program program(arguments, {"XDG_DATA_HOME=" + home.path()});
   ASSERT_TRUE(program.WaitForOutput("1\tx=y\n"));
   program.Signal(SIGTERM);

@@ -93,6 +93,8 @@ Routine GameManager::CheckCanRestartGame(Ref<GameManager> self, Handle<SceneObje
     co_await Wait::RealSeconds(std::exchange(wait, kCheckInterval));
     self->_useTime += kCheckInterval;
   } while (self->_restaring && AssetManager::GetAssetBundleLoadingCount() > 0 && self->_useTime <= kLongestWait);
+  // No hook or tween may run on what is torn down, or leave something behind for the next start.
+  co_await Wait::EndOfFrame();
   runner->Destroy();
   if (self->_restaring) self->ReadyRestartGame();
 }
@@ -102,6 +104,7 @@ void GameManager::ReadyRestartGame() {
   Log::Info("等待资源耗时:" + waited);
   CrashReporter::SetSceneData("RestartGameTime", waited);
   _restaring = false;
+  _startFailure.reset();
 
   // A step that fails must not leave the game half torn down.
   const auto step = [](std::string_view subject, auto work) {
@@ -173,9 +176,8 @@ void GameManager::FixGame(bool restart) {
 void GameManager::ClearAllCache() const { PersistentFileUtil::DeleteFile(PathData::URL_UNCOMPRESS_ASSET); }
 
 void GameManager::ReportStartFailure(std::string_view reason) {
-  if (!Settings::Flag(kHeadlessSetting, false) || _startFailure) return;
-  _startFailure = Text::Replace(reason, "\n", " ");
-  FrameLoop::Quit(1);
+  if (!_startFailure) _startFailure = Text::Replace(reason, "\n", " ");
+  if (Settings::Flag(kHeadlessSetting, false)) FrameLoop::Quit(1);
 }
 
 }  // namespace motte

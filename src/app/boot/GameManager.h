@@ -41,10 +41,9 @@ class GameManager : public Object {
   /// Deletes the installed bundles.
   void ClearAllCache() const;
 
-  /// Call it when the start cannot go on without the player. A headless run has nobody to answer an alert, so it ends,
-  /// with this as its reason.
+  /// Call it when the start cannot go on without the player. A headless run has nobody to answer an alert, so it ends.
   void ReportStartFailure(std::string_view reason);
-  /// The reason that ended a headless run.
+  /// The first such reason since the last restart. A run that ends with one has failed.
   const std::optional<std::string>& startFailure() const { return _startFailure; }
 
   Handle<SceneObject> gameStart;

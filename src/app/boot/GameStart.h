@@ -52,8 +52,6 @@ class GameStart : public Component {
   void OnStartGameLuaMain(const Value& pSelf, std::string_view type, const Values& parms);
   void StartScripts();
   static void InitLanguage();
-  /// Runs a link. Its failure is shown in the alert, which offers the repair.
-  static void OrOfferRepair(const std::function<void()>& link);
 
   Ref<EventData> _initGameStartProgressData;
   Ref<EventData> _startGameLuaMainData;

@@ -65,6 +65,26 @@ Ref<LuaTable> LanguageRow(std::string_view language) {
       "BaseDataManager", "getSingleBaseDataByAttr", "LanguageChange", Hashtable::Of({{"language", language}}), false));
 }
 
+void OfferRepair(std::string_view reason) {
+  GameManager::instance().ReportStartFailure(reason);
+  XLocalizationManager& texts = XLocalizationManager::instance();
+  GameAlert::CallAlertWindow(fmt::format("{}\n\n{}", reason, texts.GetResourcesLanguage("loading9")),
+                             texts.GetResourcesLanguage("loading5"), [](const Value&) {
+                               GameManager::instance().BtnFixGame();
+                               GameManager::instance().DllUpdateRestartGame();
+                             });
+}
+
+/// Runs a link of the chain.
+void OrOfferRepair(const std::function<void()>& link) {
+  try {
+    link();
+  } catch (const std::exception& failure) {
+    Log::Exception(failure);
+    OfferRepair(failure.what());
+  }
+}
+
 }  // namespace
 
 void GameStart::OnCreate() {
@@ -75,7 +95,9 @@ void GameStart::OnCreate() {
     ObbHttpManager::instance().CloseObbDown();
     BeginChain();
   } catch (const std::exception& failure) {
+    // Without the services there is no alert to show.
     GameManager::instance().ReportStartFailure(failure.what());
+    FrameLoop::Quit(1);
     throw;
   }
 }
@@ -137,21 +159,6 @@ void GameStart::OnFirstFrame() {
   });
 }
 
-void GameStart::OrOfferRepair(const std::function<void()>& link) {
-  try {
-    link();
-  } catch (const std::exception& failure) {
-    Log::Exception(failure);
-    GameManager::instance().ReportStartFailure(failure.what());
-    XLocalizationManager& texts = XLocalizationManager::instance();
-    GameAlert::CallAlertWindow(fmt::format("{}\n\n{}", failure.what(), texts.GetResourcesLanguage("loading9")),
-                               texts.GetResourcesLanguage("loading5"), [](const Value&) {
-                                 GameManager::instance().BtnFixGame();
-                                 GameManager::instance().DllUpdateRestartGame();
-                               });
-  }
-}
-
 void GameStart::OnInitStartGameProgress(const Value& /*pSelf*/, std::string_view type, const Values& /*parms*/) {
   SendBeacon(0, "启动初始化");
   EventManager::instance().DelHandler(type, _initGameStartProgressData);
@@ -202,7 +209,7 @@ void GameStart::OnStartGameLuaMain(const Value& /*pSelf*/, std::string_view type
   try {
     StartScripts();
   } catch (const std::exception& failure) {
-    GameManager::instance().ReportStartFailure(failure.what());
+    OfferRepair(failure.what());
     throw;
   }
 }

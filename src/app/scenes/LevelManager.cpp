@@ -108,17 +108,15 @@ void LevelManager::SceneLoadComplete(const std::string& sceneName) {
 }
 
 void LevelManager::LoadAddLevel(const std::string& sceneName) {
-  if (_isSceneChange || !_aliveAddScene.Add(sceneName, GetSceneByName(sceneName))) return;
+  if (_isSceneChange || !_aliveAddScene.Add(sceneName, New<Object>())) return;
+  const AssetCallback onLoaded{_aliveAddScene[sceneName].get(),
+                               [sceneName](const Value&, const Value&) { AddSceneLoadComplete(sceneName); }};
   BeforeInitScene(sceneName);
-  AssetManager::LoadAsset(GetScenePath(sceneName),
-                          {_loads.get(), [self = Handle(this), sceneName](const Value&, const Value&) {
-                             self->AddSceneLoadComplete(sceneName);
-                           }});
+  AssetManager::LoadAsset(GetScenePath(sceneName), onLoaded);
 }
 
-void LevelManager::AddSceneLoadComplete(const std::string& curAddScene) const {
-  // It may have been unloaded again while its bundle was loading.
-  if (_aliveAddScene.contains(curAddScene)) SceneLoader::Load(GetSceneName(curAddScene), SceneMode::Additive);
+void LevelManager::AddSceneLoadComplete(const std::string& curAddScene) {
+  SceneLoader::Load(GetSceneName(curAddScene), SceneMode::Additive);
 }
 
 void LevelManager::UnLoadAddLevel(const std::string& sceneName) {
@@ -152,7 +150,7 @@ void LevelManager::LevelLoadComplete(const std::string& scene, SceneMode mode) c
 
 void LevelManager::Destroy() {
   std::vector<std::string> names;
-  for (const auto& [name, scene] : _aliveAddScene) names.push_back(name);
+  for (const auto& [name, load] : _aliveAddScene) names.push_back(name);
   names.push_back(curSceneName.value_or(""));
   for (const std::string& name : names) {
     LogFailureOf([&] { BeforeDisposeScene(name); });

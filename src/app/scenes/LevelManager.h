@@ -49,17 +49,17 @@ class LevelManager : public Object {
 
   void SceneCommonAssetComplete(const std::string& sceneName);
   void SceneLoadComplete(const std::string& sceneName);
-  void AddSceneLoadComplete(const std::string& curAddScene) const;
+  static void AddSceneLoadComplete(const std::string& curAddScene);
   void LevelLoadComplete(const std::string& scene, SceneMode mode) const;
 
   OrderedMap<std::string, Ref<IScene>> _sceneMap;
-  /// The scenes that were added and not yet unloaded.
-  OrderedMap<std::string, Ref<IScene>> _aliveAddScene;
+  /// The scenes that were added and not yet unloaded, each with the owner of its load's completion.
+  OrderedMap<std::string, Ref<Object>> _aliveAddScene;
   std::string _lastSceneName;
   std::string _gameStartScene;
   /// True while a change loads its bundles.
   bool _isSceneChange = false;
-  /// Owns the completions of the loads under way, so that replacing it drops them.
+  /// Owns the completions of the change under way, so that replacing it drops them.
   Ref<Object> _loads = New<Object>();
   /// When the last change was handed to the scene loader, in ticks.
   int64_t _startTime = 0;

@@ -28,6 +28,25 @@ Routine BindClasses(Ref<LuaState> state, Callback<void(int)> progress, Action co
   complete();
 }
 
+/// Runs the chunk. One without a "main" of its own must not get that of the file before it, which is therefore hidden
+/// meanwhile: behind false, since scripts may guard against new globals.
+Ref<LuaFunction> MainDefinedBy(LuaFunction& chunk, LuaTable& globals) {
+  const Value earlier = globals.GetRaw("main"), hidden = false;
+  if (!earlier.isNone()) globals.Set("main", hidden);
+  const auto takeMain = [&]() -> Ref<LuaFunction> {
+    const Value main = globals.GetRaw("main");
+    if (main == hidden) globals.Set("main", earlier);
+    return main.As<LuaFunction>();
+  };
+  try {
+    chunk.CallOrThrow();
+  } catch (const std::exception&) {
+    takeMain();
+    throw;
+  }
+  return takeMain();
+}
+
 /// Leaving through `os.exit` must still run the quit hooks and join the threads.
 void QuitFromScript(const Value& code) { FrameLoop::Quit(code.isNumber() ? code.AsInt32() : code == Value(false)); }
 
@@ -56,12 +75,8 @@ Value LuaSvr::StartOrThrow(std::string_view path) {
   const std::optional<Bytes> chunk = loadFile(std::string(path));
   if (!chunk) throw Error(fmt::format("Can't find {}", path), "");
 
-  const Ref<LuaTable> globals = _mainState->globals();
-  const Value earlierMain = globals->GetRaw("main");
-  _mainState->Compile(*chunk, path)->CallOrThrow();
-  // A file without a "main" of its own must not get the table of the file before it.
-  const Value main = globals->GetRaw("main");
-  return main != earlierMain && main.As<LuaFunction>() ? main.As<LuaFunction>()->CallOrThrow() : Value();
+  const Ref<LuaFunction> main = MainDefinedBy(*_mainState->Compile(*chunk, path), *_mainState->globals());
+  return main ? main->CallOrThrow() : Value();
 }
 
 std::optional<Bytes> LuaSvr::loadFile(const std::string& fn) {

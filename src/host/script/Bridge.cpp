@@ -97,6 +97,9 @@ int Bridge::Trace(lua_State* lua) {
 
 void Bridge::PushFailure(lua_State* lua, const std::string& subject, const char* reason) {
   lua_settop(lua, 0);
+  // Compiled code trusts LuaJIT's note of which coroutine is running. A call into the main one changes that note, and
+  // an error does not put it back; this empty call does.
+  lua_cpcall(lua, [](lua_State*) { return 0; }, nullptr);
   luaL_where(lua, 1);
   lua_pushfstring(lua, "%s: %s", subject.c_str(), reason);
   lua_concat(lua, 2);

@@ -1,9 +1,15 @@
 #include <csignal>
 
+#include "app/boot/GameManager.h"
+#include "host/assets/SceneLoader.h"
 #include "host/files/Files.h"
+#include "host/scene/FrameLoop.h"
 #include "support/LuaTexts.h"
 #include "support/ScriptedGame.h"
 #include "support/Testing.h"
+#include "ui/toolkit/text/UILabel.h"
+#include "ui/windows/GameAlert.h"
+#include "ui/windows/WinsManager.h"
 
 namespace motte::test {
 namespace {
@@ -14,7 +20,9 @@ constexpr const char* kRaise = R"( GameFrameWork.EventManager.instance:SendEvent
 TEST(GameStartTest, AFirstStartInstallsAndALaterOneIsQuick) {
   const ScriptedGame game("print(Host.Clock.frameCount, GameFrameWork.GameVersion.instance.curVersionTime)");
   EXPECT_THAT(game.Play(), EndsWell());
-  EXPECT_EQ(Files::Read(game.data() + "/ABAsset/VersionTime.txt"), "\xEF\xBB\xBF" "1.0.0");
+  EXPECT_EQ(Files::Read(game.data() + "/ABAsset/VersionTime.txt"),
+            "\xEF\xBB\xBF"
+            "1.0.0");
 
   const Program::Outcome later = game.Play();
   EXPECT_THAT(later, EndsWell());
@@ -70,13 +78,34 @@ TEST(GameStartTest, AStartThatCannotGoOnEndsAHeadlessRunWithItsReason) {
     if (entry.empty()) game.Remove(kEntry);
     const Program::Outcome outcome = game.Play();
     EXPECT_EQ(outcome.exitCode, 1) << reason;
-    EXPECT_THAT(outcome.err.substr(outcome.err.rfind('\n', outcome.err.size() - 2) + 1), AllOf(StartsWith("motte: "), HasSubstr(reason)));
+    EXPECT_THAT(outcome.err.substr(outcome.err.rfind('\n', outcome.err.size() - 2) + 1),
+                AllOf(StartsWith("motte: "), HasSubstr(reason)));
   }
 
   const ScriptedGame game;
   game.Pack();
   Files::Write(game.app() + "/assets/ABAsset/ABAsset", "damaged");
   EXPECT_EQ(game.Play().exitCode, 1);
+}
+
+TEST(GameStartTest, WithAPlayerAFailedStartOffersTheRepair) {
+  const ScriptedGame game({}, {{kEntry, "error('no luck', 0)"}});
+  game.PackAndOpen();
+  SceneLoader::LoadNow("GameStart", SceneMode::Single);
+  ASSERT_TRUE(RunUntil([] { return WinsManager::instance().HasInstance(GameAlert::kKey); }));
+  RunFrames(2);
+  EXPECT_THAT(SceneObject::FindComponents<GameAlert>().at(0)->TxtContent->text(), StartsWith("no luck\n"));
+  EXPECT_FALSE(FrameLoop::isQuitting());
+  EXPECT_EQ(GameManager::instance().startFailure(), "no luck");
+}
+
+TEST(GameStartTest, AStartThatCannotShowAnAlertEndsEvenWithAPlayer) {
+  const ScriptedGame game({}, {{"Resources/Scenes/GameStart.scene",
+                                R"({"objects": [{"name": "Boot", "components": [{"class": "GameStart"}]}]})"}});
+  game.PackAndOpen();
+  SceneLoader::LoadNow("GameStart", SceneMode::Single);
+  EXPECT_TRUE(FrameLoop::isQuitting());
+  EXPECT_THAT(GameManager::instance().startFailure(), Optional(HasSubstr("UI Root")));
 }
 
 TEST(GameStartTest, TheLanguageFallsBackToEnglish) {
@@ -112,7 +141,9 @@ TEST(GameStartTest, TheLoadingWindowFollowsTheReports) {
 
     bus:SendEvent("UPDATE_GAME_START_PROGRESS_TIPS", nil, {"Logging in"})
     expect(window:getChild("Tip"):GetComponent(UILabel).text, "Logging in")
-  )").Play(), EndsWell());
+  )")
+                  .Play(),
+              EndsWell());
 }
 
 TEST(GameStartTest, TheRepairButtonWipesTheInstallAndStartsTheProgramAnew) {
@@ -157,7 +188,8 @@ TEST(GameStartTest, AScriptsFailingFinalizerDoesNotEndTheProcess) {
     vp_Timer.In(0, function() end, ("garbage"):rep(9999), -1, nil)
     vp_Timer.In(9, function() print("alive") os.exit(0) end)
     forever()
-  )").Play();
+  )")
+                                       .Play();
   EXPECT_LT(outcome.exitCode, 2) << outcome.err;
 }
 

@@ -12,7 +12,10 @@ namespace {
 
 /// Begins a story with `run`, the count of starts so far, this one included.
 std::string Counting(std::string_view story) {
-  return fmt::format("local store = GameFrameWork.LocalData.instance local run = (store:GetData('run') or 0) + 1 store:SetData('run', run) {}", story);
+  return fmt::format(
+      "local store = GameFrameWork.LocalData.instance local run = (store:GetData('run') or 0) + 1 store:SetData('run', "
+      "run) {}",
+      story);
 }
 
 TEST(RestartTest, ARestartAlwaysCompletesWithAFreshState) {
@@ -20,9 +23,11 @@ TEST(RestartTest, ARestartAlwaysCompletesWithAFreshState) {
       "",
       "Host.Clock.timeScale = 0",
       "game:ShowErrorAndRefresh('lost')",
+      "Host.Clock.timeScale = 0 game:FixGame()",
       "vp_Timer.CancelAll()",
       "LevelManager.instance:LoadLevel('Unlisted.scene', nil, true)",
-      "LevelManager.instance:LoadLevel('City.scene', nil, true) await(function() return Host.Scenes.activeName == 'City' end)",
+      "LevelManager.instance:LoadLevel('City.scene', nil, true) await(function() return Host.Scenes.activeName == "
+      "'City' end)",
       "LuaScene({Dispose = 'no function'}, 'GameStart.scene') LevelManager.instance.curSceneName = 'GameStart.scene'",
   };
   for (const char* obstacle : obstacles) {
@@ -34,10 +39,24 @@ TEST(RestartTest, ARestartAlwaysCompletesWithAFreshState) {
       GameFrameWork.EventManager.instance:AddHandler("APPLICATION_RESTART", function() print("restart") end, nil, nil)
       game:RestartGame() game:RestartGame()
       {}
-      forever())", obstacle));
-    const Program::Outcome outcome = ScriptedGame(story, {{"ResourcesData/Scenes/City.scene", R"({"objects": []})"}}).Play({"--frames", "100000"});
+      forever())",
+                                                   obstacle));
+    const Program::Outcome outcome =
+        ScriptedGame(story, {{"ResourcesData/Scenes/City.scene", R"({"objects": []})"}}).Play({"--frames", "100000"});
     EXPECT_EQ(outcome.out, "1\tnil\tnil\nrestart\n2\tnil\tnil\n") << obstacle << "\n" << outcome.err;
   }
+}
+
+TEST(RestartTest, NoScriptFrameFollowsTheTeardown) {
+  const ScriptedGame game(Counting(R"(
+    if run == 2 then return end
+    GameFrameWork.EventManager.instance:AddHandler("APPLICATION_RESTART", function()
+      Main.AddLateUpdateFun(function() print("too late") end, {})
+    end, nil, nil)
+    GameManager.instance:RestartGame()
+    forever()
+  )"));
+  EXPECT_THAT(game.Play(), AllOf(EndsWell(), Field(&Program::Outcome::out, "")));
 }
 
 TEST(RestartTest, TheErrorPromptsConfirmationRestarts) {
@@ -47,7 +66,8 @@ TEST(RestartTest, TheErrorPromptsConfirmationRestarts) {
     vp_Timer.In(0.1, function() print("not cancelled") end)
     GameManager.instance:ShowErrorAndRefresh("lost")
     forever()
-  )")).Play();
+  )"))
+                                       .Play();
   EXPECT_THAT(outcome, EndsWell());
   EXPECT_EQ(outcome.out, "lost\n");
 }
@@ -59,7 +79,8 @@ TEST(RestartTest, ARepairInstallsAgain) {
     Files.WriteFile("AB/stray", "x")
     GameManager.instance:FixGame()
     forever()
-  )")).Play();
+  )"))
+                                       .Play();
   EXPECT_THAT(outcome, EndsWell());
   EXPECT_EQ(outcome.out, "false\ttrue\n");
 }
@@ -81,7 +102,9 @@ TEST(RestartTest, AHundredRestartsLeaveNothingBehind) {
   const auto measureAt = [&](int run) {
     EXPECT_TRUE(program.WaitForOutput(fmt::format("at {}\n", run))) << program.err();
     const std::string process = fmt::format("/proc/{}/", program.id());
-    const auto count = [&](const char* folder) { return std::distance(std::filesystem::directory_iterator(process + folder), {}); };
+    const auto count = [&](const char* folder) {
+      return std::distance(std::filesystem::directory_iterator(process + folder), {});
+    };
     const int64_t resident = std::stoll(Text::Split(Files::Read(process + "statm"), " ")[1]) * sysconf(_SC_PAGESIZE);
     const std::tuple measured(resident, count("task"), count("fd"));
     Files::Write(fmt::format("{}/go{}", game.data(), run), "");

@@ -21,11 +21,13 @@ Program::Outcome PlayWithScenes(std::string_view story) {
       GameFrameWork.EventManager.instance:AddHandler(event, function() note(text) end, nil, nil)
     end
   )";
-  const std::string withCamera = R"({"objects": [{"name": "Eye", "tag": "MainCamera", "position": [0, 0, -10], "components": [{"class": "Camera"}]}]})";
-  return ScriptedGame(std::string(kPrelude).append(story), {{"ResourcesData/Scenes/City.scene", withCamera},
-                                                           {"ResourcesData/Scenes/Fog.scene", R"({"objects": [{"name": "Mist"}]})"},
-                                                           {"ResourcesData/Scenes/SniperScene.scene", R"({"objects": []})"},
-                                                           {"ResourcesData/Common.txt", "shared"}})
+  const std::string withCamera =
+      R"({"objects": [{"name": "Eye", "tag": "MainCamera", "position": [0, 0, -10], "components": [{"class": "Camera"}]}]})";
+  return ScriptedGame(std::string(kPrelude).append(story),
+                      {{"ResourcesData/Scenes/City.scene", withCamera},
+                       {"ResourcesData/Scenes/Fog.scene", R"({"objects": [{"name": "Mist"}]})"},
+                       {"ResourcesData/Scenes/SniperScene.scene", R"({"objects": []})"},
+                       {"ResourcesData/Common.txt", "shared"}})
       .Play();
 }
 
@@ -46,7 +48,8 @@ TEST(LevelManagerTest, AChangeTakesBothScenesThroughTheirSteps) {
     levels:LoadLevel("SniperScene.scene", nil, true)
     updated = nil
     expect(heard(), "Fog.BeforeDispose SniperScene.BeforeInit") expect(updated ~= "City", true)
-  )"), EndsWell());
+  )"),
+              EndsWell());
 }
 
 TEST(LevelManagerTest, AnAddedSceneIsFoundByItsExactName) {
@@ -56,11 +59,15 @@ TEST(LevelManagerTest, AnAddedSceneIsFoundByItsExactName) {
     levels:UnLoadAddLevel("City.scene") levels:UnLoadAddLevel("Fog.scene")
     expect(heard(), "City.BeforeDispose City.Dispose") assert(not Host.SceneObject.Find("Eye"))
 
+    levels:LoadAddLevel("Fog.scene") levels:UnLoadAddLevel("Fog.scene") levels:LoadAddLevel("Fog.scene")
+    expect(heard(), "Fog.BeforeInit Fog.BeforeDispose Fog.Dispose Fog.BeforeInit Fog.Init")
+    levels:UnLoadAddLevel("Fog.scene")
     levels:LoadAddLevel("Fog.scene") levels:UnLoadAddLevel("Fog.scene")
     heard() assert(not Host.SceneObject.Find("Mist"))
     levels:LoadLevel("City.scene", nil, true) levels:Destroy()
     heard() expect(Host.Scenes.activeName, "GameStart") expect(levels.curSceneName, nil)
-  )"), EndsWell());
+  )"),
+              EndsWell());
 }
 
 }  // namespace

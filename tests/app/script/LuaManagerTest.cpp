@@ -19,6 +19,7 @@ class LuaManagerTest : public Test {
 
   LogCapture log;
   ScriptRuntime lua{{{"own", "function main() return 'own' end"},
+                     {"shared", "main = os.clock"},
                      {"mainless", "return 'ignored'"},
                      {"broken", "function main() error('on purpose') end"},
                      {"module", "loads = (loads or 0) + 1 return {name = ...}"}}};
@@ -28,6 +29,7 @@ TEST_F(LuaManagerTest, AFileGivesTheResultOfItsOwnMain) {
   LuaSvr& runtime = *LuaManager::luaSvr;
   EXPECT_EQ(runtime.start("own"), "own");
   EXPECT_EQ(runtime.start("own"), "own");
+  for (int run = 0; run < 2; ++run) EXPECT_TRUE(runtime.start("shared").isNumber());
   for (const char* path : {"mainless", "broken", "absent"}) EXPECT_TRUE(runtime.start(path).isNone()) << path;
   EXPECT_THAT(log.text(), AllOf(HasSubstr("broken:1: on purpose"), HasSubstr("Can't find absent")));
   lua.Run(R"(
@@ -136,6 +138,20 @@ TEST_F(LuaManagerTest, TablesCrossWithoutLosingDigits) {
   EXPECT_EQ(sent->Get("f"), 1.5);
   EXPECT_EQ(sent->Get("list").As<Hashtable>()->Get(1.0), int64_t{7});
   EXPECT_EQ(log.Count("LuaSamePropertyObjectUtil.CopyObjToLuaTable()中origin没有实例化"), 1);
+}
+
+TEST_F(LuaManagerTest, CompiledCodeInACoroutineSurvivesAFailedCallThatRanScripts) {
+  lua.Run(R"(
+    local data = GameFrameWork.GameGlobalData.instance
+    coroutine.wrap(function()
+      for round = 1, 300 do
+        pcall(data.callLuaFun, data, "FlyWordManager", "Absent")
+        local sum = 0
+        for index = 1, 100 do sum = sum + index end
+        expect(sum, 5050)
+      end
+    end)()
+  )");
 }
 
 TEST_F(LuaManagerTest, ShortcutsReachTheSceneAndTheDisk) {

@@ -19,6 +19,11 @@ int Scaled(int side, float factor) {
   return std::clamp(RoundToInt(static_cast<float>(side) * factor), 1, Image::kMaxSide);
 }
 
+bool IsSet(const char* variable) {
+  const char* value = SDL_getenv(variable);
+  return value && *value;
+}
+
 bool MayTurnTo(bool landscape) {
   using enum ScreenOrientation;
   return Screen::IsRotationAllowed(landscape ? LandscapeLeft : Portrait) ||
@@ -29,7 +34,7 @@ bool MayTurnTo(bool landscape) {
 
 DesktopWindow::Video::Video() {
   // SDL would try its drivers all the same, and some of them complain on standard error.
-  if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) return;
+  if (!IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY")) return;
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");

@@ -1,0 +1,45 @@
+#include "support/ScriptedGame.h"
+#include "support/Testing.h"
+
+namespace motte::test {
+namespace {
+
+TEST(BindCustomTest, ScriptsReachEveryFrameworkClassByItsFullName) {
+  const ScriptedGame game(R"(
+    local namespaces = {
+      [""] = [[
+        ThreadMonoBehavior LevelManager CameraManager vp_Timer vp_Timer.Handle SceneBase LuaScene GameManager
+        ClientProfiler
+        PredefineUtil XRandom LogUpLoadManager BigDataManager
+        CustomDataControler
+        UIEventListener UIAtlas UIInput UIAnchor
+        CustomMediaPlayerCtrl AndroidBright PlatformManager KeyboardTest SoundBankManager IosBright]],
+      ["GameFrameWork."] = [[
+        CommandBase GameCommandBase GameLuaCommand AppFrame Instruction GameGlobalData EventManager EventData LuaManager
+        SceneObjectUtil PoolGameObjectData PoolData LuaEventDelegate CSUpdateManager LuaSamePropertyObjectUtil
+        FormulaRule
+        LocalData PersistentFileUtil StreamingFileUtil SamePropertyObjectUtil DelegateCompare TimeUtil HastableCompare
+        CommomCompare LogManager
+        DecompressionAndWriteFileUtil AssetManager CommonAssetManager ResManager ResCompleteVO AsynProgressVO
+        AsynErrorVO GameVersion WebUIAtlasManager WebLoadingUI
+        ServerTimeManager PingManager
+        RenderQueueManage LayerManager WinsManager RichLabel RichLabelManager XUILocalize CustomGridItem CustomGrid
+        HorizonGrid CustomGridPosVO Windows LuaWindows HUDWindow XLocalizationManager LocationParmVO BaseUI ExtendButton
+        ExtendMovieClip ExtendTextureMovieClip GameAlert LuaItems LuaBuildItems DragTabEventHandler UITableSimple
+        TweenSettingManager RenderTexureUtils CameraSprite UIController UIControllerOper ShowScreenshotBG]],
+      ["GameFrameWork.Palmoq."] = "SocketConnection SocketEvent ProtocolEvent ResponseType SocketStream",
+    }
+    for namespace, names in pairs(namespaces) do
+      for name in names:gmatch("%S+") do
+        -- A class names itself when it is asked for a member that it lacks.
+        local wanted = namespace .. name .. ".absent"
+        local _, failure = pcall(loadstring("return " .. wanted, "=lookup"))
+        if not tostring(failure):find(" " .. wanted .. ": ", 1, true) then print(namespace .. name) end
+      end
+    end
+  )");
+  EXPECT_THAT(game.Play(), AllOf(EndsWell(), Field(&Program::Outcome::out, "")));
+}
+
+}  // namespace
+}  // namespace motte::test
