@@ -29,9 +29,10 @@ void FrameHooks::Run(Pass pass) {
 
   constexpr void (Component::* kHooks[])() = {nullptr, &Component::OnFixedStep, &Component::OnFrame,
                                               &Component::OnLateFrame};
+  const auto hook = kHooks[pass];
   const std::vector<Component*>& components = _passes[pass].components;
   for (size_t place = 0, count = components.size(); place < count; ++place) {
-    if (Component* component = components[place]) LogFailureOf([&] { (component->*kHooks[pass])(); });
+    if (Component* component = components[place]) LogFailureOf([&] { (component->*hook)(); });
   }
 }
 
