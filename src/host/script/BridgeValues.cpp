@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "host/core/Error.h"
+#include "host/core/List.h"
 #include "host/script/Bridge.h"
 
 namespace motte::inline host {
@@ -30,6 +31,17 @@ int SequenceLength(lua_State* lua, int index) {
   }
   if (highest > count + kMaxHoles) throw Error("The table is too sparse to be a sequence");
   return static_cast<int>(highest);
+}
+
+const ListBase* ListAt(lua_State* lua, int index) {
+  const Box* box = Box::At(lua, index);
+  return box ? box->value.As<ListBase>() : nullptr;
+}
+
+Value ArrayOf(const ListBase& list) {
+  Values items;
+  for (int index = 0; index < list.Count(); ++index) items.push_back(list.Get(index));
+  return New<Array>(std::move(items));
 }
 
 Bridge::Fit NumberFit(lua_State* lua, int index, Form form) {
@@ -178,6 +190,7 @@ Value Bridge::Read(lua_State* lua, int index, const Shape& shape) {
     case Form::Array:
     case Form::List:
       if (lua_istable(lua, index)) return ReadSequence(lua, Absolute(lua, index), *shape.element);
+      if (const ListBase* list = shape.form == Form::Array ? ListAt(lua, index) : nullptr) return ArrayOf(*list);
       break;
     case Form::Class:
       if (lua_istable(lua, index)) return _classTables.at(lua_topointer(lua, index))->name();
@@ -227,6 +240,7 @@ Bridge::Fit Bridge::FitOf(lua_State* lua, int index, const Shape& shape) {
       if (shape.native && *shape.native == typeid(LuaTable)) return kExactFit;
       break;
     case LUA_TUSERDATA:
+      if (form == Form::Array && ListAt(lua, index)) return kLooseFit;
       if (const Box* box = Box::At(lua, index)) return exactIf(shape.accepts && shape.accepts(box->value));
       break;
   }

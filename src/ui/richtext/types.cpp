@@ -64,6 +64,8 @@ void DescribeUiRichtext(Types& types) {
   types.Class<RichLabel, UIWidget>("GameFrameWork.RichLabel")
       .Property("text", &RichLabel::text,
                 [](RichLabel& self, const std::optional<std::string>& value) { self.SetText(value); })
+      .Method("SetText", &RichLabel::SetText)
+      .Defaults(nullptr)
       .Method("SetTextWithParam", &RichLabel::SetText)
       .Defaults(nullptr)
       .Method("SetWidth", &RichLabel::SetWidth)

@@ -24,6 +24,9 @@ TEST(ChatWindowTest, ALinkIsClickedAndTheLanguageChangesInTheRealProgram) {
     expect(title.text, "Alliance")
     texts:ChangeLg("zh-CN")
     expect(title.text, "联盟")
+    local parameters = ArrayList()
+    parameters:Add({7})
+    expect(texts:ReplaceTextLabel("[&0&] days", parameters), "7 days")
     expect(texts:GetValue("Absent", "title"), nil)
 
     GameFrameWork.RichLabelManager.intance:RegisterLinkKeyHandler("go", function(_, params, _, info) clicked = params .. info end)

@@ -51,6 +51,25 @@ class UIEventsTest : public Test, protected InteractiveUI {
   std::string story;
 };
 
+TEST_F(UIEventsTest, AWindowWithoutLayersIsOnThatOfItsParentAndTakesClicks) {
+  const auto window = SceneObject::Create("Window");
+  window->AddComponent<UIPanel>();
+  const auto button = SceneObject::Create("Button", window->transform());
+  button->AddComponent<UIWidget>();
+  button->AddComponent<BoxCollider>()->SetSize({20, 20, 0});
+  const auto bare = SceneObject::Create("Bare", window->transform());
+  bare->AddComponent<BoxCollider>()->SetSize({200, 200, 0});
+  const auto outside = SceneObject::Create("Not in a panel");
+  outside->AddComponent<BoxCollider>()->SetSize({1000, 1000, 0});
+
+  const auto parent = AddClip({0, 0, 400, 400});
+  window->transform().SetParent(parent->transform(), false);
+  EXPECT_EQ(button->layer(), parent->sceneObject().layer());
+  EXPECT_EQ(Clicked({0, 0}), button.get());
+  EXPECT_EQ(Clicked({50, 50}), bare.get());
+  EXPECT_EQ(Clicked({120, 0}), nullptr);
+}
+
 TEST_F(UIEventsTest, AClickReachesTheTopmostVisibleWidget) {
   SceneObject& high = AddTarget({0, 0, 100, 100}, 5);
   SceneObject& low = AddTarget({0, 0, 200, 200}, 1);

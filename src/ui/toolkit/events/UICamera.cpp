@@ -57,6 +57,20 @@ const RaycastHit* Topmost(const std::vector<RaycastHit>& hits) {
   return best ? best->hit : nullptr;
 }
 
+/// The hits on the layers of the mask. As a widget does, a collider without a layer of its own goes by its panel's.
+std::vector<RaycastHit> PickInPanels(const Ray& ray, float distance, int mask) {
+  constexpr int kLayerZero = 1;
+  std::vector<RaycastHit> hits = Physics::Pick(ray, distance, mask | kLayerZero);
+  if (mask & kLayerZero) return hits;
+  std::erase_if(hits, [mask](const RaycastHit& hit) {
+    const SceneObject& object = hit.collider->sceneObject();
+    if (object.layer() != 0) return false;
+    const Handle<UIPanel> panel = UIPanel::Find(object);
+    return !panel || !(mask >> panel->sceneObject().layer() & 1);
+  });
+  return hits;
+}
+
 }  // namespace
 
 Handle<Camera> UICamera::cachedCamera() const { return GetComponent<Camera>(); }
@@ -74,8 +88,8 @@ std::optional<UICamera::Hit> UICamera::Pick(Vector2 screenPosition) {
   const Camera& camera = *cachedCamera();
   if (!camera.pixelRect().Contains(screenPosition)) return std::nullopt;
   const std::vector<RaycastHit> hits =
-      Physics::Pick(camera.ScreenPointToRay({screenPosition.x, screenPosition.y}), camera.farClip - camera.nearClip,
-                    camera.layerMask & eventReceiverMask);
+      PickInPanels(camera.ScreenPointToRay({screenPosition.x, screenPosition.y}), camera.farClip - camera.nearClip,
+                   camera.layerMask & eventReceiverMask);
   const RaycastHit* hit = eventType == EventType::UI ? Topmost(hits) : hits.empty() ? nullptr : &hits.front();
   if (!hit) return std::nullopt;
   return Hit{hit->collider->sceneObject(), this, hit->point};

@@ -151,13 +151,14 @@ void UIWidget::JoinPanel() {
   Handle<UIPanel> nearest = UIPanel::Find(sceneObject());
   if (!nearest && root()) nearest = root()->sceneObject().AddComponent<UIPanel>();
   _poseVersion = 0;
+  // Also when the panel is the same: it may have got its layer only now.
+  if (nearest) InheritLayer(*nearest);
   if (nearest == _panel) return;
   LeavePanel();
   if (!nearest) return;
   _panel = nearest;
   _panel->AddWidget(*this);
   _wasRepainted = true;
-  InheritLayer(*_panel);
 }
 
 void UIWidget::LeavePanel() {
