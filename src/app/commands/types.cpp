@@ -18,6 +18,7 @@ void DescribeMessage(Types& types) {
       .Field("socketClientVO", &Instruction::socketClientVO)
       .Field("socketName", &Instruction::socketName)
       .Field("requestServerTime", &Instruction::requestServerTime)
+      .Field("requestSeverTime", &Instruction::requestServerTime)  // Scripts spell it both ways.
       .Field("serverDoTime", &Instruction::serverDoTime)
       .Field("backType", &Instruction::backType)
       .Field("byteLength", &Instruction::byteLength)

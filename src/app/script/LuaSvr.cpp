@@ -28,9 +28,14 @@ Routine BindClasses(Ref<LuaState> state, Callback<void(int)> progress, Action co
   complete();
 }
 
+struct ChunkOutcome {
+  Value returned;
+  Ref<LuaFunction> main;
+};
+
 /// Runs the chunk. One without a "main" of its own must not get that of the file before it, which is therefore hidden
 /// meanwhile: behind false, since scripts may guard against new globals.
-Ref<LuaFunction> MainDefinedBy(LuaFunction& chunk, LuaTable& globals) {
+ChunkOutcome RunChunk(LuaFunction& chunk, LuaTable& globals) {
   const Value earlier = globals.GetRaw("main"), hidden = false;
   if (!earlier.isNone()) globals.Set("main", hidden);
   const auto takeMain = [&]() -> Ref<LuaFunction> {
@@ -39,12 +44,11 @@ Ref<LuaFunction> MainDefinedBy(LuaFunction& chunk, LuaTable& globals) {
     return main.As<LuaFunction>();
   };
   try {
-    chunk.CallOrThrow();
+    return {chunk.CallOrThrow(), takeMain()};
   } catch (const std::exception&) {
     takeMain();
     throw;
   }
-  return takeMain();
 }
 
 /// Leaving through `os.exit` must still run the quit hooks and join the threads.
@@ -72,11 +76,19 @@ Value LuaSvr::start(std::string_view path) {
 }
 
 Value LuaSvr::StartOrThrow(std::string_view path) {
+  const Ref<LuaFunction> main = RunChunk(*Compile(path), *_mainState->globals()).main;
+  return main ? main->CallOrThrow() : Value();
+}
+
+Value LuaSvr::StartComponentScript(std::string_view path) {
+  const auto [returned, main] = RunChunk(*Compile(path), *_mainState->globals());
+  return main ? main->CallOrThrow() : returned;
+}
+
+Ref<LuaFunction> LuaSvr::Compile(std::string_view path) {
   const std::optional<Bytes> chunk = loadFile(std::string(path));
   if (!chunk) throw Error(fmt::format("Can't find {}", path), "");
-
-  const Ref<LuaFunction> main = MainDefinedBy(*_mainState->Compile(*chunk, path), *_mainState->globals());
-  return main ? main->CallOrThrow() : Value();
+  return _mainState->Compile(*chunk, path);
 }
 
 std::optional<Bytes> LuaSvr::loadFile(const std::string& fn) {

@@ -25,6 +25,8 @@ class LuaSvr : public Object {
   Value start(std::string_view path);
   /// The same, but those failures throw `Error`.
   Value StartOrThrow(std::string_view path);
+  /// `StartOrThrow` for a window's or an item's script, which may do without "main" and return its table itself.
+  Value StartComponentScript(std::string_view path);
 
   /// A script's unscrambled bytes; nothing when it cannot be read.
   static std::optional<Bytes> loadFile(const std::string& fn);
@@ -37,6 +39,8 @@ class LuaSvr : public Object {
   static inline LuaState::Loader loaderDelegate;
 
  private:
+  Ref<LuaFunction> Compile(std::string_view path);
+
   static inline TextMap<std::optional<Bytes>> _bytesFilePathMap;
 
   Ref<LuaState> _mainState;

@@ -20,6 +20,8 @@ int CustomPing::RoundTripTime() const { return _probe ? _probe->time() : PingVO:
 
 bool CustomPing::IsDone() const { return _probe && _probe->isDone(); }
 
+bool CustomPing::isAwaited() const { return _probe && _probe->isAwaited(); }
+
 double CustomPing::TimeSinceCreation() const { return static_cast<double>(Clock::UtcNow().ticks - _startTicks); }
 
 bool CustomPing::UpdatePing() {

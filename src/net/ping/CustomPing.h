@@ -20,6 +20,8 @@ class CustomPing {
   /// In milliseconds; -1 while there is no answer.
   int RoundTripTime() const;
   bool IsDone() const;
+  /// See `EchoProbe::isAwaited`.
+  bool isAwaited() const;
   /// Ticks of 100 ns since the current probe started.
   double TimeSinceCreation() const;
   /// How many probes followed the first.

@@ -1,6 +1,7 @@
 #include "net/ping/PingManager.h"
 
 #include "host/core/Text.h"
+#include "host/core/Thread.h"
 #include "host/scene/Clock.h"
 #include "net/sockets/IpAddress.h"
 
@@ -39,6 +40,7 @@ void PingManager::DestroyPingList(const Ref<PingList>& list) {
 std::string PingManager::ipAllString() const { return Text::Join(_allIps, CustomPing::FENGE); }
 
 void PingManager::OnFrame() {
+  if (_series && _series->isAwaited()) MainThread::NoteWaiting();
   const int64_t now = Clock::UtcNow().ticks;
   if (static_cast<double>(now - _lastStepTicks) < updateTime) return;
   _lastStepTicks = now;

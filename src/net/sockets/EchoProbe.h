@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 
 #include "host/core/Thread.h"
 
@@ -18,8 +19,13 @@ class EchoProbe {
   bool isDone() const { return _time >= 0; }
   /// In milliseconds; -1 until the answer has come.
   int time() const { return _time; }
+  /// Whether the echo is under way, and so young in real time that its answer is still likely.
+  bool isAwaited() const {
+    return _thread.isRunning() && std::chrono::steady_clock::now() - _created < std::chrono::milliseconds(200);
+  }
 
  private:
+  std::chrono::steady_clock::time_point _created = std::chrono::steady_clock::now();
   std::atomic<int> _time = -1;
   Thread _thread;
 };

@@ -1,11 +1,14 @@
 #include "ui/scripted/LuaItems.h"
 
 #include "app/script/LuaManager.h"
+#include "host/core/Log.h"
 
 namespace motte {
 
 Ref<LuaTable> LuaItems::luaTable() {
-  if (!_luaTable && CanRunScript()) _luaTable = LuaManager::luaSvr->start(std::string(luaPath)).As<LuaTable>();
+  if (!_luaTable && CanRunScript()) {
+    LogFailureOf([this] { _luaTable = LuaManager::luaSvr->StartComponentScript(std::string(luaPath)).As<LuaTable>(); });
+  }
   return _luaTable;
 }
 

@@ -33,7 +33,7 @@ void LuaWindows::OnCreate() {
   }
   if (!CanRunScript()) return;
 
-  const Value result = LuaManager::luaSvr->StartOrThrow(std::string(luaPath));
+  const Value result = LuaManager::luaSvr->StartComponentScript(std::string(luaPath));
   const Ref<LuaTable> table = result.As<LuaTable>();
   if (!table) throw Error(fmt::format("The window script {} gave {}, not a table", luaPath, result.Describe()));
   _luaInstance = table;

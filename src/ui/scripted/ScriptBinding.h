@@ -11,7 +11,7 @@ class ScriptBinding {
   /// Counts from 0. Empty beyond `paramsLen` or the end of the list; a negative index throws `Error`.
   std::string GetParamsIndex(int index) const;
 
-  /// The resource path of the script whose "main" gives the table.
+  /// The resource path of the script that gives the table: as the result of its "main" or, without one, as its own.
   std::string luaPath;
   int paramsLen = 0;
   Ref<List<std::string>> parmasList = New<List<std::string>>();

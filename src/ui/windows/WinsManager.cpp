@@ -47,6 +47,7 @@ Windows& WindowOn(const SceneObject& object) {
 
 void WinsManager::Update() {
   CheckCamera();
+  FailAbandonedLoad();
   if (_nextFrameOpen) {
     const WindowsOperData open = *std::exchange(_nextFrameOpen, std::nullopt);
     return RealyOpenWin(open.key, open.layerType, open.openData, open.back, open.openParam);
@@ -96,9 +97,16 @@ void WinsManager::RealyOpenWin(const std::string& key, Layer layer, const Value&
 
   FreezeFor(0);
   Announce(GameEventType::WINDOW_LOAD, {key});
-  _loadingSn[key] = request;
-  AssetManager::LoadAsset(key,
-                          {this, [this, key](const Value& loaded, const Value&) { LoadWinComplete(loaded, key); }});
+  const auto pendingKey = std::make_shared<const std::string>(key);
+  _loadingSn[key] = {request, pendingKey};
+  AssetManager::LoadAsset(
+      key, {this, [this, pendingKey](const Value& loaded, const Value&) { LoadWinComplete(loaded, *pendingKey); }});
+}
+
+void WinsManager::FailAbandonedLoad() {
+  const auto failed =
+      std::ranges::find_if(_loadingSn, [](const auto& each) { return each.second.pendingKey.expired(); });
+  if (failed != _loadingSn.end()) LoadWinComplete({}, std::string(failed->first));
 }
 
 void WinsManager::RealyOpenWin(Handle<SceneObject> gameObj, const std::string& key, Layer layer, const Value& data,
@@ -115,7 +123,7 @@ void WinsManager::LoadWinComplete(const Value& loaded, const std::string& key) {
   Announce(GameEventType::WINDOW_LOAD_COMPLEGE, {key});
   const auto waiting = _loadingSn.extract(key);
   if (!waiting) return;
-  const WindowsOperData& request = waiting.mapped();
+  const WindowsOperData& request = waiting.mapped().request;
   if (loaded.isNone()) {
     return LogManager::instance().LogWarning("WinsManager open的回调 加载结果为null 请检查 prefab：" + key);
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <memory>
 #include <unordered_map>
 
 #include "ui/windows/Windows.h"
@@ -72,10 +73,18 @@ class WinsManager : public Object {
   bool closeCamera = false;
 
  private:
+  struct Load {
+    WindowsOperData request;
+    /// Held by the loader's callback.
+    std::weak_ptr<const std::string> pendingKey;
+  };
+
   /// A snapshot, in the order of registration, so that hooks may add and remove windows.
   WindowList AllWindows() const;
 
   void LoadWinComplete(const Value& loaded, const std::string& key);
+  /// The loader drops its callback unanswered for an unknown path or a failed download. That counts as a null result.
+  void FailAbandonedLoad();
   void Register(Windows& window, const std::string& key, Layer layer);
   void OpenNew(Windows& window, const WindowsOperData& request);
   void OpenExisting(Windows& window, const WindowsOperData& request);
@@ -91,7 +100,7 @@ class WinsManager : public Object {
   OrderedMap<int, Handle<Windows>> _winDepot;
   /// The opens whose templates are loading, by key. They are kept here, since a load that was stopped may still
   /// deliver, and must then serve the open that came after it.
-  std::unordered_map<std::string, WindowsOperData> _loadingSn;
+  std::unordered_map<std::string, Load> _loadingSn;
   std::deque<WindowsOperData> _openList;
   /// An open that has been announced, and is carried out in the next frame.
   std::optional<WindowsOperData> _nextFrameOpen;

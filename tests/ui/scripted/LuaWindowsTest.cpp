@@ -135,7 +135,7 @@ struct ScriptedObjectTest : Test {
   }
   std::string Heard() { return lua.Run("return heard()").AsText(); }
 
-  ScriptRuntime lua{{{"Made.lua", "function main() return made end"}}};
+  ScriptRuntime lua{{{"Made.lua", "function main() return made end"}, {"Plain.lua", "return made"}}};
   LogCapture log;
 };
 
@@ -152,6 +152,14 @@ TEST_F(ScriptedObjectTest, OnlyTheLastOpenBeforeTheFirstFrameArrives) {
   EXPECT_EQ(Heard(), "StartWindow(*) OpenWins(2,nil) AddEvent()");
   EXPECT_EQ(window.winUpdateId, -1);
   EXPECT_EQ(log.Count("缺少了窗口打开的参数： luaPath:Made.lua"), 1);
+}
+
+TEST_F(ScriptedObjectTest, AScriptWithoutMainMayReturnItsTableItself) {
+  Prepare<LuaWindows>("made = Recorder('window.', 'Awake')");
+  lua.Run("it.luaPath = 'Plain.lua' object:SetActive(true)");
+  Prepare<LuaItems>("made = Recorder('item.', 'Awake')");
+  lua.Run("it.luaPath = 'Plain.lua' object:SetActive(true)");
+  EXPECT_EQ(Heard(), "window.Awake(*) item.Awake(*)");
 }
 
 TEST_F(ScriptedObjectTest, AFaultyScriptLeavesItsWindowUnstarted) {

@@ -103,12 +103,15 @@ TEST(WindowsTest, AnOpenThatIsCancelledOrFailsLeavesNothing) {
   const Program::Outcome outcome = PlayWithWindows(R"(
     wins:RealyOpenWin(A, layers.UI, nil, nil, nil) wins:RealyCloseWin(A, false, nil)
     wins:OpenWin("UI/Bare.prefab", layers.UI)
+    wins:OpenWin("UI/Unknown.prefab", layers.UI)
     assert(not heard(20):find(":OPEN"))
+    assert(not wins:isWindowShowing("UI/Unknown.prefab"))
     assert(not wins:HasInstance(A) and not Host.SceneObject.Find([[Bare(Clone)]]))
     open(A)
   )");
   EXPECT_THAT(outcome, EndsWell());
   EXPECT_THAT(outcome.err, HasSubstr("ReadyOpen加载回调出错--prefab:UI/Bare.prefab"));
+  EXPECT_THAT(outcome.err, HasSubstr("加载结果为null 请检查 prefab：UI/Unknown.prefab"));
 }
 
 TEST(WindowsTest, AnOpenAfterACancelledOneKeepsItsOwnLayerAndCallback) {
