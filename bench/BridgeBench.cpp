@@ -76,7 +76,10 @@ class HandBinding {
 Ratio::Benchmark Bridged(const char* loop) {
   return [loop](benchmark::State& state) {
     if (!Types::instance().Find("Account")) {
-      Types::instance().Class<Account>("Account").Method("Deposit", &Account::Deposit).Field("balance", &Account::balance);
+      Types::instance()
+          .Class<Account>("Account")
+          .Method("Deposit", &Account::Deposit)
+          .Field("balance", &Account::balance);
     }
     LuaState lua;
     const Ref<LuaFunction> run = lua.Compile(loop, "loop");
@@ -108,7 +111,8 @@ void CallByHand(benchmark::State& state) {
 }
 
 const Ratio kMethod("bridge: method call from Lua / hand-written", 1.25, Bridged(kMethodLoop), ByHand(kMethodLoop));
-const Ratio kProperty("bridge: property read from Lua / hand-written", 1.25, Bridged(kPropertyLoop), ByHand(kPropertyLoop));
+const Ratio kProperty("bridge: property read from Lua / hand-written", 1.25, Bridged(kPropertyLoop),
+                      ByHand(kPropertyLoop));
 const Ratio kCall("bridge: call into Lua / hand-written", 1.25, CallBridged, CallByHand);
 
 }  // namespace

@@ -3,7 +3,6 @@
 
 #include <CLI/CLI.hpp>
 #include <csignal>
-#include <filesystem>
 
 #include "app/boot/GameManager.h"
 #include "app/script/LuaManager.h"
@@ -57,7 +56,7 @@ void Configure(const RunArguments& arguments) {
 
   const std::string data = arguments.data.empty() ? DefaultDataFolder(package.name) : arguments.data;
   Files::MakeFolder(data);
-  Roots::persistent = std::filesystem::canonical(data);
+  Roots::persistent = Files::RealPath(data);
 
   Display::Options display{.title = package.name, .headless = arguments.headless};
   if (const auto size = ParseSize(arguments.size)) std::tie(display.width, display.height) = *size;
@@ -96,7 +95,7 @@ int Play(const RunArguments& arguments) {
   // The last word is the empty one behind the final NUL.
   line.back() = nullptr;
   std::fflush(nullptr);
-  execv(std::filesystem::read_symlink("/proc/self/exe").c_str(), line.data());
+  execv(Files::RealPath("/proc/self/exe").c_str(), line.data());
   throw Error(fmt::format("Cannot restart: {}", std::strerror(errno)));
 }
 

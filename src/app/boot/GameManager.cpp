@@ -166,7 +166,7 @@ void GameManager::FixGame(bool restart) {
       Files::RemoveFolder(PersistentFileUtil::GetPersistentFilePath(folder));
     }
   } catch (const std::exception& failure) {
-    Log::Info(fmt::format("FixGame:{},{}", failure.what(), TraceOf(failure)));
+    Log::Info("FixGame:" + MessageAndTrace(failure));
   }
   PersistentFileUtil::InitDirectory();
   DecompressPackage::DelAllCopyFile();

@@ -30,8 +30,8 @@ void Debugger::Measure() {
   ManagedUsedM = managed / kMegabyte;
   AllMemory = (managed + static_cast<int64_t>(heap.uordblks + heap.hblkhd)) / kMegabyte;
   Max = std::max(Max, ManagedUsedM);
-  sUserMemory = fmt::format("ManagedUsed:{}M\nAllMemory:{}M\nUnUsedReserved:{}M\nMAX!!!!:{}M\n", ManagedUsedM, AllMemory,
-                            heap.fordblks / kMegabyte, Max);
+  sUserMemory = fmt::format("ManagedUsed:{}M\nAllMemory:{}M\nUnUsedReserved:{}M\nMAX!!!!:{}M\n", ManagedUsedM,
+                            AllMemory, heap.fordblks / kMegabyte, Max);
 
   if (!AndroidBright::instance) return;
   const std::vector<int> pss = AndroidBright::instance->getPSSMemory();

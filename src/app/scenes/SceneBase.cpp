@@ -5,7 +5,9 @@
 
 namespace motte {
 
-SceneBase::SceneBase(std::string name) : sceneName(std::move(name)) { LevelManager::instance().AddSVO(sceneName, this); }
+SceneBase::SceneBase(std::string name) : sceneName(std::move(name)) {
+  LevelManager::instance().AddSVO(sceneName, this);
+}
 
 void SceneBase::Init(bool /*isSameScene*/) { CameraManager::instance().InitMainCamera(); }
 

@@ -123,7 +123,9 @@ Value LuaManager::ByteToCJson(std::string_view bytes, int length) {
 
 Value LuaManager::GetJsonDataByLuaByteAry(const ListBase& bytes) { return GetJsonData(TextOfBytes<int8_t>(bytes)); }
 
-Value LuaManager::GetLuaJsonDataByLuaByteAry(const ListBase& bytes) { return GetLuaJsonData(TextOfBytes<int8_t>(bytes)); }
+Value LuaManager::GetLuaJsonDataByLuaByteAry(const ListBase& bytes) {
+  return GetLuaJsonData(TextOfBytes<int8_t>(bytes));
+}
 
 std::string LuaManager::GetSinplePropertyByLuaByteAry(const ListBase& bytes) { return TextOfBytes<uint8_t>(bytes); }
 

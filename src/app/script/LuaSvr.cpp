@@ -99,7 +99,7 @@ std::optional<Bytes> LuaSvr::loadFile(const std::string& fn) {
     if (cacheLuaBytes.contains(fn)) _bytesFilePathMap.emplace(fn, bytes);
     return bytes;
   } catch (const std::exception& failure) {
-    LogManager::instance().LogWarning(fmt::format("{},{}", failure.what(), TraceOf(failure)));
+    LogManager::instance().LogWarning(MessageAndTrace(failure));
     return std::nullopt;
   }
 }

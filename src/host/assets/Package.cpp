@@ -15,7 +15,7 @@ namespace motte::inline host {
 namespace {
 
 std::string Absolute(const std::string& folder) {
-  std::string path = std::filesystem::absolute(folder).lexically_normal();
+  std::string path = std::filesystem::path(Files::FullPath(folder)).lexically_normal();
   if (path.size() > 1 && path.ends_with('/')) path.pop_back();
   return path;
 }

@@ -4,9 +4,6 @@
 
 namespace motte::inline host {
 
-std::string TextAsset::text() const {
-  const size_t start = _bytes.starts_with(Text::kByteOrderMark) ? Text::kByteOrderMark.size() : 0;
-  return Text::FromBytes(std::string_view(_bytes).substr(start));
-}
+std::string TextAsset::text() const { return Text::FromBytes(Text::WithoutByteOrderMark(_bytes)); }
 
 }  // namespace motte::inline host

@@ -21,4 +21,8 @@ std::string TraceOf(const std::exception& failure) {
   return error ? error->trace() : std::string();
 }
 
+std::string MessageAndTrace(const std::exception& failure, std::string_view separator) {
+  return fmt::format("{}{}{}", failure.what(), separator, TraceOf(failure));
+}
+
 }  // namespace motte::inline host

@@ -3,6 +3,7 @@
 #include <exception>
 #include <source_location>
 #include <string>
+#include <string_view>
 
 namespace motte::inline host {
 
@@ -24,5 +25,7 @@ class Error : public std::exception {
 
 /// The trace of an `Error`; empty for any other exception.
 std::string TraceOf(const std::exception& failure);
+/// For a log line: the message, the separator and the trace.
+std::string MessageAndTrace(const std::exception& failure, std::string_view separator = ",");
 
 }  // namespace motte::inline host

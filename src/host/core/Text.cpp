@@ -16,14 +16,6 @@ namespace {
 
 constexpr bool IsSurrogate(char32_t unit) { return unit >= 0xD800 && unit <= 0xDFFF; }
 
-std::string ShiftLetters(std::string_view text, char first, char newFirst) {
-  std::string result(text);
-  for (char& letter : result) {
-    if (letter >= first && letter < first + 26) letter = static_cast<char>(letter - first + newFirst);
-  }
-  return result;
-}
-
 }  // namespace
 
 std::vector<std::string> Split(std::string_view text, std::string_view separator) {
@@ -62,9 +54,19 @@ std::string_view Trim(std::string_view text) {
   return text.substr(begin, end - begin);
 }
 
-std::string ToLower(std::string_view text) { return ShiftLetters(text, 'A', 'a'); }
+std::string ToLower(std::string_view text) {
+  std::string lower(text);
+  for (char& letter : lower) {
+    if (letter >= 'A' && letter <= 'Z') letter = static_cast<char>(letter - 'A' + 'a');
+  }
+  return lower;
+}
 
-std::string ToUpper(std::string_view text) { return ShiftLetters(text, 'a', 'A'); }
+std::string_view WithoutByteOrderMark(std::string_view bytes) {
+  return bytes.substr(bytes.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0);
+}
+
+std::string WithByteOrderMark(std::string_view text) { return std::string(kByteOrderMark).append(text); }
 
 char32_t NextCodePoint(std::string_view text, size_t& position) {
   const auto lead = static_cast<unsigned char>(text[position++]);

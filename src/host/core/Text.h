@@ -25,7 +25,9 @@ std::string_view Trim(std::string_view text);
 bool IsWhiteSpace(char32_t codePoint);
 /// ASCII letters only.
 std::string ToLower(std::string_view text);
-std::string ToUpper(std::string_view text);
+/// Cuts one byte order mark off the front.
+std::string_view WithoutByteOrderMark(std::string_view bytes);
+std::string WithByteOrderMark(std::string_view text);
 
 /// Reads the code point at byte `position` and moves past it. A malformed byte reads as `kReplacement`.
 char32_t NextCodePoint(std::string_view text, size_t& position);

@@ -5,9 +5,9 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 #include <thread>
 
+#include "host/core/Error.h"
 #include "host/core/Maths.h"
 #include "host/core/Settings.h"
 #include "host/core/Text.h"
@@ -70,12 +70,19 @@ constexpr std::pair<std::string_view, std::string_view> kLanguageNames[] = {
     {"zh_TW", "ChineseTraditional"},
 };
 
+/// Empty when the system has no such table, or does not show it to this user.
+std::string KernelTable(const char* table) {
+  try {
+    return Files::Read(table);
+  } catch (const Error&) {
+    return {};
+  }
+}
+
 /// From one of the kernel's tables: the value of the first "key: value" line with that key, or without a key the
-/// first line. These are no files on a disk and state no size, so they are read as streams.
+/// first line.
 std::string KernelText(const char* table, std::string_view key = {}) {
-  std::ifstream lines(table);
-  for (std::string text; std::getline(lines, text);) {
-    const std::string_view line = text;
+  for (const std::string_view line : Text::Split(KernelTable(table), "\n")) {
     if (key.empty()) return std::string(Text::Trim(line));
     const size_t colon = line.find(':');
     if (colon != std::string_view::npos && Text::Trim(line.substr(0, colon)) == key) {

@@ -69,6 +69,13 @@ std::string FullPath(const std::string& path) {
   return full;
 }
 
+std::string RealPath(const std::string& path) {
+  std::error_code failure;
+  const fs::path real = fs::canonical(Checked(path), failure);
+  if (failure) Fail("resolve", path, failure.value());
+  return real;
+}
+
 std::string Read(const std::string& path) {
   FileReader file(path);
   std::string bytes(file.size(), '\0');

@@ -18,6 +18,8 @@ std::optional<int64_t> Size(const std::string& path);
 int64_t FreeSpace(const std::string& path);
 /// A relative path is put behind the working directory.
 std::string FullPath(const std::string& path);
+/// The full path of something that exists, with every link, "." and ".." resolved.
+std::string RealPath(const std::string& path);
 
 std::string Read(const std::string& path);
 /// Nothing when the file does not exist; any other failure throws.

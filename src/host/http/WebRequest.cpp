@@ -55,11 +55,7 @@ int WebRequest::status() const { return OutcomeOf(*_job).status; }
 
 const std::string& WebRequest::data() const { return OutcomeOf(*_job).data; }
 
-std::string WebRequest::text() const {
-  std::string_view bytes = data();
-  if (bytes.starts_with(Text::kByteOrderMark)) bytes.remove_prefix(Text::kByteOrderMark.size());
-  return Text::FromBytes(bytes);
-}
+std::string WebRequest::text() const { return Text::FromBytes(Text::WithoutByteOrderMark(data())); }
 
 std::string WebRequest::TakeData() { return isDone() ? std::exchange(_job->outcome.data, {}) : std::string(); }
 

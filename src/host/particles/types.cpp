@@ -4,8 +4,6 @@
 namespace motte::inline host {
 
 void DescribeHostParticles(Types& types) {
-  constexpr unsigned kBoth = kScript | kStored;
-
   types.Class<ColorGradient>("Host.ColorGradient")
       .Constructor([](Color only) { return ColorGradient{only, only}; })
       .Constructor<Color, Color>()
@@ -14,15 +12,15 @@ void DescribeHostParticles(Types& types) {
       .Field("to", &ColorGradient::to);
 
   types.Class<ParticleMain>("Host.ParticleMain")
-      .Field("duration", &ParticleMain::duration, kBoth)
-      .Field("loop", &ParticleMain::loop, kBoth)
-      .Field("playOnEnable", &ParticleMain::playOnEnable, kBoth)
-      .Field("simulationSpeed", &ParticleMain::simulationSpeed, kBoth)
-      .Field("maxParticles", &ParticleMain::maxParticles, kBoth)
-      .Field("startLifetime", &ParticleMain::startLifetime, kBoth)
-      .Field("startSpeed", &ParticleMain::startSpeed, kBoth)
-      .Field("startSize", &ParticleMain::startSize, kBoth)
-      .Field("startColor", &ParticleMain::startColor, kBoth);
+      .Field("duration", &ParticleMain::duration, kScript | kStored)
+      .Field("loop", &ParticleMain::loop, kScript | kStored)
+      .Field("playOnEnable", &ParticleMain::playOnEnable, kScript | kStored)
+      .Field("simulationSpeed", &ParticleMain::simulationSpeed, kScript | kStored)
+      .Field("maxParticles", &ParticleMain::maxParticles, kScript | kStored)
+      .Field("startLifetime", &ParticleMain::startLifetime, kScript | kStored)
+      .Field("startSpeed", &ParticleMain::startSpeed, kScript | kStored)
+      .Field("startSize", &ParticleMain::startSize, kScript | kStored)
+      .Field("startColor", &ParticleMain::startColor, kScript | kStored);
 
   types.Class<ParticleSystem, Renderer>("Host.ParticleSystem")
       .Method("Play", &ParticleSystem::Play)
@@ -33,12 +31,12 @@ void DescribeHostParticles(Types& types) {
       .Defaults(true)
       .Property("isAlive", &ParticleSystem::isAlive)
       .Property("particleCount", &ParticleSystem::particleCount)
-      .Property("main", &ParticleSystem::main, nullptr, kBoth)
-      .Field("emissionRate", &ParticleSystem::emissionRate, kBoth)
-      .Field("burstCount", &ParticleSystem::burstCount, kBoth)
-      .Field("spreadAngle", &ParticleSystem::spreadAngle, kBoth)
-      .Field("acceleration", &ParticleSystem::acceleration, kBoth)
-      .Field("colorOverLifetime", &ParticleSystem::colorOverLifetime, kBoth);
+      .Property("main", &ParticleSystem::main, nullptr, kScript | kStored)
+      .Field("emissionRate", &ParticleSystem::emissionRate, kScript | kStored)
+      .Field("burstCount", &ParticleSystem::burstCount, kScript | kStored)
+      .Field("spreadAngle", &ParticleSystem::spreadAngle, kScript | kStored)
+      .Field("acceleration", &ParticleSystem::acceleration, kScript | kStored)
+      .Field("colorOverLifetime", &ParticleSystem::colorOverLifetime, kScript | kStored);
 }
 
 }  // namespace motte::inline host

@@ -9,7 +9,6 @@ class Material final : public Asset, public ShaderValues {
  public:
   /// Queues up to this one are opaque: they are drawn first, from front to back.
   static constexpr int kLastOpaqueQueue = 2500;
-  static constexpr int kTransparentQueue = 3000;
 
   explicit Material(Ref<Shader> shader = {});
   /// With `Shader::Get(shaderName)`.

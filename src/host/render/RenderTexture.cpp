@@ -42,7 +42,8 @@ void RenderTexture::ReleaseTemporary(const Ref<RenderTexture>& texture) {
 }
 
 void RenderTexture::TrimTemporaries() {
-  std::erase_if(Pool(), [](const IdleTexture& each) { return Clock::frameCount() - each.sinceFrame > kIdleFramesKept; });
+  std::erase_if(Pool(),
+                [](const IdleTexture& each) { return Clock::frameCount() - each.sinceFrame > kIdleFramesKept; });
 }
 
 Image RenderTexture::ReadPixels() {

@@ -113,7 +113,7 @@ class ShaderReader {
 }  // namespace
 
 ShaderSource ShaderSource::Parse(std::string_view text) {
-  if (text.starts_with(Text::kByteOrderMark)) text.remove_prefix(Text::kByteOrderMark.size());
+  text = Text::WithoutByteOrderMark(text);
   ShaderSource source;
   ShaderReader reader(source);
   int number = 0;

@@ -129,14 +129,6 @@ Ref<LuaTable> LuaState::NewTable() {
   return _bridge->Read(_bridge->lua(), -1).As<LuaTable>();
 }
 
-void LuaState::CollectGarbage() {
-  const auto collect = [](lua_State* lua) {
-    lua_gc(lua, LUA_GCCOLLECT, 0);
-    return 0;
-  };
-  open().Call(collect, {});
-}
-
 int64_t LuaState::memoryInUse() const {
   lua_State* lua = open().lua();
   return int64_t{lua_gc(lua, LUA_GCCOUNT, 0)} * 1024 + lua_gc(lua, LUA_GCCOUNTB, 0);

@@ -42,7 +42,6 @@ class LuaState : public Object {
   Ref<LuaFunction> Compile(std::string_view chunk, std::string_view name);
   Ref<LuaTable> globals();
   Ref<LuaTable> NewTable();
-  void CollectGarbage();
   /// What the scripts hold, in bytes.
   int64_t memoryInUse() const;
 

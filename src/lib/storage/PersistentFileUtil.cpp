@@ -112,15 +112,12 @@ bool PersistentFileUtil::WriteTextFile(std::string_view path, std::string_view f
   return Attempt("writeFile", [&] {
     const std::string file = GetPersistentFilePath(path);
     if (!Files::IsFolder(Path::Folder(file))) throw Error(fmt::format("The folder of {} does not exist", file));
-    Files::Write(file, std::string(Text::kByteOrderMark).append(fileData));
+    Files::Write(file, Text::WithByteOrderMark(fileData));
   });
 }
 
 std::string PersistentFileUtil::CleanUTF8Bom(std::string_view bytes) {
-  if (bytes.starts_with(Text::kByteOrderMark) && bytes != Text::kByteOrderMark) {
-    bytes.remove_prefix(Text::kByteOrderMark.size());
-  }
-  return std::string(bytes);
+  return std::string(bytes == Text::kByteOrderMark ? bytes : Text::WithoutByteOrderMark(bytes));
 }
 
 std::string PersistentFileUtil::GetFileMD5(const std::string& path) {

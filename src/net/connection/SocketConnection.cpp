@@ -23,10 +23,6 @@ constexpr int kSocketBufferSize = 65000;
 
 constexpr int NextSequenceNumber(int last) { return last >= 0x7FFFFFFE ? 1 : last + 1; }
 
-std::string FailureText(std::string_view prefix, const std::exception& failure, std::string_view separator = "") {
-  return fmt::format("{}{}{}{}", prefix, failure.what(), separator, TraceOf(failure));
-}
-
 }  // namespace
 
 SocketConnection::SocketConnection() = default;
@@ -70,12 +66,12 @@ std::optional<IpAddress> SocketConnection::FindAddress(const std::string& name) 
   try {
     return IpAddress::Resolve(name).front();
   } catch (const Error& failure) {
-    LogManager::instance().LogNormal(FailureText("SokcetConnection.Connect,DNS获取ip地址错误", failure, ","));
+    LogManager::instance().LogNormal("SokcetConnection.Connect,DNS获取ip地址错误" + MessageAndTrace(failure));
   }
   try {
     if (!serverRealIP.empty()) return IpAddress::Parse(serverRealIP);
   } catch (const Error& failure) {
-    LogManager::instance().LogNormal(FailureText("SokcetConnection.Connect,serverRealIP 修改:", failure, ","));
+    LogManager::instance().LogNormal("SokcetConnection.Connect,serverRealIP 修改:" + MessageAndTrace(failure));
   }
   return std::nullopt;
 }
@@ -115,7 +111,7 @@ void SocketConnection::OnConnect(const Ref<TcpClient>& client, const std::string
 
 void SocketConnection::CountConnectFailure(std::string_view logPrefix, const std::exception& failure) {
   CloseLink();
-  Log::Info(FailureText(logPrefix, failure));
+  Log::Info(std::string(logPrefix) + MessageAndTrace(failure, ""));
   _connectFailures = (_connectFailures + 1) % connectMaxTimes;
   QueueEvent(_connectFailures == 0 ? SocketEvent::RE_CONECT_FAIL : SocketEvent::CONNECT_FAIL,
              SocketError::CodeOf(failure, 0));
@@ -157,8 +153,8 @@ void SocketConnection::SendMsg(const Instruction& instruction) {
     _sendSn = NextSequenceNumber(_sendSn);
     link->SendToSocketAync({_sendSn, request, Clock::UtcNow().unixMilliseconds(), frame});
   } catch (const std::exception& failure) {
-    LogManager::instance().LogWarning(
-        FailureText(frame ? "Socket  _socketThread 执行发送出现异常: " : "Socket 发送消息错误: ", failure));
+    LogManager::instance().LogWarning((frame ? "Socket  _socketThread 执行发送出现异常: " : "Socket 发送消息错误: ") +
+                                      MessageAndTrace(failure, ""));
     const std::lock_guard relock(_lock);
     TakeRequest(request.sn, request.dest, request.cmd);
   }
@@ -174,7 +170,7 @@ void SocketConnection::OnSend(std::future<size_t> sending) {
   try {
     sending.get();
   } catch (const std::exception& failure) {
-    LogManager::instance().LogWarning(FailureText("Socket发送成功返回信息错误: ", failure));
+    LogManager::instance().LogWarning("Socket发送成功返回信息错误: " + MessageAndTrace(failure, ""));
     OnDisconnect(true, false, SocketEvent::SOCKET_ERROR_SEND_ERROR);
   }
 }

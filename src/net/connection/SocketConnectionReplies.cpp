@@ -40,7 +40,7 @@ void LogDispatchFailure(const Ref<Instruction>& reply, const std::exception& fai
   const std::string prefix =
       reply ? fmt::format("【Socket 派发消息错误】:{}_{},解析出现问题 请检查", reply->moduleId, reply->cmd)
             : "Socket 派发消息错误: ";
-  LogManager::instance().LogWarning(fmt::format("{}{},{}", prefix, failure.what(), TraceOf(failure)));
+  LogManager::instance().LogWarning(fmt::format("{}{}", prefix, MessageAndTrace(failure)));
 }
 
 }  // namespace
@@ -53,9 +53,9 @@ bool SocketConnection::OnResponse(const SocketStream& stream, const std::stop_to
                   [&](Ref<Response> response) { QueueResponse(std::move(response), stop); });
     return false;
   } catch (const std::exception& failure) {
-    LogManager::instance().LogError(fmt::format("Socket解析发送过来的数据包错误  包大小={}  dest={}  cmd={} : {},{}",
-                                                stream.position, _parser.lastDest(), _parser.lastCmd(), failure.what(),
-                                                TraceOf(failure)));
+    LogManager::instance().LogError(fmt::format("Socket解析发送过来的数据包错误  包大小={}  dest={}  cmd={} : {}",
+                                                stream.position, _parser.lastDest(), _parser.lastCmd(),
+                                                MessageAndTrace(failure)));
     return true;
   }
 }

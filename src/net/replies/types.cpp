@@ -4,23 +4,21 @@
 namespace motte {
 
 void DescribeNetReplies(Types& types) {
-  constexpr unsigned kReadable = kScript | kReadOnly;
-
   types.Class<ProtocolEvent>("GameFrameWork.Palmoq.ProtocolEvent")
       .Constant("PROTOCOL_STATE_ERROR", ProtocolEvent::PROTOCOL_STATE_ERROR)
-      .Field("type", &ProtocolEvent::type, kReadable)
-      .Field("state", &ProtocolEvent::state, kReadable)
-      .Field("errorDesc", &ProtocolEvent::errorDesc, kReadable)
-      .Field("response", &ProtocolEvent::response, kReadable);
+      .Field("type", &ProtocolEvent::type, kScript | kReadOnly)
+      .Field("state", &ProtocolEvent::state, kScript | kReadOnly)
+      .Field("errorDesc", &ProtocolEvent::errorDesc, kScript | kReadOnly)
+      .Field("response", &ProtocolEvent::response, kScript | kReadOnly);
 
   types.Class<Response>("GameFrameWork.Palmoq.Response")
       .Unlisted()
-      .Field("dest", &Response::dest, kReadable)
-      .Field("cmd", &Response::cmd, kReadable)
-      .Field("sn", &Response::sn, kReadable)
-      .Field("stateCode", &Response::stateCode, kReadable)
-      .Field("instruction", &Response::instruction, kReadable)
-      .Field("isPool", &Response::isPool, kReadable);
+      .Field("dest", &Response::dest, kScript | kReadOnly)
+      .Field("cmd", &Response::cmd, kScript | kReadOnly)
+      .Field("sn", &Response::sn, kScript | kReadOnly)
+      .Field("stateCode", &Response::stateCode, kScript | kReadOnly)
+      .Field("instruction", &Response::instruction, kScript | kReadOnly)
+      .Field("isPool", &Response::isPool, kScript | kReadOnly);
 }
 
 }  // namespace motte

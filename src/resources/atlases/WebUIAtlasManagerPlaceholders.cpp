@@ -87,7 +87,7 @@ void WebUIAtlasManager::Recovery(WebLoadingUI& ui, bool dispose) {
   try {
     ui.transform().SetParent(LayerManager::instance().LAYER_POOL->transform(), false);
   } catch (const Error& failure) {
-    Log::Info(fmt::format("WebUIAtlasManager.Recovery{},{}", failure.message(), failure.trace()));
+    Log::Info("WebUIAtlasManager.Recovery" + MessageAndTrace(failure));
     return ui.sceneObject().Destroy();
   }
   ui.transform().SetLocalScale({});

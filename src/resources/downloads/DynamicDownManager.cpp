@@ -27,7 +27,7 @@ DynamicDownManager::DynamicDownManager() {
     Files::MakeFolder(PersistentFileUtil::DYNAMIC_DOWN_PATH());
     DirectoryUtil::DeleteFileOrFolder(PersistentFileUtil::DYNAMIC_DOWN_PATH(), {});
   } catch (const Error& failure) {
-    Log::Info("DynamicDownManager" + failure.message() + "," + failure.trace());
+    Log::Info("DynamicDownManager" + MessageAndTrace(failure));
   }
 }
 
@@ -93,7 +93,7 @@ void DynamicDownManager::DownloadWithRetries(DyanamicDownVO& job, const std::sto
     try {
       return Download(job, stop);
     } catch (const Error& failure) {
-      if (job.errorCount == kMostRetries) return job.DoError("", failure.message() + "\n" + failure.trace());
+      if (job.errorCount == kMostRetries) return job.DoError("", MessageAndTrace(failure, "\n"));
       ++job.errorCount;
     }
   } while (Thread::Sleep(stop, kRetryDelay));

@@ -18,7 +18,7 @@ int RequestErorr::SetOverTimeCount() {
     LocalData::instance().SetData(kKey, count);
     return count;
   } catch (const Error& failure) {
-    Log::Info(failure.message() + "," + failure.trace());
+    Log::Info(MessageAndTrace(failure));
     return 0;
   }
 }

@@ -48,7 +48,7 @@ std::string InBundleFolder(std::string_view name) {
 
 /// Unlike `PersistentFileUtil::WriteTextFile`, it passes a failure on, with its reason.
 void WriteRecord(std::string_view name, std::string_view text) {
-  Files::Write(InBundleFolder(name), std::string(Text::kByteOrderMark).append(text));
+  Files::Write(InBundleFolder(name), Text::WithByteOrderMark(text));
 }
 
 void WarnAtOnce(std::initializer_list<std::string> warnings) {
@@ -100,7 +100,7 @@ void DecompressPackage::OnFrame() {
     Advance(state);
   } catch (const Error& failure) {
     NoteDiskFull(failure.message());
-    UpLoadErrorMessage(fmt::format("{},{}", failure.message(), failure.trace()));
+    UpLoadErrorMessage(MessageAndTrace(failure));
     _state = state == STATE_COPY_STREAMING_BEGIN ? STATE_COPY_STREAMING_ERROR : STATE_DECOMPRESS_ERROR;
     return;
   }
@@ -226,7 +226,7 @@ void DecompressPackage::DelAllCopyFile() {
       Files::Remove(PersistentFileUtil::GetPersistentFilePath(Part::DecodedName(index)));
     }
   } catch (const Error& failure) {
-    Log::Info(fmt::format("DecompressPackage.DelAllCopyFile{},{}", failure.message(), failure.trace()));
+    Log::Info("DecompressPackage.DelAllCopyFile" + MessageAndTrace(failure));
   }
 }
 

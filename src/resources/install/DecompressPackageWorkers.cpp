@@ -21,8 +21,6 @@ namespace {
 constexpr std::chrono::milliseconds kRetryPause{200};
 constexpr int64_t kBufferSize = 1 << 20;
 
-std::string TextOf(const std::exception& failure) { return fmt::format("{},{}", failure.what(), TraceOf(failure)); }
-
 void ThrowIfStopped(const std::stop_token& stop) {
   if (stop.stop_requested()) throw Error("The extraction was stopped");
 }
@@ -46,8 +44,8 @@ class DecompressPackage::Splitter {
         if (!Extract(row)) return std::nullopt;
       } catch (const Error& failure) {
         if (_stop.stop_requested()) return std::nullopt;
-        _owner.NoteDiskFull(TextOf(failure));
-        _owner.UpLoadErrorMessage("DecompressOneFile:" + TextOf(failure));
+        _owner.NoteDiskFull(MessageAndTrace(failure));
+        _owner.UpLoadErrorMessage("DecompressOneFile:" + MessageAndTrace(failure));
       }
     }
     return _records.size() == rows.size() ? std::optional(std::move(_records)) : std::nullopt;
@@ -85,8 +83,8 @@ class DecompressPackage::Splitter {
       try {
         return std::make_unique<FileWriter>(path);
       } catch (const Error& failure) {
-        _owner.NoteDiskFull(TextOf(failure));
-        _createErrors += fmt::format("DecompressOneFile: 创建{}    ---end", TextOf(failure));
+        _owner.NoteDiskFull(MessageAndTrace(failure));
+        _createErrors += fmt::format("DecompressOneFile: 创建{}    ---end", MessageAndTrace(failure));
         Thread::Sleep(_stop, kRetryPause);
       }
     }
@@ -151,9 +149,9 @@ void DecompressPackage::DecompressLZMAFile(Job& job, const std::stop_token& stop
       length = Decode(job, stop);
     } catch (const std::exception& failure) {
       if (stop.stop_requested()) return;
-      if (!NoteDiskFull(TextOf(failure))) {
-        lastError = fmt::format("DecompressLZMAFile error : tryCount: {},{},inFile:{}", job.tryCount, TextOf(failure),
-                                job.inFile);
+      if (!NoteDiskFull(MessageAndTrace(failure))) {
+        lastError = fmt::format("DecompressLZMAFile error : tryCount: {},{},inFile:{}", job.tryCount,
+                                MessageAndTrace(failure), job.inFile);
         if (job.tryCount == 3 || job.tryCount == 6 || job.tryCount == 9) UpLoadErrorMessage(lastError);
       }
     }
@@ -212,8 +210,8 @@ bool DecompressPackage::DecompressOneFile(Job& job, const std::stop_token& stop)
     _lzmaQueue.Push({&job, std::move(*records)});
     return true;
   } catch (const std::exception& failure) {
-    NoteDiskFull(TextOf(failure));
-    UpLoadErrorMessage("DecompressOneFile:" + TextOf(failure));
+    NoteDiskFull(MessageAndTrace(failure));
+    UpLoadErrorMessage("DecompressOneFile:" + MessageAndTrace(failure));
     return false;
   }
 }
@@ -223,7 +221,7 @@ std::string DecompressPackage::GetFileMd5(const std::string& path) {
     FileReader file(path);
     return GetFileMd5(file);
   } catch (const Error& failure) {
-    UpLoadErrorMessage(fmt::format("获取md5文件出现异常： path= {},{}", path, TextOf(failure)));
+    UpLoadErrorMessage(fmt::format("获取md5文件出现异常： path= {},{}", path, MessageAndTrace(failure)));
     return {};
   }
 }

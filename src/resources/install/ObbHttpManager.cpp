@@ -191,7 +191,7 @@ int64_t ObbHttpManager::GetFileContentLength(const std::string& url, std::string
   try {
     return std::max<int64_t>(HttpStream(RequestFor(url, HttpRequest::Method::Head), stop).contentLength(), 0);
   } catch (const Error& failure) {
-    errorString = fmt::format("{},{}", failure.message(), failure.trace());
+    errorString = MessageAndTrace(failure);
     Log::Info("获取文件大小失败" + errorString);
     return 0;
   }
@@ -234,7 +234,7 @@ void ObbHttpManager::LoadComplete() {
     }
     Files::Move(obbTempPath, obbRealPath);
   } catch (const Error& failure) {
-    Log::Warning(fmt::format("{},{}", failure.message(), failure.trace()));
+    Log::Warning(MessageAndTrace(failure));
     return LoadError(LoadFailedText(failure.message()));
   }
   Log::Info("下载成功 弹出提示");

@@ -84,7 +84,7 @@ void StreamingAssetsCopyUtil::EditorAndIOSCopyFile(const Hashtable& obj) {
     }
     writer.Commit();
   } catch (const Error& failure) {
-    LogManager::instance().LogWarning(fmt::format("文件流拷贝文件错误：{},{}", failure.message(), failure.trace()));
+    LogManager::instance().LogWarning("文件流拷贝文件错误：" + MessageAndTrace(failure));
     result = CopyResult(fileName, target, failure.message(), failure.trace());
   }
   FromValue<CallBackDelegate>(obj.Get("callBack"))(result);

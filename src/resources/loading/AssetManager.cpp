@@ -89,9 +89,7 @@ std::optional<Bytes> ReadLooseFile(std::string_view path) {
   const std::string file = LooseFileOf(
       wantsSource ? Text::Replace(Text::Replace(path, "basedata_jit", "basedata"), ".bytes", ".txt") : path);
   if (!Files::IsFile(file)) return std::nullopt;
-  Bytes bytes = Files::Read(file);
-  if (bytes.starts_with(Text::kByteOrderMark)) bytes.erase(0, Text::kByteOrderMark.size());
-  return bytes;
+  return Bytes(Text::WithoutByteOrderMark(Files::Read(file)));
 }
 
 Ref<TextAsset> LoadPackedText(std::string_view path) {

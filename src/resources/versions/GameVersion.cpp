@@ -53,7 +53,7 @@ int GameVersion::vesionForNum(std::string_view text) {
     return static_cast<int32_t>(sum);
   } catch (const Error& failure) {
     LogManager::instance().LogInfo(
-        fmt::format("GameVersion.vesionForNum版本号解析出现错误：{},{},{}", text, failure.message(), failure.trace()));
+        fmt::format("GameVersion.vesionForNum版本号解析出现错误：{},{}", text, MessageAndTrace(failure)));
     return 0;
   }
 }

@@ -7,17 +7,16 @@ namespace {
 
 // Scripts only read records and maps: other threads and the maps' indexes rely on them.
 void DescribeRecords(Types& types) {
-  constexpr unsigned kRead = kScript | kReadOnly;
   types.Class<ResVO>("GameFrameWork.ResVO")
       .Unlisted()
-      .Field("name", &ResVO::name, kRead)
-      .Field("isZip", &ResVO::isZip, kRead)
-      .Field("dynamic", &ResVO::dynamic, kRead)
-      .Field("guidName", &ResVO::guidName, kRead)
-      .Field("isCustomAsset", &ResVO::isCustomAsset, kRead)
-      .Field("size", &ResVO::size, kRead)
-      .Field("md5", &ResVO::md5, kRead)
-      .Field("abHashStr", &ResVO::abHashStr, kRead)
+      .Field("name", &ResVO::name, kScript | kReadOnly)
+      .Field("isZip", &ResVO::isZip, kScript | kReadOnly)
+      .Field("dynamic", &ResVO::dynamic, kScript | kReadOnly)
+      .Field("guidName", &ResVO::guidName, kScript | kReadOnly)
+      .Field("isCustomAsset", &ResVO::isCustomAsset, kScript | kReadOnly)
+      .Field("size", &ResVO::size, kScript | kReadOnly)
+      .Field("md5", &ResVO::md5, kScript | kReadOnly)
+      .Field("abHashStr", &ResVO::abHashStr, kScript | kReadOnly)
       .Property("realPath", &ResVO::realPath)
       .Property("isPersistentFile", &ResVO::isPersistentFile)
       .Property("isStreamingFile", &ResVO::isStreamingFile)

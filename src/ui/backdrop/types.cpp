@@ -7,19 +7,17 @@
 namespace motte {
 
 void DescribeUiBackdrop(Types& types) {
-  constexpr unsigned kBoth = kScript | kStored;
-
   types.Class<ShowScreenshotBG, Component>("GameFrameWork.ShowScreenshotBG")
       .Method("SetTextureDepth", &ShowScreenshotBG::SetTextureDepth);
 
   types.Class<ScreenshotsToRT, Component>("GameFrameWork.ScreenshotsToRT")
       .Unlisted()
-      .Field("TextureWidth", &ScreenshotsToRT::TextureWidth, kBoth)
-      .Field("TextureHeight", &ScreenshotsToRT::TextureHeight, kBoth)
-      .Field("BlurMaterial", &ScreenshotsToRT::BlurMaterial, kBoth)
-      .Field("BlurSize", &ScreenshotsToRT::BlurSize, kBoth)
-      .Field("BlurCount", &ScreenshotsToRT::BlurCount, kBoth)
-      .Field("OutputRT", &ScreenshotsToRT::OutputRT, kBoth)
+      .Field("TextureWidth", &ScreenshotsToRT::TextureWidth, kScript | kStored)
+      .Field("TextureHeight", &ScreenshotsToRT::TextureHeight, kScript | kStored)
+      .Field("BlurMaterial", &ScreenshotsToRT::BlurMaterial, kScript | kStored)
+      .Field("BlurSize", &ScreenshotsToRT::BlurSize, kScript | kStored)
+      .Field("BlurCount", &ScreenshotsToRT::BlurCount, kScript | kStored)
+      .Field("OutputRT", &ScreenshotsToRT::OutputRT, kScript | kStored)
       .Field("ShowCount", &ScreenshotsToRT::ShowCount, kScript | kReadOnly);
 
   types.Class<RenderTexureUtils>("GameFrameWork.RenderTexureUtils")
@@ -33,7 +31,7 @@ void DescribeUiBackdrop(Types& types) {
 
   types.Class<CameraSprite, Component>("GameFrameWork.CameraSprite")
       .Property("source", &CameraSprite::source)
-      .Field("cameraName", &CameraSprite::cameraName, kBoth);
+      .Field("cameraName", &CameraSprite::cameraName, kScript | kStored);
 }
 
 }  // namespace motte

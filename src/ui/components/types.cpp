@@ -12,24 +12,22 @@
 namespace motte {
 
 void DescribeUiComponents(Types& types) {
-  constexpr unsigned kBoth = kScript | kStored;
-
   types.Class<GuideMask, Component>("GameFrameWork.GuideMask")
       .Unlisted()
-      .Field("width", &GuideMask::width, kBoth | kReadOnly)
-      .Field("height", &GuideMask::height, kBoth | kReadOnly)
+      .Field("width", &GuideMask::width, kScript | kStored | kReadOnly)
+      .Field("height", &GuideMask::height, kScript | kStored | kReadOnly)
       .Method("SetPosAndSize", &GuideMask::SetPosAndSize);
 
   types.Class<HUDTalk, Component>("GameFrameWork.HUDTalk")
       .Unlisted()
-      .Field("uiBg", &HUDTalk::uiBg, kBoth)
-      .Field("richLabel", &HUDTalk::richLabel, kBoth)
+      .Field("uiBg", &HUDTalk::uiBg, kScript | kStored)
+      .Field("richLabel", &HUDTalk::richLabel, kScript | kStored)
       .Method("ShowTalk", &HUDTalk::ShowTalk);
 
   types.Class<HUDTriger, Component>("GameFrameWork.HUDTriger")
       .Unlisted()
-      .Field("HUD_TOP", &HUDTriger::HUD_TOP, kBoth)
-      .Field("HUD_BOTTOM", &HUDTriger::HUD_BOTTOM, kBoth)
+      .Field("HUD_TOP", &HUDTriger::HUD_TOP, kScript | kStored)
+      .Field("HUD_BOTTOM", &HUDTriger::HUD_BOTTOM, kScript | kStored)
       .Method("PosTop", &HUDTriger::PosTop)
       .Method("PosBottom", &HUDTriger::PosBottom);
 
@@ -40,16 +38,16 @@ void DescribeUiComponents(Types& types) {
 
   types.Class<FpsView, Component>("GameFrameWork.FpsView")
       .Unlisted()
-      .Field("UpdateInterval", &FpsView::UpdateInterval, kBoth);
+      .Field("UpdateInterval", &FpsView::UpdateInterval, kScript | kStored);
 
   types.Class<Delay, Component>("GameFrameWork.Delay")
       .Unlisted()
-      .Field("delayTime", &Delay::delayTime, kBoth)
+      .Field("delayTime", &Delay::delayTime, kScript | kStored)
       .Method("DelayFunc", &Delay::DelayFunc, kNative);
 
   types.Class<DestroyGO, Component>("GameFrameWork.DestroyGO")
       .Unlisted()
-      .Field("enTime", &DestroyGO::enTime, kBoth)
+      .Field("enTime", &DestroyGO::enTime, kScript | kStored)
       .Method("EnableTime", &DestroyGO::EnableTime, kNative);
 }
 

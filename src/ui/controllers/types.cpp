@@ -5,8 +5,6 @@
 namespace motte {
 namespace {
 
-constexpr unsigned kBoth = kScript | kStored;
-
 template <class Kind>
 void DescribeKind(Types& types, const std::string& suffix) {
   auto kind = types.Class<Kind, UIControllerItem>("GameFrameWork.UIControllerItem_" + suffix).Unlisted();
@@ -17,7 +15,7 @@ void DescribeKind(Types& types, const std::string& suffix) {
 
 void DescribeUiControllers(Types& types) {
   types.Class<UIController, Component>("GameFrameWork.UIController")
-      .Field("controllerList", &UIController::controllerList, kBoth)
+      .Field("controllerList", &UIController::controllerList, kScript | kStored)
       .Method("SetControllerIndex", &UIController::SetControllerIndex)
       .Method("RefreshController", &UIController::RefreshController)
       .Method("GetController", &UIController::GetController)
@@ -26,11 +24,11 @@ void DescribeUiControllers(Types& types) {
   // Templates set the field, so that loading one notifies nobody.
   types.Class<UIControllerPiece>("GameFrameWork.UIControllerPiece")
       .Unlisted()
-      .Field("name", &UIControllerPiece::name, kBoth)
-      .Field("desc", &UIControllerPiece::desc, kBoth)
+      .Field("name", &UIControllerPiece::name, kScript | kStored)
+      .Field("desc", &UIControllerPiece::desc, kScript | kStored)
       .Field("_selectedIndex", &UIControllerPiece::_selectedIndex, kStored)
       .Property("selectedIndex", &UIControllerPiece::selectedIndex, &UIControllerPiece::SetSelectedIndex)
-      .Field("itemList", &UIControllerPiece::itemList, kBoth);
+      .Field("itemList", &UIControllerPiece::itemList, kScript | kStored);
 
   types.Class<UIControllerOper>("GameFrameWork.UIControllerOper")
       .Field("name", &UIControllerOper::name)

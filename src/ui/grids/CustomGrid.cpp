@@ -37,8 +37,8 @@ float CustomGrid::DistanceBetween(const Bounds& content, const UIPanel& view) co
 void CustomGrid::OnScrollViewMissing() {
   const Handle<SceneObject> holder = grandparent();
   const Error reason(holder ? "The grid's grandparent has no UIScrollView" : "The grid has no grandparent");
-  LogManager::instance().LogWarning(fmt::format("CustomGrid:Start scrollView == null parentName:{},{},{}",
-                                                holder ? holder->name : "null", reason.message(), reason.trace()));
+  LogManager::instance().LogWarning(fmt::format("CustomGrid:Start scrollView == null parentName:{},{}",
+                                                holder ? holder->name : "null", MessageAndTrace(reason)));
 }
 
 }  // namespace motte

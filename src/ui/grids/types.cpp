@@ -6,17 +6,15 @@
 namespace motte {
 namespace {
 
-constexpr unsigned kBoth = kScript | kStored;
-
 void DescribeItems(Types& types) {
   types.Class<CustomGridItem, PoolGameObjectData>("GameFrameWork.CustomGridItem")
       .Method("GetTrans", &CustomGridItem::GetTrans)
       .Method("CalSize", &CustomGridItem::CalSize)
       .Method("Refresh", &CustomGridItem::Refresh)
       .Method("GetData", &CustomGridItem::GetData)
-      .Field("itemHeight", &CustomGridItem::itemHeight, kBoth)
-      .Field("itemWidth", &CustomGridItem::itemWidth, kBoth)
-      .Field("itemName", &CustomGridItem::itemName, kBoth)
+      .Field("itemHeight", &CustomGridItem::itemHeight, kScript | kStored)
+      .Field("itemWidth", &CustomGridItem::itemWidth, kScript | kStored)
+      .Field("itemName", &CustomGridItem::itemName, kScript | kStored)
       .Field("data", &CustomGridItem::data)
       .Field("addInfo", &CustomGridItem::addInfo)
       .Field("posTable", &CustomGridItem::posTable);
@@ -49,15 +47,15 @@ void DescribeLists(Types& types) {
       .Method("RemoveFromStage", &VirtualGrid::RemoveFromStage)
       .Method("GetScrollViewInfo", &VirtualGrid::GetScrollViewInfo)
       .Method("GetPosListByLua", &VirtualGrid::GetPosListByLua)
-      .Field("moreItem", &VirtualGrid::moreItem, kBoth);
+      .Field("moreItem", &VirtualGrid::moreItem, kScript | kStored);
 
   types.Class<CustomGrid, VirtualGrid>("GameFrameWork.CustomGrid")
       .Method("GetPanelPosY", &CustomGrid::GetPanelPosY)
       .Method("GetCurrentDistance", &CustomGrid::GetCurrentDistance)
       .Method("CheckInBottom", &CustomGrid::CheckInBottom)
       .Method("ToCustomLuaTable", &CustomGrid::ToCustomLuaTable)
-      .Field("itemMinHeight", &CustomGrid::itemMinHeight, kBoth)
-      .Field("fixedHeight", &CustomGrid::fixedHeight, kBoth)
+      .Field("itemMinHeight", &CustomGrid::itemMinHeight, kScript | kStored)
+      .Field("fixedHeight", &CustomGrid::fixedHeight, kScript | kStored)
       .Field("totalItemCount", &CustomGrid::totalItemCount)
       .Property("dataList", &CustomGrid::dataList)
       .Property("getBttomY", &CustomGrid::getBttomY)
@@ -65,9 +63,9 @@ void DescribeLists(Types& types) {
 
   types.Class<HorizonGrid, VirtualGrid>("GameFrameWork.HorizonGrid")
       .Method("GetPanelPosX", &HorizonGrid::GetPanelPosX)
-      .Field("itemMinWidth", &HorizonGrid::itemMinWidth, kBoth)
-      .Field("fixedWidth", &HorizonGrid::fixedWidth, kBoth)
-      .Field("fixedScroll", &HorizonGrid::fixedScroll, kBoth);
+      .Field("itemMinWidth", &HorizonGrid::itemMinWidth, kScript | kStored)
+      .Field("fixedWidth", &HorizonGrid::fixedWidth, kScript | kStored)
+      .Field("fixedScroll", &HorizonGrid::fixedScroll, kScript | kStored);
 }
 
 }  // namespace
@@ -82,9 +80,9 @@ void DescribeUiGrids(Types& types) {
                                                                       {"CellSnap", Arrangement::CellSnap}});
   types.Class<UITableSimple, UILayout>("GameFrameWork.UITableSimple")
       .Method("SetSizeList", &UITableSimple::SetSizeList)
-      .Field("arrangement", &UITableSimple::arrangement, kBoth)
-      .Field("sizeList", &UITableSimple::sizeList, kBoth)
-      .Field("Tag", &UITableSimple::Tag, kBoth)
+      .Field("arrangement", &UITableSimple::arrangement, kScript | kStored)
+      .Field("sizeList", &UITableSimple::sizeList, kScript | kStored)
+      .Field("Tag", &UITableSimple::Tag, kScript | kStored)
       .Field("totalSize", &UITableSimple::totalSize);
 }
 

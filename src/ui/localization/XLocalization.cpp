@@ -173,9 +173,8 @@ bool XLocalization::ReadColumn(std::string_view bytes, bool merge) {
 }
 
 void XLocalization::ReadAssignments(std::string_view bytes) {
-  if (bytes.starts_with(Text::kByteOrderMark)) bytes.remove_prefix(Text::kByteOrderMark.size());
   mOldDictionary.clear();
-  for (const std::string& line : LinesOf(bytes)) {
+  for (const std::string& line : LinesOf(Text::WithoutByteOrderMark(bytes))) {
     const size_t sign = line.find('=');
     if (line.starts_with("//") || sign == 0 || sign >= line.size() - 1) continue;
     const std::string_view view = line;

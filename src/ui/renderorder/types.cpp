@@ -7,8 +7,6 @@
 namespace motte {
 
 void DescribeUiRenderorder(Types& types) {
-  constexpr unsigned kBoth = kScript | kStored;
-
   types.Class<RenderQueueManage, Component>("GameFrameWork.RenderQueueManage")
       .Method("RefreshPanel", &RenderQueueManage::RefreshPanel)
       .Method("SetUGUISortingOrder", &RenderQueueManage::SetUGUISortingOrder)
@@ -16,16 +14,17 @@ void DescribeUiRenderorder(Types& types) {
       .Method("FillDrawCall", &RenderQueueManage::FillDrawCall)
       .Method("SetRenderMaterials", &RenderQueueManage::SetRenderMaterials)
       .Method("refreshRenderQueue", &RenderQueueManage::refreshRenderQueue)
-      .Field("panel", &RenderQueueManage::panel, kBoth)
-      .Property("depth", &RenderQueueManage::depth, &RenderQueueManage::SetDepth, kBoth)
+      .Field("panel", &RenderQueueManage::panel, kScript | kStored)
+      .Property("depth", &RenderQueueManage::depth, &RenderQueueManage::SetDepth, kScript | kStored)
       .Field("drawCallID", &RenderQueueManage::drawCallID)
       .Field("isSharedMaterial", &RenderQueueManage::isSharedMaterial);
   types.Class<SkeletonRenderQueueMgr, RenderQueueManage>("GameFrameWork.SkeletonRenderQueueMgr").Unlisted();
 
-  types.Class<SkeletonRenderer, Component>("SkeletonRenderer").Field("materials", &SkeletonRenderer::materials, kBoth);
+  types.Class<SkeletonRenderer, Component>("SkeletonRenderer")
+      .Field("materials", &SkeletonRenderer::materials, kScript | kStored);
   types.Class<SkinnedSpriteMesh, Component>("SkinnedSpriteMesh")
-      .Field("sharedMaterials", &SkinnedSpriteMesh::sharedMaterials, kBoth)
-      .Field("sortingOrder", &SkinnedSpriteMesh::sortingOrder, kBoth)
+      .Field("sharedMaterials", &SkinnedSpriteMesh::sharedMaterials, kScript | kStored)
+      .Field("sortingOrder", &SkinnedSpriteMesh::sortingOrder, kScript | kStored)
       .Unlisted();
 }
 

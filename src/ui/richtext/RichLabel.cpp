@@ -173,7 +173,7 @@ void RichLabel::LabelClickHandler(Handle<SceneObject> clicked) {
                                                    JSONNode::TextOf(link->Get("params")), clicked, Value(_addInfo));
   } catch (const Error& failure) {
     LogManager::instance().LogWarning(
-        fmt::format("Richlabel.LabelClickHandler:{},{},string:{}", failure.message(), failure.trace(), id));
+        fmt::format("Richlabel.LabelClickHandler:{},string:{}", MessageAndTrace(failure), id));
   }
 }
 

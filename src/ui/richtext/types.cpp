@@ -9,8 +9,6 @@ namespace {
 
 using Manager = RichLabelManager;
 
-constexpr unsigned kBoth = kScript | kStored;
-
 /// Scripts read and write a pattern as its expression.
 template <Pattern& kPattern>
 void DescribePattern(ClassBuilder<Manager>& manager, std::string_view name) {
@@ -75,20 +73,20 @@ void DescribeUiRichtext(Types& types) {
       .Method("GetOverLastLineWidth", &RichLabel::GetOverLastLineWidth)
       .Property("fontHeight", &RichLabel::fontHeight)
       .Property("lastLineWidth", &RichLabel::lastLineWidth)
-      .Field("fontSize", &RichLabel::fontSize, kBoth)
-      .Field("gap", &RichLabel::gap, kBoth)
-      .Field("maxLine", &RichLabel::maxLine, kBoth)
-      .Field("curWidth", &RichLabel::curWidth, kBoth)
-      .Field("labelWidget", &RichLabel::labelWidget, kBoth)
-      .Field("iconWidget", &RichLabel::iconWidget, kBoth)
-      .Field("textColor", &RichLabel::textColor, kBoth)
-      .Field("mEffectStyle", &RichLabel::mEffectStyle, kBoth)
-      .Field("mEffectColor", &RichLabel::mEffectColor, kBoth)
-      .Field("mFloatSpacingX", &RichLabel::mFloatSpacingX, kBoth)
-      .Field("mFloatSpacingY", &RichLabel::mFloatSpacingY, kBoth)
-      .Field("uiFont", &RichLabel::uiFont, kBoth)
-      .Field("uiAtlas", &RichLabel::uiAtlas, kBoth)
-      .Field("iconHeight", &RichLabel::iconHeight, kBoth);
+      .Field("fontSize", &RichLabel::fontSize, kScript | kStored)
+      .Field("gap", &RichLabel::gap, kScript | kStored)
+      .Field("maxLine", &RichLabel::maxLine, kScript | kStored)
+      .Field("curWidth", &RichLabel::curWidth, kScript | kStored)
+      .Field("labelWidget", &RichLabel::labelWidget, kScript | kStored)
+      .Field("iconWidget", &RichLabel::iconWidget, kScript | kStored)
+      .Field("textColor", &RichLabel::textColor, kScript | kStored)
+      .Field("mEffectStyle", &RichLabel::mEffectStyle, kScript | kStored)
+      .Field("mEffectColor", &RichLabel::mEffectColor, kScript | kStored)
+      .Field("mFloatSpacingX", &RichLabel::mFloatSpacingX, kScript | kStored)
+      .Field("mFloatSpacingY", &RichLabel::mFloatSpacingY, kScript | kStored)
+      .Field("uiFont", &RichLabel::uiFont, kScript | kStored)
+      .Field("uiAtlas", &RichLabel::uiAtlas, kScript | kStored)
+      .Field("iconHeight", &RichLabel::iconHeight, kScript | kStored);
 }
 
 }  // namespace motte

@@ -7,13 +7,11 @@
 namespace motte {
 namespace {
 
-constexpr unsigned kBoth = kScript | kStored;
-
 template <class T>
 ClassBuilder<T> WithScriptBinding(ClassBuilder<T> builder) {
-  return builder.Field("luaPath", &T::luaPath, kBoth)
-      .Field("paramsLen", &T::paramsLen, kBoth)
-      .Field("parmasList", &T::parmasList, kBoth)
+  return builder.Field("luaPath", &T::luaPath, kScript | kStored)
+      .Field("paramsLen", &T::paramsLen, kScript | kStored)
+      .Field("parmasList", &T::parmasList, kScript | kStored)
       .Method("GetParamsIndex", &T::GetParamsIndex);
 }
 
@@ -22,8 +20,8 @@ ClassBuilder<T> WithScriptBinding(ClassBuilder<T> builder) {
 void DescribeUiScripted(Types& types) {
   // The hooks are virtual, and described with the base.
   WithScriptBinding(types.Class<LuaWindows, Windows>("GameFrameWork.LuaWindows"))
-      .Field("luaItemsAutoActive", &LuaWindows::luaItemsAutoActive, kBoth)
-      .Field("autoClearLabel", &LuaWindows::autoClearLabel, kBoth)
+      .Field("luaItemsAutoActive", &LuaWindows::luaItemsAutoActive, kScript | kStored)
+      .Field("autoClearLabel", &LuaWindows::autoClearLabel, kScript | kStored)
       .Field("_luaInstance", &LuaWindows::_luaInstance)
       .Field("windowParam", &LuaWindows::windowParam);
 
@@ -43,10 +41,10 @@ void DescribeUiScripted(Types& types) {
 
   types.Class<LuaToolTips, Component>("GameFrameWork.LuaToolTips")
       .Unlisted()
-      .Field("titleFile", &LuaToolTips::titleFile, kBoth)
-      .Field("titleKey", &LuaToolTips::titleKey, kBoth)
-      .Field("contentFile", &LuaToolTips::contentFile, kBoth)
-      .Field("contentKey", &LuaToolTips::contentKey, kBoth)
+      .Field("titleFile", &LuaToolTips::titleFile, kScript | kStored)
+      .Field("titleKey", &LuaToolTips::titleKey, kScript | kStored)
+      .Field("contentFile", &LuaToolTips::contentFile, kScript | kStored)
+      .Field("contentKey", &LuaToolTips::contentKey, kScript | kStored)
       .Method("ClickHandler", &LuaToolTips::ClickHandler);
 }
 

@@ -19,8 +19,8 @@ class GameAlert : public Windows {
   static void CallAlertWindow(std::string_view content, std::string_view btnContent, const ClickAction& clickAlertBtn,
                               const Value& clickParam = {});
   /// With a second button, which closes the alert.
-  static void CallAlertWindowTwo(std::string_view content, std::string_view btnContent, const ClickAction& clickAlertBtn,
-                                 const Value& clickParam = {});
+  static void CallAlertWindowTwo(std::string_view content, std::string_view btnContent,
+                                 const ClickAction& clickAlertBtn, const Value& clickParam = {});
   static void DestoryAlertWindow();
 
   /// `obj` is the table that the static calls make.

@@ -4,7 +4,7 @@ namespace motte {
 namespace {
 
 constexpr struct {
-  Handle<SceneObject> LayerManager::*root;
+  Handle<SceneObject> LayerManager::* root;
   std::string_view name;
   int depth;
 } kLayers[] = {

@@ -133,8 +133,8 @@ void WinsManager::LoadWinComplete(const Value& loaded, const std::string& key) {
     copy = SceneObject::Instantiate(FromValue<SceneObject>(loaded));
     Register(WindowOn(*copy), key, request.layerType);
   } catch (const std::exception& failure) {
-    LogManager::instance().LogWarning(fmt::format("WinsManager.instance:ReadyOpen加载回调出错--prefab:{}\n{},{}", key,
-                                                  failure.what(), TraceOf(failure)));
+    LogManager::instance().LogWarning(
+        fmt::format("WinsManager.instance:ReadyOpen加载回调出错--prefab:{}\n{}", key, MessageAndTrace(failure)));
     RealyCloseWin(key, true);
     // A copy that made it into the table goes with the next disposal check.
     if (copy && !HasInstance(key)) copy->Destroy();

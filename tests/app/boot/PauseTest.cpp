@@ -14,7 +14,8 @@ TEST(PauseTest, TheFrameAfterAResumeSaysWhetherToReconnect) {
   SceneLoader::LoadNow("GameStart", SceneMode::Single);
   ASSERT_TRUE(RunUntil([] { return static_cast<bool>(LuaManager::mainUpdate); }));
   std::vector<Values> events;
-  EventManager::instance().AddHandler("ON_APPLICATION_PAUSE", [&](auto&&, auto, const Values& args) { events.push_back(args); });
+  EventManager::instance().AddHandler("ON_APPLICATION_PAUSE",
+                                      [&](auto&&, auto, const Values& args) { events.push_back(args); });
 
   const struct {
     double away;

@@ -1,5 +1,4 @@
 #include "app/pools/PoolManager.h"
-
 #include "support/Testing.h"
 
 namespace motte::test {

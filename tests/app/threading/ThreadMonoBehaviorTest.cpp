@@ -1,7 +1,6 @@
-#include "app/threading/ThreadMonoBehavior.h"
-
 #include <semaphore>
 
+#include "app/threading/ThreadMonoBehavior.h"
 #include "host/core/SyncQueue.h"
 #include "host/core/Thread.h"
 #include "host/scene/SceneObject.h"

@@ -1,10 +1,9 @@
-#include "host/core/Text.h"
-
 #include "host/core/DateTime.h"
 #include "host/core/Digest.h"
 #include "host/core/Pattern.h"
 #include "host/core/Settings.h"
 #include "host/core/SyncQueue.h"
+#include "host/core/Text.h"
 #include "host/core/Thread.h"
 #include "support/Testing.h"
 
@@ -27,8 +26,8 @@ TEST(TextTest, MalformedBytesAreReplacedOneByOne) {
 }
 
 TEST(TextTest, NumbersHaveTheGeneralForm) {
-  const std::pair<double, const char*> doubles[] = {{0.1 + 0.2, "0.3"}, {1e14, "100000000000000"}, {1e15, "1E+15"},
-                                                    {0.0001, "0.0001"}, {0.00001, "1E-05"},        {-0.0, "0"},
+  const std::pair<double, const char*> doubles[] = {{0.1 + 0.2, "0.3"},      {1e14, "100000000000000"}, {1e15, "1E+15"},
+                                                    {0.0001, "0.0001"},      {0.00001, "1E-05"},        {-0.0, "0"},
                                                     {-HUGE_VAL, "-Infinity"}};
   for (const auto& [number, text] : doubles) EXPECT_EQ(NumberText::Of(number), text);
   EXPECT_EQ(NumberText::Of(12345678.0F), "1.234568E+07");
@@ -36,7 +35,8 @@ TEST(TextTest, NumbersHaveTheGeneralForm) {
   EXPECT_EQ(NumberText::ParseInt32(" +12 "), 12);
   EXPECT_EQ(NumberText::ParseInt64("-9223372036854775808"), INT64_MIN);
   EXPECT_EQ(NumberText::ParseDouble("-.5e1"), -5);
-  for (const char* text : {"", "-", "+-1", "1.0", "2147483648", "0x10"}) EXPECT_FALSE(NumberText::ParseInt32(text)) << text;
+  for (const char* text : {"", "-", "+-1", "1.0", "2147483648", "0x10"})
+    EXPECT_FALSE(NumberText::ParseInt32(text)) << text;
   for (const char* text : {"inf", "nan", "1e999", "1e"}) EXPECT_FALSE(NumberText::ParseDouble(text)) << text;
 }
 

@@ -1,5 +1,3 @@
-#include "host/files/Files.h"
-
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -7,6 +5,7 @@
 
 #include "host/files/FileReader.h"
 #include "host/files/FileWriter.h"
+#include "host/files/Files.h"
 #include "host/files/Path.h"
 #include "support/TempFolder.h"
 #include "support/Testing.h"
@@ -58,9 +57,9 @@ TEST(FilesTest, PathsThatLeaveTheirFolderAreKnown) {
   const struct {
     const char* path;
     bool staysInside, isPlain;
-  } cases[] = {{"a/b..c", true, true},  {"/a", true, false},         {"a/../b", true, false},
-               {"./a", true, false},    {"", true, false},           {"a/../../b", false, false},
-               {"..\\a", false, false}, {"a\\b/../../x", false, false}};
+  } cases[] = {
+      {"a/b..c", true, true}, {"/a", true, false},         {"a/../b", true, false}, {"./a", true, false},
+      {"", true, false},      {"a/../../b", false, false}, {"..\\a", false, false}, {"a\\b/../../x", false, false}};
   for (const auto& each : cases) {
     EXPECT_EQ(Path::StaysInside(each.path), each.staysInside) << each.path;
     EXPECT_EQ(Path::IsPlainRelative(each.path), each.isPlain) << each.path;

@@ -85,7 +85,7 @@ TEST(ParticleSystem, InAWindowItLiesBetweenTheWidgetsAndIsClippedWithThem) {
   const Image picture = DrawFrame();
   EXPECT_EQ(CountPixels(picture, kGreen), 20 * 20);
   EXPECT_EQ(CountPixels(picture, kRed), 100 * 100 - 20 * 20);
-  EXPECT_EQ(shared->renderQueue(), Material::kTransparentQueue);
+  EXPECT_EQ(shared->renderQueue(), 3000);
 }
 
 }  // namespace

@@ -74,7 +74,8 @@ TEST_F(RenderTest, AnImageKeepsItsWayUpFromFileToScreenToFile) {
   EXPECT_THAT(image.at(49, 20), IsColor(kGreen));
   EXPECT_THAT(image.at(34, 35), IsColor(kBlue));
   // A file from elsewhere, one pixel wide: red above blue.
-  const Image foreign = Image::Decode(Base64::Decode("iVBORw0KGgoAAAANSUhEUgAAAAEAAAACCAIAAAAW4yFwAAAADUlEQVR4nGP4zwAC/wEIAAH/2ZC7NQAAAABJRU5ErkJggg=="));
+  const Image foreign = Image::Decode(Base64::Decode(
+      "iVBORw0KGgoAAAANSUhEUgAAAAEAAAACCAIAAAAW4yFwAAAADUlEQVR4nGP4zwAC/wEIAAH/2ZC7NQAAAABJRU5ErkJggg=="));
   EXPECT_THAT(foreign.at(0, 1), IsColor(kRed));
 }
 

@@ -29,7 +29,9 @@ void Send(SDL_Event event) {
   RunFrames();
 }
 
-void SendToWindow(SDL_WindowEventID what) { Send({.window = {.type = SDL_WINDOWEVENT, .event = static_cast<Uint8>(what)}}); }
+void SendToWindow(SDL_WindowEventID what) {
+  Send({.window = {.type = SDL_WINDOWEVENT, .event = static_cast<Uint8>(what)}});
+}
 
 std::pair<int, int> WindowSize() {
   std::pair<int, int> size;

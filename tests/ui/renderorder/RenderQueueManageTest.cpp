@@ -27,7 +27,9 @@ class RenderQueueManageTest : public Test, public UIScene {
     effect->SetDepth(depth);
     return effect;
   }
-  static int QueueOf(const Component& effect) { return effect.GetComponent<Renderer>()->sharedMaterial()->renderQueue(); }
+  static int QueueOf(const Component& effect) {
+    return effect.GetComponent<Renderer>()->sharedMaterial()->renderQueue();
+  }
 
   Ref<Material> shared = Material::Create("Unlit/Transparent");
 };
@@ -65,7 +67,8 @@ TEST_F(RenderQueueManageTest, QueuesRiseWithDepthAndPanelsReserveThem) {
   EXPECT_EQ(next->startingRenderQueue, 3007);
 
   panel->startingRenderQueue = 3500;
-  for (const auto& [mode, after] : {std::pair(UIPanel::RenderQueue::StartAt, 3507), {UIPanel::RenderQueue::Explicit, 3501}}) {
+  for (const auto& [mode, after] :
+       {std::pair(UIPanel::RenderQueue::StartAt, 3507), {UIPanel::RenderQueue::Explicit, 3501}}) {
     panel->renderQueue = mode;
     RunFrames();
     EXPECT_EQ(next->startingRenderQueue, after);

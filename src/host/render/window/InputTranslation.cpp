@@ -10,11 +10,11 @@ namespace {
 using Kind = InputEvent::Kind;
 
 constexpr std::pair<SDL_Keycode, KeyCode> kNamedKeys[] = {
-    {SDLK_UP, KeyCode::Up},           {SDLK_DOWN, KeyCode::Down},        {SDLK_LEFT, KeyCode::Left},
-    {SDLK_RIGHT, KeyCode::Right},     {SDLK_HOME, KeyCode::Home},        {SDLK_END, KeyCode::End},
-    {SDLK_PAGEUP, KeyCode::PageUp},   {SDLK_PAGEDOWN, KeyCode::PageDown}, {SDLK_LSHIFT, KeyCode::Shift},
-    {SDLK_RSHIFT, KeyCode::Shift},    {SDLK_LCTRL, KeyCode::Control},    {SDLK_RCTRL, KeyCode::Control},
-    {SDLK_LALT, KeyCode::Alt},        {SDLK_RALT, KeyCode::Alt},         {SDLK_KP_ENTER, KeyCode::Return},
+    {SDLK_UP, KeyCode::Up},         {SDLK_DOWN, KeyCode::Down},         {SDLK_LEFT, KeyCode::Left},
+    {SDLK_RIGHT, KeyCode::Right},   {SDLK_HOME, KeyCode::Home},         {SDLK_END, KeyCode::End},
+    {SDLK_PAGEUP, KeyCode::PageUp}, {SDLK_PAGEDOWN, KeyCode::PageDown}, {SDLK_LSHIFT, KeyCode::Shift},
+    {SDLK_RSHIFT, KeyCode::Shift},  {SDLK_LCTRL, KeyCode::Control},     {SDLK_RCTRL, KeyCode::Control},
+    {SDLK_LALT, KeyCode::Alt},      {SDLK_RALT, KeyCode::Alt},          {SDLK_KP_ENTER, KeyCode::Return},
     {SDLK_AC_BACK, KeyCode::Escape}};
 
 /// In the order of the game's button numbers.

@@ -14,8 +14,6 @@
 namespace motte {
 namespace {
 
-constexpr unsigned kBoth = kScript | kStored;
-
 template <UIScrollView::Notification UIScrollView::* kNotification>
 void Assign(UIScrollView& view, const UIScrollView::Notification::Listener& listener) {
   (view.*kNotification).Assign(listener);
@@ -28,15 +26,15 @@ void DescribeButtons(Types& types) {
       {{"Normal", State::Normal}, {"Hover", State::Hover}, {"Pressed", State::Pressed}, {"Disabled", State::Disabled}});
   types.Class<UIButton, UIEventReceiver>("UIButton")
       .StaticField("current", &UIButton::current, kScript | kReadOnly)
-      .Field("tweenTarget", &UIButton::tweenTarget, kBoth)
-      .Field("hover", &UIButton::hover, kBoth)
-      .Field("pressed", &UIButton::pressed, kBoth)
-      .Field("disabledColor", &UIButton::disabledColor, kBoth)
-      .Field("duration", &UIButton::duration, kBoth)
-      .Field("hoverSprite", &UIButton::hoverSprite, kBoth)
-      .Field("pressedSprite", &UIButton::pressedSprite, kBoth)
-      .Field("disabledSprite", &UIButton::disabledSprite, kBoth)
-      .Field("onClick", &UIButton::onClick, kBoth)
+      .Field("tweenTarget", &UIButton::tweenTarget, kScript | kStored)
+      .Field("hover", &UIButton::hover, kScript | kStored)
+      .Field("pressed", &UIButton::pressed, kScript | kStored)
+      .Field("disabledColor", &UIButton::disabledColor, kScript | kStored)
+      .Field("duration", &UIButton::duration, kScript | kStored)
+      .Field("hoverSprite", &UIButton::hoverSprite, kScript | kStored)
+      .Field("pressedSprite", &UIButton::pressedSprite, kScript | kStored)
+      .Field("disabledSprite", &UIButton::disabledSprite, kScript | kStored)
+      .Field("onClick", &UIButton::onClick, kScript | kStored)
       // Not stored: in a template the widget's own look is the normal one.
       .Property("defaultColor", &UIButton::defaultColor, &UIButton::SetDefaultColor)
       .Property("normalSprite", &UIButton::normalSprite, &UIButton::SetNormalSprite)
@@ -45,12 +43,12 @@ void DescribeButtons(Types& types) {
 
   types.Class<UIToggle, UIEventReceiver>("UIToggle")
       .StaticField("current", &UIToggle::current, kScript | kReadOnly)
-      .Field("group", &UIToggle::group, kBoth)
-      .Field("optionCanBeNone", &UIToggle::optionCanBeNone, kBoth)
-      .Field("activeSprite", &UIToggle::activeSprite, kBoth)
-      .Field("instantTween", &UIToggle::instantTween, kBoth)
-      .Field("onChange", &UIToggle::onChange, kBoth)
-      .Property("value", &UIToggle::value, &UIToggle::SetValue, kBoth)
+      .Field("group", &UIToggle::group, kScript | kStored)
+      .Field("optionCanBeNone", &UIToggle::optionCanBeNone, kScript | kStored)
+      .Field("activeSprite", &UIToggle::activeSprite, kScript | kStored)
+      .Field("instantTween", &UIToggle::instantTween, kScript | kStored)
+      .Field("onChange", &UIToggle::onChange, kScript | kStored)
+      .Property("value", &UIToggle::value, &UIToggle::SetValue, kScript | kStored)
       .Method("Set", &UIToggle::Set)
       .Defaults(true)
       .StaticMethod("GetActiveToggle", &UIToggle::GetActiveToggle);
@@ -64,17 +62,17 @@ void DescribeBars(Types& types) {
                                                             {"TopToBottom", FillDirection::TopToBottom}});
   types.Class<UIProgressBar, UIEventReceiver>("UIProgressBar")
       .StaticField("current", &UIProgressBar::current, kScript | kReadOnly)
-      .Field("foregroundWidget", &UIProgressBar::foregroundWidget, kBoth)
-      .Field("backgroundWidget", &UIProgressBar::backgroundWidget, kBoth)
-      .Field("thumb", &UIProgressBar::thumb, kBoth)
-      .Field("fillDirection", &UIProgressBar::fillDirection, kBoth)
-      .Field("numberOfSteps", &UIProgressBar::numberOfSteps, kBoth)
-      .Field("onChange", &UIProgressBar::onChange, kBoth)
-      .Property("value", &UIProgressBar::value, &UIProgressBar::SetValue, kBoth)
+      .Field("foregroundWidget", &UIProgressBar::foregroundWidget, kScript | kStored)
+      .Field("backgroundWidget", &UIProgressBar::backgroundWidget, kScript | kStored)
+      .Field("thumb", &UIProgressBar::thumb, kScript | kStored)
+      .Field("fillDirection", &UIProgressBar::fillDirection, kScript | kStored)
+      .Field("numberOfSteps", &UIProgressBar::numberOfSteps, kScript | kStored)
+      .Field("onChange", &UIProgressBar::onChange, kScript | kStored)
+      .Property("value", &UIProgressBar::value, &UIProgressBar::SetValue, kScript | kStored)
       .Method("ForceUpdate", &UIProgressBar::ForceUpdate);
   types.Class<UISlider, UIProgressBar>("UISlider").Field("onDragFinished", &UISlider::onDragFinished);
   types.Class<UIScrollBar, UISlider>("UIScrollBar")
-      .Property("barSize", &UIScrollBar::barSize, &UIScrollBar::SetBarSize, kBoth);
+      .Property("barSize", &UIScrollBar::barSize, &UIScrollBar::SetBarSize, kScript | kStored);
 }
 
 void DescribeInput(Types& types) {
@@ -89,17 +87,17 @@ void DescribeInput(Types& types) {
   types.Enum<OnReturnKey>("UIInput.OnReturnKey", {{"Submit", OnReturnKey::Submit}, {"NewLine", OnReturnKey::NewLine}});
   types.Class<UIInput, UIEventReceiver>("UIInput")
       .StaticField("current", &UIInput::current, kScript | kReadOnly)
-      .Field("label", &UIInput::label, kBoth)
-      .Field("inputType", &UIInput::inputType, kBoth)
-      .Field("validation", &UIInput::validation, kBoth)
-      .Field("onReturnKey", &UIInput::onReturnKey, kBoth)
-      .Field("characterLimit", &UIInput::characterLimit, kBoth)
-      .Field("activeTextColor", &UIInput::activeTextColor, kBoth)
-      .Field("onSubmit", &UIInput::onSubmit, kBoth)
-      .Field("onChange", &UIInput::onChange, kBoth)
-      .Field("onKeyboardEnter", &UIInput::onKeyboardEnter, kBoth)
-      .Property("value", &UIInput::value, &UIInput::SetValue, kBoth)
-      .Property("defaultText", &UIInput::defaultText, &UIInput::SetDefaultText, kBoth)
+      .Field("label", &UIInput::label, kScript | kStored)
+      .Field("inputType", &UIInput::inputType, kScript | kStored)
+      .Field("validation", &UIInput::validation, kScript | kStored)
+      .Field("onReturnKey", &UIInput::onReturnKey, kScript | kStored)
+      .Field("characterLimit", &UIInput::characterLimit, kScript | kStored)
+      .Field("activeTextColor", &UIInput::activeTextColor, kScript | kStored)
+      .Field("onSubmit", &UIInput::onSubmit, kScript | kStored)
+      .Field("onChange", &UIInput::onChange, kScript | kStored)
+      .Field("onKeyboardEnter", &UIInput::onKeyboardEnter, kScript | kStored)
+      .Property("value", &UIInput::value, &UIInput::SetValue, kScript | kStored)
+      .Property("defaultText", &UIInput::defaultText, &UIInput::SetDefaultText, kScript | kStored)
       .Property("cursorPosition", &UIInput::cursorPosition, &UIInput::SetCursorPosition)
       .Property("isSelected", &UIInput::isSelected, &UIInput::SetIsSelected)
       .Method("Submit", &UIInput::Submit)
@@ -117,14 +115,14 @@ void DescribeScrolling(Types& types) {
                                                      {"Momentum", DragEffect::Momentum},
                                                      {"MomentumAndSpring", DragEffect::MomentumAndSpring}});
   types.Class<UIScrollView, Component>("UIScrollView")
-      .Field("movement", &UIScrollView::movement, kBoth)
-      .Field("dragEffect", &UIScrollView::dragEffect, kBoth)
-      .Field("restrictWithinPanel", &UIScrollView::restrictWithinPanel, kBoth)
-      .Field("disableDragIfFits", &UIScrollView::disableDragIfFits, kBoth)
-      .Field("scrollWheelFactor", &UIScrollView::scrollWheelFactor, kBoth)
-      .Field("dampenStrength", &UIScrollView::dampenStrength, kBoth)
-      .Field("horizontalScrollBar", &UIScrollView::horizontalScrollBar, kBoth)
-      .Field("verticalScrollBar", &UIScrollView::verticalScrollBar, kBoth)
+      .Field("movement", &UIScrollView::movement, kScript | kStored)
+      .Field("dragEffect", &UIScrollView::dragEffect, kScript | kStored)
+      .Field("restrictWithinPanel", &UIScrollView::restrictWithinPanel, kScript | kStored)
+      .Field("disableDragIfFits", &UIScrollView::disableDragIfFits, kScript | kStored)
+      .Field("scrollWheelFactor", &UIScrollView::scrollWheelFactor, kScript | kStored)
+      .Field("dampenStrength", &UIScrollView::dampenStrength, kScript | kStored)
+      .Field("horizontalScrollBar", &UIScrollView::horizontalScrollBar, kScript | kStored)
+      .Field("verticalScrollBar", &UIScrollView::verticalScrollBar, kScript | kStored)
       .Field("parmSelf", &UIScrollView::parmSelf)
       .Field("GetmMomentum", &UIScrollView::GetmMomentum)
       .Field("GetmScroll", &UIScrollView::GetmScroll)
@@ -153,15 +151,15 @@ void DescribeScrolling(Types& types) {
       .Property("onStoppedMoving", nullptr, &Assign<&UIScrollView::onStoppedMoving>);
 
   types.Class<UIPanelSpring, Component>("UIPanelSpring")
-      .Field("target", &UIPanelSpring::target, kBoth)
-      .Field("strength", &UIPanelSpring::strength, kBoth)
+      .Field("target", &UIPanelSpring::target, kScript | kStored)
+      .Field("strength", &UIPanelSpring::strength, kScript | kStored)
       .Field("onFinished", &UIPanelSpring::onFinished)
       .StaticMethod("Begin", &UIPanelSpring::Begin);
   types.Class<UIScrollDragger, UIEventReceiver>("UIScrollDragger")
-      .Field("scrollView", &UIScrollDragger::scrollView, kBoth);
+      .Field("scrollView", &UIScrollDragger::scrollView, kScript | kStored);
   types.Class<UIScrollCenter, Component>("UIScrollCenter")
-      .Field("springStrength", &UIScrollCenter::springStrength, kBoth)
-      .Field("nextPageThreshold", &UIScrollCenter::nextPageThreshold, kBoth)
+      .Field("springStrength", &UIScrollCenter::springStrength, kScript | kStored)
+      .Field("nextPageThreshold", &UIScrollCenter::nextPageThreshold, kScript | kStored)
       .Field("onCenter", &UIScrollCenter::onCenter)
       .Field("onFinished", &UIScrollCenter::onFinished)
       .Property("centeredObject", &UIScrollCenter::centeredObject)
@@ -176,12 +174,12 @@ void DescribeDragAndDrop(Types& types) {
                                                          {"Vertical", Restriction::Vertical},
                                                          {"PressAndHold", Restriction::PressAndHold}});
   types.Class<UIDragDropItem, UIEventReceiver>("UIDragDropItem")
-      .Field("restriction", &UIDragDropItem::restriction, kBoth)
-      .Field("pressAndHoldDelay", &UIDragDropItem::pressAndHoldDelay, kBoth)
-      .Field("dragRoot", &UIDragDropItem::dragRoot, kBoth)
+      .Field("restriction", &UIDragDropItem::restriction, kScript | kStored)
+      .Field("pressAndHoldDelay", &UIDragDropItem::pressAndHoldDelay, kScript | kStored)
+      .Field("dragRoot", &UIDragDropItem::dragRoot, kScript | kStored)
       .Property("isDragging", &UIDragDropItem::isDragging);
   types.Class<UIDragDropContainer, Component>("UIDragDropContainer")
-      .Field("reparentTarget", &UIDragDropContainer::reparentTarget, kBoth);
+      .Field("reparentTarget", &UIDragDropContainer::reparentTarget, kScript | kStored);
   types.Class<UIDragDropLuaCallItem, UIDragDropItem>("UIDragDropLuaCallItem")
       .Unlisted()
       .Method("SetLuaReleaseFunc", &UIDragDropLuaCallItem::SetLuaReleaseFunc, kNative);

@@ -8,25 +8,23 @@
 namespace motte {
 namespace {
 
-constexpr unsigned kBoth = kScript | kStored;
-
 void DescribeEventDelegate(Types& types) {
   using Parameter = EventDelegate::Parameter;
   types.Class<Parameter>("EventDelegate.Parameter")
       .Constructor<>()
-      .Field("component", &Parameter::component, kBoth)
-      .Field("sceneObject", &Parameter::sceneObject, kBoth)
-      .Field("value", &Parameter::value, kBoth)
-      .Field("field", &Parameter::field, kBoth);
+      .Field("component", &Parameter::component, kScript | kStored)
+      .Field("sceneObject", &Parameter::sceneObject, kScript | kStored)
+      .Field("value", &Parameter::value, kScript | kStored)
+      .Field("field", &Parameter::field, kScript | kStored);
 
   types.Class<EventDelegate>("EventDelegate")
       .Constructor<>()
       .Constructor<Action>()
       .Constructor<Handle<Component>, std::string>()
-      .Field("target", &EventDelegate::target, kBoth)
-      .Field("methodName", &EventDelegate::methodName, kBoth)
-      .Field("parameters", &EventDelegate::parameters, kBoth)
-      .Field("oneShot", &EventDelegate::oneShot, kBoth)
+      .Field("target", &EventDelegate::target, kScript | kStored)
+      .Field("methodName", &EventDelegate::methodName, kScript | kStored)
+      .Field("parameters", &EventDelegate::parameters, kScript | kStored)
+      .Field("oneShot", &EventDelegate::oneShot, kScript | kStored)
       .Field("luaTableObject", &EventDelegate::luaTableObject)
       .Property("isValid", &EventDelegate::isValid)
       .Method("Execute", [](EventDelegate& entry) { return entry.Execute(); })
@@ -49,7 +47,7 @@ void DescribeListener(Types& types) {
       .Method("Clear", &Listener::Clear)
       .Field("parameter", &Listener::parameter)
       .Field("delegateObject", &Listener::delegateObject)
-      .Field("needsActiveCollider", &Listener::needsActiveCollider, kBoth)
+      .Field("needsActiveCollider", &Listener::needsActiveCollider, kScript | kStored)
       .Field("onHover", &Listener::onHover, kScript | kWriteOnly)
       .Field("onPress", &Listener::onPress, kScript | kWriteOnly)
       .Field("onClick", &Listener::onClick, kScript | kWriteOnly)
@@ -107,12 +105,12 @@ void DescribeCamera(Types& types) {
       .StaticProperty("currentTouch", &UICamera::currentTouch)
       .StaticProperty("selectedObject", &UICamera::selectedObject, &UICamera::SetSelectedObject)
       .Property("cachedCamera", &UICamera::cachedCamera)
-      .Field("eventType", &UICamera::eventType, kBoth)
-      .Field("eventReceiverMask", &UICamera::eventReceiverMask, kBoth)
-      .Field("allowMultiTouch", &UICamera::allowMultiTouch, kBoth)
-      .Field("dragThreshold", &UICamera::dragThreshold, kBoth)
-      .Field("clickThreshold", &UICamera::clickThreshold, kBoth)
-      .Field("tooltipDelay", &UICamera::tooltipDelay, kBoth);
+      .Field("eventType", &UICamera::eventType, kScript | kStored)
+      .Field("eventReceiverMask", &UICamera::eventReceiverMask, kScript | kStored)
+      .Field("allowMultiTouch", &UICamera::allowMultiTouch, kScript | kStored)
+      .Field("dragThreshold", &UICamera::dragThreshold, kScript | kStored)
+      .Field("clickThreshold", &UICamera::clickThreshold, kScript | kStored)
+      .Field("tooltipDelay", &UICamera::tooltipDelay, kScript | kStored);
 }
 
 }  // namespace
@@ -127,13 +125,13 @@ void DescribeUiToolkitEvents(Types& types) {
   DescribeCamera(types);
 
   types.Class<UIEventTrigger, UIEventReceiver>("UIEventTrigger")
-      .Field("onPointerClick", &UIEventTrigger::onPointerClick, kBoth)
-      .Field("onPointerDown", &UIEventTrigger::onPointerDown, kBoth)
-      .Field("onPointerUp", &UIEventTrigger::onPointerUp, kBoth)
-      .Field("onPointerEnter", &UIEventTrigger::onPointerEnter, kBoth)
-      .Field("onPointerExit", &UIEventTrigger::onPointerExit, kBoth)
-      .Field("onSelected", &UIEventTrigger::onSelected, kBoth)
-      .Field("onUpdateSelected", &UIEventTrigger::onUpdateSelected, kBoth);
+      .Field("onPointerClick", &UIEventTrigger::onPointerClick, kScript | kStored)
+      .Field("onPointerDown", &UIEventTrigger::onPointerDown, kScript | kStored)
+      .Field("onPointerUp", &UIEventTrigger::onPointerUp, kScript | kStored)
+      .Field("onPointerEnter", &UIEventTrigger::onPointerEnter, kScript | kStored)
+      .Field("onPointerExit", &UIEventTrigger::onPointerExit, kScript | kStored)
+      .Field("onSelected", &UIEventTrigger::onSelected, kScript | kStored)
+      .Field("onUpdateSelected", &UIEventTrigger::onUpdateSelected, kScript | kStored);
   types.Class<UEventTriggerListener, UIEventTrigger>("UEventTriggerListener").Unlisted();
   types.Class<DragTabEventHandler, Component>("GameFrameWork.DragTabEventHandler")
       .Field("onDragTabEvent", &DragTabEventHandler::onDragTabEvent, kScript | kWriteOnly);

@@ -3,11 +3,6 @@
 #include "ui/toolkit/layout/UITable.h"
 
 namespace motte {
-namespace {
-
-constexpr unsigned kBoth = kScript | kStored;
-
-}  // namespace
 
 void DescribeUiToolkitLayout(Types& types) {
   using Sorting = UILayout::Sorting;
@@ -17,9 +12,9 @@ void DescribeUiToolkitLayout(Types& types) {
                                            {"Vertical", Sorting::Vertical},
                                            {"Custom", Sorting::Custom}});
   types.Class<UILayout, Component>("UILayout")
-      .Field("sorting", &UILayout::sorting, kBoth)
-      .Field("hideInactive", &UILayout::hideInactive, kBoth)
-      .Field("keepWithinPanel", &UILayout::keepWithinPanel, kBoth)
+      .Field("sorting", &UILayout::sorting, kScript | kStored)
+      .Field("hideInactive", &UILayout::hideInactive, kScript | kStored)
+      .Field("keepWithinPanel", &UILayout::keepWithinPanel, kScript | kStored)
       .Method("GetChildList", &UILayout::GetChildList)
       .Method("Reposition", &UILayout::Reposition)
       .Field("onReposition", &UILayout::onReposition, kScript | kWriteOnly)
@@ -31,20 +26,20 @@ void DescribeUiToolkitLayout(Types& types) {
                                                  {"Vertical", Arrangement::Vertical},
                                                  {"CellSnap", Arrangement::CellSnap}});
   types.Class<UIGrid, UILayout>("UIGrid")
-      .Field("arrangement", &UIGrid::arrangement, kBoth)
-      .Field("maxPerLine", &UIGrid::maxPerLine, kBoth)
-      .Field("cellWidth", &UIGrid::cellWidth, kBoth)
-      .Field("cellHeight", &UIGrid::cellHeight, kBoth)
-      .Field("pivot", &UIGrid::pivot, kBoth);
+      .Field("arrangement", &UIGrid::arrangement, kScript | kStored)
+      .Field("maxPerLine", &UIGrid::maxPerLine, kScript | kStored)
+      .Field("cellWidth", &UIGrid::cellWidth, kScript | kStored)
+      .Field("cellHeight", &UIGrid::cellHeight, kScript | kStored)
+      .Field("pivot", &UIGrid::pivot, kScript | kStored);
 
   using Direction = UITable::Direction;
   types.Enum<Direction>("UITable.Direction", {{"Down", Direction::Down}, {"Up", Direction::Up}});
   types.Class<UITable, UILayout>("UITable")
-      .Field("columns", &UITable::columns, kBoth)
-      .Field("direction", &UITable::direction, kBoth)
-      .Field("padding", &UITable::padding, kBoth)
-      .Field("pivot", &UITable::pivot, kBoth)
-      .Field("cellAlignment", &UITable::cellAlignment, kBoth);
+      .Field("columns", &UITable::columns, kScript | kStored)
+      .Field("direction", &UITable::direction, kScript | kStored)
+      .Field("padding", &UITable::padding, kScript | kStored)
+      .Field("pivot", &UITable::pivot, kScript | kStored)
+      .Field("cellAlignment", &UITable::cellAlignment, kScript | kStored);
 }
 
 }  // namespace motte

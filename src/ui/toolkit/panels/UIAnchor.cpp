@@ -50,7 +50,8 @@ void UIAnchor::OnFirstFrame() { Apply(); }
 void UIAnchor::OnFrame() { Apply(); }
 
 void UIAnchor::Apply() {
-  const std::optional<Vector3> position = PositionFor(pixelOffset, static_cast<float>(LuaManager::windowsTopAnchorSize));
+  const std::optional<Vector3> position =
+      PositionFor(pixelOffset, static_cast<float>(LuaManager::windowsTopAnchorSize));
   if (!position) return;
   // Rounding errors must not have it move in every frame.
   constexpr float kNegligible = 0.01F;

@@ -8,13 +8,11 @@
 namespace motte {
 namespace {
 
-constexpr unsigned kBoth = kScript | kStored;
-
 template <UIRect::Side kSide>
 void DescribeAnchor(ClassBuilder<UIRect>& rects, std::string_view name) {
   rects.Property(
       name, [](UIRect& rect) { return rect.anchor(kSide); },
-      [](UIRect& rect, Ref<AnchorPoint> point) { rect.SetAnchorPoint(kSide, std::move(point)); }, kBoth);
+      [](UIRect& rect, Ref<AnchorPoint> point) { rect.SetAnchorPoint(kSide, std::move(point)); }, kScript | kStored);
 }
 
 std::vector<Vector3> AsArray(const Corners& corners) { return {corners.begin(), corners.end()}; }
@@ -25,9 +23,9 @@ void DescribeRect(Types& types) {
                                    {{"OnEnable", OnEnable}, {"OnUpdate", OnUpdate}, {"OnStart", OnStart}});
   types.Class<AnchorPoint>("UIRect.AnchorPoint")
       .Constructor<>()
-      .Field("target", &AnchorPoint::target, kBoth)
-      .Field("relative", &AnchorPoint::relative, kBoth)
-      .Field("absolute", &AnchorPoint::absolute, kBoth);
+      .Field("target", &AnchorPoint::target, kScript | kStored)
+      .Field("relative", &AnchorPoint::relative, kScript | kStored)
+      .Field("absolute", &AnchorPoint::absolute, kScript | kStored);
 
   auto rects = types.Class<UIRect, Component>("UIRect");
   rects.StaticMethod("StaticUpdate", &UIRect::StaticUpdate)
@@ -44,7 +42,7 @@ void DescribeRect(Types& types) {
       .Defaults(0, 0, 0, 0)
       .Method("ResetAnchors", &UIRect::ResetAnchors)
       .Method("UpdateAnchors", &UIRect::UpdateAnchors)
-      .Field("updateAnchors", &UIRect::updateAnchors, kBoth);
+      .Field("updateAnchors", &UIRect::updateAnchors, kScript | kStored);
   DescribeAnchor<UIRect::kLeft>(rects, "leftAnchor");
   DescribeAnchor<UIRect::kBottom>(rects, "bottomAnchor");
   DescribeAnchor<UIRect::kRight>(rects, "rightAnchor");
@@ -66,15 +64,15 @@ void DescribePanel(Types& types) {
       .Method("SimpleRefresh", &UIPanel::SimpleRefresh)
       .Method("Refresh", &UIPanel::Refresh)
       .Method("RebuildAllDrawCalls", &UIPanel::RebuildAllDrawCalls)
-      .Property("depth", &UIPanel::depth, &UIPanel::SetDepth, kBoth)
-      .Property("alpha", &UIPanel::alpha, &UIPanel::SetAlpha, kBoth)
+      .Property("depth", &UIPanel::depth, &UIPanel::SetDepth, kScript | kStored)
+      .Property("alpha", &UIPanel::alpha, &UIPanel::SetAlpha, kScript | kStored)
       .Property("parentPanel", &UIPanel::parentPanel)
       .Property("widgets", &UIPanel::widgets)
       .Property("drawCallCount", &UIPanel::drawCallCount)
-      .Field("clipping", &UIPanel::clipping, kBoth)
-      .Field("baseClipRegion", &UIPanel::baseClipRegion, kBoth)
-      .Field("clipSoftness", &UIPanel::clipSoftness, kBoth)
-      .Property("clipOffset", &UIPanel::clipOffset, &UIPanel::SetClipOffset, kBoth)
+      .Field("clipping", &UIPanel::clipping, kScript | kStored)
+      .Field("baseClipRegion", &UIPanel::baseClipRegion, kScript | kStored)
+      .Field("clipSoftness", &UIPanel::clipSoftness, kScript | kStored)
+      .Property("clipOffset", &UIPanel::clipOffset, &UIPanel::SetClipOffset, kScript | kStored)
       .Property("finalClipRegion", &UIPanel::finalClipRegion)
       .Property("width", [](UIPanel& panel) { return panel.GetViewSize().x; })
       .Property("height", [](UIPanel& panel) { return panel.GetViewSize().y; })
@@ -82,9 +80,9 @@ void DescribePanel(Types& types) {
       .Method("IsVisible", &UIPanel::IsVisible)
       .Method("CalculateConstrainOffset", &UIPanel::CalculateConstrainOffset)
       .Method("ConstrainTargetToBounds", &UIPanel::ConstrainTargetToBounds)
-      .Field("renderQueue", &UIPanel::renderQueue, kBoth)
-      .Field("startingRenderQueue", &UIPanel::startingRenderQueue, kBoth)
-      .Field("sortingOrder", &UIPanel::sortingOrder, kBoth)
+      .Field("renderQueue", &UIPanel::renderQueue, kScript | kStored)
+      .Field("startingRenderQueue", &UIPanel::startingRenderQueue, kScript | kStored)
+      .Field("sortingOrder", &UIPanel::sortingOrder, kScript | kStored)
       .Method("addRenderQueueManage", &UIPanel::addRenderQueueManage)
       .Method("removeRenderQueueManage", &UIPanel::removeRenderQueueManage);
 }
@@ -99,13 +97,13 @@ void DescribeRoot(Types& types) {
       .Property("activeSize", &UIRoot::activeSize)
       .Property("pixelSizeAdjustment", &UIRoot::pixelSizeAdjustment)
       .Method("UpdateScale", &UIRoot::UpdateScale)
-      .Field("scalingStyle", &UIRoot::scalingStyle, kBoth)
-      .Field("manualWidth", &UIRoot::manualWidth, kBoth)
-      .Field("manualHeight", &UIRoot::manualHeight, kBoth)
-      .Field("fitWidth", &UIRoot::fitWidth, kBoth)
-      .Field("fitHeight", &UIRoot::fitHeight, kBoth)
-      .Field("minimumHeight", &UIRoot::minimumHeight, kBoth)
-      .Field("maximumHeight", &UIRoot::maximumHeight, kBoth);
+      .Field("scalingStyle", &UIRoot::scalingStyle, kScript | kStored)
+      .Field("manualWidth", &UIRoot::manualWidth, kScript | kStored)
+      .Field("manualHeight", &UIRoot::manualHeight, kScript | kStored)
+      .Field("fitWidth", &UIRoot::fitWidth, kScript | kStored)
+      .Field("fitHeight", &UIRoot::fitHeight, kScript | kStored)
+      .Field("minimumHeight", &UIRoot::minimumHeight, kScript | kStored)
+      .Field("maximumHeight", &UIRoot::maximumHeight, kScript | kStored);
 }
 
 void DescribeScreenAnchor(Types& types) {
@@ -122,13 +120,13 @@ void DescribeScreenAnchor(Types& types) {
   types.Class<UIAnchor, Component>("UIAnchor")
       .Method("ResetPixelOffsetY", &UIAnchor::ResetPixelOffsetY)
       .Method("GetOffByPixOff", &UIAnchor::GetOffByPixOff)
-      .Field("uiCamera", &UIAnchor::uiCamera, kBoth)
-      .Field("container", &UIAnchor::container, kBoth)
-      .Field("side", &UIAnchor::side, kBoth)
-      .Field("runOnlyOnce", &UIAnchor::runOnlyOnce, kBoth)
-      .Field("relativeOffset", &UIAnchor::relativeOffset, kBoth)
-      .Field("pixelOffset", &UIAnchor::pixelOffset, kBoth)
-      .Field("anchorIphoneX", &UIAnchor::anchorIphoneX, kBoth);
+      .Field("uiCamera", &UIAnchor::uiCamera, kScript | kStored)
+      .Field("container", &UIAnchor::container, kScript | kStored)
+      .Field("side", &UIAnchor::side, kScript | kStored)
+      .Field("runOnlyOnce", &UIAnchor::runOnlyOnce, kScript | kStored)
+      .Field("relativeOffset", &UIAnchor::relativeOffset, kScript | kStored)
+      .Field("pixelOffset", &UIAnchor::pixelOffset, kScript | kStored)
+      .Field("anchorIphoneX", &UIAnchor::anchorIphoneX, kScript | kStored);
 }
 
 }  // namespace

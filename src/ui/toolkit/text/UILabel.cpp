@@ -29,10 +29,14 @@ std::span<const Vector2> DirectionsOf(UILabel::Effect effect) {
   static constexpr std::array<Vector2, 8> kDirections{
       {{1, -1}, {-1, 1}, {1, 1}, {-1, -1}, {1, 0}, {-1, 0}, {0, 1}, {0, -1}}};
   switch (effect) {
-    case UILabel::Effect::Shadow: return std::span(kDirections).first(1);
-    case UILabel::Effect::Outline: return std::span(kDirections).first(4);
-    case UILabel::Effect::Outline8: return kDirections;
-    default: return {};
+    case UILabel::Effect::Shadow:
+      return std::span(kDirections).first(1);
+    case UILabel::Effect::Outline:
+      return std::span(kDirections).first(4);
+    case UILabel::Effect::Outline8:
+      return kDirections;
+    default:
+      return {};
   }
 }
 

@@ -8,8 +8,6 @@
 namespace motte {
 namespace {
 
-constexpr unsigned kBoth = kScript | kStored;
-
 void DescribeLabelChoices(Types& types) {
   using enum UILabel::Overflow;
   using enum UILabel::Effect;
@@ -32,20 +30,20 @@ void DescribeLabelChoices(Types& types) {
 void DescribeUiToolkitText(Types& types) {
   DescribeLabelChoices(types);
   types.Class<UILabel, UIWidget>("UILabel")
-      .Property("text", &UILabel::text, &UILabel::SetText, kBoth)
-      .Property("font", &UILabel::font, &UILabel::SetFont, kBoth)
-      .Property("fontSize", &UILabel::fontSize, &UILabel::SetFontSize, kBoth)
-      .Property("fontStyle", &UILabel::fontStyle, &UILabel::SetFontStyle, kBoth)
-      .Property("supportEncoding", &UILabel::supportEncoding, &UILabel::SetSupportEncoding, kBoth)
-      .Property("overflowMethod", &UILabel::overflowMethod, &UILabel::SetOverflowMethod, kBoth)
-      .Property("overflowEllipsis", &UILabel::overflowEllipsis, &UILabel::SetOverflowEllipsis, kBoth)
-      .Property("maxLineCount", &UILabel::maxLineCount, &UILabel::SetMaxLineCount, kBoth)
-      .Property("alignment", &UILabel::alignment, &UILabel::SetAlignment, kBoth)
-      .Property("spacingX", &UILabel::spacingX, &UILabel::SetSpacingX, kBoth)
-      .Property("spacingY", &UILabel::spacingY, &UILabel::SetSpacingY, kBoth)
-      .Property("effectStyle", &UILabel::effectStyle, &UILabel::SetEffectStyle, kBoth)
-      .Property("effectColor", &UILabel::effectColor, &UILabel::SetEffectColor, kBoth)
-      .Property("effectDistance", &UILabel::effectDistance, &UILabel::SetEffectDistance, kBoth)
+      .Property("text", &UILabel::text, &UILabel::SetText, kScript | kStored)
+      .Property("font", &UILabel::font, &UILabel::SetFont, kScript | kStored)
+      .Property("fontSize", &UILabel::fontSize, &UILabel::SetFontSize, kScript | kStored)
+      .Property("fontStyle", &UILabel::fontStyle, &UILabel::SetFontStyle, kScript | kStored)
+      .Property("supportEncoding", &UILabel::supportEncoding, &UILabel::SetSupportEncoding, kScript | kStored)
+      .Property("overflowMethod", &UILabel::overflowMethod, &UILabel::SetOverflowMethod, kScript | kStored)
+      .Property("overflowEllipsis", &UILabel::overflowEllipsis, &UILabel::SetOverflowEllipsis, kScript | kStored)
+      .Property("maxLineCount", &UILabel::maxLineCount, &UILabel::SetMaxLineCount, kScript | kStored)
+      .Property("alignment", &UILabel::alignment, &UILabel::SetAlignment, kScript | kStored)
+      .Property("spacingX", &UILabel::spacingX, &UILabel::SetSpacingX, kScript | kStored)
+      .Property("spacingY", &UILabel::spacingY, &UILabel::SetSpacingY, kScript | kStored)
+      .Property("effectStyle", &UILabel::effectStyle, &UILabel::SetEffectStyle, kScript | kStored)
+      .Property("effectColor", &UILabel::effectColor, &UILabel::SetEffectColor, kScript | kStored)
+      .Property("effectDistance", &UILabel::effectDistance, &UILabel::SetEffectDistance, kScript | kStored)
       .Property("processedText", &UILabel::processedText)
       .Property("printedSize", &UILabel::printedSize)
       .Property("finalFontSize", &UILabel::finalFontSize)
@@ -55,10 +53,10 @@ void DescribeUiToolkitText(Types& types) {
 
   types.Class<UIFont, Asset>("UIFont")
       .Constructor<>()
-      .Field("typeface", &UIFont::typeface, kBoth)
-      .Field("atlas", &UIFont::atlas, kBoth)
-      .Field("spritePrefix", &UIFont::spritePrefix, kBoth)
-      .Field("defaultSize", &UIFont::defaultSize, kBoth);
+      .Field("typeface", &UIFont::typeface, kScript | kStored)
+      .Field("atlas", &UIFont::atlas, kScript | kStored)
+      .Field("spritePrefix", &UIFont::spritePrefix, kScript | kStored)
+      .Field("defaultSize", &UIFont::defaultSize, kScript | kStored);
   AssetKind::AddDescribed(".font", typeid(UIFont));
 
   types.Class<UIText>("UIText")

@@ -6,14 +6,12 @@
 namespace motte {
 namespace {
 
-constexpr unsigned kBoth = kScript | kStored;
-
 template <class Tweener>
 void DescribeTweener(Types& types, std::string name) {
   types.Class<Tweener, UITweener>(std::move(name))
       .StaticMethod("Begin", &Tweener::Begin)
-      .Field("from", &Tweener::from, kBoth)
-      .Field("to", &Tweener::to, kBoth)
+      .Field("from", &Tweener::from, kScript | kStored)
+      .Field("to", &Tweener::to, kScript | kStored)
       .Property("value", &Tweener::value, &Tweener::SetValue);
 }
 
@@ -24,14 +22,14 @@ void DescribeUiToolkitTweens(Types& types) {
   types.Enum<Style>("UITweener.Style", {{"Once", Style::Once}, {"Loop", Style::Loop}, {"PingPong", Style::PingPong}});
   types.Class<UITweener, Component>("UITweener")
       .StaticField("current", &UITweener::current, kScript | kReadOnly)
-      .Field("method", &UITweener::method, kBoth)
-      .Field("animationCurve", &UITweener::animationCurve, kBoth)
-      .Field("style", &UITweener::style, kBoth)
-      .Field("delay", &UITweener::delay, kBoth)
-      .Field("duration", &UITweener::duration, kBoth)
-      .Field("ignoreTimeScale", &UITweener::ignoreTimeScale, kBoth)
-      .Field("tweenGroup", &UITweener::tweenGroup, kBoth)
-      .Field("onFinished", &UITweener::onFinished, kBoth)
+      .Field("method", &UITweener::method, kScript | kStored)
+      .Field("animationCurve", &UITweener::animationCurve, kScript | kStored)
+      .Field("style", &UITweener::style, kScript | kStored)
+      .Field("delay", &UITweener::delay, kScript | kStored)
+      .Field("duration", &UITweener::duration, kScript | kStored)
+      .Field("ignoreTimeScale", &UITweener::ignoreTimeScale, kScript | kStored)
+      .Field("tweenGroup", &UITweener::tweenGroup, kScript | kStored)
+      .Field("onFinished", &UITweener::onFinished, kScript | kStored)
       .Property("isForward", &UITweener::isForward)
       .Method("Sample", &UITweener::Sample)
       .Method("Play", &UITweener::Play)
@@ -61,14 +59,14 @@ void DescribeUiToolkitTweens(Types& types) {
                                                                   {"AfterReverse", DisableCondition::AfterReverse}});
   types.Class<UITweenPlayer, UIEventReceiver>("UITweenPlayer")
       .StaticField("current", &UITweenPlayer::current, kScript | kReadOnly)
-      .Field("tweenTarget", &UITweenPlayer::tweenTarget, kBoth)
-      .Field("tweenGroup", &UITweenPlayer::tweenGroup, kBoth)
-      .Field("includeChildren", &UITweenPlayer::includeChildren, kBoth)
-      .Field("trigger", &UITweenPlayer::trigger, kBoth)
-      .Field("playDirection", &UITweenPlayer::playDirection, kBoth)
-      .Field("resetOnPlay", &UITweenPlayer::resetOnPlay, kBoth)
-      .Field("disableWhenFinished", &UITweenPlayer::disableWhenFinished, kBoth)
-      .Field("onFinished", &UITweenPlayer::onFinished, kBoth)
+      .Field("tweenTarget", &UITweenPlayer::tweenTarget, kScript | kStored)
+      .Field("tweenGroup", &UITweenPlayer::tweenGroup, kScript | kStored)
+      .Field("includeChildren", &UITweenPlayer::includeChildren, kScript | kStored)
+      .Field("trigger", &UITweenPlayer::trigger, kScript | kStored)
+      .Field("playDirection", &UITweenPlayer::playDirection, kScript | kStored)
+      .Field("resetOnPlay", &UITweenPlayer::resetOnPlay, kScript | kStored)
+      .Field("disableWhenFinished", &UITweenPlayer::disableWhenFinished, kScript | kStored)
+      .Field("onFinished", &UITweenPlayer::onFinished, kScript | kStored)
       .Method("Play", &UITweenPlayer::Play)
       .Defaults(true);
 }

@@ -12,8 +12,6 @@
 namespace motte {
 namespace {
 
-constexpr unsigned kBoth = kScript | kStored;
-
 void DescribeWidget(Types& types) {
   using enum UIWidget::Pivot;
   types.Enum<UIWidget::Pivot>("UIWidget.Pivot", {{"TopLeft", TopLeft},
@@ -26,23 +24,23 @@ void DescribeWidget(Types& types) {
                                                  {"Bottom", Bottom},
                                                  {"BottomRight", BottomRight}});
   types.Class<UIWidget, UIRect>("UIWidget")
-      .Property("width", &UIWidget::width, &UIWidget::SetWidth, kBoth)
-      .Property("height", &UIWidget::height, &UIWidget::SetHeight, kBoth)
+      .Property("width", &UIWidget::width, &UIWidget::SetWidth, kScript | kStored)
+      .Property("height", &UIWidget::height, &UIWidget::SetHeight, kScript | kStored)
       .Method("SetDimensions", &UIWidget::SetDimensions)
       .Property("localSize", &UIWidget::localSize)
-      .Property("pivot", &UIWidget::pivot, &UIWidget::SetPivot, kBoth)
+      .Property("pivot", &UIWidget::pivot, &UIWidget::SetPivot, kScript | kStored)
       .Property("pivotOffset", &UIWidget::pivotOffset)
-      .Property("color", &UIWidget::color, &UIWidget::SetColor, kBoth)
-      .Property("alpha", &UIWidget::alpha, &UIWidget::SetAlpha, kBoth)
-      .Property("depth", &UIWidget::depth, &UIWidget::SetDepth, kBoth)
-      .Property("drawRegion", &UIWidget::drawRegion, &UIWidget::SetDrawRegion, kBoth)
+      .Property("color", &UIWidget::color, &UIWidget::SetColor, kScript | kStored)
+      .Property("alpha", &UIWidget::alpha, &UIWidget::SetAlpha, kScript | kStored)
+      .Property("depth", &UIWidget::depth, &UIWidget::SetDepth, kScript | kStored)
+      .Property("drawRegion", &UIWidget::drawRegion, &UIWidget::SetDrawRegion, kScript | kStored)
       .Property("drawingDimensions", &UIWidget::drawingDimensions)
       .Property("panel", &UIWidget::panel)
       .Property("isVisible", &UIWidget::isVisible)
       .Method("MakePixelPerfect", &UIWidget::MakePixelPerfect)
       .Method("MarkAsChanged", &UIWidget::MarkAsChanged)
       .Method("ResizeCollider", &UIWidget::ResizeCollider)
-      .Field("autoResizeBoxCollider", &UIWidget::autoResizeBoxCollider, kBoth);
+      .Field("autoResizeBoxCollider", &UIWidget::autoResizeBoxCollider, kScript | kStored);
 }
 
 void DescribePictures(Types& types) {
@@ -56,36 +54,36 @@ void DescribePictures(Types& types) {
       "UIBasicSprite.Flip",
       {{"Nothing", Nothing}, {"Horizontally", Horizontally}, {"Vertically", Vertically}, {"Both", Both}});
   types.Class<UIBasicSprite, UIWidget>("UIBasicSprite")
-      .Property("type", &UIBasicSprite::style, &UIBasicSprite::SetStyle, kBoth)
-      .Property("flip", &UIBasicSprite::flip, &UIBasicSprite::SetFlip, kBoth)
-      .Property("fillDirection", &UIBasicSprite::fillDirection, &UIBasicSprite::SetFillDirection, kBoth)
-      .Property("fillAmount", &UIBasicSprite::fillAmount, &UIBasicSprite::SetFillAmount, kBoth)
-      .Property("invert", &UIBasicSprite::invert, &UIBasicSprite::SetInvert, kBoth);
+      .Property("type", &UIBasicSprite::style, &UIBasicSprite::SetStyle, kScript | kStored)
+      .Property("flip", &UIBasicSprite::flip, &UIBasicSprite::SetFlip, kScript | kStored)
+      .Property("fillDirection", &UIBasicSprite::fillDirection, &UIBasicSprite::SetFillDirection, kScript | kStored)
+      .Property("fillAmount", &UIBasicSprite::fillAmount, &UIBasicSprite::SetFillAmount, kScript | kStored)
+      .Property("invert", &UIBasicSprite::invert, &UIBasicSprite::SetInvert, kScript | kStored);
 
   types.Class<UISprite, UIBasicSprite>("UISprite")
-      .Property("atlas", &UISprite::atlas, &UISprite::SetAtlas, kBoth)
-      .Property("spriteName", &UISprite::spriteName, &UISprite::SetSpriteName, kBoth)
+      .Property("atlas", &UISprite::atlas, &UISprite::SetAtlas, kScript | kStored)
+      .Property("spriteName", &UISprite::spriteName, &UISprite::SetSpriteName, kScript | kStored)
       .Method("GetSprite", &UISprite::GetSprite)
       .Method("SetFillAmout", &UISprite::SetFillAmout)
       .Method("CheckWebUIHandler", &UISprite::CheckWebUIHandler);
 
   types.Class<UITexture, UIBasicSprite>("UITexture")
-      .Property("mainTexture", &UITexture::mainTexture, &UITexture::SetMainTexture, kBoth)
-      .Property("material", &UITexture::material, &UITexture::SetMaterial, kBoth)
-      .Property("uvRect", &UITexture::uvRect, &UITexture::SetUvRect, kBoth)
-      .Property("border", &UITexture::border, &UITexture::SetBorder, kBoth);
+      .Property("mainTexture", &UITexture::mainTexture, &UITexture::SetMainTexture, kScript | kStored)
+      .Property("material", &UITexture::material, &UITexture::SetMaterial, kScript | kStored)
+      .Property("uvRect", &UITexture::uvRect, &UITexture::SetUvRect, kScript | kStored)
+      .Property("border", &UITexture::border, &UITexture::SetBorder, kScript | kStored);
 
   types.Class<UISpriteData>("UISpriteData")
       .Constructor<>()
-      .Field("name", &UISpriteData::name, kBoth)
-      .Field("x", &UISpriteData::x, kBoth)
-      .Field("y", &UISpriteData::y, kBoth)
-      .Field("width", &UISpriteData::width, kBoth)
-      .Field("height", &UISpriteData::height, kBoth)
-      .Field("borderLeft", &UISpriteData::borderLeft, kBoth)
-      .Field("borderRight", &UISpriteData::borderRight, kBoth)
-      .Field("borderTop", &UISpriteData::borderTop, kBoth)
-      .Field("borderBottom", &UISpriteData::borderBottom, kBoth);
+      .Field("name", &UISpriteData::name, kScript | kStored)
+      .Field("x", &UISpriteData::x, kScript | kStored)
+      .Field("y", &UISpriteData::y, kScript | kStored)
+      .Field("width", &UISpriteData::width, kScript | kStored)
+      .Field("height", &UISpriteData::height, kScript | kStored)
+      .Field("borderLeft", &UISpriteData::borderLeft, kScript | kStored)
+      .Field("borderRight", &UISpriteData::borderRight, kScript | kStored)
+      .Field("borderTop", &UISpriteData::borderTop, kScript | kStored)
+      .Field("borderBottom", &UISpriteData::borderBottom, kScript | kStored);
 }
 
 void DescribeHelpers(Types& types) {
@@ -129,11 +127,11 @@ void DescribeUiToolkitWidgets(Types& types) {
   types.Class<UIAtlas, Asset>("UIAtlas")
       .Constructor<>()
       .StaticProperty("atlasLoadCompleteMap", &LoadedAtlases)
-      .Property("spriteList", &UIAtlas::spriteList, &UIAtlas::SetSpriteList, kBoth)
+      .Property("spriteList", &UIAtlas::spriteList, &UIAtlas::SetSpriteList, kScript | kStored)
       .Method("GetSprite", &UIAtlas::GetSprite)
       .Method("GetListOfSprites", &UIAtlas::GetListOfSprites)
-      .Property("replacement", &UIAtlas::replacement, &UIAtlas::SetReplacement, kBoth)
-      .Property("texture", &UIAtlas::texture, &UIAtlas::SetTexture, kBoth)
+      .Property("replacement", &UIAtlas::replacement, &UIAtlas::SetReplacement, kScript | kStored)
+      .Property("texture", &UIAtlas::texture, &UIAtlas::SetTexture, kScript | kStored)
       .Field("material", &UIAtlas::_material, kStored)
       .Property("spriteMaterial", &UIAtlas::spriteMaterial, &UIAtlas::SetSpriteMaterial)
       .Method("GetMaterialByEditor", &UIAtlas::GetMaterialByEditor)
@@ -142,13 +140,13 @@ void DescribeUiToolkitWidgets(Types& types) {
       .Method("CheckMaterial", &UIAtlas::CheckMaterial)
       .Method("CheckIsLowScale", &UIAtlas::CheckIsLowScale)
       .Method("CheckTextureLowScale", &UIAtlas::CheckTextureLowScale)
-      .Property("materialPath", &UIAtlas::materialPath, &UIAtlas::SetMaterialPath, kBoth)
-      .Field("assetsPath", &UIAtlas::assetsPath, kBoth)
-      .Field("lowMaterialPath", &UIAtlas::lowMaterialPath, kBoth)
+      .Property("materialPath", &UIAtlas::materialPath, &UIAtlas::SetMaterialPath, kScript | kStored)
+      .Field("assetsPath", &UIAtlas::assetsPath, kScript | kStored)
+      .Field("lowMaterialPath", &UIAtlas::lowMaterialPath, kScript | kStored)
       .Field("showMaterialPath", &UIAtlas::showMaterialPath)
-      .Field("materialTextureWidth", &UIAtlas::materialTextureWidth, kBoth)
-      .Field("materialTextureHeight", &UIAtlas::materialTextureHeight, kBoth)
-      .Field("lowScale", &UIAtlas::lowScale, kBoth);
+      .Field("materialTextureWidth", &UIAtlas::materialTextureWidth, kScript | kStored)
+      .Field("materialTextureHeight", &UIAtlas::materialTextureHeight, kScript | kStored)
+      .Field("lowScale", &UIAtlas::lowScale, kScript | kStored);
   AssetKind::AddDescribed(".atlas", typeid(UIAtlas));
 }
 
