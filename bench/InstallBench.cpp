@@ -1,8 +1,9 @@
 #include <fmt/format.h>
 
+#include <csignal>
+
 #include "Ratio.h"
 #include "host/core/Error.h"
-#include "host/core/Text.h"
 #include "host/device/DeviceInfo.h"
 #include "host/files/Files.h"
 #include "resources/install/DecompressPackage.h"
@@ -25,7 +26,7 @@ struct Game : test::ScriptedGame {
   }
 
   struct Start {
-    double seconds, peakKilobytes;
+    double seconds, peakMemory;
   };
 
   /// Up to the scripts' "Start".
@@ -36,9 +37,8 @@ struct Game : test::ScriptedGame {
     const double seconds = SecondsOf([&] {
       if (!program.emplace(RunArguments()).WaitForOutput("started")) throw Error(program->err());
     });
-    // The peak that comes with a child's exit status includes the parent's memory at the fork.
-    const std::string status = Files::Read(fmt::format("/proc/{}/status", program->id()));
-    return {seconds, std::stod(Text::Split(status, "VmHWM:").at(1))};
+    program->Signal(SIGTERM);
+    return {seconds, static_cast<double>(program->Wait().peakMemory)};
   }
 };
 
@@ -70,7 +70,7 @@ const Ratio kInstalling("Install: 256 MB in 4 parts, to xz with as many threads"
 
 // Both are larger than the coder's dictionary, which a smaller part would not fill.
 const Ratio kMemory("Install: peak memory with a part of 64 MB, to one of 16 MB", 1.05,
-                    [] { return Game(64, 1).Measure().peakKilobytes / Game(16, 1).Measure().peakKilobytes; });
+                    [] { return Game(64, 1).Measure().peakMemory / Game(16, 1).Measure().peakMemory; });
 
 }  // namespace
 }  // namespace motte::bench

@@ -1,12 +1,10 @@
 #include <fmt/format.h>
 #include <sys/resource.h>
 
-#include <csignal>
 #include <random>
 
 #include "Ratio.h"
 #include "host/core/Error.h"
-#include "host/core/Text.h"
 #include "host/files/Files.h"
 #include "servers/ResourceServer.h"
 #include "support/ScriptedGame.h"
@@ -20,12 +18,14 @@ constexpr int64_t kTotalSize = 200 << 20, kLargestSize = 10 << 20;
 constexpr std::string_view kStory = R"(
   local manager, server = GameFrameWork.ResManager.instance, Host.Settings.Find("server")
   if not server then return end
-  local function done() print("done") end
+  local result
+  local function fail() result = "failed" end
+  GameFrameWork.EventManager.instance:AddHandler("GAME_UPDATE_ERROR", fail)
   manager:HasServerResfresh(server, function(isNeeded)
-    if not isNeeded then return done() end
-    manager:StartVersionResfresh(server, done, function() end, function() Host.FrameLoop.Quit(1) end)
+    if not isNeeded then return fail() end
+    manager:StartVersionResfresh(server, function() result = "updated" end, function() end, fail)
   end)
-  forever()
+  expect(await(function() return result end), "updated")
 )";
 
 /// It compresses to about half.
@@ -55,16 +55,10 @@ double Shell(const std::string& command) {
 /// An installed game, and a server whose next version adds the files.
 class Update {
  public:
-  struct Cost {
-    double processorSeconds;
-    /// In bytes.
-    double peakMemory;
-  };
-
   Update() {
-    // A stepped clock would spin while it waits for the server.
+    // Frames come at a player's rate.
     _game.step.clear();
-    _game.Play();
+    _game.Pack();
     std::mt19937_64 random;
     for (int file = 0; file < kFileCount; ++file) {
       const int64_t size = file == 0 ? kLargestSize : (kTotalSize - kLargestSize) / (kFileCount - 1);
@@ -74,24 +68,27 @@ class Update {
     // The app of this version is not used, and an archive would take long to make.
     _game.config = R"("unarchived": ["New"])";
     _game.PackInto(_folder / "next");
+    Shell(fmt::format("cp -r '{0}/ResourcesData/New' '{1}' && lz4 -q -m --rm '{1}'/*", _game.path(),
+                      _folder / "next/server/plain"));
   }
 
-  /// Of a whole run of the game. The first one updates, and later ones find nothing to do.
-  Cost Play() const {
-    test::Program run(_game.RunArguments({"--set", "server=" + _server.url("/")}));
-    if (!run.WaitForOutput("done")) throw Error("The update failed: " + run.err());
-    // The figure in `Outcome` would include what this process held when it forked.
-    const std::string status = Files::Read(fmt::format("/proc/{}/status", run.id()));
-    const double kilobytes = std::stod(Text::Split(status, "VmHWM:").at(1));
-    run.Signal(SIGTERM);
-    return {run.Wait().processorSeconds, kilobytes * 1024};
+  /// A whole run of the game on a fresh install, which either updates or is told of no server.
+  test::Program::Outcome Play(bool updates) const {
+    Files::RemoveFolder(_game.data() + "/ABAsset");
+    _game.Play();
+    // What others have written is not this run's to flush.
+    Files::FlushDisk(_game.data());
+    test::Program::Outcome run = updates ? _game.Play({"--set", "server=" + _server.url("/")}) : _game.Play();
+    if (run.exitCode != 0) throw Error("The update failed: " + run.err);
+    return run;
   }
 
   /// One process each of `curl`, `lz4 -d` and `md5sum` does all the files.
   double PlainToolsSeconds() const {
-    const std::string served = _folder / "next/server/plain", fetched = _folder / "fetched";
-    Shell(fmt::format("cp -r '{}/ResourcesData/New' '{}' && lz4 -q -m --rm '{}'/*", _game.path(), served, served));
+    const std::string fetched = _folder / "fetched";
+    Files::RemoveFolder(fetched);
     Files::MakeFolder(fetched);
+    Files::FlushDisk(fetched);
     return Shell(fmt::format(
         "cd '{}' && curl -sSf --noproxy '*' -O '{}[0-{}].bytes.lz4' && lz4 -q -d -m *.lz4 && md5sum *.bytes >sums",
         fetched, _server.url("/plain/"), kFileCount - 1));
@@ -103,15 +100,23 @@ class Update {
   standin::ResourceServer _server{{.folder = _folder / "next/server"}};
 };
 
+// The update is what a run takes more than one without it, the frames that pass meanwhile included. The tools flush
+// nothing, while the update flushes every file and every "Version.txt".
 const Ratio kProcessorTime("Hot update of 500 files, 200 MB: processor time / curl, lz4 -d and md5sum", 2, [] {
+  constexpr int kRounds = 3;
   const Update update;
-  return update.Play().processorSeconds / update.PlainToolsSeconds();
+  double updating = INFINITY, idle = INFINITY, tools = INFINITY;
+  for (int round = 0; round < kRounds; ++round) {
+    idle = std::min(idle, update.Play(false).processorSeconds);
+    updating = std::min(updating, update.Play(true).processorSeconds);
+    tools = std::min(tools, update.PlainToolsSeconds());
+  }
+  return (updating - idle) / tools;
 });
 
 const Ratio kMemory("Hot update of 500 files, 200 MB: peak memory above idle / the largest file", 4, [] {
   const Update update;
-  const double updating = update.Play().peakMemory;
-  return (updating - update.Play().peakMemory) / kLargestSize;
+  return static_cast<double>(update.Play(true).peakMemory - update.Play(false).peakMemory) / kLargestSize;
 });
 
 }  // namespace

@@ -36,6 +36,13 @@ bool Poll(Test done) {
 
 double SecondsOf(timeval time) { return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6; }
 
+/// Nothing once the process has ended. The peak that comes with its exit status is of no use: that includes what the
+/// parent held at the fork.
+std::optional<int64_t> PeakMemoryOf(pid_t id) {
+  const std::vector<std::string> halves = Text::Split(Files::Read("/proc/" + std::to_string(id) + "/status"), "VmHWM:");
+  return halves.size() == 2 ? std::optional<int64_t>(std::stoll(halves[1]) * 1024) : std::nullopt;
+}
+
 }  // namespace
 
 Program::Program(const Words& arguments, const Words& environment) {
@@ -78,10 +85,12 @@ void Program::Signal(int signal) const {
 }
 
 bool Program::hasEnded() {
+  if (_outcome) return true;
+  _peakMemory = PeakMemoryOf(_id).value_or(_peakMemory);
   int status = 0;
   rusage usage{};
-  if (!_outcome && wait4(_id, &status, WNOHANG, &usage) == _id) {
-    _outcome = {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), out(), err(), usage.ru_maxrss * 1024,
+  if (wait4(_id, &status, WNOHANG, &usage) == _id) {
+    _outcome = {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), out(), err(), _peakMemory,
                 SecondsOf(usage.ru_utime) + SecondsOf(usage.ru_stime)};
   }
   return _outcome.has_value();

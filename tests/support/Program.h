@@ -19,7 +19,7 @@ class Program {
     /// For a process that a signal ended, 128 plus the signal's number.
     int exitCode = 0;
     std::string out, err;
-    /// In bytes.
+    /// Resident, in bytes, as last seen while the program was waited for.
     int64_t peakMemory = 0;
     double processorSeconds = 0;
   };
@@ -44,6 +44,7 @@ class Program {
  private:
   TempFolder _folder;
   pid_t _id = 0;
+  int64_t _peakMemory = 0;
   std::optional<Outcome> _outcome;
 };
 

@@ -157,9 +157,19 @@ void DecompressionAndWriteFileUtil::StartThread() {
 }
 
 void DecompressionAndWriteFileUtil::Queue(FileHandleVO job) {
+  if (job.isDynamicRes && ResUpdate::IsSuperseded(*job.resVO)) {
+    _logList.Push(fmt::format("{} is not installed: an update replaced it during its download", job.resVO->name));
+    return Refuse(std::move(job));
+  }
   ++_jobsUnderWay;
   _decompressionList.Push(std::move(job));
   Wake();
+}
+
+void DecompressionAndWriteFileUtil::Refuse(FileHandleVO job) {
+  job.isDecompressOk = false;
+  ++_jobsUnderWay;
+  _callBackList.Push(std::move(job));
 }
 
 void DecompressionAndWriteFileUtil::Wake() {
@@ -189,9 +199,7 @@ Routine DecompressionAndWriteFileUtil::WWWFile() {
     } else {
       LogManager::instance().LogError(
           fmt::format("Andorid Copy 加载asset的byte资源不存在 请检查： URL：{}, Path：{}", path, name));
-      job.isDecompressOk = false;
-      ++_jobsUnderWay;
-      _callBackList.Push(std::move(job));
+      Refuse(std::move(job));
     }
     _wwwList.pop_front();
     if (_wwwList.empty()) break;

@@ -61,6 +61,8 @@ class DecompressionAndWriteFileUtil : public Component {
 
   void StartThread();
   void Queue(FileHandleVO job);
+  /// Fails the job without the thread.
+  void Refuse(FileHandleVO job);
   void Wake();
   Routine WWWFile();
   bool hasWork() const;

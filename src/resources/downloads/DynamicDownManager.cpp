@@ -37,6 +37,7 @@ void DynamicDownManager::AddData(std::string url, Ref<ResVO> resVO, DyanamicDown
   job.complete = std::move(complete);
   job.progress = std::move(progress);
   job.error = std::move(erorr);
+  ++_unfinishedCount;
   _dataQueue.Push(std::move(job));
   CheckLoad();
 }
@@ -52,6 +53,7 @@ void DynamicDownManager::RemoveData(const Ref<ResVO>& resVO, bool isRemove) {
 }
 
 void DynamicDownManager::Update() {
+  if (_unfinishedCount > 0) MainThread::NoteWaiting();
   const std::optional<DyanamicDownVO> job = _callBackQueue.TryPop();
   if (!job) return;
   if (!job->isError) return job->complete(job->resVO, job->GetFileName());
@@ -68,6 +70,7 @@ void DynamicDownManager::StopThread() {
   _thread.Stop();
   _dataQueue.Clear();
   _callBackQueue.Clear();
+  _unfinishedCount = 0;
   const std::lock_guard lock(_removeLock);
   _removeDict.clear();
 }
@@ -79,6 +82,7 @@ void DynamicDownManager::ThreadHandler(const std::stop_token& stop) {
       if (stop.stop_requested()) return;
       _callBackQueue.Push(std::move(*job));
     }
+    --_unfinishedCount;
     Thread::Sleep(stop, kPause);
   }
 }

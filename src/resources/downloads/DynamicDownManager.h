@@ -48,6 +48,8 @@ class DynamicDownManager {
   void Download(const DyanamicDownVO& job, const std::stop_token& stop);
 
   SyncQueue<DyanamicDownVO> _dataQueue, _callBackQueue;
+  /// The jobs that are queued or in the thread's hands.
+  std::atomic<int> _unfinishedCount = 0;
   std::array<char, bytebuff> _readBytes{};
   std::mutex _removeLock;
   /// By name.

@@ -55,7 +55,7 @@ Routine ResManager::CheckWWWVersionTime() {
   const CheckErrorAction errorAction = std::exchange(_errorAction, nullptr);
   _checkUrl.clear();
   if (fetch.failed()) co_return errorAction(fetch.Failure(VersionFetch::kTimePrefix));
-  completeAction(GameVersion::instance().GetNeedServerDown(fetch.text()), 0);
+  completeAction(ResUpdate::IsWanted(fetch.text()), 0);
 }
 
 void ResManager::HasServerResfresh(std::string resIP, CheckAction action) {
@@ -66,9 +66,8 @@ void ResManager::HasServerResfresh(std::string resIP, CheckAction action) {
 }
 
 void ResManager::OnServerVersionTime(const std::string& resIP, const CheckAction& action, const std::string& time) {
-  GameVersion& version = GameVersion::instance();
-  if (!time.empty()) version.SetServerVersionTime(time);
-  if (!version.GetNeedServerDown(time)) return action(false, 0);
+  if (!time.empty()) GameVersion::instance().SetServerVersionTime(time);
+  if (!ResUpdate::IsWanted(time)) return action(false, 0);
 
   const auto answer = [this, action](const std::vector<Ref<ResVO>>& list) {
     _list = list;
@@ -87,15 +86,17 @@ void ResManager::StartVersionResfresh(std::string resIP, Action completeBack, Pr
   _processBack = std::move(processBack);
   _errorBack = std::move(errorBack);
 
-  if (!CanUpdateFrom(resIPAddress) || !GameVersion::instance().isNeedServerDown()) return _completeBack();
-  if (_list.empty()) {
-    if (EndUpdate()) _completeBack();
-    return;
+  if (!CanUpdateFrom(resIPAddress) || !ResUpdate::IsWanted(GameVersion::instance().serverVersionTime())) {
+    return _completeBack();
   }
   try {
     ResUpdate::instance().HotUpdateStart();
   } catch (const Error& failure) {
     return ReportFailure(resIPAddress, failure.message());
+  }
+  if (_list.empty()) {
+    if (EndUpdate()) _completeBack();
+    return;
   }
   _curUpdateResNum = 0;
   _totalUpdateResNum = static_cast<int>(_list.size());
@@ -106,7 +107,7 @@ void ResManager::StartVersionResfresh(std::string resIP, Action completeBack, Pr
 
 void ResManager::OnFileComplete(const Ref<ResCompleteVO>& complete, const Ref<DownRequest>& /*request*/) {
   ++_curUpdateResNum;
-  if (complete->isEnd && EndUpdate()) vp_Timer::In(kCompletionDelay, Action([this] { _completeBack(); }));
+  if (complete->isEnd && EndUpdate() && _completeBack) vp_Timer::In(kCompletionDelay, _completeBack);
 }
 
 void ResManager::OnFileProgress(DownRequest& /*request*/, float value, int size) const {

@@ -36,6 +36,12 @@ class ResUpdate : public Object {
   /// Makes the installed list the version model's current one.
   void UpdateCurVersioConfig();
 
+  /// Whether a server of that version time has an update: it is newer than the install, or it has gone back to the
+  /// install's own time while an update to a later one was left unfinished.
+  static bool IsWanted(std::string_view serverTime);
+  /// Whether the record is of an edition of its file that an update has replaced.
+  static bool IsSuperseded(const ResVO& record);
+
   // The two fetches of a full check. A failure raises "GAME_UPDATE_ERROR" in place of the answer.
   /// Without an address, the answer is the empty text, at once.
   void GetServerVersionTime(std::string url, TimeReceiver completeFunc);
@@ -44,13 +50,13 @@ class ResUpdate : public Object {
   void GetServerVersion(std::string path, ListReceiver back);
 
   /// Fills the download and delete lists from the version model's current and server lists. On-demand files are never
-  /// downloaded: an outdated one is deleted at once, and its new row is entered.
+  /// downloaded: an outdated one is deleted at once, and its new row is entered. Throws `Error` when the disk fails.
   void CheckHotUpdateRes();
   /// Adds what the server no longer lists to the delete list.
   void ResetDeleteFile();
 
   // These throw `Error` when the server's version time has had no full check, and when a write fails.
-  /// Call it before the first download. It notes on the disk which files are about to change.
+  /// Call it before the first download or deletion. It notes on the disk which files are about to change.
   void HotUpdateStart() const;
   /// Deletes, writes "Version.txt", and only then marks the install with the server's time. Also throws when a file is
   /// still missing.

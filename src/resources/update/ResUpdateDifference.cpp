@@ -7,6 +7,8 @@
 #include "host/core/Text.h"
 #include "host/files/Files.h"
 #include "lib/storage/PersistentFileUtil.h"
+#include "resources/downloads/DecompressionAndWriteFileUtil.h"
+#include "resources/loading/AssetManager.h"
 #include "resources/paths/PathData.h"
 #include "resources/update/ResUpdate.h"
 #include "resources/versions/GameVersion.h"
@@ -14,8 +16,8 @@
 namespace motte {
 namespace {
 
-/// Lists the files of an update that has not ended, one a line. A file is put in place before its row is written, so
-/// after a crash these are the ones whose rows cannot be trusted.
+/// Is there for as long as an update has not ended, and lists the files whose rows cannot be trusted, one a line: a
+/// download is put in place before its row is written, and an outdated on-demand file may be fetched again.
 constexpr std::string_view kJournal = "AB/Updating.txt";
 
 using Lists = GameVersion::Lists;
@@ -65,16 +67,31 @@ Paths ReadJournal() {
   return {files.begin(), files.end()};
 }
 
-/// Whether the record's place holds a file that the installed row, if there is one, does not describe.
-bool HoldsStrangeFile(const ResVO& record, const Ref<ResVO>& installed) {
-  const std::string path = PersistentFileUtil::GetPersistentFilePath(record.installedPath());
-  return Files::IsFile(path) && !(installed && PersistentFileUtil::HasMD5(path, installed->md5));
+void AddToJournal(const ResUpdate::Records& records) {
+  Paths journal = ReadJournal();
+  for (const Ref<ResVO>& record : records) journal.insert(FileOf(*record));
+  Files::Write(PersistentFileUtil::GetPersistentFilePath(kJournal), Text::Join({journal.begin(), journal.end()}, "\n"));
 }
 
+bool IsSameEdition(const Ref<ResVO>& one, const ResVO& other) {
+  return one && one->abHashStr == other.abHashStr && one->guidName == other.guidName;
+}
+
+/// Whether the record's place holds a file that it does not describe.
+bool HoldsStrangeFile(const ResVO& record) {
+  const std::string path = PersistentFileUtil::GetPersistentFilePath(record.installedPath());
+  return Files::IsFile(path) && !PersistentFileUtil::HasMD5(path, record.md5);
+}
+
+bool IsOutdated(const ResVO& served, const Ref<ResVO>& installed, const Paths& journal) {
+  // An on-demand download enters no row, so there may be a file without one.
+  if (!installed) return HoldsStrangeFile(served);
+  return !IsSameEdition(installed, served) || (journal.contains(FileOf(served)) && HoldsStrangeFile(*installed));
+}
+
+/// The packaged file stands in for an installed one only when it is of the same edition.
 bool NeedsDownload(const ResVO& served, const Ref<ResVO>& installed) {
-  if (served.dynamic) return false;
-  if (!installed || installed->abHashStr != served.abHashStr) return true;
-  return !installed->isPersistentFile() && !installed->isStreamingFile();
+  return !served.dynamic && !(IsSameEdition(installed, served) && AssetManager::CheckResExists(*installed));
 }
 
 /// False, with a log line, when it fails.
@@ -89,6 +106,19 @@ bool DeleteLocalFile(const ResVO& record) {
 }
 
 }  // namespace
+
+bool ResUpdate::IsWanted(std::string_view serverTime) {
+  const GameVersion& version = GameVersion::instance();
+  if (version.GetNeedServerDown(serverTime)) return true;
+  return !serverTime.empty() && PersistentFileUtil::IsExistFile(kJournal) &&
+         GameVersion::vesionForNum(serverTime) == GameVersion::vesionForNum(version.curVersionTime());
+}
+
+bool ResUpdate::IsSuperseded(const ResVO& record) {
+  const GameVersion& version = GameVersion::instance();
+  const Ref<ResVO> current = CounterpartIn(version.current(), record);
+  return current && !IsSameEdition(current, record) && !IsSameEdition(CounterpartIn(version.server(), record), record);
+}
 
 void ResUpdate::TakeServerList(std::string_view text, std::string time) {
   GameVersion& version = GameVersion::instance();
@@ -113,16 +143,16 @@ void ResUpdate::CheckHotUpdateRes() {
 
   for (const Ref<ResVO>& served : serverRecords) {
     const Ref<ResVO> installed = CounterpartIn(current, *served);
-    const bool isOutdated = (installed && installed->abHashStr != served->abHashStr) ||
-                            (journal.contains(FileOf(*served)) && HoldsStrangeFile(*served, installed));
     if (!served->dynamic) {
-      if (isOutdated || NeedsDownload(*served, installed)) _resList.push_back(served);
-    } else if (isOutdated) {
-      Discard(*_delList.emplace_back(installed ? installed : served));
+      if (NeedsDownload(*served, installed) || IsOutdated(*served, installed, journal)) _resList.push_back(served);
+    } else if (IsOutdated(*served, installed, journal)) {
+      _delList.push_back(installed ? installed : served);
     } else if (!installed || installed->md5 != served->md5) {
       AddRecord(*served);
     }
   }
+  if (!_delList.empty()) AddToJournal(_delList);
+  for (const Ref<ResVO>& outdated : _delList) Discard(*outdated);
   ResetDeleteFile();
 }
 
@@ -152,14 +182,13 @@ void ResUpdate::RequireFullCheck() const {
 
 void ResUpdate::HotUpdateStart() const {
   RequireFullCheck();
-  // What an earlier update left in doubt stays so, until one ends.
-  Paths journal = ReadJournal();
-  for (const Ref<ResVO>& record : _resList) journal.insert(FileOf(*record));
-  Files::Write(PersistentFileUtil::GetPersistentFilePath(kJournal), Text::Join({journal.begin(), journal.end()}, "\n"));
+  AddToJournal(_resList);
 }
 
 void ResUpdate::HotUpdateEnd() {
   RequireFullCheck();
+  // No file of the old version may land after the deletions.
+  DecompressionAndWriteFileUtil::Drain();
   // A check or a repair may have come between the start and now, so the downloads having ended proves too little.
   UpdateCurVersioConfig();
   const Lists current = GameVersion::instance().current();
@@ -171,11 +200,11 @@ void ResUpdate::HotUpdateEnd() {
     if (!Discard(*record)) throw Error(fmt::format("The outdated {} cannot be deleted", record->name));
   }
   if (!SaveVersionFile(true)) throw Error("The version list cannot be written");
-  PersistentFileUtil::DeleteFile(PathData::URL_COMPRESS_ASSET);
   UpdateCurVersioConfig();
   if (!PersistentFileUtil::WriteTextFile(PathData::InBundleFolder(GameVersion::VERSION_TIME_NAME), *_checkedTime)) {
     throw Error("The version time cannot be written");
   }
+  PersistentFileUtil::DeleteFile(PathData::URL_COMPRESS_ASSET);
   Log::Info("热更新完毕");
 }
 

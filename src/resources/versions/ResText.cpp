@@ -10,13 +10,19 @@ namespace motte {
 namespace {
 
 template <class Row>
-OrderedMap<std::string, Row> ByPath(const std::vector<std::optional<Row>>& rows) {
-  OrderedMap<std::string, Row> byPath;
+OrderedMap<std::string, std::string> ByPath(const std::vector<std::optional<Row>>& rows) {
+  OrderedMap<std::string, std::string> byPath;
   for (const std::optional<Row>& row : rows) {
     if (!row) throw Error("A row of the version list is missing");
-    byPath[row->pathName] = *row;
+    byPath[row->pathName] = Serialization::RowToJson(*row);
   }
   return byPath;
+}
+
+std::string Joined(const OrderedMap<std::string, std::string>& rows) {
+  std::string text;
+  for (const auto& [path, row] : rows) text.append(text.empty() ? 0 : 1, ',').append(row);
+  return text;
 }
 
 }  // namespace
@@ -37,10 +43,7 @@ void ResText::SetData(std::string_view text) {
 std::string ResText::text() {
   const std::lock_guard lock(_lock);
   if (!_isValidate) {
-    Serialization list;
-    for (const auto& [path, row] : _abDic) list.abList.emplace_back(row);
-    for (const auto& [path, row] : _notABDic) list.notABList.emplace_back(row);
-    _jsonString = list.ToJson();
+    _jsonString = Serialization::ListToJson(Joined(_abDic), Joined(_notABDic));
     _isValidate = true;
   }
   return _jsonString;
@@ -71,13 +74,13 @@ void ResText::PushTextVO(const GameVersionABVO& row, bool isRemove) { Push(_abDi
 void ResText::PushNotABTextVO(const GameVersionNotABVO& row, bool isRemove) { Push(_notABDic, row, isRemove); }
 
 template <class Row>
-void ResText::Push(OrderedMap<std::string, Row>& rows, const Row& row, bool isRemove) {
+void ResText::Push(Rows& rows, const Row& row, bool isRemove) {
   const std::lock_guard lock(_lock);
   _isValidate = false;
   if (isRemove) {
     rows.Remove(row.pathName);
   } else {
-    rows[row.pathName] = row;
+    rows[row.pathName] = Serialization::RowToJson(row);
   }
 }
 

@@ -32,12 +32,15 @@ class ResText {
   void PushNotABTextVO(const GameVersionNotABVO& row, bool isRemove);
 
  private:
+  /// The JSON text of each row, by its path. The list is written again after every installed file, so a row is rendered
+  /// only once.
+  using Rows = OrderedMap<std::string, std::string>;
+
   template <class Row>
-  void Push(OrderedMap<std::string, Row>& rows, const Row& row, bool isRemove);
+  void Push(Rows& rows, const Row& row, bool isRemove);
 
   std::mutex _lock;
-  OrderedMap<std::string, GameVersionABVO> _abDic;
-  OrderedMap<std::string, GameVersionNotABVO> _notABDic;
+  Rows _abDic, _notABDic;
   /// Whether `_jsonString` is up to date.
   bool _isValidate = false;
   std::string _jsonString;

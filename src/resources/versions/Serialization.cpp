@@ -65,7 +65,6 @@ bool ReadRows(const Json& list, const char* key, std::vector<std::optional<Row>>
   return true;
 }
 
-// The list is written again after every installed file, so it goes straight into the text, without a tree.
 void WriteText(std::string& json, std::string_view key, const std::string& text) {
   json.append("\"").append(key).append("\":");
   if (std::ranges::none_of(text, [](unsigned char c) { return c < ' ' || c == '"' || c == '\\'; })) {
@@ -76,27 +75,25 @@ void WriteText(std::string& json, std::string_view key, const std::string& text)
 }
 
 template <class Row>
-void WriteRow(std::string& json, const Row& row) {
-  json += '{';
+std::string TextOf(const Row& row) {
+  std::string json = "{";
   WriteText(json, "pathName", row.pathName);
   if constexpr (std::is_same_v<Row, GameVersionABVO>) {
     WriteText(json, "guidName", row.guidName);
     WriteText(json, "abHash", row.abHash);
   }
   WriteText(json, "md5", row.md5);
-  fmt::format_to(std::back_inserter(json), R"("size":{},"dynamic":{}}})", row.size, row.dynamic);
+  return json + fmt::format(R"("size":{},"dynamic":{}}})", row.size, row.dynamic);
 }
 
 template <class Row>
-void WriteRows(std::string& json, const std::vector<std::optional<Row>>& rows) {
+std::string TextOf(const std::vector<std::optional<Row>>& rows) {
+  std::string json;
   for (const std::optional<Row>& row : rows) {
     if (&row != &rows.front()) json += ',';
-    if (row) {
-      WriteRow(json, *row);
-    } else {
-      json += "null";
-    }
+    json += row ? TextOf(*row) : "null";
   }
+  return json;
 }
 
 Json Parse(std::string_view text) {
@@ -117,13 +114,14 @@ Serialization Serialization::FromJson(std::string_view text) {
   return list;
 }
 
-std::string Serialization::ToJson() const {
-  std::string json = R"({"abList":[)";
-  WriteRows(json, abList);
-  json += R"(],"notABList":[)";
-  WriteRows(json, notABList);
-  json += "]}";
-  return json;
+std::string Serialization::ToJson() const { return ListToJson(TextOf(abList), TextOf(notABList)); }
+
+std::string Serialization::RowToJson(const GameVersionABVO& row) { return TextOf(row); }
+
+std::string Serialization::RowToJson(const GameVersionNotABVO& row) { return TextOf(row); }
+
+std::string Serialization::ListToJson(std::string_view abRows, std::string_view notABRows) {
+  return fmt::format(R"({{"abList":[{}],"notABList":[{}]}})", abRows, notABRows);
 }
 
 Serialization::ABRows Serialization::RowsFromJson(std::string_view text, const char* key) {
@@ -133,9 +131,7 @@ Serialization::ABRows Serialization::RowsFromJson(std::string_view text, const c
 }
 
 std::string Serialization::RowsToJson(const ABRows& rows, std::string_view key) {
-  std::string json = fmt::format(R"({{"{}":[)", key);
-  WriteRows(json, rows);
-  return json + "]}";
+  return fmt::format(R"({{"{}":[{}]}})", key, TextOf(rows));
 }
 
 }  // namespace motte

@@ -42,6 +42,10 @@ struct Serialization {
   static Serialization FromJson(std::string_view text);
   /// Without white space, and with the keys in the order of the fields.
   std::string ToJson() const;
+  // Its pieces: one row, and a list from the texts of its rows, which are joined by commas.
+  static std::string RowToJson(const GameVersionABVO& row);
+  static std::string RowToJson(const GameVersionNotABVO& row);
+  static std::string ListToJson(std::string_view abRows, std::string_view notABRows);
 
   // The same for an object whose one member `key` holds bundle rows. Without that member there are none.
   static ABRows RowsFromJson(std::string_view text, const char* key);

@@ -250,6 +250,25 @@ TEST_F(DownloadsTest, APreDownloadMakesTheFileLoadable) {
   EXPECT_TRUE(AssetManager::HasAssetsInNotAB(kLooseFile));
 }
 
+TEST_F(DownloadsTest, ADownloadUnderWaySlowsSteppedFrames) {
+  const auto frameWaits = [] {
+    MainThread::TakeWaiting();
+    RunFrames(1, 0);
+    return MainThread::TakeWaiting();
+  };
+  const std::pair<const char*, void (*)(const char*)> ways[] = {
+      {"Config/data.txt", [](const char* path) { AssetManager::DownLoadAsset(*BundleOf(path)); }},
+      {"sky.png", [](const char* path) { AssetManager::LoadAsset(path, {}, {}); }}};
+  for (const auto& [path, start] : ways) {
+    ASSERT_TRUE(WaitUntil([&] { return !frameWaits(); }));
+    server.Misbehave(AddressOf(path), Fault::Stall);
+    start(path);
+    EXPECT_TRUE(frameWaits() && frameWaits()) << path;
+    server.Behave();
+  }
+  EXPECT_TRUE(WaitUntil([&] { return !frameWaits(); }));
+}
+
 struct Failure {
   const char* path;
   Fault fault;

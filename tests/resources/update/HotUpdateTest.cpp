@@ -39,7 +39,7 @@ TEST_F(HotUpdateTest, InstallsTheDifferenceAndTheNextStartRunsIt) {
   EXPECT_EQ(requests[1].path, kList);
   EXPECT_THAT(requests[1].query, MatchesRegex("version=[0-9]{18}"));
   EXPECT_EQ(server.requests(kNews).at(0).query, "version=1.0.10");
-  EXPECT_EQ(requests.back().path, "/ABAsset/ABAsset_100000010");
+  EXPECT_EQ(requests.back().path, kManifest);
 
   EXPECT_EQ(Play().out, "1.0.10\r\n\tnew\n");
   EXPECT_THAT(server.requests(), SizeIs(7)) << "only the time is asked for";
@@ -93,6 +93,42 @@ TEST_F(HotUpdateTest, DeletingSparesFoldersAndFilesThatAnotherRowNowOwns) {
   for (const char* folder : {"CustomDatas", "ABAsset", ""}) installed.notABList.push_back(GameVersionNotABVO{folder});
   Files::Write(Data("ABAsset/Version.txt"), installed.ToJson());
   ExpectRecovery();
+}
+
+TEST_F(HotUpdateTest, AnOnDemandFileWithoutARowAndABundleWithANewFileNameAreOutdated) {
+  Install();
+  Serialization installed = Serialization::FromJson(Files::Read(Data("ABAsset/Version.txt")));
+  std::erase_if(installed.abList, [](const auto& row) { return row->pathName.ends_with("far.txt"); });
+  Files::Write(Data("ABAsset/Version.txt"), installed.ToJson());
+
+  const std::string address = AddressOf("same.txt"), guid = Row(Served(kList), "same.txt")->guidName;
+  Files::Write(Served(kList), Text::Replace(Files::Read(Served(kList)), guid, "new" + guid));
+  Files::Move(Served(address), Served(AddressOf("same.txt")));
+  ExpectRecovery();
+}
+
+TEST_F(HotUpdateTest, ARunMayBeStartedAgainFromItsCallbacksAndEachEndsOnce) {
+  Install(R"lua(
+    local heard = {}
+    local function hear(text) return function() heard[#heard + 1] = text end end
+    check()
+    manager:StartVersionResfresh(server .. "nowhere/", hear("first"), nil, function()
+      manager:StartVersionResfresh(server, hear("second"), function()
+        manager:StartVersionResfresh(server, hear("third"))
+        print("started again")
+      end)
+    end)
+    await(function() return version:GetCurNotABResVO("CustomDatas/News/today.txt") end)
+    manager:StartVersionResfresh(server, hear("fourth"))
+    await(function() return #heard == 2 end)
+    print(table.concat(heard, " "))
+  )lua");
+  server.Misbehave(kNews, Fault::Stall);
+  Program run(Arguments());
+  ASSERT_TRUE(run.WaitForOutput("started again"));
+  server.Behave();
+  EXPECT_THAT(run.Wait().out, EndsWith("fourth third\n"));
+  ExpectServersVersion();
 }
 
 TEST_F(HotUpdateTest, AFailedCheckRaisesTheEventAndAllowsNoRun) {

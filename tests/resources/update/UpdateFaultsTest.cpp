@@ -103,7 +103,7 @@ TEST_F(UpdateFaultsTest, TheAlertRestartsTheGameWhichFetchesOnlyWhatIsMissing) {
     alert.Btn.sceneObject:SendMessage("OnClick")
     forever()
   )lua");
-  server.Misbehave("/ABAsset/ABAsset_100000010", Fault::ServerError, 1);
+  server.Misbehave(kManifest, Fault::ServerError, 1);
   const auto run = Play();
   EXPECT_THAT(run, EndsWell());
   EXPECT_THAT(run.out, MatchesRegex("run failed: .*500\nThe update could not .*\tOK\nupdated\n"));
@@ -147,6 +147,53 @@ TEST_F(UpdateFaultsTest, AFileThatOutranItsRowIsNoticedWhenTheServerGoesBack) {
   game.version = "1.0.11";
   game.Write("ResourcesData/changed.txt", "old");
   Publish();
+  ExpectRecovery();
+}
+
+TEST_F(UpdateFaultsTest, AnUnfinishedUpdateIsUndoneWhenTheServerWithdrawsIt) {
+  Install();
+  server.Misbehave(kManifest, Fault::ServerError);
+  ASSERT_THAT(Play().out, StartsWith("run failed"));
+
+  Files::RemoveFolder(Served());
+  std::filesystem::copy(game.server(), Served(), std::filesystem::copy_options::recursive);
+  ExpectRecovery();
+  EXPECT_EQ(Play().out, "current\n");
+}
+
+TEST_F(UpdateFaultsTest, ThePackagedFileDoesNotStandInForALostNewerOne) {
+  constexpr const char* kFile = "CustomDatas/rules.txt";
+  game.Write(kFile, "old");
+  Install();
+  game.Write(kFile, "new");
+  Publish();
+  ExpectRecovery();
+  ASSERT_TRUE(Files::Remove(Data(kFile)));
+  game.version = "1.0.11";
+  Publish();
+  ExpectRecovery();
+}
+
+TEST_F(UpdateFaultsTest, AnOldOnDemandFileNeverStaysUnderTheNewRow) {
+  Install(R"(
+    local worker = GameFrameWork.DecompressionAndWriteFileUtil.instance
+    local record, file = version:GetCurResVO("Assets/ResourcesData/far.txt"), Host.Settings.Find("file")
+    local function downloadEnds(answer)
+      worker:CopyDecompressFile(file, record, false, true, function() answer("written") end,
+                                function() answer("refused") end)
+    end
+    check()
+    if file then print(answerOf(downloadEnds)) end
+    if run() == "updated" and file then print(answerOf(downloadEnds)) end
+  )");
+  const std::string file = "file=" + game.server() + "/" + Row(Data("ABAsset/Version.txt"), "far.txt")->serverPath();
+  EXPECT_EQ(Play({file}).out, "written\nrefused\n");
+  ExpectServersVersion();
+
+  // The update is cut short after it has written the new row.
+  Reinstall();
+  server.Misbehave(kManifest, Fault::ServerError);
+  EXPECT_EQ(Play({file}).out, "written\n");
   ExpectRecovery();
 }
 

@@ -53,6 +53,7 @@ class UpdateFixture : public Test {
 
   static constexpr const char* kList = "/Version_100000010.txt";
   static constexpr const char* kTime = "/VersionTime.txt";
+  static constexpr const char* kManifest = "/ABAsset/ABAsset_100000010";
   static constexpr const char* kNews = "/CustomDatas/News/today.txt";
 
   /// Every start runs the story, except the one that installs the game.
