@@ -7,7 +7,7 @@
 #include "lib/logging/LogManager.h"
 #include "lib/util/PredefineUtil.h"
 #include "resources/atlases/UIAtlasLoadVO.h"
-#include "resources/bundles/ABAsset.h"
+#include "resources/bundles/ABAdapter.h"
 #include "resources/bundles/Dependencies.h"
 #include "resources/loading/AssetManager.h"
 #include "resources/paths/TypeAB.h"
@@ -24,8 +24,10 @@ Ref<ResVO> BundleAt(std::string_view path) {
   return bundle ? bundle : GameVersion::instance().GetBundleOfAsset(whole);
 }
 
+Ref<ABAsset> RecordOf(ResVO& bundle) { return AssetManager::GetAB(AssetManager::abAdapter().LocalPathOf(bundle)); }
+
 bool IsOpen(const Ref<ResVO>& bundle) {
-  const Ref<ABAsset> record = bundle ? AssetManager::GetAB(bundle->realPath()) : nullptr;
+  const Ref<ABAsset> record = bundle ? RecordOf(*bundle) : nullptr;
   return record && record->abState == ABAsset::ABState::LoadOk;
 }
 
@@ -77,7 +79,7 @@ Value WebUIAtlasManager::FindLoaded(const std::string& path) const {
   }
   const Ref<ResVO> bundle = BundleAt(path);
   if (!IsOpen(bundle) || !std::ranges::all_of(DependenciesOf(bundle->wwwPath()), IsOpen)) return {};
-  const Ref<ABAsset> record = AssetManager::GetAB(bundle->realPath());
+  const Ref<ABAsset> record = RecordOf(*bundle);
   return record->isDiscard ? Value() : record->GetAssetByName(TypeAB::GetFileABName(PathData::Prefixed(path)));
 }
 

@@ -208,7 +208,9 @@ std::string AssetManager::LooseFilePath(std::string_view name) {
 
 bool AssetManager::HasAssetsInNotAB(std::string_view name) {
   if (ReadsLooseFiles()) return Files::IsFile(LooseFilePath(name));
-  return GameVersion::instance().GetCurNotABResVO(name) && PersistentFileUtil::IsExistFile(name);
+  // An on-demand download enters no row, so without an archive only the package may list the file.
+  const GameVersion& version = GameVersion::instance();
+  return (version.GetCurNotABResVO(name) || version.GetStreamNotABResVO(name)) && PersistentFileUtil::IsExistFile(name);
 }
 
 bool AssetManager::CheckResExists(const ResVO& resVO) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+
 #include "host/core/Ref.h"
 #include "resources/versions/Serialization.h"
 
@@ -63,8 +65,8 @@ class ResVO : public Object {
   std::vector<std::string> dependPathLists;
   // What the write worker does after it has entered this record without a file: write "Version.txt", and make the
   // installed list the current one.
-  bool writeVersionNow = false;
-  bool isUpdateCurVersioConfig = false;
+  std::atomic<bool> writeVersionNow = false;
+  std::atomic<bool> isUpdateCurVersioConfig = false;
 
  private:
   std::string _realPathCache;

@@ -1,3 +1,4 @@
+#include "app/script/LuaSamePropertyObjectUtil.h"
 #include "host/core/Describe.h"
 #include "host/core/Hashtable.h"
 #include "resources/versions/GameVersion.h"
@@ -5,8 +6,15 @@
 namespace motte {
 namespace {
 
-// Scripts only read records and maps: other threads and the maps' indexes rely on them.
+template <std::atomic<bool> ResVO::* kFlag>
+struct WorkerFlag {
+  static bool Get(ResVO& record) { return record.*kFlag; }
+  static void Set(ResVO& record, bool value) { record.*kFlag = value; }
+};
+
+// Scripts cannot change what a record describes, nor the maps: other threads and the maps' indexes rely on them.
 void DescribeRecords(Types& types) {
+<<<<<<< Updated upstream
   types.Class<ResVO>("GameFrameWork.ResVO")
       .Unlisted()
       .Field("name", &ResVO::name, kScript | kReadOnly)
@@ -17,7 +25,25 @@ void DescribeRecords(Types& types) {
       .Field("size", &ResVO::size, kScript | kReadOnly)
       .Field("md5", &ResVO::md5, kScript | kReadOnly)
       .Field("abHashStr", &ResVO::abHashStr, kScript | kReadOnly)
+=======
+  constexpr unsigned kRead = kScript | kReadOnly;
+  using WritesVersion = WorkerFlag<&ResVO::writeVersionNow>;
+  using UpdatesCurrent = WorkerFlag<&ResVO::isUpdateCurVersioConfig>;
+  types.Class<ResVO>("GameFrameWork.ResVO")
+      .Unlisted()
+      .Field("name", &ResVO::name, kRead)
+      .Field("isZip", &ResVO::isZip, kRead)
+      .Field("dynamic", &ResVO::dynamic, kRead)
+      .Field("guidName", &ResVO::guidName, kRead)
+      .Field("isCustomAsset", &ResVO::isCustomAsset, kRead)
+      .Field("size", &ResVO::size, kRead)
+      .Field("md5", &ResVO::md5, kRead)
+      .Field("abHashStr", &ResVO::abHashStr, kRead)
+      .Property("writeVersionNow", &WritesVersion::Get, &WritesVersion::Set)
+      .Property("isUpdateCurVersioConfig", &UpdatesCurrent::Get, &UpdatesCurrent::Set)
+>>>>>>> Stashed changes
       .Property("realPath", &ResVO::realPath)
+      .Method("ClearRealPathCache", &ResVO::ClearRealPathCache)
       .Property("isPersistentFile", &ResVO::isPersistentFile)
       .Property("isStreamingFile", &ResVO::isStreamingFile)
       .Property("wwwPath", &ResVO::wwwPath)
@@ -75,6 +101,10 @@ void DescribeResourcesVersions(Types& types) {
       .Method("AddDeCompressPackageResVO", &Model::AddDeCompressPackageResVO)
       .Method("GetNeedDecompressPackage",
               [](Model& model, const Ref<Hashtable>& table) { return model.GetNeedDecompressPackage(table.get()); })
+      .Method("GetNeedDecompressPackage",
+              [](Model& model, const Ref<LuaTable>& table) {
+                return model.GetNeedDecompressPackage(LuaSamePropertyObjectUtil::CopyLuaTableToObj(table).get());
+              })
       .Method("GetNeedCompressResVOByName", &Model::GetNeedCompressResVOByName)
       .Method("GetAllVerionInfo", [](Model& model) { return New<List<Ref<ResVO>>>(model.GetAllVerionInfo()); })
       .Method("GameStartAlertShow", kAsMethod<&Model::GameStartAlertShow>)

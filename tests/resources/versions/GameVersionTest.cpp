@@ -156,6 +156,16 @@ TEST_F(GameVersionTest, AnInstallIsKeptUnlessItIsOlderIncompleteOrMarked) {
   EXPECT_TRUE(StartsAsNewApp());
 }
 
+TEST_F(GameVersionTest, ALooseFileThatWasInstalledWithoutARowIsFoundByTheNextStart) {
+  version.InitGameVersionConfig();
+  PersistentFileUtil::WriteTextFile("ABAsset/VersionTime.txt", "1.0.5");
+  for (const char* file : {"z.x", "unlisted.x"}) PersistentFileUtil::WriteFile(file, "x");
+  EXPECT_FALSE(StartsAsNewApp());
+  EXPECT_TRUE(AssetManager::HasAssetsInNotAB("z.x"));
+  EXPECT_FALSE(AssetManager::HasAssetsInNotAB("unlisted.x"));
+  EXPECT_FALSE(AssetManager::HasAssetsInNotAB("plain.x"));
+}
+
 TEST_F(GameVersionTest, AnUnusableInstalledListIsRepaired) {
   const LogCapture log;
   Install("1.0.6", "{broken");
@@ -239,13 +249,16 @@ TEST_F(GameVersionTest, ScriptsUseTheModel) {
 
     local keys, table = version:GetCurResVOKeys(), Hashtable()
     table:Add("zipped", 1)
-    assert(version:GetNeedDecompressPackage(table))
+    assert(version:GetNeedDecompressPackage(table) and version:GetNeedDecompressPackage{zipped = 1})
+    assert(not version:GetNeedDecompressPackage{plain = 1})
     version:AddDeCompressPackageResVO(version:GetResourceByVersionTxt()["zipped"])
     assert(not version:GetNeedDecompressPackage(table) and not version:GetNeedDecompressPackage(nil))
     expect(keys.Count, 2) expect(keys[1], "zipped")
 
     local records = version:ConvertResVO(version:ConvertGameVersionString('{"abList":[{"pathName":"p","size":4}]}'))
     expect(records["p"].size, 4)
+    records["p"].writeVersionNow = true
+    assert(records["p"].writeVersionNow and not records["p"].isUpdateCurVersioConfig)
     expect(version:ConvertResVO(version:ConvertGameVersionString("{")).Count, 0)
   )");
 }
