@@ -12,7 +12,7 @@ void LoadEverything(const std::function<BundleFile()>& decode) {
   try {
     Bundle::Open(decode())->LoadAll();
   } catch (const Error&) {
-    return;
+    // A refusal is a sound answer.
   }
   Bundle::UnloadAll(true);
   // Destroyed templates are freed at the end of a frame.
@@ -31,6 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   LoadEverything([&] { return BundleFile::Decode(input); });
   // With a true checksum in front, the input reaches the index and the files behind it.
   LoadEverything([&] { return BundleFile::Decode(Envelope::Seal(BundleFile::kSignature, input)); });
-  LoadEverything([&] { return BundleFile{"documents", {{"a", "a.prefab", input}, {"b", "b.mat", input}}}; });
+  for (const char* path : {"a.prefab", "a.mat", "a.gltf"}) {
+    LoadEverything([&] { return BundleFile{"single", {{"a", path, input}}}; });
+  }
   return 0;
 }

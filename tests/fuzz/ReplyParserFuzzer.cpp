@@ -32,7 +32,7 @@ Replies Parse(std::string_view bytes, size_t pieceSize) {
       parser.Parse(piece, static_cast<int>(piece.size()), collect);
     }
   } catch (const Error&) {
-    // Refusing the bytes is a sound answer.
+    // A refusal is a sound answer.
   }
   return replies;
 }
