@@ -14,7 +14,8 @@ struct WorkerFlag {
 
 // Scripts cannot change what a record describes, nor the maps: other threads and the maps' indexes rely on them.
 void DescribeRecords(Types& types) {
-<<<<<<< Updated upstream
+  using WritesVersion = WorkerFlag<&ResVO::writeVersionNow>;
+  using UpdatesCurrent = WorkerFlag<&ResVO::isUpdateCurVersioConfig>;
   types.Class<ResVO>("GameFrameWork.ResVO")
       .Unlisted()
       .Field("name", &ResVO::name, kScript | kReadOnly)
@@ -25,23 +26,8 @@ void DescribeRecords(Types& types) {
       .Field("size", &ResVO::size, kScript | kReadOnly)
       .Field("md5", &ResVO::md5, kScript | kReadOnly)
       .Field("abHashStr", &ResVO::abHashStr, kScript | kReadOnly)
-=======
-  constexpr unsigned kRead = kScript | kReadOnly;
-  using WritesVersion = WorkerFlag<&ResVO::writeVersionNow>;
-  using UpdatesCurrent = WorkerFlag<&ResVO::isUpdateCurVersioConfig>;
-  types.Class<ResVO>("GameFrameWork.ResVO")
-      .Unlisted()
-      .Field("name", &ResVO::name, kRead)
-      .Field("isZip", &ResVO::isZip, kRead)
-      .Field("dynamic", &ResVO::dynamic, kRead)
-      .Field("guidName", &ResVO::guidName, kRead)
-      .Field("isCustomAsset", &ResVO::isCustomAsset, kRead)
-      .Field("size", &ResVO::size, kRead)
-      .Field("md5", &ResVO::md5, kRead)
-      .Field("abHashStr", &ResVO::abHashStr, kRead)
       .Property("writeVersionNow", &WritesVersion::Get, &WritesVersion::Set)
       .Property("isUpdateCurVersioConfig", &UpdatesCurrent::Get, &UpdatesCurrent::Set)
->>>>>>> Stashed changes
       .Property("realPath", &ResVO::realPath)
       .Method("ClearRealPathCache", &ResVO::ClearRealPathCache)
       .Property("isPersistentFile", &ResVO::isPersistentFile)
