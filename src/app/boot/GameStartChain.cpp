@@ -2,6 +2,7 @@
 
 #include "app/boot/GameManager.h"
 #include "app/boot/GameStart.h"
+#include "app/commands/CommandRegister.h"
 #include "app/events/EventManager.h"
 #include "app/events/GameEventType.h"
 #include "app/pools/PoolManager.h"
@@ -222,6 +223,7 @@ void GameStart::StartScripts() {
   const Ref<LuaTable> mainTable = LuaManager::mainTable;
   if (!mainTable) throw Error("The entry script's main returned no table");
   LuaManager::CacheMainFunctions();
+  CommandRegister::Register();
   FormulaRule::instance().init(mainTable->GetFunction("FormulaByString"));
   ReportProgress(1, 1, 0.1F, false);
   ReportProgress(2, 1, 0.4F, false);

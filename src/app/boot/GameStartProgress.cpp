@@ -184,7 +184,8 @@ void GameStartProgress::SetProgressBarShow(const Values& args) { progressBar->Se
 void GameStartProgress::SetTipsBarShow(const Values& args) {
   constexpr float kSecondsATip = 2;
   tipsBar->SetActive(IsFlagSet(args));
-  if (IsFlagSet(args)) vp_Timer::In(0, Action(this, &GameStartProgress::ChangeTips), -1, kSecondsATip, _vpTimeHandler);
+  if (IsFlagSet(args))
+    vp_Timer::In(0, Action(this, &GameStartProgress::ChangeTips).Named("ChangeTips"), -1, kSecondsATip, _vpTimeHandler);
 }
 
 void GameStartProgress::ChangeTips() const {
@@ -227,7 +228,7 @@ void GameStartProgress::FixComplete(const Value& /*param*/) const { GameManager:
 void GameStartProgress::OnVideoEnd() {
   constexpr float kFadeSeconds = 0.5F;
   if (_playTween) _playTween->Play(true);
-  vp_Timer::In(kFadeSeconds, Action(this, &GameStartProgress::RemoveVideo));
+  vp_Timer::In(kFadeSeconds, Action(this, &GameStartProgress::RemoveVideo).Named("RemoveVideo"));
 }
 
 void GameStartProgress::RemoveVideo() {

@@ -40,13 +40,19 @@ std::string ReplaceEmoji(std::string_view text, std::string (*replacementFor)(st
   return LuaManager::FromUnicodeString(replaced);
 }
 
+/// Of a list or a Lua sequence; none when it is empty.
+Value FirstOf(const Value& rows) {
+  if (const auto* sequence = rows.As<LuaTable>()) return sequence->Get(1);
+  const ListBase& list = FromValue<ListBase>(rows);
+  return list.Count() > 0 ? list.Get(0) : Value();
+}
+
 std::string ConfiguredReplacement(std::string_view lowSurrogate) {
   const Ref<LuaTable> condition = LuaManager::CreatLuaTable();
   condition->Set("unicode", Text::Replace(lowSurrogate, "\\", "/"));
   const Value rows = GameGlobalData::instance().callLuaFun("BaseDataManager", "getBaseDataByAttrToCS",
                                                            "ChatEmojiSetting", condition, false);
-  const ListBase& list = FromValue<ListBase>(rows);
-  const Value row = list.Count() > 0 ? list.Get(0) : Value();
+  const Value row = FirstOf(rows);
   if (!row.As<LuaTable>()) return {};
   return Text::Replace(row.As<LuaTable>()->Get("replaceUnicode").ToString(), "/", "\\");
 }

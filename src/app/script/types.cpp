@@ -14,6 +14,12 @@
 namespace motte {
 namespace {
 
+/// Lets a Lua sequence stand for the function's list.
+template <auto kFunction>
+auto OfSequence(Values items) {
+  return kFunction(*ArrayList::Of(std::move(items)));
+}
+
 void DescribeLuaManager(Types& types) {
   types.Class<LuaManager>("GameFrameWork.LuaManager")
       .Constructor<>()
@@ -63,8 +69,11 @@ void DescribeLuaManager(Types& types) {
       .StaticMethod("StringToCJson", &LuaManager::StringToCJson)
       .StaticMethod("ByteToCJson", &LuaManager::ByteToCJson)
       .StaticMethod("GetJsonDataByLuaByteAry", &LuaManager::GetJsonDataByLuaByteAry)
+      .StaticMethod("GetJsonDataByLuaByteAry", &OfSequence<&LuaManager::GetJsonDataByLuaByteAry>)
       .StaticMethod("GetLuaJsonDataByLuaByteAry", &LuaManager::GetLuaJsonDataByLuaByteAry)
+      .StaticMethod("GetLuaJsonDataByLuaByteAry", &OfSequence<&LuaManager::GetLuaJsonDataByLuaByteAry>)
       .StaticMethod("GetSinplePropertyByLuaByteAry", &LuaManager::GetSinplePropertyByLuaByteAry)
+      .StaticMethod("GetSinplePropertyByLuaByteAry", &OfSequence<&LuaManager::GetSinplePropertyByLuaByteAry>)
       .StaticMethod("AddNumParmToAry", &LuaManager::AddNumParmToAry)
       .StaticMethod("AddLongToArrayList", &LuaManager::AddLongToArrayList)
       .StaticMethod("CompareLong", &LuaManager::CompareLong)
@@ -72,6 +81,7 @@ void DescribeLuaManager(Types& types) {
       .StaticMethod("LongOperation2", &LuaManager::LongOperation2)
       .StaticMethod("GetArrayItem", &LuaManager::GetArrayItem)
       .StaticMethod("GetVectorArray", &LuaManager::GetVectorArray)
+      .StaticMethod("GetVectorArray", &OfSequence<&LuaManager::GetVectorArray>)
       .StaticMethod("isEqual", &LuaManager::isEqual)
       .StaticMethod("CheckLuaTableSame", &LuaManager::CheckLuaTableSame)
       .StaticMethod("StringSplit", &LuaManager::StringSplit)

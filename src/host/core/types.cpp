@@ -167,7 +167,11 @@ void DescribeDates(Types& types) {
       .Method("AddMilliseconds", &DateTime::AddMilliseconds)
       .Method("ToLocal", &DateTime::ToLocal)
       .Method("ToUtc", &DateTime::ToUtc)
-      .Method("Format", &DateTime::Format);
+      .Method("Format", &DateTime::Format)
+      .Method("Format", [](const DateTime& time) { return time.Format(); })
+      .StaticMethod("__eq", [](const DateTime& a, const DateTime& b) { return a == b; })
+      .StaticMethod("__lt", [](const DateTime& a, const DateTime& b) { return a < b; })
+      .StaticMethod("__le", [](const DateTime& a, const DateTime& b) { return a <= b; });
 }
 
 /// Stands for the `Text` functions in scripts, whose own string library counts bytes.

@@ -9,6 +9,7 @@ void DescribeLibStorage(Types& types) {
   types.Class<LocalData>("GameFrameWork.LocalData")
       .Constructor<>()
       .StaticProperty("instance", &LocalData::instance)
+      .StaticProperty("data", &LocalData::instance)
       .Method("InitData", &LocalData::InitData)
       .Method("SetData", &LocalData::SetData)
       .Method("GetData", &LocalData::GetData)

@@ -26,7 +26,7 @@ void ServerTimeManager::UpdateTime(double time) {
 void ServerTimeManager::InitTime() {
   constexpr int kWithoutEnd = -1;
   _timer->Cancel();
-  vp_Timer::In(1, Action(this, &ServerTimeManager::TimeCount), kWithoutEnd, _timer, true);
+  vp_Timer::In(1, Action(this, &ServerTimeManager::TimeCount).Named("TimeCount"), kWithoutEnd, _timer, true);
 }
 
 void ServerTimeManager::AddTimeCountEvent(std::string_view key, TimeCountAction action, Value parm) {

@@ -88,7 +88,8 @@ void DecompressPackage::Begin() {
   UpLoadInfo("DecompressStart", 0, BigDataType::DECOMPRESS_START);
   _startTime = Clock::UtcNow().ticks;
   // On unscaled time, since a repair may have been asked for while the game's time stood still.
-  vp_Timer::In(kStartDelay, Action(this, &DecompressPackage::StartPackage), Ref<TimerHandle>(), true);
+  vp_Timer::In(kStartDelay, Action(this, &DecompressPackage::StartPackage).Named("StartPackage"), Ref<TimerHandle>(),
+               true);
 }
 
 void DecompressPackage::OnFrame() {

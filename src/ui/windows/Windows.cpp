@@ -37,8 +37,8 @@ void Windows::OpenWins(const Value& /*obj*/, const Value& /*openParam*/) {
 }
 
 void Windows::DelayRemove(const Value& closeParam) {
-  vp_Timer::In(delayClose, vp_Timer::ArgCallback(this, &Windows::DelayRemoveComplete), closeParam, _delayCloseHandler,
-               true);
+  vp_Timer::In(delayClose, vp_Timer::ArgCallback(this, &Windows::DelayRemoveComplete).Named("DelayRemoveComplete"),
+               closeParam, _delayCloseHandler, true);
 }
 
 void Windows::SortWin(int depth) {

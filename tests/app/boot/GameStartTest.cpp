@@ -146,6 +146,22 @@ TEST(GameStartTest, TheLoadingWindowFollowsTheReports) {
               EndsWell());
 }
 
+TEST(GameStartTest, TheTipsComeFromTheLoginTableAndOutliveTheScriptsTimers) {
+  EXPECT_THAT(ScriptedGame(R"(
+    local window = GameFrameWork.WinsManager.instance:GetWin("UI/GameStart/GameStartContent.prefab")
+    local function textOf(name) return window:getChild(name):GetComponent(UILabel).text end
+    GameFrameWork.EventManager.instance:SendEvent("GAME_START_SET_TIPS_SHOW", nil, {1})
+    vp_Timer.CancelAll("delegate")
+    frames(3)
+    expect(textOf("Tip"), "First") expect(textOf("Tips"), "Hint")
+    expect(vp_Timer.EditorGetMethodInfo(0), 'TimeCount()')
+  )",
+                           {{"ResourcesData/GameData/language_F/en/Login.txt",
+                             "KEY,Text\nLoadingTip1,First\nLogin_tips_1,Hint\nLogin_tips_2,Hint\nLogin_tips_3,Hint\n"}})
+                  .Play(),
+              EndsWell());
+}
+
 TEST(GameStartTest, TheRepairButtonWipesTheInstallAndStartsTheProgramAnew) {
   const ScriptedGame game(R"(
     local Files, store = GameFrameWork.PersistentFileUtil, GameFrameWork.LocalData.instance

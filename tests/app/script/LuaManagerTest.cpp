@@ -92,6 +92,7 @@ TEST_F(LuaManagerTest, JsonIsReadInThreeWays) {
     local bytes = ArrayList()
     for _, byte in ipairs{0xE5, 0x9F, 0x8E} do bytes:Add(byte) end
     expect(Lua.GetSinplePropertyByLuaByteAry(bytes), "城")
+    expect(Lua.GetSinplePropertyByLuaByteAry{0xE5, 0x9F, 0x8E}, "城")
     fails("in range", Lua.GetJsonDataByLuaByteAry, bytes)
     cjson = nil
     expect(Lua.ByteToCJson("1", 1), nil)
@@ -114,6 +115,8 @@ TEST_F(LuaManagerTest, TextsAreCountedInUtf16Units) {
       return rows
     end
     expect(Lua.ToUnicodeString("u😀城😎😀"), "u#1城#1") expect(Lua.RemoveUnioceString("u😀城😎"), "u城")
+    function Data.BaseDataManager:getBaseDataByAttrToCS() return {{replaceUnicode = "/u23"}} end
+    expect(Lua.ToUnicodeString("a😀"), "a#")
   )");
 }
 

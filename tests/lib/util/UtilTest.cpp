@@ -34,6 +34,8 @@ TEST(TimeUtilTest, DatesEastOfGreenwich) {
     expect(Time.TimeToYMDHMS(0, true), "1970-01-01 00:00:00")
     expect(Time.TimeToYMDHMS(1700000000, false), "2023-11-15 06:13:20")
     expect(Time.CurTimeSeconds(Time.CreatUtcServerTime(-5)), -5)
+    assert(Time.CreatUtcServerTime(0) == Time.ORIGIN_TIME and Time.CreatUtcServerTime(-5) < Time.ORIGIN_TIME)
+    expect(Time.ORIGIN_TIME:Format(), "1970-01-01 00:00:00")
     expect(Time.CurTimeSeconds(Time.CreatServerTime(0)), 8 * 3600)
     expect(Time.CurTimeSeconds(Time.ORIGIN_TIME:AddSeconds(-0.5)), 0)
     expect(Time.CreatUtcServerTime(1970, 1, 2), 32 * 3600)
