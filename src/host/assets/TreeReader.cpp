@@ -72,6 +72,7 @@ class Forest {
     Transform& pose = object.transform();
     using Document::IfGiven;
     IfGiven(table, "active", [&](const Value& given) { object.SetActive(given.AsBool()); });
+    if (pose.parent()) object.SetLayer(pose.parent()->sceneObject().layer());
     IfGiven(table, "layer", [&](const Value& given) { object.SetLayer(reader.Read<int>(given)); });
     IfGiven(table, "tag", [&](const Value& given) { object.tag = given.AsText(); });
     IfGiven(table, "position", [&](const Value& given) { pose.SetLocalPosition(reader.Read<Vector3>(given)); });

@@ -171,6 +171,7 @@ TEST_F(Assets, ATemplateSetsMembersOfEveryShapeAndStaysDormant) {
   const Props& props = PropsOf(door);
   EXPECT_EQ(door->name, "Door(Clone)");
   EXPECT_EQ(door->layer(), 5);
+  EXPECT_EQ(door->transform().GetChild(0).sceneObject().layer(), 5);
   EXPECT_EQ(door->transform().localPosition(), (Vector3{1, 2, 3}));
   EXPECT_EQ(door->transform().localScale(), (Vector3{2, 2, 1}));
   EXPECT_THAT(door->transform().forward(), IsNear(Vector3{1, 0, 0}));
