@@ -7,6 +7,10 @@ BUILD := build/$(PRESET)
 build: configure
 	cmake --build --preset $(PRESET)
 
+run: configure
+	cmake --build --preset $(PRESET) --target motte sample_servers
+	@sample/play $(BUILD) build/sample
+
 test: build
 	ctest --preset $(PRESET) -j $(shell nproc)
 

@@ -1,0 +1,2 @@
+-- The event that is on. A hot update brings the next one.
+return {titleKey = "midsummer"}

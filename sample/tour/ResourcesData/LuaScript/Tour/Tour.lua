@@ -1,0 +1,201 @@
+-- A tour of the whole game, which prints what it sees on the screen. The game runs this file at each of the tour's
+-- three starts: the first install, after the hot update, and after the restart from the settings.
+local Events = require "LuaScript/Core/Events.lua"
+local Robot = require "LuaScript/Tour/Robot.lua"
+local Sound = require "LuaScript/Core/Sound.lua"
+local Ui = require "LuaScript/Core/Ui.lua"
+
+local await, screenshot = Robot.await, Robot.screenshot
+
+local function say(format, ...) print("Tour: " .. format:format(...)) end
+local function textOf(root, path) return Ui.find(root, path, UILabel).text end
+local function click(root, path) Robot.click(root.transform:Find(path)) end
+local function version() return GameFrameWork.GameVersion.instance.curVersionTime end
+
+local function hasPortraits()
+  local record = GameFrameWork.GameVersion.instance:GetCurResVO("Assets/ResourcesData/Portraits_A")
+  return GameFrameWork.AssetManager.CheckResExists(record)
+end
+
+local function awaitNewText(root, path, old)
+  return await(function() return textOf(root, path) ~= old and textOf(root, path) end)
+end
+
+local function open(home, button, window)
+  click(home, "Menu/" .. button)
+  return Robot.awaitOpen(window)
+end
+
+-- The rows that a list has objects for, from the top.
+local function itemsOf(view)
+  local items = {}
+  for _, item in ipairs(view:getChild("Grid"):GetComponentsInChildren(GameFrameWork.CustomGridItem)) do
+    if item.transform.localScale.y > 0 then table.insert(items, item) end
+  end
+  table.sort(items, function(a, b) return a.posTable.index < b.posTable.index end)
+  return items
+end
+
+local function awaitHome()
+  local home = Robot.awaitOpen(Ui.HOME)
+  Robot.awaitClosed(Ui.LOADING)
+  say("version %s: %s is home for the %s, %s", version(), textOf(home, "Player/Name"), textOf(home, "Season/Title"),
+      textOf(home, "Keep/Level"))
+  return home
+end
+
+local function watchTheUpdate()
+  say("version %s is installed, of the season %s", version(), require("LuaScript/Game/Season.lua").titleKey)
+  local loading = Robot.awaitOpen(Ui.LOADING)
+  await(function() return textOf(loading, "Progress/Tip"):find("KB") end)
+  say("%s", (textOf(loading, "Progress/Tip"):gsub("%d+", "some")))
+  screenshot("01-update")
+end
+
+local function buildTheCastle(home)
+  awaitNewText(home, "Stock/wood/Amount", textOf(home, "Stock/wood/Amount"))
+  say("the server adds wood")
+  screenshot("02-home")
+
+  local play, heard = Sound.play, {}
+  function Sound.play(event)
+    if play(event) ~= 0 then table.insert(heard, event) end
+  end
+  for _ = 1, 2 do
+    local level = textOf(home, "Keep/Level")
+    click(home, "Keep/Upgrade")
+    say("upgraded: %s, power %s", awaitNewText(home, "Keep/Level", level), textOf(home, "Player/Power"))
+    Robot.awaitClosed(Ui.WAITING)
+  end
+  Sound.play = play
+  say("heard %s", table.concat(heard, ", "))
+  screenshot("03-upgraded")
+
+  click(home, "Keep/Upgrade")
+  say("refused: %s", textOf(Robot.awaitOpen(Ui.TOAST), "Text"))
+  screenshot("04-refused")
+  Robot.awaitClosed(Ui.TOAST)
+end
+
+local function readTheRanking(home)
+  local view = open(home, "Ranking", Ui.RANKING)
+  local first = await(function() return itemsOf(view)[1] end)
+  Robot.awaitClosed(Ui.WAITING)
+  say("%s leads the ranking; our rank is %s", textOf(first, "Name"), textOf(view, "Own/Rank"))
+  screenshot("05-ranking")
+
+  Robot.drag(Host.Vector2(320, 300), Host.Vector2(320, 900))
+  await(function() return itemsOf(view)[1].data.rank > 3 end)
+  local list = Ui.find(view, "List", UIScrollView)
+  list:Halt()
+  list:SetDragAmount(0, 1)
+  Robot.frames(2)
+  local items = itemsOf(view)
+  assert(view:getChild("Grid").transform.childCount < 24, "The items are not recycled")
+  say("scrolled down to rank %s", textOf(items[#items], "Rank"))
+  screenshot("06-ranking-end")
+  click(view, "Close")
+  Robot.awaitClosed(Ui.RANKING)
+end
+
+local function write(chat, text)
+  click(chat, "Field")
+  Robot.type(text)
+end
+
+local function chatAndFollowALink(home)
+  local chat = open(home, "Chat", Ui.CHAT)
+  write(chat, "Our towers stand, [#C2]come and see[#CEND] ")
+  click(chat, "Emoji/crown")
+  click(chat, "Send")
+  local own = await(function()
+    local items = itemsOf(chat)
+    return textOf(items[#items], "From") == textOf(home, "Player/Name") and items[#items]
+  end)
+  local pieces = {}
+  for _, widget in ipairs(own.transform:Find("Text"):GetComponentsInChildren(UIWidget)) do
+    local label, emoji = widget:GetComponent(UILabel), widget:GetComponent(UISprite)
+    local isInUse = widget.transform.localScale.x > 0
+    if isInUse and (label or emoji) then table.insert(pieces, label and label.text or emoji.spriteName) end
+  end
+  table.sort(pieces)
+  say("said %s", table.concat(pieces, " | "))
+  screenshot("07-chat")
+
+  assert(not hasPortraits(), "The portraits came before they were needed")
+  for _, label in ipairs(chat:GetComponentsInChildren(UILabel)) do
+    if label.text:find('"heroes"') and label.transform.worldScale.x > 0 then return Robot.click(label) end
+  end
+end
+
+local function meetTheHeroes(name)
+  local view = Robot.awaitOpen(Ui.HEROES)
+  local portrait = Ui.find(view, "Cards/rider/Portrait", UISprite)
+  await(function() return portrait.atlas:CheckMaterial() end)
+  assert(hasPortraits(), "The portraits are not kept")
+  local screen = screenshot(name)
+
+  local corner = Robot.pointOf(portrait, Host.Vector3(-110, 70))
+  local paint = screen:GetPixel(math.floor(corner.x), math.floor(corner.y))
+  assert(paint.r > 2 * paint.b, "The rider's red portrait is not drawn")
+  local sky, grass = screen:GetPixel(4, 1100), screen:GetPixel(4, 240)
+  assert(sky.b > sky.g and grass.g > grass.b, "The hill does not show behind the window")
+  assert(GameFrameWork.LayerManager.instance.SCREENSHOOT_BG.activeSelf, "There is no backdrop")
+  say("met %s, whose portrait is downloaded, over the blurred hill", textOf(view, "Cards/rider/Name"))
+  Robot.press(Host.KeyCode.Escape)
+  Robot.awaitClosed(Ui.HEROES)
+end
+
+local function loseTheServer(home)
+  local chat = open(home, "Chat", Ui.CHAT)
+  write(chat, "/drop")
+  Robot.press(Host.KeyCode.Return)
+  local alert = Robot.awaitOpen(Ui.ALERT)
+  say("alert: %s [%s]", alert.TxtContent.text, alert.ButtonLabel.text)
+  screenshot("09-link-lost")
+
+  local isBack
+  Events.on("LOGGED_IN", function() isBack = true end)
+  Robot.click(alert.Btn)
+  await(function() return isBack end)
+  click(chat, "Close")
+  Robot.awaitClosed(Ui.CHAT)
+  awaitNewText(home, "Stock/wood/Amount", textOf(home, "Stock/wood/Amount"))
+  say("logged in again, and the server adds wood")
+end
+
+local function switchLanguageAndRestart(home)
+  local settings = open(home, "Settings", Ui.SETTINGS)
+  local title = textOf(settings, "Header/Title")
+  screenshot("10-settings")
+  click(settings, "ChineseSimplified")
+  say("%s is now %s", title, textOf(settings, "Header/Title"))
+  screenshot("11-settings-zh")
+  click(settings, "Restart")
+end
+
+local STARTS = {
+  watchTheUpdate,
+  function()
+    local home = awaitHome()
+    buildTheCastle(home)
+    readTheRanking(home)
+    chatAndFollowALink(home)
+    meetTheHeroes("08-heroes")
+    loseTheServer(home)
+    switchLanguageAndRestart(home)
+  end,
+  function()
+    local home = awaitHome()
+    screenshot("12-home-zh")
+    click(home, "Menu/Heroes")
+    meetTheHeroes("13-heroes-zh")
+    say("the end")
+    GameManager.instance:QuitGame()
+  end,
+}
+
+local store = GameFrameWork.LocalData.instance
+local start = (store:GetData("TourStarts") or 0) + 1
+store:SetData("TourStarts", start)
+Robot.start(STARTS[start])
