@@ -18,8 +18,9 @@ using test::Program;
 /// A packed game of that many bundles of 1 MB, which runs on the real clock.
 struct Game : test::ScriptedGame {
   Game(unsigned megabytes, int parts) : ScriptedGame("print('started') forever()") {
-    for (unsigned i = 0; i < megabytes; ++i)
+    for (unsigned i = 0; i < megabytes; ++i) {
       Write(fmt::format("ResourcesData/Blobs/{}.bytes", i), test::Noise(1 << 20, i));
+    }
     config = fmt::format(R"("archiveParts": {})", parts);
     step.clear();
     Pack();

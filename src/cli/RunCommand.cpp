@@ -38,8 +38,9 @@ std::optional<std::pair<int, int>> ParseSize(std::string_view text) {
 }
 
 std::string DefaultDataFolder(const std::string& game) {
-  if (const char* folder = std::getenv("XDG_DATA_HOME"); folder && *folder == '/')
+  if (const char* folder = std::getenv("XDG_DATA_HOME"); folder && *folder == '/') {
     return fmt::format("{}/{}", folder, game);
+  }
   if (const char* home = std::getenv("HOME"); home && *home) return fmt::format("{}/.local/share/{}", home, game);
   throw Error("There is no home folder to keep the game's data in; name one with --data");
 }

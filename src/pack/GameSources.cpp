@@ -40,8 +40,9 @@ constexpr SourceKind kSourceKinds[] = {
 void Prepare(SourceFile& file, const GameConfig& config) {
   const auto* kind = std::ranges::find_if(kSourceKinds, [&](const SourceKind& each) { return each.matches(file); });
   if (kind != std::end(kSourceKinds)) kind->prepare(file, config);
-  if (file.area == Area::Loose && file.bytes.empty())
+  if (file.area == Area::Loose && file.bytes.empty()) {
     throw Error("It is empty, and an empty download counts as failed");
+  }
 }
 
 /// Adds the files of an area, not yet read.
@@ -123,8 +124,9 @@ void MakeBundledFilesBuiltIn(GameSources& sources) {
     if (file.area == Area::Bundled) file.area = Area::Builtin;
     if (file.area != Area::Builtin) continue;
     const auto [place, isNew] = byPath.emplace(file.path, &file);
-    if (!isNew)
+    if (!isNew) {
       throw Error(fmt::format("{}: {} becomes the same built-in resource", file.origin, place->second->origin));
+    }
   }
 }
 

@@ -30,8 +30,9 @@ using Tree = std::map<std::string, std::string>;
 /// The digest of every file.
 Tree TreeOf(const std::string& folder) {
   Tree tree;
-  for (const std::string& path : Files::ListFilesRecursively(folder))
+  for (const std::string& path : Files::ListFilesRecursively(folder)) {
     tree[path] = Md5::Of(Files::Read(folder + "/" + path));
+  }
   return tree;
 }
 

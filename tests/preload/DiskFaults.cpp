@@ -47,8 +47,9 @@ int Strike(Operation operation) {
   static std::atomic<long> count = 0;
   const std::string_view fault = Variable("MOTTE_FAULT");
   // A kill before a flush leaves what a kill after it does.
-  if ((fault == "kill" && operation == Operation::Flush) || (fault == "full" && operation != Operation::Write))
+  if ((fault == "kill" && operation == Operation::Flush) || (fault == "full" && operation != Operation::Write)) {
     return 0;
+  }
 
   const long number = ++count, wanted = std::strtol(Variable("MOTTE_FAULT_AT").data(), nullptr, 10);
   if (number == wanted) std::fputs("The disk fault struck\n", stderr);

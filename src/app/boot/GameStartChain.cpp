@@ -195,8 +195,9 @@ void GameStart::OnInitLua() {
     _isRunningEntryScript = true;
     const Value result = Ref(LuaManager::luaSvr)->StartOrThrow("LuaScript/GameLuaMain.lua");
     _isRunningEntryScript = false;
-    if (!result.isNone() && !result.As<LuaTable>())
+    if (!result.isNone() && !result.As<LuaTable>()) {
       throw Error("The entry script's main must return a table, not " + result.Describe());
+    }
     LuaManager::mainTable = result.As<LuaTable>();
     PlatformManager::instance().InitNotchScreen();
     if (_areScriptsReady) StartScripts();

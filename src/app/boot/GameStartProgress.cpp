@@ -128,8 +128,9 @@ void GameStartProgress::SetProgress(int progressType, float progressNum, float m
     _typeProgressPercent.emplace(progressType, maxProgressPercent);
     value = 0;
     for (int lower = 1; lower < progressType; ++lower) {
-      if (!_typeProgressPercent.contains(lower))
+      if (!_typeProgressPercent.contains(lower)) {
         throw Error(fmt::format("Progress of type {} came before any of type {}", progressType, lower));
+      }
       value += _typeProgressPercent[lower];
     }
     if (progressType >= 1) value += progressNum * maxProgressPercent;
@@ -141,8 +142,9 @@ void GameStartProgress::SetProgress(int progressType, float progressNum, float m
 }
 
 void GameStartProgress::OnFrame() {
-  if (LuaManager::isInitLua())
+  if (LuaManager::isInitLua()) {
     SetProgress(1, 0.5F + static_cast<float>(LuaManager::initLuaProgress) / 100 * 0.5F, 0.1F, false);
+  }
 
   if (_curProgress + kCatchUpSpeed < _targetProgress) {
     _curProgress += kCatchUpSpeed;
@@ -152,11 +154,13 @@ void GameStartProgress::OnFrame() {
   }
   progress->SetValue(_curProgress);
   loaingMoveTip->SetText(fmt::format("{}%", TruncateToInt(_curProgress * 100)));
-  if (progress->thumb)
+  if (progress->thumb) {
     progress->thumb->sceneObject().SetActive(progress->value() >= 0.02F && progress->value() <= 0.98F);
+  }
 
-  if (_targetProgress == _curProgress && _targetProgress >= 1)
+  if (_targetProgress == _curProgress && _targetProgress >= 1) {
     GameGlobalData::instance().callLuaFun("LoginData", "SetLoginState", 1);
+  }
 }
 
 void GameStartProgress::OnUpdateProgress(const Values& args) {
@@ -184,8 +188,9 @@ void GameStartProgress::SetProgressBarShow(const Values& args) { progressBar->Se
 void GameStartProgress::SetTipsBarShow(const Values& args) {
   constexpr float kSecondsATip = 2;
   tipsBar->SetActive(IsFlagSet(args));
-  if (IsFlagSet(args))
+  if (IsFlagSet(args)) {
     vp_Timer::In(0, Action(this, &GameStartProgress::ChangeTips).Named("ChangeTips"), -1, kSecondsATip, _vpTimeHandler);
+  }
 }
 
 void GameStartProgress::ChangeTips() const {
@@ -250,8 +255,9 @@ void GameStartProgress::Remove(const Value& closeParam) {
 void GameStartProgress::Dispose() {
   Windows::Dispose();
   _vpTimeHandler->Cancel();
-  for (const auto& [event, token] : std::exchange(_registrations, {}))
+  for (const auto& [event, token] : std::exchange(_registrations, {})) {
     EventManager::instance().DelHandler(event, token);
+  }
 }
 
 }  // namespace motte

@@ -95,8 +95,9 @@ std::string LuaManager::FromUnicodeString(std::string_view escaped) {
   for (const std::string& piece : std::span(pieces).subspan(1)) {
     uint16_t unit = 0;
     const auto [end, failure] = std::from_chars(piece.data(), piece.data() + piece.size(), unit, 16);
-    if (failure != std::errc() || end != piece.data() + piece.size())
+    if (failure != std::errc() || end != piece.data() + piece.size()) {
       throw Error(fmt::format("'{}' is no character code", piece));
+    }
     units.push_back(unit);
   }
   return Text::FromUtf16(units);

@@ -48,8 +48,9 @@ Value JsonToLua(const Ref<JSONNode>& node, int depth) {
   if (!object) return node ? JsonScalarToLua(*node) : Value();
 
   const Ref<LuaTable> table = LuaManager::CreatLuaTable();
-  for (const auto& [name, member] : std::vector(object->begin(), object->end()))
+  for (const auto& [name, member] : std::vector(object->begin(), object->end())) {
     table->Set(name, JsonToLua(member, Nested(depth)));
+  }
   return table;
 }
 
@@ -78,8 +79,9 @@ Value ToLua(const Value& value, PlainObjects plainObjects, int depth) {
   }
   if (const auto* entries = value.As<Hashtable>()) {
     const Ref<LuaTable> table = LuaManager::CreatLuaTable();
-    for (const Value& key : entries->Keys())
+    for (const Value& key : entries->Keys()) {
       table->Set(key.ToString(), ToLua(entries->Get(key), PlainObjects::Keep, Nested(depth)));
+    }
     return table;
   }
   const bool isPlainObject = value.object() && !value.As<Callable>() && !value.type()->isStruct();

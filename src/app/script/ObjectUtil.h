@@ -18,8 +18,9 @@ class ObjectUtil {
     const Type* type = object.type();
     const Member* field = type ? type->Find(name) : nullptr;
     if (type && !field) field = type->FindStatic(name);
-    if (!field || !IsPublicField(*field))
+    if (!field || !IsPublicField(*field)) {
       throw Error(fmt::format("There is no field {} in {}", name, object.Describe()));
+    }
     return field->Get(object);
   }
 };

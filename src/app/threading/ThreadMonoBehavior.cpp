@@ -117,8 +117,9 @@ void ThreadMonoBehavior::SetUpdateFun(UpdateFun updateFun) {
 }
 
 void ThreadMonoBehavior::AddUpdateToThread() {
-  if (_onUpdateFun)
+  if (_onUpdateFun) {
     SharedWorker::instance().Queue({this, Clock::deltaTime(), Clock::unscaledDeltaTime(), _onUpdateFun});
+  }
 }
 
 void ThreadMonoBehavior::OnEnable() {

@@ -9,8 +9,9 @@ namespace motte::inline host {
 Ref<BundleManifest> BundleManifest::Decode(std::string_view text) {
   auto manifest = New<BundleManifest>();
   const Ref<Hashtable> table = Document::Parse(text);
-  for (const auto& [bundle, needed] : *table)
+  for (const auto& [bundle, needed] : *table) {
     manifest->Add(bundle.AsText(), FromValue<std::vector<std::string>>(needed));
+  }
   return manifest;
 }
 

@@ -42,8 +42,9 @@ class Pattern::Search {
   Search& operator=(const Search&) = delete;
 
   std::optional<Match> From(size_t from) {
-    if (pcre2_match(_code, BytesOf(_text), _text.size(), from, 0, _data.get(), _context.get()) <= 0)
+    if (pcre2_match(_code, BytesOf(_text), _text.size(), from, 0, _data.get(), _context.get()) <= 0) {
       return std::nullopt;
+    }
 
     const PCRE2_SIZE* bounds = pcre2_get_ovector_pointer(_data.get());
     Match match{bounds[0], bounds[1], {}};

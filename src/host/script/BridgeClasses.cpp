@@ -94,8 +94,9 @@ class ClassAccess {
     if (found == LUA_TFUNCTION) return 1;
 
     const Binding& binding = Binding::OfCall(lua);
-    if (found == LUA_TLIGHTUSERDATA)
+    if (found == LUA_TLIGHTUSERDATA) {
       return Get(lua, *binding.bridge, *static_cast<const Member*>(lua_touserdata(lua, -1)));
+    }
 
     const Member* member = IfOffered(binding.type->Find(NameAt(lua, 2)));
     if (!member) return UseIndexer(lua, binding, &Member::getter, 2);
@@ -261,13 +262,15 @@ class ClassAccess {
   [[noreturn]] static void ThrowMismatch(lua_State* lua, Bridge& bridge, std::span<const Signature> overloads,
                                          int first, size_t count) {
     std::vector<std::string> given;
-    for (size_t place = 0; place < count; ++place)
+    for (size_t place = 0; place < count; ++place) {
       given.push_back(bridge.Read(lua, first + static_cast<int>(place)).Describe());
+    }
     if (overloads.size() > 1) throw Error(fmt::format("no overload takes ({})", Text::Join(given, ", ")));
 
     const Signature& only = overloads.front();
-    if (count > only.parameters.size())
+    if (count > only.parameters.size()) {
       throw Error(fmt::format("it takes {} arguments, not {}", only.parameters.size(), count));
+    }
     size_t place = 0;
     while (place < count &&
            bridge.FitOf(lua, first + static_cast<int>(place), *only.parameters[place]) != Bridge::kNoFit)

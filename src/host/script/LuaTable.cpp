@@ -82,8 +82,9 @@ std::vector<std::pair<Value, Value>> LuaTable::Entries() const {
 
   const Bridge::Scope scope(*open);
   lua_State* lua = open->PushTable(*this);
-  for (lua_pushnil(lua); lua_next(lua, -2); lua_pop(lua, 1))
+  for (lua_pushnil(lua); lua_next(lua, -2); lua_pop(lua, 1)) {
     entries.emplace_back(open->Read(lua, -2), open->Read(lua, -1));
+  }
   return entries;
 }
 

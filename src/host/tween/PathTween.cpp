@@ -103,8 +103,9 @@ void PathTween::Apply(const Moment& moment) {
 void PathTween::Face(Vector3 worldDirection) {
   const float length = Length(worldDirection);
   if (_route.mode == PathMode::Ignore || !(length > 0)) return;
-  if (_route.mode == PathMode::Full3D)
+  if (_route.mode == PathMode::Full3D) {
     return _transform->SetRotation(Quaternion::LookRotation(worldDirection / length));
+  }
 
   const bool isMirrored = _route.mode == PathMode::Sidescroller2D && worldDirection.x < 0;
   const float angle = std::atan2(worldDirection.y, isMirrored ? -worldDirection.x : worldDirection.x);

@@ -18,8 +18,9 @@ using Form = Shape::Form;
 
 /// Logs a missing argument at that level, and tells whether it is missing.
 bool IsMissing(bool missing, std::string_view function, std::string_view argument, std::string_view level) {
-  if (missing)
+  if (missing) {
     LogManager::instance().Log(fmt::format("SamePropertyObjectUtil.{}()中{}没有实例化", function, argument), level);
+  }
   return missing;
 }
 

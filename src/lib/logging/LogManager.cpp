@@ -162,8 +162,9 @@ void LogManager::StartPeriod(int64_t now) {
 
   const std::string second = DateTime{now}.Format();
   _lastFileName = second;
-  for (int twin = 2; _localLog->ContainsKey(_lastFileName); ++twin)
+  for (int twin = 2; _localLog->ContainsKey(_lastFileName); ++twin) {
     _lastFileName = fmt::format("{} ({})", second, twin);
+  }
 }
 
 void LogManager::SavePeriod(const std::string& localText) {

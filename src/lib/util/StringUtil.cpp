@@ -56,8 +56,9 @@ Value ParseEnum(std::string_view text, const Shape& shape) {
 
 /// Gives an `Array`, which any member that is a list takes as well.
 Parsed ParseElements(std::string_view text, const Shape& shape, size_t depth) {
-  if (!shape.element)
+  if (!shape.element) {
     return Fail("找不到索引器 不能确定类型:", shape.native ? NameOf(*shape.native) : shape.Describe());
+  }
   if (text.empty()) return Value();
 
   Values elements;

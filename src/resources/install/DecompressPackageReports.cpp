@@ -91,8 +91,9 @@ void DecompressPackage::CallAlertWindow(std::string content, const std::optional
                                         std::string_view clickParam) {
   if (_diskFull) {
     content += GetLanguageText("loading13");
-    if (!std::exchange(_diskFullReported, true))
+    if (!std::exchange(_diskFullReported, true)) {
       UpLoadInfo(*Hashtable::Of({{"disFull", true}}), BigDataType::DECOMPRESS_INFO);
+    }
   }
   GameAlert::CallAlertWindow(content, btnContent ? *btnContent : GetLanguageText("loading5"), &ClickAlertBtn,
                              clickParam);

@@ -59,9 +59,10 @@ class DecompressPackage::Splitter {
     Ref<ResVO> record = _owner._versionDic->Find(row.fileName);
     if (!record) throw Error(fmt::format("The version list has no bundle {}", row.fileName));
     const std::unique_ptr<FileWriter> target = Create(Path::Join(_job.outNewFilePath, record->guidName));
-    if (!target)
+    if (!target) {
       return GiveUp(
           fmt::format("DecompressOneFile: 创建失败的次数过多 {},errorMessage:{}", _createFailures, _createErrors));
+    }
     if (_position != row.startIndex) {
       return GiveUp(fmt::format("fileName:{},读取对应的头信息文件错误,所属的文件：{}", row.fileName, _job.outPath));
     }

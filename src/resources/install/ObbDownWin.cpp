@@ -52,8 +52,9 @@ std::string ObbDownWin::AmountText() const {
   std::string text = fmt::format("{}MB / {}MB", done >> 20, size >> 20);
 
   const int64_t seconds = download.exitGame || speed <= 0 ? 0 : (size - done) / 1024 / speed;
-  if (seconds > 0)
+  if (seconds > 0) {
     text += fmt::format("     (Time remaining: {:02}:{:02}:{:02})", seconds / 3600, seconds / 60 % 60, seconds % 60);
+  }
   return text;
 }
 

@@ -176,8 +176,9 @@ bool ResUpdate::Discard(const ResVO& record) {
 }
 
 void ResUpdate::RequireFullCheck() const {
-  if (_checkedTime != GameVersion::instance().serverVersionTime())
+  if (_checkedTime != GameVersion::instance().serverVersionTime()) {
     throw Error("The server's version has not been checked");
+  }
 }
 
 void ResUpdate::HotUpdateStart() const {

@@ -16,8 +16,9 @@ using Json = nlohmann::json;
 
 /// Null when the member is missing or null.
 const Json* MemberOf(const Json& object, const char* key, bool (Json::*isOfItsKind)() const noexcept) {
-  if (!object.is_object())
+  if (!object.is_object()) {
     throw Error(fmt::format("A version list holds {} in place of an object", object.type_name()));
+  }
   const auto found = object.find(key);
   if (found == object.end() || found->is_null()) return nullptr;
   if (!(*found.*isOfItsKind)()) throw Error(fmt::format("\"{}\" of a version list has the wrong type", key));

@@ -33,8 +33,9 @@ std::optional<Vector2> UIControllerItem_Size::Current() const {
 }
 
 void UIControllerItem_Size::Apply(const Vector2& value) {
-  if (const auto widget = GetComponent<UIWidget>())
+  if (const auto widget = GetComponent<UIWidget>()) {
     widget->SetDimensions(TruncateToInt(value.x), TruncateToInt(value.y));
+  }
 }
 
 std::optional<std::string> UIControllerItem_SpriteName::Current() const {

@@ -32,8 +32,9 @@ void GameAlert::Show(int type, std::string_view content, std::string_view btnCon
                      const Value& clickParam) {
   WinsManager& windows = WinsManager::instance();
   // Without its window, the cached object is gone, or about to be.
-  if (!windows.HasInstance(kKey))
+  if (!windows.HasInstance(kKey)) {
     _alertWindows = SceneObject::Instantiate(*BuiltinResources::LoadTemplate("UI/Alert/GameAlert"));
+  }
   const auto data = Hashtable::Of({{"content", content},
                                    {"btnContent", btnContent},
                                    {"action", ToValue(action)},

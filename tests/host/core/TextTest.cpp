@@ -35,8 +35,9 @@ TEST(TextTest, NumbersHaveTheGeneralForm) {
   EXPECT_EQ(NumberText::ParseInt32(" +12 "), 12);
   EXPECT_EQ(NumberText::ParseInt64("-9223372036854775808"), INT64_MIN);
   EXPECT_EQ(NumberText::ParseDouble("-.5e1"), -5);
-  for (const char* text : {"", "-", "+-1", "1.0", "2147483648", "0x10"})
+  for (const char* text : {"", "-", "+-1", "1.0", "2147483648", "0x10"}) {
     EXPECT_FALSE(NumberText::ParseInt32(text)) << text;
+  }
   for (const char* text : {"inf", "nan", "1e999", "1e"}) EXPECT_FALSE(NumberText::ParseDouble(text)) << text;
 }
 

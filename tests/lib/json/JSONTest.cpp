@@ -86,8 +86,9 @@ TEST(JSONTest, TheIndentedForm) {
 TEST(JSONTest, ScalarsAreTypedByTheirText) {
   const auto all = JSON::Parse(R"([12, "12", 3000000000, 1.5, TRUE, " false ", null])");
   std::string kinds;
-  for (const auto& node : all->Childs())
+  for (const auto& node : all->Childs()) {
     kinds += node->isInt() ? 'i' : node->isLong() ? 'l' : node->isBool() ? 'b' : '-';
+  }
   EXPECT_EQ(kinds, "i-l-b--");
   EXPECT_EQ(all->Get(1)->AsInt(), 12);
   EXPECT_EQ(all->Get(2)->AsInt(), 0);

@@ -103,8 +103,9 @@ TEST(AudioPaddingTest, PadsOnceHoweverOftenItRuns) {
     ASSERT_THAT(Files::ListFilesRecursively(folder),
                 ElementsAre("Init.bnk", "music_3.bnk", "notes.txt", "sub/hit_3.wem"));
     EXPECT_EQ(Files::Read(folder + "Init.bnk"), "sound");
-    for (const char* name : {"music_3.bnk", "sub/hit_3.wem"})
+    for (const char* name : {"music_3.bnk", "sub/hit_3.wem"}) {
       EXPECT_EQ(Files::Read(folder + name), std::string("sound\0\0\0", 8));
+    }
   }
 
   Script().Run(R"(

@@ -164,8 +164,9 @@ TEST_F(HotUpdateTest, AnUnusableListChangesNothing) {
   Install(R"(assert(update():find("check failed: versionTime:")) assert(run():find("run failed")))");
   const auto snapshot = [&] {
     std::map<std::string, std::string> files;
-    for (const std::string& file : Files::ListFilesRecursively(Data("ABAsset")))
+    for (const std::string& file : Files::ListFilesRecursively(Data("ABAsset"))) {
       files[file] = Files::Read(Data("ABAsset/" + file));
+    }
     return files;
   };
   const auto before = snapshot();

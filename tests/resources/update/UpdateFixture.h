@@ -62,8 +62,9 @@ class UpdateFixture : public Test {
                fmt::format("if not Host.Settings.Find('server') then return end {} {}", kUpdateLua, story));
     game.config = R"("onDemand": ["far"], "uncompressed": ["CustomDatas"])";
     game.version = "1.0.9";
-    for (const char* name : {"changed", "same", "gone", "far"})
+    for (const char* name : {"changed", "same", "gone", "far"}) {
       game.Write(fmt::format("ResourcesData/{}.txt", name), "old");
+    }
     game.Write("ResourcesData/LuaScript/Edition.lua", "return 'old'");
     game.Pack();
     ASSERT_THAT(game.Play(), EndsWell());
@@ -73,8 +74,9 @@ class UpdateFixture : public Test {
     CopyFolder(game.data(), _freshInstall.path());
 
     game.version = "1.0.10";
-    for (const char* name : {"changed", "far"})
+    for (const char* name : {"changed", "far"}) {
       game.Write(fmt::format("ResourcesData/{}.txt", name), std::string(999, 'n'));
+    }
     game.Remove("ResourcesData/gone.txt");
     game.Write("ResourcesData/LuaScript/Edition.lua", "return 'new'");
     game.Write(kNews, "news");

@@ -98,8 +98,9 @@ std::optional<float> Sounds::ValueOf(std::string_view parameter, const Handle<Sc
 
 float Sounds::FactorOf(const std::vector<ParameterCurve>& curves, const Handle<SceneObject>& owner) const {
   float factor = 1;
-  for (const ParameterCurve& curve : curves)
+  for (const ParameterCurve& curve : curves) {
     factor *= curve.FactorAt(ValueOf(curve.parameter, owner).value_or(curve.initial));
+  }
   return factor;
 }
 

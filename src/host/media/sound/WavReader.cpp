@@ -69,8 +69,9 @@ void WavReader::ReadFormat(std::string_view chunk) {
 
 size_t WavReader::Read(std::span<int16_t> samples) {
   const size_t count = std::min(samples.size(), _rest.size() / _sampleSize);
-  for (int16_t& sample : samples.first(count))
+  for (int16_t& sample : samples.first(count)) {
     sample = (_isFloat ? FromFloat : FromWhole)(TakeBytes(_rest, _sampleSize));
+  }
   return count;
 }
 

@@ -148,8 +148,9 @@ void TheoraReader::Convert(std::vector<uint8_t>& pixels) const {
     const uint8_t* luma = RowOf(planes[0], y);
     const uint8_t* blue = RowOf(planes[1], y >> rowShift);
     const uint8_t* red = RowOf(planes[2], y >> rowShift);
-    for (int x = left; x < right; ++x, pixel += 4)
+    for (int x = left; x < right; ++x, pixel += 4) {
       PutPixel(luma[x], blue[x >> columnShift], red[x >> columnShift], pixel);
+    }
   }
 }
 

@@ -66,8 +66,9 @@ bool Mirrors(const Matrix4& model) {
 PassState StateFor(PassState pass, const Gpu::Placement& placement) {
   using Cull = PassState::Cull;
   if (!placement.usesDepth) pass.depth = PassState::Depth::Off;
-  if (pass.cull != Cull::Off && Mirrors(placement.model))
+  if (pass.cull != Cull::Off && Mirrors(placement.model)) {
     pass.cull = pass.cull == Cull::Back ? Cull::Front : Cull::Back;
+  }
   return pass;
 }
 

@@ -158,8 +158,9 @@ void UIInput::Insert(std::string_view text) {
 
 bool UIInput::Accepts(char32_t character) const {
   const bool isDigit = character >= '0' && character <= '9';
-  if (validation == Validation::Alphanumeric)
+  if (validation == Validation::Alphanumeric) {
     return isDigit || ((character | 0x20) >= 'a' && (character | 0x20) <= 'z');
+  }
   if (validation == Validation::Integer || validation == Validation::Float) {
     if (_cursor == 0 && _characters.starts_with('-')) return false;
     if (character == '-') return _cursor == 0;

@@ -24,8 +24,9 @@ void UILayout::Sort(Children& children) {
 
 UILayout::Children UILayout::GetChildList() {
   Children children = transform().children();
-  if (hideInactive)
+  if (hideInactive) {
     std::erase_if(children, [](const Handle<Transform>& each) { return !each->sceneObject().activeSelf(); });
+  }
 
   if (sorting == Sorting::Alphabetic) {
     UILayout::Sort(children);

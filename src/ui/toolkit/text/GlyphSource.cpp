@@ -32,8 +32,9 @@ float GlyphSource::Advance(const StyledCharacter& character, float size) const {
   if (character.codePoint == U'\t') return size * 2;
   if (IsControl(character.codePoint)) return 0;
   size = SizeFor(character, size);
-  if (_typeface)
+  if (_typeface) {
     return _typeface->Advance(character.codePoint, kMeasuringSize, StyleOf(character)) * size / kMeasuringSize;
+  }
   const Ref<UISpriteData> sprite = _atlas->GetSprite(SpriteNameOf(character.codePoint));
   return sprite ? SizeOf(*sprite, size).x : size / 2;
 }
