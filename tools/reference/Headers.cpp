@@ -64,8 +64,9 @@ Headers::Declaration Headers::Find(const Member& member, std::optional<size_t> p
   for (const Pattern::Match& match : declaration.FindAll(text)) {
     if (!parameterCount) return {LinesOf(match.groups[1]), {}};
     std::vector<std::string> parameters = ParameterNames(text.substr(match.end));
-    if (text[match.end - 1] == '(' && parameters.size() == parameterCount)
+    if (text[match.end - 1] == '(' && parameters.size() == parameterCount) {
       return {LinesOf(match.groups[1]), std::move(parameters)};
+    }
   }
   return {};
 }

@@ -22,12 +22,7 @@ void WarnOf(const std::exception& failure, std::string_view suffix = {}) {
 Value ScalarOf(std::string_view text) {
   // The reader keeps scalars only inside a container.
   const Ref<JSONNode> list = JSON::Parse(fmt::format("[{}]", text));
-  if (list->Count() != 1) return {};
-  const Ref<JSONNode> node = list->Get(0);
-  if (node->isBool()) return node->AsBool();
-  if (node->isInt()) return node->AsInt();
-  if (node->isLong()) return node->AsLong();
-  return node->Value();
+  return list->Count() == 1 ? JSON::ScalarOf(*list->Get(0)) : Value();
 }
 
 Value DecodeWithCJson(std::string_view text) {

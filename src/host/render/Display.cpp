@@ -17,8 +17,6 @@ std::string TextOfDevice(GLenum fact) {
 
 }  // namespace
 
-bool Display::IsAvailable() { return DesktopWindow::HasDesktop(); }
-
 void Display::Open(const Options& options) {
   Screen::SetDisplaySize(options.width, options.height);
   if (options.headless) return;

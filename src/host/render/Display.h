@@ -15,8 +15,6 @@ class Display {
     bool headless = false;
   };
 
-  /// Whether there is a desktop to open a window on.
-  static bool IsAvailable();
   /// Call it once, before the first frame. The window closes in `FrameLoop::Shutdown`. Throws `Error`, with one line
   /// for the user, when there is no desktop or no usable OpenGL ES 3.
   static void Open(const Options& options);

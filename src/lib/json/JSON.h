@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/core/Value.h"
 #include "lib/json/JSONArray.h"
 #include "lib/json/JSONClass.h"
 #include "lib/json/JSONData.h"
@@ -10,6 +11,8 @@ namespace motte {
 class JSON {
  public:
   static Ref<JSONNode> Parse(std::string_view aJSON) { return JSONNode::Parse(aJSON); }
+  /// An unquoted truth value or whole number as such; any other scalar as its text.
+  static Value ScalarOf(JSONNode& node);
 };
 
 }  // namespace motte

@@ -145,10 +145,7 @@ Value SocketConnection::ParseJsonString(std::string_view jsonStr, int dest, int 
     SamePropertyObjectUtil::CopyJsonValue(node, container, true);
     return container;
   }
-  if (node->isBool()) return node->AsBool();
-  if (node->isInt()) return node->AsInt();
-  if (node->isLong()) return node->AsLong();
-  return node->Value();
+  return JSON::ScalarOf(*node);
 }
 
 std::string SocketConnection::DecompressCustomObjectByString(std::string_view targetString, int /*dest*/,

@@ -7,7 +7,6 @@
 #include "app/boot/GameManager.h"
 #include "app/events/EventManager.h"
 #include "app/events/GameEventType.h"
-#include "host/assets/BuiltinResources.h"
 #include "host/core/Log.h"
 #include "host/core/Text.h"
 #include "host/device/DeviceInfo.h"
@@ -135,9 +134,7 @@ std::string DecompressPackage::GetCurrentLanguage() {
 }
 
 std::optional<Bytes> DecompressPackage::LoadLanguageFunction(std::string_view path) {
-  std::optional<Bytes> bytes = BuiltinResources::LoadBytes(path);
-  if (!bytes) Log::Info(fmt::format("{},文件不存在 DecompressPackage.LoadFunction", path));
-  return bytes;
+  return XLocalizationManager::ReadStartUpTable(path);
 }
 
 void DecompressPackage::UpLoadInfo(Hashtable& map, std::string_view gameInfoUpType) {

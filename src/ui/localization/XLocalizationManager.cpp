@@ -42,12 +42,6 @@ constexpr std::pair<std::string_view, std::string_view> kLanguageCodes[] = {
     {"Portuguese", "pt"},
 };
 
-std::optional<Bytes> ReadStartUpTable(std::string_view path) {
-  std::optional<Bytes> bytes = BuiltinResources::LoadBytes(path);
-  if (!bytes) Log::Info(fmt::format("{},文件不存在 DecompressPackage.LoadFunction", path));
-  return bytes;
-}
-
 void Resolve(const Values& descriptions, ListBase& texts, ListBase* records) {
   for (const Value& entry : descriptions) {
     const LuaTable& description = FromValue<LuaTable>(entry);
@@ -142,6 +136,12 @@ void XLocalizationManager::LoadAllLgText() {
     const std::string path = Files::FullPath(Path::Join(folder, file));
     mLocalDice->Set(path, New<XLocalization>(path));
   }
+}
+
+std::optional<Bytes> XLocalizationManager::ReadStartUpTable(std::string_view path) {
+  std::optional<Bytes> bytes = BuiltinResources::LoadBytes(path);
+  if (!bytes) Log::Info(fmt::format("{},文件不存在 DecompressPackage.LoadFunction", path));
+  return bytes;
 }
 
 std::string XLocalizationManager::GetCurrentLanguage() {

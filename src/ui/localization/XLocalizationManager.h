@@ -22,6 +22,8 @@ class XLocalizationManager : public Object {
   /// A text of the built-in start-up table, in the device's language or else in English. It needs no scripts and no
   /// bundles. Empty when that table is missing.
   std::string GetResourcesLanguage(std::string_view key);
+  /// The file behind such a table, from the built-in resources. A missing one is logged.
+  static std::optional<Bytes> ReadStartUpTable(std::string_view path);
   /// The code of the device's language in that table.
   static std::string GetCurrentLanguage();
   /// The name may leave out ".txt".

@@ -48,13 +48,11 @@ TEST(WindowTest, WithoutADesktopOpeningFailsWithOneLine) {
   unsetenv("DISPLAY");
   unsetenv("WAYLAND_DISPLAY");
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  EXPECT_FALSE(Display::IsAvailable());
   EXPECT_THAT([] { Display::Open({}); }, FailsWith("no display"));
 }
 
 TEST(WindowTest, ItShowsEveryFrameAndHandsOnWhatHappens) {
   if (!IsOnVirtualDesktop()) return;
-  ASSERT_TRUE(Display::IsAvailable());
   Display::Open({.width = 200, .height = 400});
   MakePixelCamera(200, 400)->backgroundColor = kGreen;
   Screen::SetResolution(100, 200);

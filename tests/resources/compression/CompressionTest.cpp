@@ -8,7 +8,7 @@
 namespace motte::test {
 namespace {
 
-Bytes Noise(size_t size) {
+Bytes Incompressible(size_t size) {
   std::minstd_rand random(1);
   Bytes bytes(size, '\0');
   std::ranges::generate(bytes, [&] { return static_cast<char>(random() >> 8); });
@@ -16,7 +16,7 @@ Bytes Noise(size_t size) {
 }
 
 /// The last shrinks as far as LZ4 can shrink anything.
-const std::vector<Bytes> kContents{"", "a", Noise(600'000), Bytes(4'000'000, 'x')};
+const std::vector<Bytes> kContents{"", "a", Incompressible(600'000), Bytes(4'000'000, 'x')};
 
 TEST(CompressionTest, BlocksComeBackAtEveryRatio) {
   const TempFolder folder;
@@ -31,7 +31,7 @@ TEST(CompressionTest, BlocksComeBackAtEveryRatio) {
 TEST(CompressionTest, ABlockIsBareAndADamagedOneFails) {
   EXPECT_EQ(LZCompresser::CompressForByte("abc"), "0abc");
   EXPECT_EQ(LZCompresser::DecompressForByte(""), "");
-  EXPECT_THAT([] { LZCompresser::DecompressForByte(Noise(5000)); }, FailsWith("damaged"));
+  EXPECT_THAT([] { LZCompresser::DecompressForByte(Incompressible(5000)); }, FailsWith("damaged"));
   EXPECT_THAT([] { LZCompresser::DecompressForByte("0ab"); }, FailsWith("damaged"));
 }
 

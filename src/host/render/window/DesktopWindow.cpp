@@ -47,8 +47,6 @@ DesktopWindow::Video::Video() {
 
 DesktopWindow::Video::~Video() { SDL_Quit(); }
 
-bool DesktopWindow::HasDesktop() { return SDL_WasInit(SDL_INIT_VIDEO) != 0 || Video().hasDesktop; }
-
 DesktopWindow::DesktopWindow(const std::string& title)
     : _window(nullptr, SDL_DestroyWindow), _context(nullptr, SDL_GL_DeleteContext) {
   if (!_video.hasDesktop) throw Error("There is no display to open a window on; run with --headless");

@@ -13,8 +13,6 @@ namespace motte::inline host {
 /// The window that shows the screen, with an OpenGL ES 3 context that is current while it lives.
 class DesktopWindow {
  public:
-  static bool HasDesktop();
-
   /// Of the display's size, or smaller when the desktop is. Throws `Error` with one line for the user.
   explicit DesktopWindow(const std::string& title);
 
