@@ -33,7 +33,7 @@ void ObbDownWin::OnFrame() {
   timeleft -= Clock::unscaledDeltaTime();
   if (++frames >= kFramesPerReading) {
     frames = 0;
-    progress = std::trunc(download.progress * 100);
+    progress = std::trunc(download.progress.load() * 100);
     speed = download.speed;
   }
 
