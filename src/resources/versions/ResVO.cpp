@@ -6,6 +6,7 @@
 #include "host/core/Text.h"
 #include "host/files/Files.h"
 #include "host/files/Path.h"
+#include "host/http/HttpRequest.h"
 #include "lib/storage/PersistentFileUtil.h"
 #include "lib/storage/StreamingFileUtil.h"
 #include "resources/bundles/AssetPackManager.h"
@@ -14,6 +15,16 @@
 #include "resources/versions/GameVersion.h"
 
 namespace motte {
+namespace {
+
+/// Escapes the characters of a file name that mean something else in an address.
+std::string AsAddressPath(std::string path) {
+  for (const std::string_view special : {"%", "#", "?"})
+    path = Text::Replace(path, special, HttpRequest::Escape(special));
+  return path;
+}
+
+}  // namespace
 
 Ref<ResVO> ResVO::Of(const GameVersionABVO& row) {
   auto record = New<ResVO>();
@@ -86,7 +97,7 @@ std::string ResVO::pathGuid() const {
 std::string ResVO::installedPath() const { return isCustomAsset ? guidName : PathData::InBundleFolder(guidName); }
 
 std::string ResVO::serverPath() const {
-  if (isCustomAsset) return name;
+  if (isCustomAsset) return AsAddressPath(name);
   return isZip ? CompressedPath(wwwPath(), guidName) : PathData::InBundleFolder(wwwPath());
 }
 

@@ -215,6 +215,7 @@ TEST_F(GameVersionTest, ARecordKnowsWhereItsFileIs) {
   EXPECT_EQ(zipped->GetBundleName(), "a");
   EXPECT_EQ(zipped->realPath(), Roots::persistent + "/ABAsset/a.b.assetbundles");
   EXPECT_EQ(ResVO::Of(GameVersionABVO{"ABAsset", "ABAsset"})->serverPath(), "AB/ABAsset_100000005.zip");
+  EXPECT_EQ(ResVO::Of(GameVersionNotABVO{"Notes/C#4 50%?.ogg"})->serverPath(), "Notes/C%234 50%25%3F.ogg");
 
   const Ref<ResVO> plain = version.GetCurResVO("plain");
   EXPECT_EQ(plain->serverPath(), "ABAsset/plain_h.assetbundles");
