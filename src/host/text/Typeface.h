@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "host/text/Font.h"
 
 struct FT_FaceRec_;
