@@ -31,6 +31,7 @@ test::ScriptRuntime& Scripts() {
     runtime->Set("body", JsonBody());
     runtime->Run(R"(
       count = 0
+      keepsTheKeys = cjson.decode(body) -- a key that is collected hashes anew, so the two sides would differ by luck
       local function handle(data) count = count + data.result + 1 end
       function decodeMany(times) for _ = 1, times do handle(cjson.decode(body)) end end
       GameFrameWork.GameLuaCommand(2):LuaRegisterHandler(3, function(reply) handle(reply.serverData) end, "list", nil)

@@ -7,6 +7,16 @@
 namespace motte::inline host {
 namespace {
 
+/// An instance's `__index`. It is Lua, so that finding a method that was used before takes no call into C++.
+constexpr std::string_view kMakeIndex = R"(
+  local methods, readers, fallback = ...
+  return function(self, key)
+    local method = methods[key]
+    if method then return method end
+    return (readers[key] or fallback)(self, key) -- a tail call, so that errors point at the script
+  end
+)";
+
 /// The arguments of one call. Only the slots in use are constructed.
 class Arguments {
  public:
@@ -86,29 +96,23 @@ class ClassAccess {
                  [&] { return Invoke(lua, *binding.bridge, method, method.overloads, method.isStatic ? 1 : 2); });
   }
 
-  /// Upvalue 2 remembers each name's method, or the `Member` of its field.
-  static int Index(lua_State* lua) {
-    lua_pushvalue(lua, 2);
-    lua_rawget(lua, lua_upvalueindex(2));
-    const int found = lua_type(lua, -1);
-    if (found == LUA_TFUNCTION) return 1;
-
+  static int Read(lua_State* lua) {
     const Binding& binding = Binding::OfCall(lua);
-    if (found == LUA_TLIGHTUSERDATA) {
-      return Get(lua, *binding.bridge, *static_cast<const Member*>(lua_touserdata(lua, -1)));
-    }
+    return Get(lua, *binding.bridge, *binding.member);
+  }
 
+  /// What `kMakeIndex` falls back on. It enters a member in upvalue 2, the methods, or in 3, the readers.
+  static int Index(lua_State* lua) {
+    const Binding& binding = Binding::OfCall(lua);
     const Member* member = IfOffered(binding.type->Find(NameAt(lua, 2)));
     if (!member) return UseIndexer(lua, binding, &Member::getter, 2);
-    lua_settop(lua, 2);
+
+    const bool isMethod = member->kind == Member::Kind::Method;
+    binding.bridge->PushBound(lua, isMethod ? CallMethod : Read, *binding.type, member);
     lua_pushvalue(lua, 2);
-    if (member->kind == Member::Kind::Method) {
-      binding.bridge->PushBound(lua, CallMethod, *binding.type, member);
-    } else {
-      lua_pushlightuserdata(lua, const_cast<Member*>(member));
-    }
-    lua_rawset(lua, lua_upvalueindex(2));
-    return Index(lua);
+    lua_pushvalue(lua, -2);
+    lua_rawset(lua, lua_upvalueindex(isMethod ? 2 : 3));
+    return isMethod ? 1 : Get(lua, *binding.bridge, *member);
   }
 
   static int NewIndex(lua_State* lua) {
@@ -293,12 +297,18 @@ void Bridge::PushMetatable(lua_State* lua, const Type& type) {
   }
 
   lua_newtable(lua);
-  const auto add = [&](const char* event, lua_CFunction function, const Member* member = nullptr, int upvalues = 0) {
-    PushBound(lua, function, type, member, upvalues);
+  const auto add = [&](const char* event, lua_CFunction function, const Member* member = nullptr) {
+    PushBound(lua, function, type, member);
     lua_setfield(lua, -2, event);
   };
+  luaL_loadbuffer(lua, kMakeIndex.data(), kMakeIndex.size(), "=index");
   lua_newtable(lua);
-  add("__index", ClassAccess::Index, nullptr, 1);
+  lua_newtable(lua);
+  lua_pushvalue(lua, -2);
+  lua_pushvalue(lua, -2);
+  PushBound(lua, ClassAccess::Index, type, nullptr, 2);
+  lua_call(lua, 3, 1);
+  lua_setfield(lua, -2, "__index");
   add("__newindex", ClassAccess::NewIndex);
   add("__tostring", ClassAccess::ToString);
   // Only the maths types have no base. They own nothing, and one value may be in many userdata.
