@@ -44,7 +44,7 @@ void LuaManager::InitLua(Action onInit) {
 
 void LuaManager::DestoryLua() {
   for (const auto& [name, slot] : kMainFunctions) *slot = nullptr;
-  destoryCommonRes = cjsonFun = nullptr;
+  destoryCommonRes = cjsonFormatFun = cjsonFun = nullptr;
   GameGlobalData::instance().DisposeLuaData();
   gamePublicManger = mainTable = nullptr;
 

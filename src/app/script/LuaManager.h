@@ -149,9 +149,13 @@ class LuaManager : public Object {
   static void Test1(Handle<SceneObject> /*object*/) {}
 
  private:
+  static Value DecodeWithCJson(std::string_view text);
+
   static inline bool _isInitLua = false;
   static inline std::optional<int> _luaCode;
   static inline Ref<LuaFunction> cjsonFun;
+  /// Calls the global `cjson.decode`.
+  static inline Ref<LuaFunction> cjsonFormatFun;
 };
 
 }  // namespace motte

@@ -25,13 +25,6 @@ Value ScalarOf(std::string_view text) {
   return list->Count() == 1 ? JSON::ScalarOf(*list->Get(0)) : Value();
 }
 
-Value DecodeWithCJson(std::string_view text) {
-  const Ref<LuaTable> cjson = LuaManager::luaSvr->mainState().globals()->GetTable("cjson");
-  const Ref<LuaFunction> decode = cjson ? cjson->GetFunction("decode") : nullptr;
-  if (!decode) throw Error("The scripts have no global cjson with a function decode");
-  return decode->CallOrThrow(text);
-}
-
 template <class Byte>
 std::string TextOfBytes(const ListBase& list) {
   Bytes bytes;
@@ -95,6 +88,12 @@ std::string LuaManager::ObjectToJsonString(const Value& object) {
     WarnOf(failure);
     return {};
   }
+}
+
+Value LuaManager::DecodeWithCJson(std::string_view text) {
+  // It looks the global up at each call, since the scripts may replace it.
+  if (!cjsonFormatFun) cjsonFormatFun = luaSvr->mainState().Compile("return cjson.decode(...)", "cjson");
+  return cjsonFormatFun->CallOrThrow(text);
 }
 
 Value LuaManager::StringToCJson(std::string_view text) {

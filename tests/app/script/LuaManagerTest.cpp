@@ -97,7 +97,7 @@ TEST_F(LuaManagerTest, JsonIsReadInThreeWays) {
     cjson = nil
     expect(Lua.ByteToCJson("1", 1), nil)
   )");
-  EXPECT_THAT(log.text(), AllOf(HasSubstr(",json:[]]"), HasSubstr("数据源字符串为:{"), HasSubstr("no global cjson")));
+  EXPECT_THAT(log.text(), AllOf(HasSubstr(",json:[]]"), HasSubstr("数据源字符串为:{"), HasSubstr("global 'cjson'")));
 }
 
 TEST_F(LuaManagerTest, TextsAreCountedInUtf16Units) {

@@ -1,0 +1,6891 @@
+---@meta
+-- What Motte offers to scripts. `make reference` writes this file; do not edit it.
+
+---The bridge to the application's Android helper and to the publisher's SDK, and the receiver of their messages. A
+---call whose class the device lacks is skipped or gives an empty answer, unless its comment says otherwise.
+---@class AndroidBright : DeviceHelperBridge
+---@field instance AndroidBright? # (static) Empty until `PlatformManager::InitPlatformInfo` has run.
+---@field androidCall Host.DeviceObject?
+---@field SDKCall Host.DeviceObject?
+---@field view Host.DeviceObject? # For the scripts; the bridge does not use it.
+AndroidBright = {}
+
+function AndroidBright:HideSplash() end
+
+---Like `HideSplash`, but a failure is only logged.
+function AndroidBright:HideAndroidSplaneImage() end
+
+---The device id.
+---@return string
+function AndroidBright:GetOpenUDID() end
+
+----1 without the class.
+---@return integer
+function AndroidBright:getVersionCode() end
+
+---{-1} without an answer.
+---@return number[]
+function AndroidBright:getMemoryThreshold() end
+
+---The heap's and the whole process's share of memory; {-1, -1} without an answer.
+---@return integer[]
+function AndroidBright:getPSSMemory() end
+
+---The application's identifier when the device names no other.
+---@return string
+function AndroidBright:GetPackageName() end
+
+---The chosen picture comes back as the event "UPLOAD_HEAD_PIC".
+function AndroidBright:OpenHeadPic() end
+
+---@return string
+function AndroidBright:GetLanguageAndCountry() end
+
+---Stores the notch's height as the UI's top inset. A failure is only logged.
+function AndroidBright:DoNotchScreen() end
+
+---Without the class it ends the frame loop itself.
+function AndroidBright:QuitGame() end
+
+---Starts copying a packaged file. The result comes back as the event "WRITE_FILE_FROM_STEAMINGASSEET".
+---@param filePath string
+---@param targetFilePath string
+---@param obbVersion integer
+function AndroidBright:CopyFileByStreamingAsset(filePath, targetFilePath, obbVersion) end
+
+---From 0 to 1; -1 without the class.
+---@param fileName string
+---@return number
+function AndroidBright:GetCopyFileProgress(fileName) end
+
+---The packaged bundles and sound banks, each with its folder.
+---@param empty? string
+---@return string[]
+function AndroidBright:GetAllFileFromAssets(empty) end
+
+---Calls the SDK's function of that name, with `data` unless it is empty. The SDK answers through `SDKEvent`; a call
+---that cannot be made ends in `SDKEventError`.
+---@param funName string
+---@param data? string
+function AndroidBright:CallSDKHandler(funName, data) end
+
+---@param str string
+function AndroidBright:CustomCallFunction(str) end
+
+---The advertising id, or `kUnknownAdId`.
+---@return string
+function AndroidBright:GetYarlAdId() end
+
+---Lines separated by "|".
+---@return string
+function AndroidBright:GetHealthTips() end
+
+---The empty text leaves the clipboard as it is.
+---@param content string
+function AndroidBright:SetTextToClipboard(content) end
+
+---Saves the screen as "AndroidScreenshot.png" under the persistent root.
+function AndroidBright:CaptureScreen() end
+
+function AndroidBright:AndroidSetTextFocus() end
+
+---@param param string
+function AndroidBright:SDKEvent(param) end
+
+---@param param string
+function AndroidBright:CustomEvent(param) end
+
+---@param param string
+---@param desText string
+function AndroidBright:SDKEventError(param, desText) end
+
+---The framework's own line to the device helper class. `PlatformManager` forwards to it; scripts do not see it.
+---@class AndroidFrameWorkManager : DeviceHelperBridge
+
+---@class ArrayList : Host.List
+---@overload fun(): ArrayList
+ArrayList = {}
+
+---Sends analytics beacons to the report server, one at a time, from a thread of its own. The caller never learns the
+---outcome. Main thread only.
+---
+---The server is the setting "report.host": a host name, reached over HTTPS, or a whole origin such as
+---"http://127.0.0.1:8080". Without it, beacons are dropped and nothing leaves the machine.
+---@class BigDataManager : Host.Object
+---@field instance BigDataManager # (static) (read-only)
+---@field GAME_ID string # (static)
+BigDataManager = {}
+
+---Queues the table as it is now. Its "type" is a `BigDataType` code; the other entries are the beacon's content.
+---@param map Hashtable
+function BigDataManager:Send(map) end
+
+---Reports a step of the start-up.
+---@param progress integer
+---@param name string
+function BigDataManager:SendSetupRegisterData(progress, name) end
+
+---The server takes no speed reports.
+---@param report string
+function BigDataManager:SendDownSpeedReport(report) end
+
+---Ends the sender for the rest of the process. Beacons still queued are lost.
+function BigDataManager:StopThread() end
+
+---Leaves the sender running: it stays the only one, and `StopThread` still ends it.
+function BigDataManager:AbortThread() end
+
+---Posts one beacon with its repeats and waits for that. A failure throws `Error`.
+---@param url string
+---@param parameters Hashtable
+function BigDataManager:CreatePostHttpResponse(url, parameters) end
+
+---The rule that every HTTPS request of the host follows: a certificate passes only without any validation error.
+---@param sender any
+---@param certificate any
+---@param chain any
+---@param errors integer
+---@return boolean
+function BigDataManager.BigDataManagerCheckValidationResult(sender, certificate, chain, errors) end
+
+---The cameras that the framework works with, and conversions between them. Main thread only.
+---@class CameraManager : Host.Object
+---@overload fun(): CameraManager
+---@field instance CameraManager # (static) (read-only)
+---@field ratioWH number # The design's width over its height, for the scripts.
+---@field main_camera Host.Camera? # (read-only)
+---@field ui_camera Host.Camera?
+---@field ui_uicamera UICamera?
+---@field ui_root UIRoot?
+CameraManager = {}
+
+function CameraManager:init() end
+
+---Takes the camera of the object tagged "MainCamera", if there is one.
+function CameraManager:InitMainCamera() end
+
+---Where a point of the world lies in the UI, with a z of 0.
+---@param point Host.Vector3
+---@param uiScale number
+---@return Host.Vector3
+function CameraManager:WorldToUI(point, uiScale) end
+
+---@param p Host.Vector3
+---@return number
+function CameraManager:CameraDistance(p) end
+
+---Forgets the main camera and the UI root.
+function CameraManager:Destroy() end
+
+---@return integer
+function CameraManager:ToviW() end
+
+---@return integer
+function CameraManager:ToviH() end
+
+---Sample markers for the scripts. They only keep count.
+---@class ClientProfiler : Host.Object
+---@overload fun(): ClientProfiler
+ClientProfiler = {}
+
+---@param id integer
+---@overload fun(id: integer, name: string)
+---@overload fun(id: string)
+function ClientProfiler.BeginSample(id) end
+
+function ClientProfiler.EndSample() end
+
+---Copies the package's loose files, such as sound banks, into persistent storage when the scripts ask. Main thread
+---only.
+---@class CustomDataControler : Host.Object
+---@overload fun(): CustomDataControler
+---@field instance CustomDataControler # (static) (read-only)
+CustomDataControler = {}
+
+---Copies the files that are missing, one at a time, and reports after each. One that fails is logged and left for
+---the next run. With nothing to copy it completes at once. It takes the place of a run under way.
+---@param completeBack function?
+---@param processBack function?
+function CustomDataControler:StartCustomDataCheck(completeBack, processBack) end
+
+---Starts the next file, or reports the completion.
+function CustomDataControler:StartInit() end
+
+---Reports the file, and goes on.
+---@param name string
+---@param vo GameFrameWork.ResVO?
+function CustomDataControler:FileEnd(name, vo) end
+
+---Pads every ".wem" and ".bnk" file of the package's "CustomDatas/Audio" but "Init.bnk", replacing an earlier pad.
+function CustomDataControler.AudioFileConfusion() end
+
+---The bytes without their pad. Throws `Error` when the name states none that fits.
+---@param fileDatas string
+---@param fileName string
+---@return string
+function CustomDataControler.AudioFileUnConfusion(fileDatas, fileName) end
+
+---The pad's length, which follows from the built-in text "AliasNameExt".
+---@return integer
+function CustomDataControler.GetAliasLen() end
+
+---@return string
+function CustomDataControler.GetAliasNameExt() end
+
+---Lets the scripts set the callbacks of the video player that its object has when this is created. Each replaces the
+---one before. Without a player nothing happens.
+---@class CustomMediaPlayerCtrl : Host.Component
+---@field OnResize function? # (write-only)
+---@field OnReady function? # (write-only)
+---@field OnEnd function? # (write-only)
+---@field OnVideoError function? # (write-only)
+---@field OnVideoFirstFrameReady function? # (write-only)
+CustomMediaPlayerCtrl = {}
+
+---The calls into the device helper class, which both Android bridges offer. Without `customframe` they do nothing
+---and give 0 or the empty text.
+---@class DeviceHelperBridge : Host.Component
+---@field playerClass Host.DeviceObject?
+---@field currentActivity Host.DeviceObject?
+---@field customframe Host.DeviceObject?
+---@field pkgDelegate function?
+local DeviceHelperBridge = {}
+
+---@param milliseconds? integer
+---@overload fun(self: DeviceHelperBridge, patternArr: integer[], arg2?: integer)
+function DeviceHelperBridge:Vibrate(milliseconds) end
+
+---The free storage, in bytes.
+---@return integer
+function DeviceHelperBridge:getSDAvailableSize() end
+
+---@return string
+function DeviceHelperBridge:getLanguage() end
+
+---The answer comes in a later frame. A new request replaces one that is pending.
+---@param delegate function?
+---@param pack string
+function DeviceHelperBridge:getPkgSize(delegate, pack) end
+
+---The device's answer, in decimal. Any other text is ignored.
+---@param value string
+function DeviceHelperBridge:getPkgSizeBack(value) end
+
+---An event entry: a callback, or, as templates store it, a component and the name of one of its described methods.
+---@class EventDelegate : Host.Object
+---@overload fun(): EventDelegate
+---@overload fun(callback: function?): EventDelegate
+---@overload fun(target: Host.Component?, methodName: string): EventDelegate
+---@field target Host.Component?
+---@field methodName string
+---@field parameters EventDelegate.Parameter[]
+---@field oneShot boolean # Gives the list's entry for the callback, which is made unless it is there.
+---@field luaTableObject any # The script table that was given with the callback.
+---@field isValid boolean # (read-only) False when there is nothing to call, or no longer.
+EventDelegate = {}
+
+---False when it is not valid. The method gets nil for each argument beyond `parameters`.
+---@return boolean
+function EventDelegate:Execute() end
+
+---Runs the entries that the list holds now, in order. A failure is logged and the rest still run. Spent and invalid
+---entries leave the list. A null list is empty.
+---@param list Host.List?
+function EventDelegate.Execute(list) end
+
+---Gives the list's entry for the callback, which is made unless it is there.
+---@param list Host.List?
+---@param callback function?
+---@param oneShot? boolean
+---@return EventDelegate?
+function EventDelegate.Add(list, callback, oneShot) end
+
+---Makes the callback the list's only entry.
+---@param list Host.List?
+---@param callback function?
+---@return EventDelegate?
+function EventDelegate.Set(list, callback) end
+
+---@param list Host.List?
+---@param callback function?
+---@return boolean
+function EventDelegate.Remove(list, callback) end
+
+---@class EventDelegate.Parameter : Host.Object
+---@overload fun(): EventDelegate.Parameter
+---@field component Host.Component?
+---@field sceneObject Host.SceneObject?
+---@field value any
+---@field field string
+EventDelegate.Parameter = {}
+
+---Holds on to assets, so that they are packed and loaded with its template and stay loaded while it exists.
+---@class ExtendAssetMono : Host.Component
+
+---The registry of bundle records, by local path. Frame by frame it opens the bundles on its ready list and answers
+---the fetches of those on its back-list. Main thread only.
+---@class GameFrameWork.ABAdapter : Host.Object
+
+---One bundle that the game has asked for: its handle, the assets fetched from it, the fetches that wait for it, and
+---its links. Its children are the bundles that it needs. Its parents are its users: the bundles that need it, and
+---marks for the requests made to it directly. Bundles are named by their local paths. Main thread only.
+---@class GameFrameWork.ABAsset : Host.Object
+
+---Passes animation events on to the event bus. "HIT_left_2" sends "HIT" with one argument, the list of "left" and "2".
+---@class GameFrameWork.AnimationEventDispath : Host.Component
+local AnimationEventDispath = {}
+
+---To the handlers that are tied to its object.
+---@param eventMsg string
+function AnimationEventDispath:AnimatorEvent(eventMsg) end
+
+---To all handlers.
+---@param eventMsg string
+function AnimationEventDispath:AnimatorEventGlobal(eventMsg) end
+
+GameFrameWork = {}
+
+---Routes requests and replies to their handlers by module and command. A handler's failure, a script's too, reaches
+---the router's caller. Main thread only.
+---@class GameFrameWork.AppFrame : Host.Object
+---@field instance GameFrameWork.AppFrame # (static) (read-only)
+GameFrameWork.AppFrame = {}
+
+---Forgets every registration.
+function GameFrameWork.AppFrame:InitGame() end
+
+---@param moduleId integer
+---@param cmd integer
+---@param handler function?
+function GameFrameWork.AppFrame:RegisterSender(moduleId, cmd, handler) end
+
+---@param moduleId integer
+---@param cmd integer
+---@param handler function?
+function GameFrameWork.AppFrame:RegisterReceiver(moduleId, cmd, handler) end
+
+---Builds a request, stamps it with the server clock and sends it. Always 0.
+---@param moduleId integer
+---@param cmd integer
+---@param data any
+---@param clientData any
+---@param showLoading? boolean
+---@param duration? integer
+---@return integer
+function GameFrameWork.AppFrame:SimpleInstrSend(moduleId, cmd, data, clientData, showLoading, duration) end
+
+---Runs the receive handler of a reply. A reply that nobody registered for is ignored.
+---@param instruction GameFrameWork.Instruction
+function GameFrameWork.AppFrame:SendSocketInstruction(instruction) end
+
+---The one way to load what the game shows. Paths are resource paths. Loads with a callback take them with or without
+---the resource root; the synchronous ones always put the root in front. The build flags choose between bundles, the
+---built-in resources and loose files. Main thread only.
+---
+---From bundles, a load before the manifest is there, or of a path that no version list knows, is logged and never
+---answered. One whose bundle cannot be opened or decoded is answered with none.
+---@class GameFrameWork.AssetManager : Host.Object
+---@overload fun(): GameFrameWork.AssetManager
+---@field gameStartMono Host.Component? # (static) The boot component, which runs the framework's routines.
+---@field replace_assetbundleName string # (static)
+---@field package_version string # (static) Empty until `InitAliasVersion`.
+---@field streamingAssets string # (static) The folder of built-in storage that the loose-file mode reads.
+---@field abAdapter GameFrameWork.ABAdapter # (static) (read-only)
+---@field isSyncLoadAB boolean # (static) Whether bundles are opened at once, or one a frame in the background.
+GameFrameWork.AssetManager = {}
+
+---The step of every frame: opens bundles and answers loads.
+function GameFrameWork.AssetManager.Update() end
+
+---Unloads every bundle, drops the manifest, and forgets the loads and grouped downloads under way.
+function GameFrameWork.AssetManager.DestroyAll() end
+
+---Calls `action` before it returns; with none when the game does not load from bundles. Throws `Error` when the
+---manifest cannot be read, since nothing can be loaded then.
+---@param action function?
+function GameFrameWork.AssetManager.LoadAllManifest(action) end
+
+---@return Host.BundleManifest?
+function GameFrameWork.AssetManager.GetManifest() end
+
+---Direct and indirect ones, by their server names. Nothing without a manifest.
+---@param assetBundleName string
+---@return string[]?
+function GameFrameWork.AssetManager.GetAllDependencies(assetBundleName) end
+
+---Answers at once when the bundle is open. A missing bundle is downloaded first, in the front queue.
+---@param path string
+---@param action function?
+---@param parm? any
+function GameFrameWork.AssetManager.LoadAsset(path, action, parm) end
+
+---The index is the priority of a download: below 0 the front queue, from 999 on the last one. With `isABPackage`
+---the answer is an array of all the bundle's objects.
+---@param path string
+---@param action function?
+---@param parm? any
+---@param isABPackage? boolean
+---@param backgrounpIndex? integer
+function GameFrameWork.AssetManager.LoadAssetBackground(path, action, parm, isABPackage, backgrounpIndex) end
+
+---Calls `oneAction` for each asset and then `allAction`. A path given twice throws `Error` before anything loads.
+---@param paths string[]
+---@param allAction function?
+---@param oneAction? function
+---@param parm? any
+function GameFrameWork.AssetManager.LoadAssets(paths, allAction, oneAction, parm) end
+
+---@param path string
+---@param action function?
+---@param parm? any
+function GameFrameWork.AssetManager.LoadSpritesAsset(path, action, parm) end
+
+---@param path string
+---@param action function?
+---@param parm? any
+function GameFrameWork.AssetManager.LoadMeshesAsset(path, action, parm) end
+
+---Holds back the answers for a file that is a bundle of its own, until it is asked for again.
+---@param path string
+function GameFrameWork.AssetManager.StopLoadAsset(path) end
+
+---@param path string
+---@return any
+function GameFrameWork.AssetManager.LoadAssetSync(path) end
+
+---@param path string
+---@return string?
+function GameFrameWork.AssetManager.LoadTextFileStringSync(path) end
+
+---Scripts and "_jit" data come unscrambled.
+---@param path string
+---@return string?
+function GameFrameWork.AssetManager.LoadTextFileByteSync(path) end
+
+---Whether a version list has the path's bundle, downloaded or not.
+---@param path string
+---@return boolean
+function GameFrameWork.AssetManager.HasAsset(path) end
+
+---Whether a loose file is listed and installed.
+---@param name string
+---@return boolean
+function GameFrameWork.AssetManager.HasAssetsInNotAB(name) end
+
+---Whether the record's version of its file is on the device.
+---@param resVO GameFrameWork.ResVO
+---@return boolean
+function GameFrameWork.AssetManager.CheckResExists(resVO) end
+
+---Whether a load of the path waits for a download; then that download's progress from 0 to 1 and its size in bytes,
+---both 0 until it starts.
+---@param path string
+---@return boolean
+---@return number
+---@return integer
+function GameFrameWork.AssetManager.CheckPathNeedDown(path) end
+
+---Downloads one resource ahead of its use. The outcome is an event.
+---@param resVO GameFrameWork.ResVO
+function GameFrameWork.AssetManager.DownLoadAsset(resVO) end
+
+---Releases the asset, and its bundle when nothing else was fetched from that.
+---@param path string
+function GameFrameWork.AssetManager.DestroyAsset(path) end
+
+---@param path string
+function GameFrameWork.AssetManager.ClearAsset(path) end
+
+---Makes the first bundle a dependency of the second alone. Both are bundle paths; false unless both are registered.
+---@param asssetsPath string
+---@param parentPath string
+---@return boolean
+function GameFrameWork.AssetManager.AddCustomLoadDependencies(asssetsPath, parentPath) end
+
+---@param path string
+---@return boolean
+function GameFrameWork.AssetManager.HasAB(path) end
+
+---@param path string
+---@return GameFrameWork.ABAsset?
+function GameFrameWork.AssetManager.GetAB(path) end
+
+---None unless that bundle is open.
+---@param pathName string
+---@return any
+function GameFrameWork.AssetManager.GetAssetsByPath(pathName) end
+
+---@return integer
+function GameFrameWork.AssetManager.GetAssetBundleLoadingCount() end
+
+---@param path string
+---@return Host.Bundle?
+function GameFrameWork.AssetManager.AssetBundle_LoadFromFile(path) end
+
+---@param path string
+---@return Host.BundleRequest?
+function GameFrameWork.AssetManager.AssetBundle_LoadFromFileAsync(path) end
+
+---The record's bundle when it is open already.
+---@param resVO GameFrameWork.ResVO?
+---@return Host.Bundle?
+function GameFrameWork.AssetManager.GetAssetBundleFromSystem(resVO) end
+
+---@param path string
+---@return string
+function GameFrameWork.AssetManager.DoAliasPath(path) end
+
+function GameFrameWork.AssetManager.InitAliasVersion() end
+
+---In lower case.
+---@param input string
+---@return string
+function GameFrameWork.AssetManager.GetMD5WithString(input) end
+
+---Why a download failed, as scripts are told.
+---@class GameFrameWork.AsynErrorVO : Host.Object
+---@overload fun(): GameFrameWork.AsynErrorVO
+---@field msg string
+GameFrameWork.AsynErrorVO = {}
+
+---How far a job of several files has got, as scripts are told.
+---@class GameFrameWork.AsynProgressVO : Host.Object
+---@overload fun(): GameFrameWork.AsynProgressVO
+---@field allAsynNum integer
+---@field curCompleteAsynNum integer
+---@field curAsynCompleteProgress number # Of the file in hand, from 0 to 1.
+---@field curAsynTotalProgress number # What that progress is out of.
+GameFrameWork.AsynProgressVO = {}
+
+---Base of the extended button and label.
+---@class GameFrameWork.BaseUI : Host.Component
+GameFrameWork.BaseUI = {}
+
+---A singleton that scripts may name. It has no members.
+---@class GameFrameWork.CSUpdateManager : Host.Object
+---@overload fun(): GameFrameWork.CSUpdateManager
+---@field instance GameFrameWork.CSUpdateManager # (static) (read-only)
+GameFrameWork.CSUpdateManager = {}
+
+---On a camera: lets scripts read that camera's latest image.
+---@class GameFrameWork.CameraSprite : Host.Component
+---@field source Host.RenderTexture? # (read-only) Empty until the camera has drawn. In a headless run, reading it is what has the frame drawn.
+---@field cameraName string # For the scripts.
+GameFrameWork.CameraSprite = {}
+
+---One module of the game-server protocol. Make it with `New`: the router keeps it alive while its default handlers are
+---registered. Main thread only.
+---@class GameFrameWork.CommandBase : Host.Object
+---@overload fun(moduleId: integer): GameFrameWork.CommandBase
+GameFrameWork.CommandBase = {}
+
+---Tells `SocketJsonVO` where the command's replies hold an embedded text (`parms`), and where the marker that says
+---whether that is compressed (`marks`).
+---@param cmd integer
+---@param marks Host.List?
+---@param parms Host.List?
+function GameFrameWork.CommandBase:SetCustomDecompress(cmd, marks, parms) end
+
+---@param moduleId integer
+---@param cmd integer
+---@return Host.List?
+function GameFrameWork.CommandBase.getCustomDecompress(moduleId, cmd) end
+
+---@param moduleId integer
+---@param cmd integer
+---@return Host.List?
+function GameFrameWork.CommandBase.customDecompressMarks(moduleId, cmd) end
+
+---@class GameFrameWork.CommomCompare : Host.Comparer
+---@overload fun(): GameFrameWork.CommomCompare
+GameFrameWork.CommomCompare = {}
+
+---Shared assets, whose bundles outlive their last user by an idle lifetime, so that a short gap between two uses does
+---not reload them. A bundle holds at most one. Main thread only.
+---@class GameFrameWork.CommonAssetManager : Host.Object
+---@overload fun(): GameFrameWork.CommonAssetManager
+---@field defaultAliveTime integer # (static) The lifetime that assets get when they are registered, in seconds.
+GameFrameWork.CommonAssetManager = {}
+
+---Replaces the registrations. A path without a bundle is skipped; one whose bundle is taken throws `Error`.
+---@param commonAssets Host.List?
+function GameFrameWork.CommonAssetManager.InitGameCommonAssets(commonAssets) end
+
+---In seconds. With 0 or less the asset is never released.
+---@param assetPath string
+---@param aliveTime integer
+function GameFrameWork.CommonAssetManager.SetAssetAliveTime(assetPath, aliveTime) end
+
+---By the path as it was registered.
+---@param assetPath string
+---@return boolean
+function GameFrameWork.CommonAssetManager.IsCommonAsset(assetPath) end
+
+---Throws `Error` for a path that is not registered.
+---@param assetPath string
+---@param action function?
+---@param parm? any
+function GameFrameWork.CommonAssetManager.LoadCommonAsset(assetPath, action, parm) end
+
+---Releases the assets that have been idle for their lifetime.
+function GameFrameWork.CommonAssetManager.CheckAssetDestroy() end
+
+---The bundle has opened: its idle clock stops.
+---@param ab GameFrameWork.ABAsset
+function GameFrameWork.CommonAssetManager.AbAssetLoad(ab) end
+
+---Starts the idle clock of the bundle that holds a resource path.
+---@param path string
+function GameFrameWork.CommonAssetManager.SetABAssetFree(path) end
+
+---Stops every clock. The registrations stay.
+function GameFrameWork.CommonAssetManager.DestroyAll() end
+
+---The vertical scroll list.
+---@class GameFrameWork.CustomGrid : GameFrameWork.VirtualGrid
+---@field itemMinHeight integer # The window is laid out again each time the list has scrolled by `moreItem` times this.
+---@field fixedHeight boolean # Every datum is `itemMinHeight` high.
+---@field totalItemCount integer # The size of the last batch that "SetData" got.
+---@field dataList ArrayList? # (read-only) In display order. Changes to it show at the next layout.
+---@field getBttomY integer # (read-only) The y at which the list ends, or the view where that is longer.
+---@field GetIsAwake boolean # (read-only)
+GameFrameWork.CustomGrid = {}
+
+---@return number
+function GameFrameWork.CustomGrid:GetPanelPosY() end
+
+---@return number
+function GameFrameWork.CustomGrid:GetCurrentDistance() end
+
+---Whether the end of the list is in view.
+---@return boolean
+function GameFrameWork.CustomGrid:CheckInBottom() end
+
+---Gives the data as they are: script tables always compare by identity.
+---@param data any
+---@return any
+function GameFrameWork.CustomGrid:ToCustomLuaTable(data) end
+
+---The component on the root of a grid's item template. An item shows one datum after another.
+---@class GameFrameWork.CustomGridItem : GameFrameWork.PoolGameObjectData
+---@field itemHeight integer # As `CalSize` last found them.
+---@field itemWidth integer
+---@field itemName string
+---@field data any
+---@field addInfo any # Free for the scripts.
+---@field posTable table? # The mirror of the datum's `CustomGridPosVO`.
+GameFrameWork.CustomGridItem = {}
+
+---@return Host.Transform?
+function GameFrameWork.CustomGridItem:GetTrans() end
+
+---Asks the handler "CalSize" for the datum's size. Throws `Error` without a whole "height" and "width".
+---@param datum any
+function GameFrameWork.CustomGridItem:CalSize(datum) end
+
+---Calls the handler "Refresh", if any, with the datum and this item.
+---@param datum any
+function GameFrameWork.CustomGridItem:Refresh(datum) end
+
+---@return any
+function GameFrameWork.CustomGridItem:GetData() end
+
+---Where one datum of a grid lies, mirrored into a script table.
+---@class GameFrameWork.CustomGridPosVO : GameFrameWork.PoolData
+---@overload fun(): GameFrameWork.CustomGridPosVO
+---@field x integer # The top left corner inside the list; y grows downwards.
+---@field y integer
+---@field width integer
+---@field height integer
+---@field index integer # The datum's place in the list, from 0.
+---@field luaTable table? # (read-only) The five numbers under their own names, as of the last `InitTable`. Empty without a script runtime, and once the record is removed from memory.
+GameFrameWork.CustomGridPosVO = {}
+
+---Has the next `DoTable` write the numbers again.
+function GameFrameWork.CustomGridPosVO:InitTable() end
+
+---Measures the memory in use every 601 frames, and can show it over the game. Place it in a scene.
+---@class GameFrameWork.Debugger : Host.Component
+
+---The write worker, through which every resource file is installed. Its thread decodes the file, checks it against
+---its record, writes it under the persistent root and enters it in the installed list; a file that fails changes
+---nothing. The callbacks come on the main thread, in the order the jobs ended. It lives on the object "ResCompress",
+---which is made on first use and goes after five idle minutes. Main thread only.
+---@class GameFrameWork.DecompressionAndWriteFileUtil : Host.Component
+---@field instance GameFrameWork.DecompressionAndWriteFileUtil # (static) (read-only)
+---@field isNeedToDestory boolean # (static) Cleared whenever a worker is made.
+GameFrameWork.DecompressionAndWriteFileUtil = {}
+
+function GameFrameWork.DecompressionAndWriteFileUtil.CreatUtilObj() end
+
+function GameFrameWork.DecompressionAndWriteFileUtil.DestoryUtilObj() end
+
+---@param resVO GameFrameWork.ResVO
+---@param completeBack function?
+---@overload fun(self: GameFrameWork.DecompressionAndWriteFileUtil, resVO: GameFrameWork.ResVO, isWriteVersionNow: boolean, completeBack: function?, errorBack?: function)
+---@overload fun(self: GameFrameWork.DecompressionAndWriteFileUtil, resourceFilePath: string, fileName: string, resVO: GameFrameWork.ResVO?, isWriteVersionNow: boolean, completeback: function?)
+---@overload fun(self: GameFrameWork.DecompressionAndWriteFileUtil, srcData: string, resVO: GameFrameWork.ResVO, isWriteVersionNow: boolean, completeback: function?, errorback: function?, isZip: boolean, isDynamicRes: boolean)
+function GameFrameWork.DecompressionAndWriteFileUtil:AddDecompressFile(resVO, completeBack) end
+
+---From a download on the disk, by its absolute path.
+---@param persistentFilePath string
+---@param resVO GameFrameWork.ResVO
+---@param isWriteVersionNow boolean
+---@param isDynamicRes boolean
+---@param completeBack function?
+---@param errorBack? function
+function GameFrameWork.DecompressionAndWriteFileUtil:CopyDecompressFile(persistentFilePath, resVO, isWriteVersionNow, isDynamicRes, completeBack, errorBack) end
+
+---Writes bytes that have no record into the folder `filePath`; into the bundle folder when that is empty.
+---@param srcData string
+---@param filePath string
+---@param fileName string
+---@param completeback function?
+function GameFrameWork.DecompressionAndWriteFileUtil:AddCustomDecompressFile(srcData, filePath, fileName, completeback) end
+
+---Writes the text as "Version.txt", before any file that is queued.
+---@param versionString string
+function GameFrameWork.DecompressionAndWriteFileUtil:AddVersionSave(versionString) end
+
+---Enters a record in the installed list without a file.
+---@param resVO GameFrameWork.ResVO
+function GameFrameWork.DecompressionAndWriteFileUtil:AddResVOAndWriteFile(resVO) end
+
+---Whether packaged files are read through the device's side.
+---@return boolean
+function GameFrameWork.DecompressionAndWriteFileUtil:AndroidAsstCopy() end
+
+---Ends the thread after the file in hand. What is queued stays undone.
+function GameFrameWork.DecompressionAndWriteFileUtil:StopDecompressionThread() end
+
+---Whenever it is enabled, it switches its object and all below it off for a while.
+---@class GameFrameWork.Delay : Host.Component
+---@field delayTime number # In scaled seconds.
+
+---@class GameFrameWork.DelegateCompare : Host.Comparer
+---@overload fun(): GameFrameWork.DelegateCompare
+---@field fun function?
+GameFrameWork.DelegateCompare = {}
+
+---For the scripts; the framework does not read it.
+---@class GameFrameWork.Destination
+---@field SERVER integer # (static) (read-only)
+GameFrameWork.Destination = {}
+
+---Switches its object off once it has been enabled for a while. Despite its name it destroys nothing.
+---@class GameFrameWork.DestroyGO : Host.Component
+---@field enTime number # In scaled seconds; 0 means never.
+
+---@class GameFrameWork.DictionaryKComponentVInt : Host.Object
+
+---@class GameFrameWork.DictionaryKIntVString : Host.Object
+
+---@class GameFrameWork.DictionaryKStringVBool : Host.Object
+
+---@class GameFrameWork.DictionaryKStringVDictionaryKIntVString : Host.Object
+
+---@class GameFrameWork.DictionaryKStringVDictionaryKStringVBool : Host.Object
+
+---@class GameFrameWork.DictionaryKStringVFloat : Host.Object
+
+---@class GameFrameWork.DictionaryKStringVString : Host.Object
+
+---@class GameFrameWork.DictionaryKStringVUISrcTemplateData : Host.Object
+
+---@class GameFrameWork.DictionaryKStringVUITemplateItemMeta : Host.Object
+
+---@class GameFrameWork.DictionaryKTransVTrans : Host.Object
+
+---Reports a horizontal swipe over its object. It takes over `onDrag` and `onPress` of the object's listener.
+---@class GameFrameWork.DragTabEventHandler : Host.Component
+---@field onDragTabEvent function? # (write-only) Called on release, with true for a swipe to the right.
+GameFrameWork.DragTabEventHandler = {}
+
+---One registration on the event bus.
+---@class GameFrameWork.EventData : Host.Object
+---@overload fun(): GameFrameWork.EventData
+---@field handler function? # (write-only)
+---@field instance any # What the registration is tied to; none means any.
+---@field parmSelf any
+GameFrameWork.EventData = {}
+
+---The registration stays in its list, but no dispatch calls it again, not even the one under way.
+function GameFrameWork.EventData:Clear() end
+
+---Synchronous, string-keyed event bus. Main thread only.
+---@class GameFrameWork.EventManager : Host.Object
+---@overload fun(): GameFrameWork.EventManager
+---@field instance GameFrameWork.EventManager # (static) (read-only)
+GameFrameWork.EventManager = {}
+
+---Forgets every registration.
+function GameFrameWork.EventManager:Init() end
+
+---Keep the result: it is the token that `DelHandler` takes.
+---@param eventType string
+---@param handler function?
+---@param instance? any
+---@param parmSelf? any
+---@return GameFrameWork.EventData?
+function GameFrameWork.EventManager:AddHandler(eventType, handler, instance, parmSelf) end
+
+---A dispatch under way still calls the removed handler; `EventData::Clear` stops that too.
+---@param eventType string
+---@param delData GameFrameWork.EventData?
+function GameFrameWork.EventManager:DelHandler(eventType, delData) end
+
+---`parmSelf` is not compared.
+---@param eventType string
+---@param handler function?
+---@param instance? any
+---@param parmSelf? any
+---@return boolean
+function GameFrameWork.EventManager:IsRegister(eventType, handler, instance, parmSelf) end
+
+---Calls the handlers in the order they were added: all of them, or with an `instance` only those tied to it. A
+---handler's failure ends the dispatch and reaches the sender.
+---@param eventType string
+---@param instance? any
+---@param args? any[]
+function GameFrameWork.EventManager:SendEvent(eventType, instance, args) end
+
+---Gives a button a grey disabled look, and reports its presses to the one hook that all such buttons share.
+---@class GameFrameWork.ExtendButton : GameFrameWork.BaseUI
+---@field onPublicPressEvent function? # (static) (write-only) Gets the button's object, whether it went down or up, and its `publicEventType`.
+---@field isEnablePublicEvent boolean
+---@field publicEventType string
+---@field grayLv GameFrameWork.GrayLv
+GameFrameWork.ExtendButton = {}
+
+---Switches the look, the toolkit's button and the click box, as far as the object has them.
+---@param b boolean
+function GameFrameWork.ExtendButton:SetButtonEnable(b) end
+
+---Colours the object's sprite.
+---@param color Host.Color
+function GameFrameWork.ExtendButton:SetColor(color) end
+
+---Goes beside a label. Its methods need an `XUILocalize` on the same object; without one they log an error.
+---@class GameFrameWork.ExtendLabel : GameFrameWork.BaseUI
+---@field defaultColor Host.Color # Of the text outside colour markup, for `RichLabelManager::ForMatColor`.
+local ExtendLabel = {}
+
+---Shows a literal text.
+---@param str string
+function ExtendLabel:SetText(str) end
+
+---@param file string
+---@param changeKey string
+function ExtendLabel:ChangeFileAndKey(file, changeKey) end
+
+---@param changeKey string
+function ExtendLabel:ChangeKey(changeKey) end
+
+---Only checks for the `XUILocalize`.
+---@param numStack any[]
+function ExtendLabel:SetTextByParms(numStack) end
+
+---Shows the sprites of a row of atlases one after the other. Indices count from 0.
+---@class GameFrameWork.ExtendMovieClip : GameFrameWork.MovieClip
+---@field srcSprite UISprite?
+---@field atlasList Host.List?
+---@field atlasLoopTagList Host.List? # Each is "from,to": atlas `to` follows atlas `from`. They are read when the component is created.
+GameFrameWork.ExtendMovieClip = {}
+
+---The callback runs whenever that frame ends. It replaces the frame's earlier one.
+---@param atlasIndex integer
+---@param frameIndex integer
+---@param callBack function?
+function GameFrameWork.ExtendMovieClip:AddFrameEvent(atlasIndex, frameIndex, callBack) end
+
+---@param atlasIndex integer
+---@param frameIndex integer
+function GameFrameWork.ExtendMovieClip:GoToAndPlay(atlasIndex, frameIndex) end
+
+---@param atlasIndex integer
+---@param frameIndex integer
+function GameFrameWork.ExtendMovieClip:GoToAndStop(atlasIndex, frameIndex) end
+
+---Shows a row of textures one after the other.
+---@class GameFrameWork.ExtendTextureMovieClip : GameFrameWork.MovieClip
+---@field srcTexture UITexture?
+---@field textureList Host.List?
+GameFrameWork.ExtendTextureMovieClip = {}
+
+---The picture changes when that frame ends, so -1 leads to the first one. Nothing happens for an index that is
+---otherwise outside the list.
+---@param index integer
+function GameFrameWork.ExtendTextureMovieClip:GoToAndPlay(index) end
+
+---Evaluates formula texts through the scripts' "FormulaByString".
+---@class GameFrameWork.FormulaRule : Host.Object
+---@field instance GameFrameWork.FormulaRule # (static) (read-only)
+GameFrameWork.FormulaRule = {}
+
+---@param formulaFun function?
+function GameFrameWork.FormulaRule:init(formulaFun) end
+
+---Throws `Error` when there is no function, or it gives no number.
+---@param formula string
+---@return number
+function GameFrameWork.FormulaRule:formulaByString(formula) end
+
+---Writes the frame rate into the screen's top right corner.
+---@class GameFrameWork.FpsView : Host.Component
+---@field UpdateInterval number # Real seconds between two measurements.
+
+---The message box that can be shown before any script or bundle is there. There is one: a second call replaces what
+---it shows. A click on its main button calls `clickAlertBtn(clickParam)`, and leaves closing it to that callback.
+---@class GameFrameWork.GameAlert : GameFrameWork.Windows
+---@field TxtContent UILabel?
+---@field Btn UISprite? # The main button, and the second one.
+---@field Btn1 UISprite? # The main button, and the second one.
+---@field Grid UIGrid?
+---@field ButtonLabel UILabel?
+---@field ButtonLabel1 UILabel?
+GameFrameWork.GameAlert = {}
+
+---@param content string
+---@param btnContent string
+---@param clickAlertBtn? function
+---@param clickParam? any
+function GameFrameWork.GameAlert.CallAlertWindow(content, btnContent, clickAlertBtn, clickParam) end
+
+---With a second button, which closes the alert.
+---@param content string
+---@param btnContent string
+---@param clickAlertBtn? function
+---@param clickParam? any
+function GameFrameWork.GameAlert.CallAlertWindowTwo(content, btnContent, clickAlertBtn, clickParam) end
+
+function GameFrameWork.GameAlert.DestoryAlertWindow() end
+
+---A module whose requests open the scripts' waiting panel, and whose replies close it. Both are logged under the
+---command's caption while `LogManager::OpenAllLog` is on.
+---@class GameFrameWork.GameCommandBase : GameFrameWork.CommandBase
+---@overload fun(arg1: integer): GameFrameWork.GameCommandBase
+---@field SEND_TF string # (static) (read-only)
+---@field RECEIVE_TF string # (static) (read-only)
+GameFrameWork.GameCommandBase = {}
+
+---Shows the text of a negative result code as a flying word. True for the result 0.
+---@param result integer
+---@param flyTxt? boolean
+---@param customMouduleId? integer
+---@return boolean
+function GameFrameWork.GameCommandBase:FlyErrorCode(result, flyTxt, customMouduleId) end
+
+---Closes every waiting panel.
+function GameFrameWork.GameCommandBase.ClearWait() end
+
+---Forgets the captions, so that a restarted game can register them again.
+function GameFrameWork.GameCommandBase.Destroy() end
+
+---A confirmation window with no behaviour of its own.
+---@class GameFrameWork.GameConfirmWindows : GameFrameWork.Windows
+
+---The framework's way to the scripts' shared data and services. Before the scripts have started, every read and call
+---gives none. `GameLuaGlobalData` tells the rest.
+---@class GameFrameWork.GameGlobalData : Host.Object
+---@field instance GameFrameWork.GameGlobalData # (static) (read-only)
+---@field isInitGame boolean # True from the first boot on.
+---@field IsSceneMove boolean # For the scripts.
+GameFrameWork.GameGlobalData = {}
+
+function GameFrameWork.GameGlobalData:initLuaData() end
+
+function GameFrameWork.GameGlobalData:DisposeLuaData() end
+
+---@param dataSrc string
+---@return any
+function GameFrameWork.GameGlobalData:getLuaData(dataSrc) end
+
+---@param arg1 string
+---@param arg2 string
+---@param arg3 any
+---@param arg4 any
+---@param arg5 any
+---@param arg6 any
+---@param arg7 any
+---@param arg8 any
+---@return any
+---@overload fun(self: GameFrameWork.GameGlobalData, arg1: string, arg2: string, arg3: any, arg4: any, arg5: any, arg6: any, arg7: any): any
+---@overload fun(self: GameFrameWork.GameGlobalData, arg1: string, arg2: string, arg3: any, arg4: any, arg5: any, arg6: any): any
+---@overload fun(self: GameFrameWork.GameGlobalData, arg1: string, arg2: string, arg3: any, arg4: any, arg5: any): any
+---@overload fun(self: GameFrameWork.GameGlobalData, arg1: string, arg2: string, arg3: any, arg4: any): any
+---@overload fun(self: GameFrameWork.GameGlobalData, tablePath: string, funName: string, parms: any): any
+---@overload fun(self: GameFrameWork.GameGlobalData, arg1: string, arg2: string): any
+function GameFrameWork.GameGlobalData:callLuaFun(arg1, arg2, arg3, arg4, arg5, arg6, arg7, arg8) end
+
+---The module object that scripts make.
+---@class GameFrameWork.GameLuaCommand : GameFrameWork.GameCommandBase
+---@overload fun(arg1: integer): GameFrameWork.GameLuaCommand
+GameFrameWork.GameLuaCommand = {}
+
+---@param cmd integer
+---@param receiveHandler function?
+---@param logTxt? string
+---@param sendHandler? function
+function GameFrameWork.GameLuaCommand:LuaRegisterHandler(cmd, receiveHandler, logTxt, sendHandler) end
+
+---@param result integer
+---@param flyTxt boolean
+---@param customMouduleId integer
+---@return boolean
+function GameFrameWork.GameLuaCommand:FlyErrorCodeByCustomMid(result, flyTxt, customMouduleId) end
+
+---The version model: the packaged, current and server version times, each with its lists of bundles and loose files.
+---Any thread may read the times and call `InitCurVersionVO`; the rest is for the main thread.
+---@class GameFrameWork.GameVersion : Host.Object
+---@overload fun(): GameFrameWork.GameVersion
+---@field VERSION_TIME_NAME string # (static) (read-only)
+---@field VERSION_NAME string # (static) (read-only)
+---@field instance GameFrameWork.GameVersion # (static) (read-only)
+---@field oldVersionTime string # The current time that the first set-up of this process found.
+---@field serverVersionTime string # As the last full check got it.
+---@field curVersionTime string # Of what is installed. A hot update does not change it before the next start.
+---@field resVersionTime string # Of the app package.
+---@field isNeedServerDown boolean # (read-only)
+GameFrameWork.GameVersion = {}
+
+---"a.b.c" as a * 100000000 + b * 10000 + c, wrapping in 32 bits: the number is in server file names. A text that is
+---no version time is logged and gives 0.
+---@param text string
+---@return integer
+function GameFrameWork.GameVersion:vesionForNum(text) end
+
+---Whether that time is newer than the current one. False when either is empty.
+---@param nowVersionTime string
+---@return boolean
+function GameFrameWork.GameVersion:GetNeedServerDown(nowVersionTime) end
+
+---What the last set-up found.
+---@return boolean
+function GameFrameWork.GameVersion:IsNewApp() end
+
+---The set-up of every start. It decides whether this is a new install, wipes the installed resources if so, and
+---builds the packaged and the current lists. An unusable installed list starts the repair.
+---@param isEditor? boolean
+function GameFrameWork.GameVersion:InitGameVersionConfig(isEditor) end
+
+---@return boolean
+function GameFrameWork.GameVersion:IsExistVersionTimeInPersistent() end
+
+---@return boolean
+function GameFrameWork.GameVersion:IsExistVersionInPersistent() end
+
+---Nothing for the empty text, and for an unusable one, which is logged.
+---@param text string
+---@return GameFrameWork.Serialization?
+function GameFrameWork.GameVersion:ConvertGameVersionString(text) end
+
+---@param list GameFrameWork.Serialization?
+---@return GameFrameWork.ResMap?
+function GameFrameWork.GameVersion:ConvertResVO(list) end
+
+---@param list GameFrameWork.Serialization?
+---@return GameFrameWork.ResMap?
+function GameFrameWork.GameVersion:ConvertNotABResVO(list) end
+
+---False when the text is no usable version list.
+---@param text string
+---@return boolean
+function GameFrameWork.GameVersion:InitServerVersionVO(text) end
+
+---@param text string
+function GameFrameWork.GameVersion:InitCurVersionVO(text) end
+
+---@return integer
+function GameFrameWork.GameVersion:GetResourceVersionTime() end
+
+---@return string
+function GameFrameWork.GameVersion:GetResourceVersion() end
+
+---@return GameFrameWork.ResMap?
+function GameFrameWork.GameVersion:GetResourceByVersionTxt() end
+
+---Makes the bundle current, and enters it in the installed list.
+---@param record GameFrameWork.ResVO
+function GameFrameWork.GameVersion:AddDeCompressPackageResVO(record) end
+
+---Whether a key of the table is not the path of a current bundle.
+---@param table Hashtable?
+---@return boolean
+---@overload fun(self: GameFrameWork.GameVersion, table: table?): boolean
+function GameFrameWork.GameVersion:GetNeedDecompressPackage(table) end
+
+---The packaged bundles that are not current, and whose path holds the fragment.
+---@param fragment string
+---@return GameFrameWork.ResVO[]
+function GameFrameWork.GameVersion:GetNeedCompressResVOByName(fragment) end
+
+---The current bundles, then the current loose files.
+---@return Host.List?
+function GameFrameWork.GameVersion:GetAllVerionInfo() end
+
+---An alert's button: "checkDll" restarts the application.
+---@param param any
+function GameFrameWork.GameVersion:GameStartAlertShow(param) end
+
+---@param path string
+---@return GameFrameWork.ResVO?
+function GameFrameWork.GameVersion:GetCurResVO(path) end
+
+---@param path string
+---@return GameFrameWork.ResVO?
+function GameFrameWork.GameVersion:GetCurNotABResVO(path) end
+
+---@param path string
+---@return GameFrameWork.ResVO?
+function GameFrameWork.GameVersion:GetStreamResVO(path) end
+
+---@param path string
+---@return GameFrameWork.ResVO?
+function GameFrameWork.GameVersion:GetStreamNotABResVO(path) end
+
+---@param path string
+---@return GameFrameWork.ResVO?
+function GameFrameWork.GameVersion:GetServerResVO(path) end
+
+---@param path string
+---@return GameFrameWork.ResVO?
+function GameFrameWork.GameVersion:GetServerNotABResVO(path) end
+
+---@param path string
+---@return GameFrameWork.ResVO?
+function GameFrameWork.GameVersion:GetResVOByResourcePath(path) end
+
+---@param path string
+---@return string
+function GameFrameWork.GameVersion:GetGameResVOGuidName(path) end
+
+---@param path string
+---@return string
+function GameFrameWork.GameVersion:GetGuidName(path) end
+
+---@param path string
+---@return string
+function GameFrameWork.GameVersion:GetCurResVOWWWPath(path) end
+
+---@param path string
+---@return string
+function GameFrameWork.GameVersion:GetWWWPath(path) end
+
+---@param guid string
+---@return GameFrameWork.ResVO?
+function GameFrameWork.GameVersion:GetGameResVOByGuid(guid) end
+
+---@param name string
+---@return GameFrameWork.ResVO?
+function GameFrameWork.GameVersion:GetGameResVOBywwwPath(name) end
+
+---@param name string
+---@return GameFrameWork.ResVO?
+function GameFrameWork.GameVersion:GetStreamResVOByWWWPath(name) end
+
+---@return Host.List?
+function GameFrameWork.GameVersion:GetCurResVOKeys() end
+
+---@return Host.List?
+function GameFrameWork.GameVersion:GetCurNotABResVOKeys() end
+
+---@return Host.List?
+function GameFrameWork.GameVersion:GetServerResVOKeys() end
+
+---@return Host.List?
+function GameFrameWork.GameVersion:GetServerNotABResVOKeys() end
+
+---@return GameFrameWork.ResVO[]
+function GameFrameWork.GameVersion:GetResNotABVOList() end
+
+---@return GameFrameWork.ResVO[]
+function GameFrameWork.GameVersion:GetCurNotABVOList() end
+
+---@return GameFrameWork.ResVO[]
+function GameFrameWork.GameVersion:GetServerNotABVOList() end
+
+---@enum GameFrameWork.GrayLv
+GameFrameWork.GrayLv = {
+  Level0 = 0,
+  Level1 = 1,
+  Level2 = 2,
+  Level3 = 3,
+}
+
+---Covers the screen but for a rectangular hole around its own position. It gives its mesh to the `MeshHolder` of its
+---object, from its first frame on.
+---@class GameFrameWork.GuideMask : Host.Component
+---@field width number # (read-only) The size of the hole. Change it with `SetPosAndSize`.
+---@field height number # (read-only)
+local GuideMask = {}
+
+---The hole's centre, as a local position, and its size.
+---@param x number
+---@param y number
+---@param w number
+---@param h number
+function GuideMask:SetPosAndSize(x, y, w, h) end
+
+---A speech bubble. It starts hidden, and hides again 500 frames after it was last told to talk.
+---@class GameFrameWork.HUDTalk : Host.Component
+---@field uiBg UISprite?
+---@field richLabel GameFrameWork.RichLabel?
+local HUDTalk = {}
+
+---@param msg string
+function HUDTalk:ShowTalk(msg) end
+
+---Marks where heads-up objects attach to something in the world.
+---@class GameFrameWork.HUDTriger : Host.Component
+---@field HUD_TOP Host.Transform?
+---@field HUD_BOTTOM Host.Transform?
+local HUDTriger = {}
+
+---@return Host.Vector3
+function HUDTriger:PosTop() end
+
+---@return Host.Vector3
+function HUDTriger:PosBottom() end
+
+---The window that pins UI objects to points of the 3D scene.
+---@class GameFrameWork.HUDWindow : GameFrameWork.Windows
+---@field instance GameFrameWork.HUDWindow? # (static) The one that was created last.
+---@field distanceScaleParm number # The camera distance at which an object has the scale 1.
+---@field uiScale number
+GameFrameWork.HUDWindow = {}
+
+---Takes `ui` under this window and activates it. Unless `ingoreScale`, it shrinks with its distance.
+---@param ui Host.SceneObject
+---@param bindObj Host.Transform?
+---@param ingoreScale? boolean
+function GameFrameWork.HUDWindow:AddHudUi(ui, bindObj, ingoreScale) end
+
+---An object that cannot be placed is unpinned and hidden at the end of the frame's pass.
+---@param ui Host.SceneObject?
+---@param bindObj Host.Transform?
+---@param ingoreScale? boolean
+function GameFrameWork.HUDWindow:LayoutUI(ui, bindObj, ingoreScale) end
+
+---Fades a widget or panel of a pinned object out over `smoothDistance`, up to `distance` from the camera.
+---@param ui Host.SceneObject
+---@param alphaObj any
+---@param distance number
+---@param smoothDistance number
+function GameFrameWork.HUDWindow:SetHudUiAlphaDistance(ui, alphaObj, distance, smoothDistance) end
+
+---Called in every frame in which `ui` is pinned.
+---@param ui Host.SceneObject
+---@param updateFun function?
+---@param parm any
+function GameFrameWork.HUDWindow:AddHudUpdate(ui, updateFun, parm) end
+
+---@param ui Host.SceneObject?
+function GameFrameWork.HUDWindow:RemoveHudUpdate(ui) end
+
+---Unpins the object, and hides or else destroys it. A hidden one keeps its callback.
+---@param ui Host.SceneObject?
+---@param isHide boolean
+function GameFrameWork.HUDWindow:RemoveHudUi(ui, isHide) end
+
+---Unpins the object, and moves it out of sight.
+---@param ui Host.SceneObject
+function GameFrameWork.HUDWindow:RemoveBind(ui) end
+
+---@param srcObj Host.SceneObject
+---@param targetPos Host.Vector3
+function GameFrameWork.HUDWindow:MoveToTargetPos(srcObj, targetPos) end
+
+---@class GameFrameWork.HastableCompare : Host.Comparer
+---@overload fun(): GameFrameWork.HastableCompare
+GameFrameWork.HastableCompare = {}
+
+---The horizontal scroll list, which can come to rest on whole pages. An item gets `Destory` each time it leaves the
+---window, and the window is laid out again each time the list has scrolled by the widest datum.
+---@class GameFrameWork.HorizonGrid : GameFrameWork.VirtualGrid
+---@field itemMinWidth integer
+---@field fixedWidth boolean # Every datum is `itemMinWidth` wide.
+---@field fixedScroll boolean # With `fixedWidth`, a drag ends with the left edge of a datum on that of the view. Both must be set by the time the grid finds its scroll view.
+GameFrameWork.HorizonGrid = {}
+
+---The x of the panel's clip offset.
+---@return number
+function GameFrameWork.HorizonGrid:GetPanelPosX() end
+
+---The message of the command layer: a request on its way to the game server, or a reply on its way to the scripts.
+---@class GameFrameWork.Instruction : Host.Object
+---@overload fun(mId?: integer, key?: integer, serverData?: any, type?: string, sysTime?: number, clientData?: any, isShowLoading?: boolean, duration?: integer, sName?: string): GameFrameWork.Instruction
+---@field moduleId integer
+---@field cmd integer
+---@field type string
+---@field sysTime number # A server time in milliseconds. Above 0, the router sets the server clock from it.
+---@field sended boolean # Free for the scripts.
+---@field serverData any # The body. A reply's is a script table for JSON, else a boolean, a number or a text.
+---@field socketClientVO GameFrameWork.Palmoq.SocketClientVO?
+---@field socketName string
+---@field requestServerTime number
+---@field requestSeverTime number
+---@field serverDoTime number
+---@field backType boolean # Whether it arrived while the application was paused.
+---@field byteLength integer # The size of the body, inflated.
+---@field clientData any
+---@field clientSendTime number
+GameFrameWork.Instruction = {}
+
+---The values of `Instruction::type`.
+---@class GameFrameWork.InstructionType
+---@field TYPE_SEND string # (static) (read-only)
+---@field TYPE_RESIVE string # (static) (read-only)
+GameFrameWork.InstructionType = {}
+
+---A JSON array. Writing under a name, or at an index that it lacks, appends.
+---@class GameFrameWork.JSONArray : GameFrameWork.JSONNode
+
+---A JSON object. Its members keep the order in which their names first came: `for (auto& [name, node] : *object)`.
+---An index counts members in that order; one out of range reads as none and is not written.
+---@class GameFrameWork.JSONClass : GameFrameWork.JSONNode
+
+---A node of a JSON document. Scalars are kept as their text. What a kind of node has no use for does nothing and
+---gives an empty result. A tree is for one thread at a time. Include JSON.h for the whole family.
+---
+---    const int width = JSON::Parse(text)->Get("size")->Get("w")->AsInt();
+---    root->Get("a")->Set("b", 1);  // {"a":{"b":1}}
+---@class GameFrameWork.JSONNode : Host.Object
+
+---The roots under which windows hang, and the panel depth at which each layer begins. Main thread only.
+---@class GameFrameWork.LayerManager : Host.Object
+---@field instance GameFrameWork.LayerManager # (static) (read-only)
+---@field LAYER_POOL Host.SceneObject?
+---@field HUD Host.SceneObject?
+---@field SCENE Host.SceneObject?
+---@field MENU Host.SceneObject?
+---@field UI Host.SceneObject?
+---@field TOP_UI Host.SceneObject?
+---@field EFFECT Host.SceneObject?
+---@field GUIDE Host.SceneObject?
+---@field LOADING Host.SceneObject?
+---@field TIPS Host.SceneObject?
+---@field SCREENSHOOT_BG Host.SceneObject? # The backdrop of full-screen windows, and its child that shows the still.
+---@field SCREENSHOOT_TEXTURE Host.SceneObject? # The backdrop of full-screen windows, and its child that shows the still.
+GameFrameWork.LayerManager = {}
+
+---Finds the roots and the backdrop by their names, and hides the backdrop. What is not found stays empty.
+function GameFrameWork.LayerManager:init() end
+
+---0 for the pool, and for an object that is no layer root.
+---@param layer Host.SceneObject?
+---@return integer
+function GameFrameWork.LayerManager:GetDepth(layer) end
+
+---Keeps small values across runs; `LocalFile` has the rules. Before `InitData` it stores nothing and finds nothing.
+---@class GameFrameWork.LocalData : Host.Object
+---@overload fun(): GameFrameWork.LocalData
+---@field instance GameFrameWork.LocalData # (static) (read-only)
+---@field data GameFrameWork.LocalData # (static) (read-only)
+---@field [string] any
+GameFrameWork.LocalData = {}
+
+---Call it once the storage roots are set. Later calls do nothing.
+function GameFrameWork.LocalData:InitData() end
+
+---@param key string
+---@param value any
+function GameFrameWork.LocalData:SetData(key, value) end
+
+---@param key string
+---@return any
+function GameFrameWork.LocalData:GetData(key) end
+
+---Whether the key has a value.
+---@param key string
+---@return boolean
+function GameFrameWork.LocalData:Judge(key) end
+
+---@param key string
+function GameFrameWork.LocalData:RemoveKey(key) end
+
+function GameFrameWork.LocalData:ClearAll() end
+
+---A script table with the content of `value`, which is a value from `GetData`, not a key.
+---@param value any
+---@return any
+function GameFrameWork.LocalData:GetDataLua(value) end
+
+---One parameter of a localized text: a plain value, or a field of a row of the base data.
+---@class GameFrameWork.LocationParmVO : Host.Object
+---@overload fun(): GameFrameWork.LocationParmVO
+---@overload fun(name: string, tableId: string, tableKyetmp: string, number: string): GameFrameWork.LocationParmVO
+---@field tableName string
+---@field id string
+---@field tableKey string
+---@field numberValue string
+GameFrameWork.LocationParmVO = {}
+
+---The one logging service. Warnings, errors and information also become error records, which are kept by period in a
+---ring in the local store and reported with the event "LOG_WRITE". Any thread may log; the ring is the main thread's.
+---@class GameFrameWork.LogManager : Host.Object
+---@overload fun(): GameFrameWork.LogManager
+---@field instance GameFrameWork.LogManager # (static) (read-only)
+---@field NORMAL string # (static) (read-only)
+---@field WARNING string # (static) (read-only)
+---@field ERROR string # (static) (read-only)
+---@field INFO string # (static) (read-only)
+---@field RES_INFO string # (static) (read-only)
+---@field ERROR_LOG_FILE_KEY string # (static) (read-only) The ring's key in the local store.
+---@field ERROR_LOG_FILE_NUM_KEY string # (static) (read-only) The ring's entry for the period names.
+---@field ERROR_LOG_LAST_TIME_KEY string # (static) (read-only) The ring's entry for the start of the current period.
+---@field FILE_TIME integer # (static) (read-only) The length of a period: two hours, in ticks of 100 ns.
+---@field logDataList Host.List? # (read-only) The names of the kept periods, oldest first.
+---@field _logDataList Host.List?
+---@field isNeedWriteLog boolean
+---@field OpenAllLog boolean # Sends everything that scripts log to the engine log.
+GameFrameWork.LogManager = {}
+
+---Reaches the engine log only with `engineLog` or `OpenAllLog`. None is ignored.
+---@param logMsg any
+---@param logType string
+---@param engineLog? boolean
+function GameFrameWork.LogManager:LuaLog(logMsg, logType, engineLog) end
+
+---@param logMsg any
+---@param logType string
+function GameFrameWork.LogManager:Log(logMsg, logType) end
+
+---@param logMsg any
+function GameFrameWork.LogManager:LogNormal(logMsg) end
+
+---@param logMsg any
+function GameFrameWork.LogManager:LogWarning(logMsg) end
+
+---@param logMsg any
+function GameFrameWork.LogManager:LogError(logMsg) end
+
+---@param logMsg any
+function GameFrameWork.LogManager:LogInfo(logMsg) end
+
+---@param logMsg any
+function GameFrameWork.LogManager:LogResInfo(logMsg) end
+
+---A hook for debugging; it writes nothing.
+---@param str string
+function GameFrameWork.LogManager.DebugLog(str) end
+
+---Saves the pending records in the ring if one has arrived since the last call. They are reported, and stop being
+---pending, with `rightWrite`, when the period is over, and when their text has grown long.
+---@param rightWrite? boolean
+function GameFrameWork.LogManager:WriteLog(rightWrite) end
+
+---A text of the ring: with a period's name, its records.
+---@param dataKey string
+---@return string?
+function GameFrameWork.LogManager:GetLogByDataKey(dataKey) end
+
+---Reads the records back from a period's text.
+---@param logContent string
+---@return Host.List?
+function GameFrameWork.LogManager:CheckString(logContent) end
+
+---Sends a custom event to the analytics service. Throws `Error` for a key that is no text.
+---@param dataType string
+---@param data table
+function GameFrameWork.LogManager:AnalyticsData(dataType, data) end
+
+---One error record. Its texts name the version that is installed when they are made, not `version`.
+---@class GameFrameWork.LogVO : Host.Object
+---@field version string
+---@field time string
+---@field logType string
+---@field message string
+---@field oriMessage string # The stored text that the record was read from.
+local LogVO = {}
+
+---@param verson string
+---@param time string
+---@param logType string
+---@param message string
+---@overload fun(self: GameFrameWork.LogVO, time: string, logType: string, message: string)
+function LogVO:Init(verson, time, logType, message) end
+
+---The form that the ring keeps.
+---@return string
+function LogVO:toLocalString() end
+
+---The form that is reported.
+---@return string
+function LogVO:toString() end
+
+---A scripted object of the city. Templates bind its handlers to the object's pointer events, and each calls a function
+---of the table with the item: but not while the pointer is over the UI, or the player is moving the view.
+---@class GameFrameWork.LuaBuildItems : GameFrameWork.LuaItems
+GameFrameWork.LuaBuildItems = {}
+
+---@param btn any
+function GameFrameWork.LuaBuildItems:OnPointerClick(btn) end
+
+---@param btn any
+function GameFrameWork.LuaBuildItems:OnPointerDown(btn) end
+
+---@param btn any
+function GameFrameWork.LuaBuildItems:OnPointerUp(btn) end
+
+---@param btn any
+function GameFrameWork.LuaBuildItems:OnPointerExit(btn) end
+
+---Puts a script function that takes one value into a widget's event list. A list holds one such entry at most. The
+---entry keeps the function and the value alive, whether or not the adapter is kept.
+---@class GameFrameWork.LuaEventDelegate : Host.Object
+---@overload fun(callBack: function?, parm: any): GameFrameWork.LuaEventDelegate
+---@overload fun(list: Host.List?, callback: function?, luaTable: any): GameFrameWork.LuaEventDelegate
+---@field evt EventDelegate?
+GameFrameWork.LuaEventDelegate = {}
+
+---A new adapter, after its `AddEvent`. Null, with a warning, for a null list.
+---@param list Host.List?
+---@param callback function?
+---@param luaTable any
+---@return GameFrameWork.LuaEventDelegate?
+function GameFrameWork.LuaEventDelegate.Add(list, callback, luaTable) end
+
+---Takes out the entry that an adapter put into the list, whatever function that calls.
+---@param list Host.List?
+---@param callback function?
+function GameFrameWork.LuaEventDelegate.Remove(list, callback) end
+
+---Binds its object to a script table, whose functions are all optional and get the table first:
+---
+---    Awake, OnEnable, StartItem, OnDisable, OnLocalize (item)     StartItem at the first frame
+---    OnDestroy ()
+---    Update, FixedUpdate, LateUpdate                              in the main script's lists while it is enabled
+---
+---Those are read once, at creation. Inside a `LuaWindows` the table also gets the window's hooks.
+---@class GameFrameWork.LuaItems : Host.Component
+---@field luaPath string
+---@field paramsLen integer
+---@field parmasList Host.List?
+---@field luaTable table? # (read-only) Runs the script at each read until that gives a table, so an item that was never active has one too.
+GameFrameWork.LuaItems = {}
+
+---@param arg1 integer
+---@return string
+function GameFrameWork.LuaItems:GetParamsIndex(arg1) end
+
+---@param eventMsg string
+function GameFrameWork.LuaItems:TweenEvent(eventMsg) end
+
+---@param obj any
+---@param obj1 any
+function GameFrameWork.LuaItems:WidgetTweenEvent(obj, obj1) end
+
+---Another name under which templates can ask for a `LuaItems`.
+---@class GameFrameWork.LuaItemsParams : GameFrameWork.LuaItems
+
+---The facade of the scripts' side: it keeps the Lua runtime, the main table and its cached functions, and offers the
+---scripts what they cannot do well themselves. Main thread only.
+---@class GameFrameWork.LuaManager : Host.Object
+---@overload fun(): GameFrameWork.LuaManager
+---@field LUA_CODE integer # (static) The key that unscrambles scripts: the setting "luaCode", until a script assigns another.
+---@field isInitLua boolean # (static) (read-only) True from `InitLua` until the runtime is ready.
+---@field USE_OBB boolean # (static)
+---@field OPEN_DYNAMIC_DOWN boolean # (static)
+---@field isOutNetwork boolean # (static)
+---@field isDebugDevelop boolean # (static)
+---@field isShowLog boolean # (static)
+---@field isGuid boolean # (static)
+---@field isWorldNetwork boolean # (static)
+---@field luaSvr LuaSvr? # (static)
+---@field _luaGameObj Host.SceneObject? # (static)
+---@field initLuaProgress integer # (static) From 0 to 100, while `isInitLua`.
+---@field mainTable table? # (static)
+---@field gamePublicManger table? # (static)
+---@field mainUpdate function? # (static)
+---@field mainFixUpdate function? # (static)
+---@field mainLateUpdate function? # (static)
+---@field addLuaUpdate function? # (static) Called with (function, owner).
+---@field removeLuaUpdate function? # (static) Called with (owner), or with (function, owner).
+---@field addLuaFixedUpdate function? # (static) Called with (function, owner).
+---@field removeLuaFixedUpdate function? # (static) Called with (owner), or with (function, owner).
+---@field addLuaLateUpdate function? # (static) Called with (function, owner).
+---@field removeLuaLateUpdate function? # (static) Called with (owner), or with (function, owner).
+---@field destoryCommonRes function? # (static) A slot for the scripts.
+---@field bgTimeout number # (static) After this many seconds in the background, a backlog of `socketResponseCount` replies asks for a reconnect.
+---@field maxBgTimeout number # (static) After this many, a reconnect is always asked for.
+---@field socketResponseCount integer # (static)
+---@field startupTime number # (static) The real time at which the boot component was created, in seconds.
+---@field isLuaDisposed boolean # (static)
+---@field windowsTopAnchorSize integer # (static) The height of the screen's notch, in pixels.
+GameFrameWork.LuaManager = {}
+
+---Makes the runtime, and calls `onInit` a few frames later, once the classes are bound.
+---@param onInit function?
+function GameFrameWork.LuaManager.InitLua(onInit) end
+
+---Drops every cached script value and closes the state.
+function GameFrameWork.LuaManager.DestoryLua() end
+
+---Real seconds since the boot component was created.
+---@return number
+function GameFrameWork.LuaManager.GetStartupCost() end
+
+---What the main table's "GetGamePublicManager" gives; none without a main table.
+---@return table?
+function GameFrameWork.LuaManager.GetLuaGamePublicManager() end
+
+---@return function?
+function GameFrameWork.LuaManager.GetParseJsonByCJson() end
+
+---@return boolean
+function GameFrameWork.LuaManager.IsLuaDebug() end
+
+---@return table?
+function GameFrameWork.LuaManager.CreatLuaTable() end
+
+---An array object of the scripts' own making.
+---@return table?
+function GameFrameWork.LuaManager.CreatLuaArray() end
+
+---@param moduleId integer
+---@param cmd integer
+---@param data? table
+---@param clientData? any
+---@param showLoading? boolean
+---@param duration? integer
+function GameFrameWork.LuaManager.SimpleInstrSend(moduleId, cmd, data, clientData, showLoading, duration) end
+
+---A hash table, a list or a scalar.
+---@param srcString string
+---@return any
+function GameFrameWork.LuaManager.GetJsonData(srcString) end
+
+---Through the main table's "ParseJsonByCJson".
+---@param srcString string
+---@return any
+function GameFrameWork.LuaManager.GetLuaJsonData(srcString) end
+
+---@param object any
+---@return string
+function GameFrameWork.LuaManager.ObjectToJsonString(object) end
+
+---Through the Lua global `cjson`.
+---@param text string
+---@return any
+function GameFrameWork.LuaManager.StringToCJson(text) end
+
+---@param bytes string
+---@param length integer
+---@return any
+function GameFrameWork.LuaManager.ByteToCJson(bytes, length) end
+
+---@param bytes Host.List
+---@return any
+---@overload fun(bytes: any[]): any
+function GameFrameWork.LuaManager.GetJsonDataByLuaByteAry(bytes) end
+
+---@param bytes Host.List
+---@return any
+---@overload fun(bytes: any[]): any
+function GameFrameWork.LuaManager.GetLuaJsonDataByLuaByteAry(bytes) end
+
+---@param bytes Host.List
+---@return string
+---@overload fun(bytes: any[]): string
+function GameFrameWork.LuaManager.GetSinplePropertyByLuaByteAry(bytes) end
+
+---A whole number is added as a 64-bit integer.
+---@param list ArrayList
+---@param number number
+function GameFrameWork.LuaManager.AddNumParmToAry(list, number) end
+
+---@param number string
+---@param list ArrayList
+function GameFrameWork.LuaManager.AddLongToArrayList(number, list) end
+
+---@param a string
+---@param b string
+---@return integer
+function GameFrameWork.LuaManager.CompareLong(a, b) end
+
+---Wraps round on overflow.
+---@param a string
+---@param b string
+---@param operation string
+---@return string
+function GameFrameWork.LuaManager.LongOperation(a, b, operation) end
+
+---@param a string
+---@param d number
+---@param operation string
+---@return string
+function GameFrameWork.LuaManager.LongOperation2(a, d, operation) end
+
+---The index counts from 0.
+---@param array any[]
+---@param index integer
+---@return any
+function GameFrameWork.LuaManager.GetArrayItem(array, index) end
+
+---@param list Host.List
+---@return Host.Vector3[]
+---@overload fun(list: any[]): Host.Vector3[]
+function GameFrameWork.LuaManager.GetVectorArray(list) end
+
+---@param a any
+---@param b any
+---@return boolean
+function GameFrameWork.LuaManager.isEqual(a, b) end
+
+---@param a table?
+---@param b table?
+---@return boolean
+function GameFrameWork.LuaManager.CheckLuaTableSame(a, b) end
+
+---Of the trimmed text; empty pieces are kept.
+---@param text string
+---@param separator string
+---@return ArrayList?
+function GameFrameWork.LuaManager.StringSplit(text, separator) end
+
+---@param text string
+---@param start integer
+---@param length integer
+---@return string
+function GameFrameWork.LuaManager.StringSub(text, start, length) end
+
+---@param text string
+---@return string
+function GameFrameWork.LuaManager.GetMD5Value(text) end
+
+---@param text string
+---@return string
+function GameFrameWork.LuaManager.DecodeBase64(text) end
+
+---Where the text's first map coordinates stand, as {startIndex (from 1), len}; none when they are not on the map.
+---It looks for "K:1 X:20 Y:30", and `FormatXAndY` for "20:30".
+---@param text string
+---@param maxX integer
+---@param maxY integer
+---@return table?
+function GameFrameWork.LuaManager.FormatKXY(text, maxX, maxY) end
+
+---@param text string
+---@param maxX integer
+---@param maxY integer
+---@return table?
+function GameFrameWork.LuaManager.FormatXAndY(text, maxX, maxY) end
+
+---The text without its emoji.
+---@param text string
+---@return string
+function GameFrameWork.LuaManager.RemoveUnioceString(text) end
+
+---The text with each emoji replaced as the scripts' table "ChatEmojiSetting" says.
+---@param text string
+---@return string
+function GameFrameWork.LuaManager.ToUnicodeString(text) end
+
+---Reads a text whose every unit is written as "\u" and hexadecimal digits.
+---@param escaped string
+---@return string
+function GameFrameWork.LuaManager.FromUnicodeString(escaped) end
+
+---@param tween Host.Tween
+---@param isComplete boolean
+function GameFrameWork.LuaManager.StopTween(tween, isComplete) end
+
+---@param tween Host.Tween
+---@param ease integer
+function GameFrameWork.LuaManager.SetTweenEase(tween, ease) end
+
+---@param tween Host.Tween
+---@param onComplete function?
+---@param parm any
+function GameFrameWork.LuaManager.SetTweenOnComplete(tween, onComplete, parm) end
+
+---@param rect UIRect
+---@param target Host.SceneObject?
+---@param left integer
+---@param bottom integer
+---@param right integer
+---@param top integer
+function GameFrameWork.LuaManager.SetIntAnchor(rect, target, left, bottom, right, top) end
+
+---@return boolean
+function GameFrameWork.LuaManager.IsOverUI() end
+
+---All zeros when nothing is hit.
+---@param origin Host.Vector3
+---@param direction Host.Vector3
+---@return Host.RaycastHit
+function GameFrameWork.LuaManager.GetRaycaseHitInfo(origin, direction) end
+
+---The object's own widget, or else all those below it, in the object's space.
+---@param object Host.SceneObject?
+---@return Host.Rect
+function GameFrameWork.LuaManager.GetWidgetFun(object) end
+
+---@param system Host.ParticleSystem
+---@param speed number
+function GameFrameWork.LuaManager.SetParticeSystemSpeed(system, speed) end
+
+---@param path string
+function GameFrameWork.LuaManager.CreateDirectory(path) end
+
+---The names of the base-data tables, in a package that carries their sources.
+---@return string[]
+function GameFrameWork.LuaManager.GetFileData() end
+
+---@param object Host.SceneObject?
+function GameFrameWork.LuaManager.Test1(object) end
+
+---Copies between the framework's data and Lua tables. Towards Lua, a 64-bit integer becomes its decimal text, so that
+---no digit is lost, and a list becomes an array object of the scripts' making. A missing argument is logged and gives
+---none, as does any copy to Lua while there is no main table. A value that contains itself throws `Error`.
+---@class GameFrameWork.LuaSamePropertyObjectUtil : Host.Object
+---@overload fun(): GameFrameWork.LuaSamePropertyObjectUtil
+GameFrameWork.LuaSamePropertyObjectUtil = {}
+
+---@param origin GameFrameWork.JSONNode?
+---@return any
+function GameFrameWork.LuaSamePropertyObjectUtil.CopyJsonToLuaTable(origin) end
+
+---@param originClas GameFrameWork.JSONClass?
+---@return any
+function GameFrameWork.LuaSamePropertyObjectUtil.CopyJsonClasToLuaTable(originClas) end
+
+---@param originAry GameFrameWork.JSONArray?
+---@return any
+function GameFrameWork.LuaSamePropertyObjectUtil.CopyJsonAryToLuaTable(originAry) end
+
+---@param origin any
+---@return any
+function GameFrameWork.LuaSamePropertyObjectUtil.CopyObjToLuaTable(origin) end
+
+---Keys become texts.
+---@param origin Hashtable?
+---@return any
+function GameFrameWork.LuaSamePropertyObjectUtil.CopyHashtableToLuaTable(origin) end
+
+---@param origin ArrayList?
+---@return any
+function GameFrameWork.LuaSamePropertyObjectUtil.CopyArrayListToLuaTable(origin) end
+
+---The public fields that are not none.
+---@param origin any
+---@return any
+function GameFrameWork.LuaSamePropertyObjectUtil.CopyClassToLuaTable(origin) end
+
+---Every table becomes a hash table, a sequence too: its keys are then doubles.
+---@param origin table?
+---@return Hashtable?
+function GameFrameWork.LuaSamePropertyObjectUtil.CopyLuaTableToObj(origin) end
+
+---@param value any
+---@return any
+function GameFrameWork.LuaSamePropertyObjectUtil.ParseLuaValue(value) end
+
+---A whole number becomes a 64-bit integer. Throws `Error` for one too large for that, and for NaN.
+---@param value number
+---@return any
+function GameFrameWork.LuaSamePropertyObjectUtil.ParseLuaDoubleValue(value) end
+
+---@param list ArrayList
+---@return ArrayList?
+function GameFrameWork.LuaSamePropertyObjectUtil.ParseLuaArrayListValue(list) end
+
+---@param table Hashtable
+---@return Hashtable?
+function GameFrameWork.LuaSamePropertyObjectUtil.ParseLuaHashtableValue(table) end
+
+---Makes its widget clickable. A click opens the scripts' common tool tip with a localized title and content, which are
+---looked up once and keep that language.
+---@class GameFrameWork.LuaToolTips : Host.Component
+---@field titleFile string # The module file and the key of each text.
+---@field titleKey string # The module file and the key of each text.
+---@field contentFile string # The module file and the key of each text.
+---@field contentKey string # The module file and the key of each text.
+local LuaToolTips = {}
+
+---@param clicked Host.SceneObject?
+function LuaToolTips:ClickHandler(clicked) end
+
+---A window whose behaviour is a script table. Each hook goes to the function of its name, where there is one: first in
+---the table of every `LuaItems` of the window, active or not, then in the window's own.
+---
+---A new window's table sees "Awake" (window) and "InitWins", and at the first frame "StartWindow" (window), "OpenWins"
+---and "AddEvent". Only "StartWindow" is required: it gives the window's update id. Until then opens are only recorded,
+---and updates dropped. "Update" and "FixedUpdate" are in the main script's lists while the window is open.
+---@class GameFrameWork.LuaWindows : GameFrameWork.Windows
+---@field luaPath string
+---@field paramsLen integer
+---@field parmasList Host.List?
+---@field luaItemsAutoActive boolean # Switches every item's object on when the window is created.
+---@field autoClearLabel boolean
+---@field _luaInstance table? # Empty without a script, and once the window is disposed.
+---@field windowParam any
+GameFrameWork.LuaWindows = {}
+
+---@param arg1 integer
+---@return string
+function GameFrameWork.LuaWindows:GetParamsIndex(arg1) end
+
+---Bytes in memory that are written at the end and read from the front.
+---@class GameFrameWork.MemoryStream : Host.Object
+---@overload fun(bytes?: string): GameFrameWork.MemoryStream
+GameFrameWork.MemoryStream = {}
+
+---Up to `count` of the bytes that have not been read yet; none at the end.
+---@param count integer
+---@return string
+function GameFrameWork.MemoryStream:Read(count) end
+
+---@param bytes string
+function GameFrameWork.MemoryStream:Write(bytes) end
+
+---All that it holds, read or not.
+---@return string
+function GameFrameWork.MemoryStream:ToArray() end
+
+---What the two animators of widgets share. They advance in the fixed steps, and start over after their last frame.
+---@class GameFrameWork.MovieClip : Host.Component
+---@field frameTime number # In seconds. With 0 or less, each fixed step shows the next frame.
+---@field isHidePlayEnd boolean # After the last frame the widget's object is switched off.
+---@field isPlaying boolean
+---@field isEndStop boolean # After the last frame it stops and stays on that one.
+
+---@class GameFrameWork.Palmoq.KingInfo : Host.Object
+---@field kingTitle integer
+---@field kingServer integer
+---@field kingExpireTime integer
+
+---A player as the game server describes one.
+---@class GameFrameWork.Palmoq.PlayerDto : Host.Object
+---@field playerId integer
+---@field playerName string
+---@field headId integer
+---@field frameId integer
+---@field headUrl string
+---@field sceneServer integer
+---@field roleServer integer
+---@field food integer
+---@field wood integer
+---@field stone integer
+---@field mine integer
+---@field gold integer
+---@field crystal integer
+---@field crystalVoucher integer
+---@field unionCoin integer
+---@field power integer
+---@field spirit integer
+---@field rmb integer
+---@field level integer
+---@field exp integer
+---@field nickName string
+---@field lordHeroId string
+---@field lastAutoAddPowerTime integer
+---@field lastAutoAddSpiritTime integer
+---@field usePowerItemCount integer
+---@field foodTime integer
+---@field stoneTime integer
+---@field woodTime integer
+---@field mineTime integer
+---@field goldTime integer
+---@field unionId integer
+---@field firstJoinUnion integer
+---@field firstRename integer
+---@field ability integer
+---@field dayRefreshTime integer
+---@field registerTime integer
+---@field kingInfo GameFrameWork.Palmoq.KingInfo?
+---@field lairdStatus integer
+---@field lairdDieTime integer
+---@field lang integer
+---@field newStep string
+---@field killSoldier integer
+---@field cidSet Host.List?
+---@field dragonExp integer
+---@field dragonSoul integer
+---@field accountBind integer
+---@field recommendUnion integer
+
+---A reply that carries a player.
+---@class GameFrameWork.Palmoq.PlayerResultDto : Host.Object
+---@field result integer
+---@field content GameFrameWork.Palmoq.PlayerDto?
+
+GameFrameWork.Palmoq = {}
+
+---Tells the scripts of a reply whose state is a failure.
+---@class GameFrameWork.Palmoq.ProtocolEvent : Host.Object
+---@field PROTOCOL_STATE_ERROR string # (static) (read-only)
+---@field type string # (read-only)
+---@field state integer # (read-only)
+---@field errorDesc string # (read-only)
+---@field response GameFrameWork.Palmoq.Response? # (read-only) It is cleared once the handler has returned.
+GameFrameWork.Palmoq.ProtocolEvent = {}
+
+---One received frame.
+---@class GameFrameWork.Palmoq.Response : Host.Object
+---@field dest integer # (read-only)
+---@field cmd integer # (read-only)
+---@field sn integer # (read-only)
+---@field stateCode integer # (read-only) One of `ResponseType`'s states, or any other that the server sent.
+---@field instruction GameFrameWork.Instruction? # (read-only) Only for the states that carry a body. Until it is dispatched, its server data is a `CJsonVO`.
+---@field isPool boolean # (read-only)
+
+---What waits for the main thread: `Response` records, `SocketEvent`s and `ProtocolEvent`s.
+---@class GameFrameWork.Palmoq.ResponseQueue : Host.Object
+---@field Count integer # (read-only)
+
+---The constants of a frame's head, and the states that a reply can have.
+---@class GameFrameWork.Palmoq.ResponseType
+---@field PACKET_HEAD_ID integer # (static) (read-only)
+---@field PACKET_HEAD_ID_LENGTH integer # (static) (read-only) The magic and the length field.
+---@field RESPONSE_CODE_ERROR integer # (static) (read-only)
+---@field RESPONSE_CODE_SUCCESS integer # (static) (read-only)
+---@field RESPONSE_CODE_RESOLVE_ERROR integer # (static) (read-only)
+---@field RESPONSE_CODE_NO_RIGHT integer # (static) (read-only)
+---@field RESPONSE_CODE_AUTH_CODE_ERROR integer # (static) (read-only)
+---@field RESPONSE_CODE_SERVER_CLOSED integer # (static) (read-only)
+---@field RESPONSE_CODE_TIME_OUT integer # (static) (read-only)
+---@field UNKNOWN_CMD integer # (static) (read-only)
+---@field UNKNOWN_SERVER integer # (static) (read-only)
+---@field NETWORK_ERROR integer # (static) (read-only)
+GameFrameWork.Palmoq.ResponseType = {}
+
+---What the client remembers of a request until its answer comes. Main thread only.
+---@class GameFrameWork.Palmoq.SocketClientVO : Host.Object
+---@field clientData any
+---@field isShowLoading boolean
+---@field duration integer # For `SocketRequestManager`. 0: no pacing. Below 0: the answer is awaited. Above 0: the milliseconds before the same command may be sent again.
+---@field clientSendTime number # The estimated server time of sending, in milliseconds.
+
+---The one TCP connection to the game server. Its threads queue replies and events, and `DispatchResponse` hands them
+---on. It never reconnects by itself. Main thread only, unless a member says otherwise.
+---@class GameFrameWork.Palmoq.SocketConnection : Host.Object
+---@field instance GameFrameWork.Palmoq.SocketConnection # (static) (read-only)
+---@field socketEventHandler function? # (write-only)
+---@field protocolEventHandler function? # (write-only)
+---@field serverRealIP string # A literal address, used when the server's name cannot be resolved.
+---@field backType boolean # Whether the application is paused.
+---@field connected boolean # (read-only)
+---@field socket GameFrameWork.Palmoq.TcpClient? # (read-only) Empty unless connecting or connected.
+---@field responese GameFrameWork.Palmoq.ResponseQueue # (read-only)
+---@field GetResponsesCount integer # (read-only)
+GameFrameWork.Palmoq.SocketConnection = {}
+
+---Silently drops the link or the attempt under way, and starts a new one, whose outcome comes as an event. Blocks
+---while the name is resolved.
+---@param serIp string
+---@param serPort integer
+function GameFrameWork.Palmoq.SocketConnection:Connect(serIp, serPort) end
+
+---Numbers, frames and queues the request. While not connected it is dropped silently.
+---@param instruction GameFrameWork.Instruction
+function GameFrameWork.Palmoq.SocketConnection:SendMsg(instruction) end
+
+---@param isDispathEvent boolean
+---@param isClearBufResponses boolean
+---@param errorId? integer
+function GameFrameWork.Palmoq.SocketConnection:Disconnect(isDispathEvent, isClearBufResponses, errorId) end
+
+---Ends the link. Any thread may call it; on the main thread the link's threads are gone when it returns.
+---
+---`isClearBufResponses` discards what waits for dispatch. With `isDispathEvent` the scripts get a "DISCONNECT"; if
+---the queue is cleared too, its first protocol event survives, and its first failure stands in for the new event.
+---@param isDispathEvent boolean
+---@param isClearBufResponses boolean
+---@param errorId? integer
+function GameFrameWork.Palmoq.SocketConnection:OnDisconnect(isDispathEvent, isClearBufResponses, errorId) end
+
+---Calls the socket event handler at once, with a "SEND_ERROR".
+---@param errorId integer
+function GameFrameWork.Palmoq.SocketConnection:SocketSendError(errorId) end
+
+---Removes both handlers.
+function GameFrameWork.Palmoq.SocketConnection:ClearEvent() end
+
+---Once a frame: hands replies to the command layer and events to the handlers. A handler's failure is logged and
+---leaves the rest for the next call.
+function GameFrameWork.Palmoq.SocketConnection:DispatchResponse() end
+
+---@param arg1 GameFrameWork.Palmoq.SocketStream
+---@return boolean
+function GameFrameWork.Palmoq.SocketConnection:OnResponse(arg1) end
+
+---JSON as hash tables and lists, with 64-bit integers as texts. A text that holds none is logged, and gives none.
+---@param jsonStr string
+---@param dest integer
+---@param cmd integer
+---@return any
+function GameFrameWork.Palmoq.SocketConnection:ParseJsonString(jsonStr, dest, cmd) end
+
+---The text in a Base64-wrapped zlib stream. Throws `Error` for anything else.
+---@param targetString string
+---@param dest integer
+---@param cmd integer
+---@return string
+function GameFrameWork.Palmoq.SocketConnection:DecompressCustomObjectByString(targetString, dest, cmd) end
+
+---@return boolean
+function GameFrameWork.Palmoq.SocketConnection:isMainThread() end
+
+---Tells the scripts what became of the connection.
+---@class GameFrameWork.Palmoq.SocketEvent : Host.Object
+---@overload fun(type: string, errorCodeId?: integer): GameFrameWork.Palmoq.SocketEvent
+---@field CONNECT string # (static) (read-only)
+---@field CONNECT_FAIL string # (static) (read-only)
+---@field RE_CONECT_FAIL string # (static) (read-only)
+---@field DISCONNECT string # (static) (read-only)
+---@field SEND_ERROR string # (static) (read-only)
+---@field SOCKET_ERROR_CONNECT_CHECK integer # (static) (read-only) `Connect` was called while connected.
+---@field SOCKET_ERROR_RESPONSE_ERROR integer # (static) (read-only) The received bytes were no reply.
+---@field SOCKET_ERROR_SEND_ERROR integer # (static) (read-only) Sending failed, but not in the socket.
+---@field SOCKET_ERROR_RECEIVE_UNCATCH_ERROR integer # (static) (read-only) Receiving failed, but not in the socket.
+---@field SOCKET_ERROR_CHECK_SOCKET_RESPONSE integer # (static) (read-only) For the scripts' own use.
+---@field SOCKET_ERROR_LONG_TIME_NO_RECEIVE integer # (static) (read-only) For the scripts' own use.
+---@field SOCKET_ERROR_SYSTEM_DISCONNECT integer # (static) (read-only) A request found the socket closed.
+---@field SOCKET_SEND_LENGTH_NOT_FIT integer # (static) (read-only) A frame was not out after 100 send calls.
+---@field SOCKET_CONNECT_GET_DNS_FAIL integer # (static) (read-only) The server has no address.
+---@field SOCKET_SEND_THREAD_ERROR integer # (static) (read-only) The send thread is dead. Less its state when it is about to be.
+---@field SOCKET_RECEIVE_THREAD_ERROR integer # (static) (read-only) The same for the receive thread.
+---@field SOCKET_BACK_TYPE_TIME_OUT integer # (static) (read-only) The application was paused for more than 180 s.
+---@field SOCKET_SEND_CHECK_STOP integer # (static) (read-only) A frame was queued after the threads were stopped.
+---@field SOCKET_THREAD_ERROR integer # (static) (read-only) For the scripts' own use.
+---@field SOCKET_RECEIVE_ZERO_LENGTH integer # (static) (read-only) The server closed the connection.
+---@field HTTP_TIME_OUT_ERROR_VERSION_TIME string # (static) (read-only)
+---@field HTTP_NET_DNS_ERROR_VERSION_TIME string # (static) (read-only)
+---@field HTTP_NET_DNS_ERROR_VERSION_TXT string # (static) (read-only)
+---@field HTTP_NEW_DNS_ERROR_CSVERSION_TIME string # (static) (read-only)
+---@field type string # (read-only)
+---@field errorCodeId integer
+---@field param any # Free for the scripts.
+GameFrameWork.Palmoq.SocketEvent = {}
+
+---@return boolean
+function GameFrameWork.Palmoq.SocketEvent:IsDisconnect() end
+
+---A byte buffer of fixed size with a position. The caller sizes it to hold exactly what is written.
+---@class GameFrameWork.Palmoq.SocketStream : Host.Object
+---@overload fun(): GameFrameWork.Palmoq.SocketStream
+---@field srcBuf string? # (read-only)
+---@field Length integer # (read-only)
+---@field position integer
+GameFrameWork.Palmoq.SocketStream = {}
+
+---A fresh buffer of zeros, or none for a size below 1; the position becomes 0.
+---@param size integer
+function GameFrameWork.Palmoq.SocketStream:InitStream(size) end
+
+---Copies the first `length` bytes (0: all) to `index`, as far as the buffer reaches, and leaves the position behind
+---them. A stream without a buffer first gets one that is just large enough.
+---@param dataBytes string?
+---@param index integer
+---@param length? integer
+function GameFrameWork.Palmoq.SocketStream:CopyIn(dataBytes, index, length) end
+
+---@param pos integer
+---@param len integer
+---@return string
+function GameFrameWork.Palmoq.SocketStream:GetData(pos, len) end
+
+---@return integer
+function GameFrameWork.Palmoq.SocketStream:ReadShort() end
+
+---@return integer
+function GameFrameWork.Palmoq.SocketStream:ReadInt() end
+
+---@return integer
+function GameFrameWork.Palmoq.SocketStream:ReadLong() end
+
+---@return number
+function GameFrameWork.Palmoq.SocketStream:ReadFloat() end
+
+---@return number
+function GameFrameWork.Palmoq.SocketStream:ReadDoubld() end
+
+---@return integer
+function GameFrameWork.Palmoq.SocketStream:ReadByte() end
+
+---@return integer
+function GameFrameWork.Palmoq.SocketStream:ReadSByte() end
+
+---@return boolean
+function GameFrameWork.Palmoq.SocketStream:ReadBoolean() end
+
+---@param arg1 integer
+---@return string
+function GameFrameWork.Palmoq.SocketStream:ReadString(arg1) end
+
+---@param arg1 integer
+function GameFrameWork.Palmoq.SocketStream:WriteShort(arg1) end
+
+---@param arg1 integer
+function GameFrameWork.Palmoq.SocketStream:WriteInt(arg1) end
+
+---@param arg1 integer
+function GameFrameWork.Palmoq.SocketStream:WriteLong(arg1) end
+
+---@param arg1 number
+function GameFrameWork.Palmoq.SocketStream:WriteFloat(arg1) end
+
+---@param arg1 number
+function GameFrameWork.Palmoq.SocketStream:WriteDouble(arg1) end
+
+---@param arg1 integer
+function GameFrameWork.Palmoq.SocketStream:WriteByte(arg1) end
+
+---@param arg1 boolean
+function GameFrameWork.Palmoq.SocketStream:WriteBoolean(arg1) end
+
+---@param text string
+function GameFrameWork.Palmoq.SocketStream:WriteString(text) end
+
+---@param bytes string
+---@return string
+function GameFrameWork.Palmoq.SocketStream:ArrayReverse(bytes) end
+
+---One TCP connection, good for one connect. One thread may send while another receives and a third closes. A call that
+---fails throws `SocketError`, and one that a stop request cuts short does so with ECANCELED.
+---@class GameFrameWork.Palmoq.TcpClient : Host.Object
+---@field Connected boolean # (read-only)
+
+---Files under the persistent root. A `filePath` is relative to the root, even with a leading "/"; one that would
+---leave the root is refused and logged. Writes replace a file in one step. Any thread may use the file operations.
+---@class GameFrameWork.PersistentFileUtil
+---@field PERSISTENT_ASSETS_PATH string # (static)
+---@field DYNAMIC_DOWN_PATH string # (static)
+GameFrameWork.PersistentFileUtil = {}
+
+function GameFrameWork.PersistentFileUtil.InitPersistentPath() end
+
+---Makes the folders that the bundles go into.
+function GameFrameWork.PersistentFileUtil.InitDirectory() end
+
+---The root, "/" and `filePath`. Throws `Error` for a refused path.
+---@param filePath string
+---@return string
+function GameFrameWork.PersistentFileUtil.GetPersistentFilePath(filePath) end
+
+---The same as a "file://" address.
+---@param filePath string
+---@return string
+function GameFrameWork.PersistentFileUtil.GetPersistentWWWFilePath(filePath) end
+
+---False for a folder.
+---@param filePath string
+---@return boolean
+function GameFrameWork.PersistentFileUtil.IsExistFile(filePath) end
+
+---A file, or a folder with all that it holds, but never the root. A failure is logged.
+---@param filePath string
+function GameFrameWork.PersistentFileUtil.DeleteFile(filePath) end
+
+---As UTF-8 text, without its byte-order mark.
+---@param filePath string
+---@return string
+function GameFrameWork.PersistentFileUtil.ReadFile(filePath) end
+
+---@param filePath string
+---@return string
+function GameFrameWork.PersistentFileUtil.ReadFileByte(filePath) end
+
+---The same for `len` of the bytes, from `startIndex`.
+---@param filePath string
+---@param bytes string
+---@param startIndex integer
+---@param len integer
+---@return boolean
+function GameFrameWork.PersistentFileUtil.WriteFileStream(filePath, bytes, startIndex, len) end
+
+---The bytes as they are. Makes the missing folders.
+---@param filePath string
+---@param fileData string
+---@return boolean
+function GameFrameWork.PersistentFileUtil.WriteFile(filePath, fileData) end
+
+---The text behind a byte-order mark. The folder must exist.
+---@param path string
+---@param fileData string
+---@return boolean
+function GameFrameWork.PersistentFileUtil.WriteTextFile(path, fileData) end
+
+---Drops a leading byte-order mark, unless nothing follows it.
+---@param bytes string
+---@return string
+function GameFrameWork.PersistentFileUtil.CleanUTF8Bom(bytes) end
+
+---32 upper-case hexadecimal digits; the empty text when the file cannot be read. `path` is absolute.
+---@param path string
+---@return string
+function GameFrameWork.PersistentFileUtil.GetFileMD5(path) end
+
+---Measures the echo time to the game server in series of 91 probes, for as long as the game runs.
+---@class GameFrameWork.PingManager : Host.Component
+---@field instance GameFrameWork.PingManager? # (static) (read-only) The latest one created.
+---@field TIMEOUT number # (static) After this many ticks of 100 ns an unanswered probe is lost.
+---@field ipAllString string # (read-only) Every address of the server's name, joined by "|".
+---@field updateTime number # The ticks of 100 ns between two steps of a series.
+---@field allPing string # The times of the last finished series, joined by "|".
+---@field cacheList Host.List?
+GameFrameWork.PingManager = {}
+
+---Starts probing the name's first IPv4 address; once there is one, it stays. Blocks while the name is resolved, and
+---throws `Error` when that fails.
+---@param serverIp string
+function GameFrameWork.PingManager:StartGetIp(serverIp) end
+
+---The address to go over to after a series without any answer.
+---@param extraIp string
+function GameFrameWork.PingManager:InitExtraIP(extraIp) end
+
+---A spare record, or a new one.
+---@return GameFrameWork.PingVO?
+function GameFrameWork.PingManager:GetPingVO() end
+
+---Moves the records, reset, to `cacheList`.
+---@param list Host.List?
+function GameFrameWork.PingManager:DestroyPingList(list) end
+
+---The result of one echo probe.
+---@class GameFrameWork.PingVO : Host.Object
+---@field ip string
+---@field time integer # In milliseconds, or `kLost`.
+local PingVO = {}
+
+function PingVO:Init() end
+
+---@return string
+function PingVO:ToUploadString() end
+
+---@return boolean
+function PingVO:isPingOut() end
+
+---Base of the plain objects that `PoolManager` keeps for reuse.
+---@class GameFrameWork.PoolData : Host.Object
+---@overload fun(): GameFrameWork.PoolData
+---@field isRemove boolean # (read-only) True once released; the pool never takes it again.
+GameFrameWork.PoolData = {}
+
+---The object is being handed out.
+function GameFrameWork.PoolData:Init() end
+
+---The object is being returned to the pool.
+function GameFrameWork.PoolData:Destory() end
+
+---The pool will not keep the object.
+function GameFrameWork.PoolData:RemoveFromMemory() end
+
+---Base of components whose objects are reused. Their owners, such as the grids, keep them; `PoolManager` does not.
+---@class GameFrameWork.PoolGameObjectData : Host.Component
+GameFrameWork.PoolGameObjectData = {}
+
+---@return string
+function GameFrameWork.PoolGameObjectData:DataName() end
+
+---The object is being handed out for this datum.
+---@param data any
+function GameFrameWork.PoolGameObjectData:Init(data) end
+
+---The object is being put aside.
+function GameFrameWork.PoolGameObjectData:Destory() end
+
+---Gives the renderers on and below its object a depth among the widgets of a panel, and that panel's clipping. Their
+---shaders read the clipping through PanelClip.glsl.
+---@class GameFrameWork.RenderQueueManage : Host.Component
+---@field panel UIPanel?
+---@field depth integer # It is drawn behind the widgets of this depth and of greater ones.
+---@field drawCallID integer # The draw call that it was last put in front of.
+---@field isSharedMaterial boolean # When false it works on copies, so that its queue and clipping do not leak into shared materials.
+GameFrameWork.RenderQueueManage = {}
+
+---Registers anew with `panel` or, when that is not set, with the nearest one.
+function GameFrameWork.RenderQueueManage:RefreshPanel() end
+
+---Orders the renderers by `baseOrder` + `depth` instead.
+---@param baseOrder? integer
+function GameFrameWork.RenderQueueManage:SetUGUISortingOrder(baseOrder) end
+
+---The panel hands it its render queue.
+---@param renderQueue integer
+function GameFrameWork.RenderQueueManage:FillDrawCall(renderQueue) end
+
+---Replaces the collected materials.
+---@param materials Host.Material[]
+function GameFrameWork.RenderQueueManage:SetRenderMaterials(materials) end
+
+---Collects the materials again, and sets the sorting order of their renderers to 0.
+function GameFrameWork.RenderQueueManage:refreshRenderQueue() end
+
+---Image helpers for the scripts. Main thread only.
+---@class GameFrameWork.RenderTexureUtils
+---@field CurShader Host.Shader? # (static) Found by `ShaderName` on first use, unless one has been set.
+---@field DownSampleNum integer # (static) How often the image's sides are halved, from 0 to 30.
+---@field BlurSpreadSize number # (static) In pixels of the source.
+---@field BlurIterations integer # (static)
+---@field material Host.Material? # (static) (read-only) Made from `CurShader` on first use.
+GameFrameWork.RenderTexureUtils = {}
+
+---A temporary texture with the shrunk and blurred image; the caller releases it.
+---@param sourceTexture Host.RenderTexture
+---@return Host.RenderTexture?
+function GameFrameWork.RenderTexureUtils.BlurRenderTexure(sourceTexture) end
+
+---Lays `target` over `source` by its alpha; only an opaque colour changes the alpha of `source`, and an alpha above
+---1 changes nothing. Throws `Error` when `target` is the shorter.
+---@param source Host.Color[]
+---@param target Host.Color[]
+---@return Host.Color[]
+function GameFrameWork.RenderTexureUtils.DoColor(source, target) end
+
+---Where a download queue stands after a file has been installed.
+---@class GameFrameWork.ResCompleteVO : Host.Object
+---@overload fun(arg1: boolean, all: integer): GameFrameWork.ResCompleteVO
+---@field allRes integer
+---@field isEnd boolean
+GameFrameWork.ResCompleteVO = {}
+
+---The scripts' way to the hot update: a quick check, a full check, and the run that installs what the full check
+---found. `resIP` is the server's base address; without one, or without bundles, there is never anything to update.
+---See docs/update-protocol.md. Main thread only.
+---@class GameFrameWork.ResManager : Host.Object
+---@field instance GameFrameWork.ResManager # (static) (read-only)
+---@field resIPAddress string # The server's base address, ending in "/". On-demand downloads use it too.
+GameFrameWork.ResManager = {}
+
+---Gives up a running update, and forgets its callbacks and what there was to download.
+function GameFrameWork.ResManager:Init() end
+
+---Asks whether the server has a newer version, and stores nothing. The size is always 0.
+---@param resIP string
+---@param completeAction? function
+---@param errorAction? function
+function GameFrameWork.ResManager:CheckServerVersion(resIP, completeAction, errorAction) end
+
+---Works out what to download and to delete. A failure raises "GAME_UPDATE_ERROR" in place of the answer.
+---@param resIP string
+---@param action? function
+function GameFrameWork.ResManager:HasServerResfresh(resIP, action) end
+
+---Brings the install to the version of the last full check, giving up a run that is under way. After downloads,
+---`completeBack` comes two seconds of game time late. A failure also opens an alert, which restarts the game.
+---@param resIP string
+---@param completeBack? function
+---@param processBack? function
+---@param errorBack? function
+function GameFrameWork.ResManager:StartVersionResfresh(resIP, completeBack, processBack, errorBack) end
+
+---Records by their resource path, in the order in which the paths were first added. One thread at a time may use it.
+---@class GameFrameWork.ResMap : Host.Object
+---@field Count integer # (read-only)
+---@field Keys Host.List? # (read-only) A read-only list of the paths, which follows later changes.
+---@field Values GameFrameWork.ResVO[] # (read-only)
+---@field [string] GameFrameWork.ResVO? # (read-only)
+local ResMap = {}
+
+---@param path string
+---@return boolean
+function ResMap:ContainsKey(path) end
+
+---One installable resource: a bundle or a loose file. Lists, queues and threads share it. Any thread may read the
+---fields; the functions that look at the disk or at the version time are for the main thread.
+---@class GameFrameWork.ResVO : Host.Object
+---@field name string # (read-only) The resource path, which is the record's key in every list.
+---@field isZip boolean # (read-only) Stored as one LZ4 block. A loose file is so only in the app package.
+---@field dynamic boolean # (read-only) Fetched on demand only.
+---@field guidName string # (read-only) A bundle's name on the server and in the manifest: "4f1c_9a8b.assetbundles", or "ABAsset_100000005".
+---@field isCustomAsset boolean # (read-only) True for a loose file.
+---@field size integer # (read-only) In bytes.
+---@field md5 string # (read-only) Of the decoded content, in upper case.
+---@field abHashStr string # (read-only) Differs when the content does. For a loose file, `md5`.
+---@field writeVersionNow boolean
+---@field isUpdateCurVersioConfig boolean
+---@field realPath string # (read-only) The local path that loaders open: the installed file, or else the packaged one unless that is compressed. It is kept until `ClearRealPathCache`.
+---@field isPersistentFile boolean # (read-only) Whether the file is installed. False for as long as `realPath` is the packaged file.
+---@field isStreamingFile boolean # (read-only) Whether the app package holds the file.
+---@field wwwPath string # (read-only) The file's name on the server.
+---@field pathGuid string # (read-only) A bundle's path under a storage root: that of its compressed copy when it `isZip`.
+local ResVO = {}
+
+function ResVO:ClearRealPathCache() end
+
+---The name of the open bundle: `guidName` before its first ".".
+---@return string
+function ResVO:GetBundleName() end
+
+---Shows a text with the markup that RichMarkup.h lists, within a fixed width. It is made of pooled child labels and
+---sprites that hang from its top left. A change to its fields shows with the next text.
+---@class GameFrameWork.RichLabel : UIWidget
+---@field text string
+---@field fontHeight integer # (read-only)
+---@field lastLineWidth integer # (read-only) 0 when the text's last line is not shown.
+---@field fontSize integer # Also the least height of a line.
+---@field gap integer # Between lines.
+---@field maxLine integer # -1 shows all lines.
+---@field curWidth integer # The width at which lines are broken.
+---@field labelWidget integer # The depths of the text and of the emoji.
+---@field iconWidget integer
+---@field textColor Host.Color # Outside colour markup.
+---@field mEffectStyle integer # 0 for none, 1 for an outline, 2 for a shadow. It and the next three reach only the labels made from then on.
+---@field mEffectColor Host.Color
+---@field mFloatSpacingX number # Only together with an effect.
+---@field mFloatSpacingY number
+---@field uiFont UIFont?
+---@field uiAtlas UIAtlas?
+---@field iconHeight integer # When above 0, the size of every emoji; text then hangs from the top of its line instead of standing on its bottom.
+GameFrameWork.RichLabel = {}
+
+---Lays the text out at once. Links are underlined and clickable only with an `addInfo`, which their handlers get.
+---@param value string?
+---@param addInfo? any
+function GameFrameWork.RichLabel:SetText(value, addInfo) end
+
+---@param arg1 string?
+---@param arg2? any
+function GameFrameWork.RichLabel:SetTextWithParam(arg1, arg2) end
+
+---Sets `curWidth`; 0 or less stands for 20.
+---@param value integer
+function GameFrameWork.RichLabel:SetWidth(value) end
+
+---@return integer
+function GameFrameWork.RichLabel:GetHeight() end
+
+---@return integer
+function GameFrameWork.RichLabel:GetWidth() end
+
+---Including those beyond `maxLine`.
+---@return integer
+function GameFrameWork.RichLabel:GetLineNum() end
+
+---@param width integer
+---@return boolean
+function GameFrameWork.RichLabel:GetOverLastLineWidth(width) end
+
+---What all rich labels share: the markup's patterns, the scripts' replacements and link handlers, the base data's
+---colours and emoji, measuring, and the caches. Main thread only.
+---@class GameFrameWork.RichLabelManager : Host.Object
+---@overload fun(): GameFrameWork.RichLabelManager
+---@field intance GameFrameWork.RichLabelManager # (static) (read-only)
+---@field labelObj Host.SceneObject? # The hidden measuring label; made when it is needed.
+---@field colorReg string # (static)
+---@field colorEndReg string # (static)
+---@field linkReg string # (static) The groups are the id with its closing parenthesis, and the text.
+---@field linkStarReg string # (static)
+---@field linkEndReg string # (static)
+---@field emojReg string # (static)
+---@field brReg string # (static)
+---@field nReg string # (static)
+---@field sharpReg string # (static)
+---@field widgetCodeReg string # (static)
+GameFrameWork.RichLabelManager = {}
+
+---@param key string
+---@param arg2 function?
+function GameFrameWork.RichLabelManager:RegisterTransKeyValues(key, arg2) end
+
+---Applies the replacements in the order they were registered, each again while its key is left, 31 times at most.
+---@param value string
+---@param info? any
+---@return string
+function GameFrameWork.RichLabelManager:TransString(value, info) end
+
+---@param key string
+---@param handler function?
+function GameFrameWork.RichLabelManager:RegisterLinkKeyHandler(key, handler) end
+
+---@param key string
+---@param dataObj string?
+---@param clicked Host.SceneObject?
+---@param addInfo any
+function GameFrameWork.RichLabelManager:SendLinkKeyHandler(key, dataObj, clicked, addInfo) end
+
+---The id may be a whole tag. White when the base data lacks it.
+---@param id string
+---@return string
+function GameFrameWork.RichLabelManager:GetColorById(id) end
+
+---@param defaultColor Host.Color
+---@return string
+function GameFrameWork.RichLabelManager:ColorToColorString(defaultColor) end
+
+---Turns the colour and line-break markup of a plain label into its own codes. The object needs an `ExtendLabel`.
+---@param labelObject Host.SceneObject
+function GameFrameWork.RichLabelManager:ForMatColor(labelObject) end
+
+---Removes the formatting codes of plain labels.
+---@param value string
+---@return string
+function GameFrameWork.RichLabelManager:FormatWidgetCode(value) end
+
+---Removes the colour markup: the first 21 tags of each kind, wherever they occur.
+---@param value string
+---@return string
+function GameFrameWork.RichLabelManager:FormatColorCode(value) end
+
+---Empty on a miss.
+---@param text string
+---@param textWidth integer
+---@param fontSize? integer
+---@param font? UIFont
+---@param iconHeight? integer
+---@return GameFrameWork.RichLineMap?
+function GameFrameWork.RichLabelManager:GetStringMapFromCache(text, textWidth, fontSize, font, iconHeight) end
+
+---Does nothing once the cache holds 201 layouts.
+---@param text string
+---@param lineMap GameFrameWork.RichLineMap?
+---@param textWidth integer
+---@param fontSize? integer
+---@param font? UIFont
+---@param iconHeight? integer
+function GameFrameWork.RichLabelManager:AddStringToCache(text, lineMap, textWidth, fontSize, font, iconHeight) end
+
+---The width of a text on one line. Without a font, in the default typeface.
+---@param value string
+---@param fontSize integer
+---@param font? UIFont
+---@return integer
+function GameFrameWork.RichLabelManager:GetTextWidth(value, fontSize, font) end
+
+function GameFrameWork.RichLabelManager:ClearAllCache() end
+
+---Also forgets the link handlers.
+function GameFrameWork.RichLabelManager:ClearAll() end
+
+---Labels and the cache share it, so it does not change once it is made.
+---@class GameFrameWork.RichLineMap : Host.Object
+---@field Count integer # (read-only)
+
+---Copies between JSON trees, hash tables, lists and described objects, by member name. A missing argument is logged
+---and nothing is done. A value that does not fit, is nested beyond `kMaxNesting` or contains itself throws `Error`;
+---what was copied before stays.
+---@class GameFrameWork.SamePropertyObjectUtil : Host.Object
+---@overload fun(): GameFrameWork.SamePropertyObjectUtil
+GameFrameWork.SamePropertyObjectUtil = {}
+
+---Numbers and bools are written bare, none as "", and an object as its public fields that are not none.
+---@param origin any
+---@return GameFrameWork.JSONNode?
+function GameFrameWork.SamePropertyObjectUtil.CopyObjToJson(origin) end
+
+---@param origin Hashtable?
+---@return GameFrameWork.JSONNode?
+function GameFrameWork.SamePropertyObjectUtil.HashtableToJson(origin) end
+
+---@param origin ArrayList?
+---@return GameFrameWork.JSONNode?
+function GameFrameWork.SamePropertyObjectUtil.ArrayToJson(origin) end
+
+---Merges into the tables and lists that `target` already holds. A whole number becomes a 32-bit integer if it can,
+---and else a 64-bit one or, with `isLongToString`, its text.
+---@param origin GameFrameWork.JSONNode?
+---@param target Hashtable?
+---@param isLongToString? boolean
+function GameFrameWork.SamePropertyObjectUtil.CopyJsonToHashtable(origin, target, isLongToString) end
+
+---Fills a hash table, a list (index by index), or an object's public members.
+---@param origin GameFrameWork.JSONNode?
+---@param target any
+---@param isLongToString? boolean
+function GameFrameWork.SamePropertyObjectUtil.CopyJsonValue(origin, target, isLongToString) end
+
+---Sets the public members that the keys name, converting between numbers, bools and texts.
+---@param origin Hashtable?
+---@param target any
+function GameFrameWork.SamePropertyObjectUtil.CopyHashtableToLO(origin, target) end
+
+---A deep copy of tables, lists and records. What the original shares within itself, the copy shares too. Throws
+---`Error` for anything else, such as a function or a scene object.
+---@param origin any
+---@return any
+function GameFrameWork.SamePropertyObjectUtil.CloneObject(origin) end
+
+---See `StringUtil::GetStringForBytes`.
+---@param str string
+---@return string?
+function GameFrameWork.SamePropertyObjectUtil.GetStringForBytes(str) end
+
+---@class GameFrameWork.SceneObjectUtil : Host.Object
+---@overload fun(): GameFrameWork.SceneObjectUtil
+GameFrameWork.SceneObjectUtil = {}
+
+---Every object from `root` down, inactive ones too, by its name. Of two with one name, the later in the tree stays.
+---@param root Host.SceneObject
+---@return Hashtable?
+function GameFrameWork.SceneObjectUtil.GetNameObjHash(root) end
+
+---On a scene's camera: provides the backdrop's picture. When a window that needs one is about to open, or is shown,
+---`OutputRT` gets that window's still: the one it has, or else the camera's next image, shrunk and blurred. The still
+---is kept until the window closes or a lower window's still is wanted again.
+---@class GameFrameWork.ScreenshotsToRT : Host.Component
+---@field TextureWidth integer # The size of a still, in pixels.
+---@field TextureHeight integer
+---@field BlurMaterial Host.Material? # One or two passes that read "_BlurSize". Without it the still is only shrunk.
+---@field BlurSize integer # Each of the `BlurCount` iterations reaches `BlurSize` texels further than the one before.
+---@field BlurCount integer
+---@field OutputRT Host.RenderTexture? # What the backdrop displays.
+---@field ShowCount integer # (read-only) How many stills it holds.
+
+---A version list: the content of "Version.txt". A row that the text gives as null is empty here.
+---@class GameFrameWork.Serialization
+
+---The client's estimate of the game server's clock, and a tick that runs once a second. Main thread only.
+---@class GameFrameWork.ServerTimeManager : Host.Object
+---@field instance GameFrameWork.ServerTimeManager # (static) (read-only)
+---@field curTime number # (read-only) In milliseconds; 0 before the first update. All reads within one frame give the same value.
+---@field updateTime integer # Once the last update is more milliseconds old than this, "GAME_SERVER_TIME_UPDATE" asks the scripts for another.
+GameFrameWork.ServerTimeManager = {}
+
+---Takes the server's time in milliseconds. One of 0 or less only settles the pending request for it.
+---@param time number
+function GameFrameWork.ServerTimeManager:UpdateTime(time) end
+
+---Starts the tick, or starts it over.
+function GameFrameWork.ServerTimeManager:InitTime() end
+
+---Calls `action(parm)` in every tick from the next one on. It replaces what the key held.
+---@param key string
+---@param action function?
+---@param parm? any
+function GameFrameWork.ServerTimeManager:AddTimeCountEvent(key, action, parm) end
+
+---@param key string
+function GameFrameWork.ServerTimeManager:RemoveTimeCountEvent(key) end
+
+---For full-screen windows: the backdrop is shown while at least one of these is enabled. Scripts hear of it through
+---the event "FULL_SCREEN_WIN_CHANGE": true at the window manager's next step, false at once.
+---@class GameFrameWork.ShowScreenshotBG : Host.Component
+GameFrameWork.ShowScreenshotBG = {}
+
+---Sets the depth of the backdrop's panel, if it has one.
+---@param depth integer
+function GameFrameWork.ShowScreenshotBG:SetTextureDepth(depth) end
+
+---Gives a skeletal animation a depth among the widgets of a panel. It is not clipped.
+---@class GameFrameWork.SkeletonRenderQueueMgr : GameFrameWork.RenderQueueManage
+
+---Cycles the sprite renderer of its object through a row of sprites, while a camera sees it.
+---@class GameFrameWork.SpriteAnimator : Host.Component
+
+---The addresses of built-in storage: the read-only files inside the app package. They have the form of the platform
+---that `PredefineUtil::RELEASE_TYPE` names; `DiskPathOf` turns one into a path that can be opened.
+---@class GameFrameWork.StreamingFileUtil
+---@field STREAMING_WWW_ASSETS_PATH string # (static) The root for the web loader: "jar:file://" + package + "!/assets" on Android. Empty before `InitStreamPath`.
+---@field STREAMING_FILE_ASSETS_PATH string # (static) The root for direct file access.
+GameFrameWork.StreamingFileUtil = {}
+
+function GameFrameWork.StreamingFileUtil.InitStreamPath() end
+
+---@param filename string
+---@return string
+function GameFrameWork.StreamingFileUtil.GetWWWStreamFilePath(filename) end
+
+---@param filename string
+---@return string
+function GameFrameWork.StreamingFileUtil.GetStreamFileReadPath(filename) end
+
+---Whether the app package lists the file.
+---@param filename string
+---@return boolean
+function GameFrameWork.StreamingFileUtil.IsExistFile(filename) end
+
+---Unix times as dates, durations as texts, and this frame's copy of the clock.
+---@class GameFrameWork.TimeUtil
+---@field unscaledTime number # (static) In seconds. The boot component sets both at the start of every frame; any thread may read them.
+---@field timeScale number # (static)
+---@field ORIGIN_TIME Host.DateTime # (static) (read-only)
+GameFrameWork.TimeUtil = {}
+
+---Whole seconds since `ORIGIN_TIME`, with no regard to time zones.
+---@param curDate Host.DateTime
+---@return integer
+function GameFrameWork.TimeUtil.CurTimeSeconds(curDate) end
+
+---@param seconds integer
+---@return Host.DateTime
+---@overload fun(year: integer, month: integer, day: integer): integer
+function GameFrameWork.TimeUtil.CreatUtcServerTime(seconds) end
+
+---In the device's time zone.
+---@param seconds integer
+---@return Host.DateTime
+function GameFrameWork.TimeUtil.CreatServerTime(seconds) end
+
+---"25:01:01"
+---@param seconds integer
+---@param splitor string
+---@return string
+function GameFrameWork.TimeUtil.TimeToHHMMSS(seconds, splitor) end
+
+---"1501:01"
+---@param seconds integer
+---@param splitor string
+---@return string
+function GameFrameWork.TimeUtil.TimeToMMSS(seconds, splitor) end
+
+---"1d 01:01:01", and without the days when there are none.
+---@param seconds integer
+---@param splitor string
+---@return string
+function GameFrameWork.TimeUtil.TimeToDDHHMMSS(seconds, splitor) end
+
+---"1d 1h 1m 1s ", from the largest unit that is reached, and without "0s ".
+---@param seconds integer
+---@return string
+function GameFrameWork.TimeUtil.TimeToDHMS(seconds) end
+
+---"1970-01-01 00:00:00"
+---@param seconds integer
+---@param isUtcTime boolean
+---@return string
+function GameFrameWork.TimeUtil.TimeToYMDHMS(seconds, isUtcTime) end
+
+---Offers the settings of a tween to the scripts as calls that can be chained: each applies one setting and gives the
+---tween back. A killed tween is left as it is.
+---@class GameFrameWork.TweenSettingManager : Host.Object
+---@overload fun(): GameFrameWork.TweenSettingManager
+---@field instance GameFrameWork.TweenSettingManager # (static) (read-only)
+GameFrameWork.TweenSettingManager = {}
+
+---@param tween Host.Tween
+---@param callback function?
+---@return Host.Tween
+function GameFrameWork.TweenSettingManager:OnComplete(tween, callback) end
+
+---@param tween Host.Tween
+---@param callback function?
+---@return Host.Tween
+function GameFrameWork.TweenSettingManager:OnKill(tween, callback) end
+
+---@param tween Host.Tween
+---@param callback function?
+---@return Host.Tween
+function GameFrameWork.TweenSettingManager:OnPause(tween, callback) end
+
+---@param tween Host.Tween
+---@param callback function?
+---@return Host.Tween
+function GameFrameWork.TweenSettingManager:OnPlay(tween, callback) end
+
+---@param tween Host.Tween
+---@param callback function?
+---@return Host.Tween
+function GameFrameWork.TweenSettingManager:OnRewind(tween, callback) end
+
+---@param tween Host.Tween
+---@param callback function?
+---@return Host.Tween
+function GameFrameWork.TweenSettingManager:OnStart(tween, callback) end
+
+---@param tween Host.Tween
+---@param callback function?
+---@return Host.Tween
+function GameFrameWork.TweenSettingManager:OnStepComplete(tween, callback) end
+
+---@param tween Host.Tween
+---@param callback function?
+---@return Host.Tween
+function GameFrameWork.TweenSettingManager:OnUpdate(tween, callback) end
+
+---The callback is not told which point was reached.
+---@param tween Host.Tween
+---@param callback function?
+---@return Host.Tween
+function GameFrameWork.TweenSettingManager:OnWaypointChange(tween, callback) end
+
+---`other` may be another tween.
+---@param tween Host.Tween
+---@param other Host.TweenParameters
+---@return Host.Tween
+function GameFrameWork.TweenSettingManager:SetAs(tween, other) end
+
+---@param tween Host.Tween
+---@param seconds number
+---@return Host.Tween
+function GameFrameWork.TweenSettingManager:SetDelay(tween, seconds) end
+
+---@param tween Host.Tween
+---@param id any
+---@return Host.Tween
+function GameFrameWork.TweenSettingManager:SetId(tween, id) end
+
+---@param tween Host.Tween
+---@param loops integer
+---@return Host.Tween
+function GameFrameWork.TweenSettingManager:SetLoops(tween, loops) end
+
+---@param tween Host.Tween
+---@param loops integer
+---@param type Host.LoopType
+---@return Host.Tween
+function GameFrameWork.TweenSettingManager:SetLoop(tween, loops, type) end
+
+---@param tween Host.Tween
+---@param target any
+---@return Host.Tween
+function GameFrameWork.TweenSettingManager:SetTarget(tween, target) end
+
+---@param tween Host.Tween
+---@param autoKill? boolean
+---@return Host.Tween
+function GameFrameWork.TweenSettingManager:SetAutoKill(tween, autoKill) end
+
+---@param tween Host.Tween
+---@param on? boolean
+---@return Host.Tween
+function GameFrameWork.TweenSettingManager:SetRecyclable(tween, on) end
+
+---@param tween Host.Tween
+---@param on? boolean
+---@return Host.Tween
+function GameFrameWork.TweenSettingManager:SetRelative(tween, on) end
+
+---@param tween Host.Tween
+---@param on? boolean
+---@return Host.Tween
+function GameFrameWork.TweenSettingManager:SetSpeedBased(tween, on) end
+
+---`overshoot` is also the amplitude of the elastic eases.
+---@param tween Host.Tween
+---@param ease Host.Ease
+---@param overshoot? number
+---@param period? number
+---@return Host.Tween
+---@overload fun(self: GameFrameWork.TweenSettingManager, tween: Host.Tween, ease: function?): Host.Tween
+---@overload fun(self: GameFrameWork.TweenSettingManager, tween: Host.Tween, ease: Host.AnimationCurve): Host.Tween
+function GameFrameWork.TweenSettingManager:SetEase(tween, ease, overshoot, period) end
+
+---@param tween Host.Tween
+---@param isIndependent boolean
+---@return Host.Tween
+---@overload fun(self: GameFrameWork.TweenSettingManager, tween: Host.Tween, isIndependent: Host.UpdateType): Host.Tween
+---@overload fun(self: GameFrameWork.TweenSettingManager, tween: Host.Tween, type: Host.UpdateType, isIndependent: boolean): Host.Tween
+function GameFrameWork.TweenSettingManager:SetUpdate(tween, isIndependent) end
+
+---Moves the target through points of its parent's space. It gives the new tween's id, which is none.
+---@param target Host.Transform
+---@param path Host.Vector3[]
+---@param duration number
+---@param pathType? Host.PathType
+---@param pathMode? Host.PathMode
+---@param resolution? integer
+---@return any
+function GameFrameWork.TweenSettingManager:DOLocalPath(target, path, duration, pathType, pathMode, resolution) end
+
+---The named page controllers of a window. Selecting a page has the `UIControllerItem`s bound to that controller show
+---their widgets in the state they keep for it. Of several controllers of one name the first counts, and an unknown
+---name is ignored.
+---@class GameFrameWork.UIController : Host.Component
+---@field controllerList Host.List?
+GameFrameWork.UIController = {}
+
+---@param keyName string
+---@param index integer
+function GameFrameWork.UIController:SetControllerIndex(keyName, index) end
+
+---Applies the selected page again.
+---@param keyName string
+function GameFrameWork.UIController:RefreshController(keyName) end
+
+---The handles are made at the first call, and here the last of one name counts. Empty for an unknown name.
+---@param keyName string
+---@return GameFrameWork.UIControllerOper?
+function GameFrameWork.UIController:GetController(keyName) end
+
+---Binds the items below it that name this component, and applies every selected page.
+function GameFrameWork.UIController:PrepareAll() end
+
+---Base of the components that put their object into one state for each page of a controller. This class does nothing;
+---UIControllerItemKinds.h has those that do.
+---@class GameFrameWork.UIControllerItem : Host.Component
+
+---@class GameFrameWork.UIControllerItem_ButtonEnabled : GameFrameWork.UIControllerItem
+
+---@class GameFrameWork.UIControllerItem_Position : GameFrameWork.UIControllerItem
+
+---@class GameFrameWork.UIControllerItem_Size : GameFrameWork.UIControllerItem
+
+---@class GameFrameWork.UIControllerItem_SpriteName : GameFrameWork.UIControllerItem
+
+---@class GameFrameWork.UIControllerItem_Visiblity : GameFrameWork.UIControllerItem
+
+---@class GameFrameWork.UIControllerItem_WidgetColor : GameFrameWork.UIControllerItem
+
+---@class GameFrameWork.UIControllerItem_XUILocalizeKeyName : GameFrameWork.UIControllerItem
+
+---The scripts' handle of one controller. Selecting through it moves the items but not the controller's own page.
+---@class GameFrameWork.UIControllerOper : Host.Object
+---@field name string
+---@field selectedIndex integer
+GameFrameWork.UIControllerOper = {}
+
+function GameFrameWork.UIControllerOper:Dispose() end
+
+---One controller of a `UIController`.
+---@class GameFrameWork.UIControllerPiece
+---@field name string
+---@field desc string[] # The names of the pages.
+---@field selectedIndex integer
+---@field itemList Host.List?
+
+---Names one use of a component template in a window.
+---@class GameFrameWork.UISrcTemplateData : Host.Object
+
+---Places the children in a row or a column, at the sizes that it is told.
+---@class GameFrameWork.UITableSimple : UILayout
+---@field arrangement GameFrameWork.UITableSimple.Arrangement
+---@field sizeList number[]? # In layout order. Children beyond its end stay where they are.
+---@field Tag number # The gap after each child.
+---@field totalSize number # The sum of the sizes that were last used, without the gaps.
+GameFrameWork.UITableSimple = {}
+
+---It counts from the next layout on.
+---@param sizes number[]?
+function GameFrameWork.UITableSimple:SetSizeList(sizes) end
+
+---@enum GameFrameWork.UITableSimple.Arrangement
+GameFrameWork.UITableSimple.Arrangement = {
+  Horizontal = 0,
+  Vertical = 1,
+  CellSnap = 2,
+}
+
+---On a reusable component template.
+---@class GameFrameWork.UITemplate : Host.Component
+
+---@class GameFrameWork.UITemplateControler : Host.Component
+
+---What one object of a window takes from its component template, and what the window may override.
+---@class GameFrameWork.UITemplateItemMeta : Host.Object
+
+---Which component templates a window is built from. It is data for authoring tools; the running game does not read it.
+---@class GameFrameWork.UITemplateWindowMeta : Host.Asset
+
+---A scroll list of any length along one axis. Only the data in view, and `moreItem` more on each side, have an item;
+---items that leave that window are reused. Data are told apart by identity, and each may stand in the list once.
+---
+---Its object has a box collider, the parent a `UIAnchor`, and the grandparent the scroll view and its clipping panel.
+---The scripts fill the items through handlers:
+---
+---    SetData(items, data, posTables)     required: the whole window, in order, after each layout of it
+---    CalSize(datum, item)                required unless the size is fixed: {width, height}, asked once a datum
+---    RemoveItem(items, items)            those that have just left the window
+---    Refresh(items, data, posTables)     for `RefreshAllItem`
+---    InitComplete([InitCompleteParam])   after the first layout
+---    TopHandler(grid, distance)          scrolled beyond the start
+---    BottomHandler(grid, distance)       scrolled until the end has left the view
+---    DragStarted(grid), StoppedMoving(grid)
+---
+---A layout that is asked for in the middle of another follows in the next frame; by "SetData", the other is over.
+---@class GameFrameWork.VirtualGrid : Host.Component
+---@field moreItem integer
+local VirtualGrid = {}
+
+---@param arg1 string
+---@param arg2 any
+function VirtualGrid:RegisterMethod(arg1, arg2) end
+
+---@param arg1 Host.SceneObject?
+function VirtualGrid:initGameObjGrid(arg1) end
+
+---@param arg1 Host.Transform?
+---@param arg2 Host.Vector3
+function VirtualGrid:SetDestroyInfo(arg1, arg2) end
+
+---@param arg1 any
+---@param arg2? boolean
+function VirtualGrid:SetData(arg1, arg2) end
+
+function VirtualGrid:ClearData() end
+
+function VirtualGrid:ResetSize() end
+
+function VirtualGrid:UpdateItem() end
+
+---@param arg1 GameFrameWork.CustomGridItem[]
+function VirtualGrid:RemoveItem(arg1) end
+
+---@param arg1 GameFrameWork.CustomGridItem[]
+---@param arg2 any[]
+---@param arg3 any[]
+function VirtualGrid:SetAllItemData(arg1, arg2, arg3) end
+
+function VirtualGrid:RefreshAllItem() end
+
+function VirtualGrid:RemoveFromStage() end
+
+---@return Host.Vector2
+function VirtualGrid:GetScrollViewInfo() end
+
+---@return GameFrameWork.CustomGridPosVO[]
+function VirtualGrid:GetPosListByLua() end
+
+---The placeholder on a sprite that waits for its atlas. Its child "sign", a widget, appears when the wait grows long.
+---One that `WebUIAtlasManager` has not made itself, such as the copy in a copied window, is destroyed in the late
+---step.
+---@class GameFrameWork.WebLoadingUI : Host.Component
+---@field startTime number # When the wait began, in milliseconds of the server clock.
+---@field Open boolean # Whether the sign may be shown at all.
+---@field lessTime number # Milliseconds of waiting before it is.
+---@field uiWidth integer # (read-only) Of the sign, at creation.
+---@field state integer
+GameFrameWork.WebLoadingUI = {}
+
+---Starts the wait afresh, with the sign hidden.
+function GameFrameWork.WebLoadingUI:DoShow() end
+
+---Shows the sign if it is due, and otherwise hides it.
+function GameFrameWork.WebLoadingUI:CheckShow() end
+
+function GameFrameWork.WebLoadingUI:Hide() end
+
+---Loads the materials of atlases that are shipped without them, and puts placeholders on the sprites that wait
+---meanwhile. Main thread only.
+---@class GameFrameWork.WebUIAtlasManager : Host.Object
+---@field instance GameFrameWork.WebUIAtlasManager # (static) (read-only)
+GameFrameWork.WebUIAtlasManager = {}
+
+---Whether a load is pending. One that has failed, or been dropped, is not.
+---@return boolean
+function GameFrameWork.WebUIAtlasManager:checkLoad() end
+
+---The template of the placeholders: an object with a `WebLoadingUI`. Without one, waiting sprites get none.
+---@param obj Host.SceneObject?
+function GameFrameWork.WebUIAtlasManager:SetObject(obj) end
+
+---Gives `callBack` the asset and `param`: at once when it is loaded, otherwise after a download in the back queue if
+---need be. The asset's bundle becomes a dependency of the one at the atlas's `assetsPath`. There is no call for an
+---asset that fails to load, or to an atlas that is gone.
+---@param path string
+---@param callBack function?
+---@param targetObject UIAtlas?
+---@param param any
+function GameFrameWork.WebUIAtlasManager:GetRes(path, callBack, targetObject, param) end
+
+---Links the bundles that could not be linked when their material arrived; what still cannot is logged and dropped.
+function GameFrameWork.WebUIAtlasManager:CheckUnLoad() end
+
+---For a sprite that has a placeholder already, its wait starts afresh.
+---@param target UISprite
+function GameFrameWork.WebUIAtlasManager:AddSprite(target) end
+
+---@param target UISprite?
+function GameFrameWork.WebUIAtlasManager:RemoveSprite(target) end
+
+---Lets the sprite's placeholder go if its atlas is ready, and otherwise updates the sign.
+---@param target UISprite
+function GameFrameWork.WebUIAtlasManager:CheckSprite(target) end
+
+---From the pool, or else a copy of the template; empty without either.
+---@return GameFrameWork.WebLoadingUI?
+function GameFrameWork.WebUIAtlasManager:GetUI() end
+
+---Pools the placeholder. With `dispose`, or when the pool is full, it is destroyed instead.
+---@param ui GameFrameWork.WebLoadingUI
+---@param dispose? boolean
+function GameFrameWork.WebUIAtlasManager:Recovery(ui, dispose) end
+
+---@param ui GameFrameWork.WebLoadingUI
+function GameFrameWork.WebUIAtlasManager:AddCloneTest(ui) end
+
+---Has the next late step look at it. False when that was so already.
+---@param ui GameFrameWork.WebLoadingUI
+---@return boolean
+function GameFrameWork.WebUIAtlasManager:AddToCheck(ui) end
+
+---@param ui GameFrameWork.WebLoadingUI?
+function GameFrameWork.WebUIAtlasManager:RemoveLoopCheck(ui) end
+
+---The late step of every frame: clears placeholders away, and has the atlases whose material arrived redrawn.
+function GameFrameWork.WebUIAtlasManager:LoopCheck() end
+
+---Forgets the template and the loads under way, and destroys every placeholder.
+function GameFrameWork.WebUIAtlasManager:DestroyAll() end
+
+---A component that templates may carry. It has no behaviour: `WinsManager::CheckDispose` disposes the windows.
+---@class GameFrameWork.WinDisposeManager : Host.Component
+
+---Base of every window: the component on the root of a window's template. `WinsManager` calls its virtual operations;
+---an override calls the base's first.
+---@class GameFrameWork.Windows : Host.Component
+---@field hash Hashtable? # The window's objects by name. Of two with one name, the later in the tree.
+---@field panelList Host.List?
+---@field layerType Host.SceneObject? # The root of its layer.
+---@field winName string # Its key: the resource path of its template.
+---@field winId integer # Its serial number.
+---@field activeTime number # When it was last opened or shown, in unscaled seconds; 0 while closed.
+---@field removeTime number # When it was last closed, in milliseconds of the server clock.
+---@field winDepth integer
+---@field keepTime number # How many milliseconds it is kept for reuse once closed; -1 for ever.
+---@field openForzen number # How many seconds the manager's queue waits after it opens on the UI or TOP_UI layer.
+---@field delayClose number # Seconds from the beginning of its close to the close itself.
+---@field WinUpdateId integer
+---@field needReshDepth boolean # (read-only) Whether the panel list has changed since the last `SortWin`.
+---@field isShow boolean # (read-only)
+---@field isAlive boolean # (read-only) True from its open to its close.
+GameFrameWork.Windows = {}
+
+---Call it after adding or removing panels.
+function GameFrameWork.Windows:RefreshPanelList() end
+
+---Any object of the window by its name, as it was at creation; empty when there is none.
+---@param name string
+---@return Host.SceneObject?
+function GameFrameWork.Windows:getChild(name) end
+
+---Once, when it has been registered.
+function GameFrameWork.Windows:InitWins() end
+
+function GameFrameWork.Windows:SetAliveTrue() end
+
+---At every open, also of a window that is open.
+---@param obj any
+---@param openParam any
+function GameFrameWork.Windows:OpenWins(obj, openParam) end
+
+function GameFrameWork.Windows:OpenWinsEffectComplete() end
+
+---@param updateType string
+---@param data any
+function GameFrameWork.Windows:GUpdateWins(updateType, data) end
+
+---@param winUpdateId integer
+---@param cmd integer
+---@param data any
+function GameFrameWork.Windows:UpdateWins(winUpdateId, cmd, data) end
+
+function GameFrameWork.Windows:RealShowWin() end
+
+function GameFrameWork.Windows:RealHideWin() end
+
+---@param param any
+function GameFrameWork.Windows:ShowWin(param) end
+
+---@param param any
+function GameFrameWork.Windows:HideWin(param) end
+
+---After an open from the closed state, and when a closed window is shown.
+function GameFrameWork.Windows:AddEvent() end
+
+function GameFrameWork.Windows:Recall() end
+
+---At the close of an open window, before `Remove`.
+function GameFrameWork.Windows:RemoveEvent() end
+
+---The close begins, in a window with a `delayClose`. `DelayRemoveComplete` follows after that time, unless the
+---window is opened again first.
+---@param closeParam any
+function GameFrameWork.Windows:DelayRemove(closeParam) end
+
+---@param closeParam any
+function GameFrameWork.Windows:DelayRemoveComplete(closeParam) end
+
+---@param closeParam any
+function GameFrameWork.Windows:Remove(closeParam) end
+
+---Just before its object is destroyed.
+function GameFrameWork.Windows:Dispose() end
+
+---Gives the root's panel that depth, and the others, in their present order, steps of 10 above it.
+---@param depth integer
+function GameFrameWork.Windows:SortWin(depth) end
+
+---Opens, shows, hides, closes and disposes every window, and tells each step on the event bus. A window's key is the
+---resource path of its template; a layer is a root of `LayerManager`. Queued operations are carried out one a frame,
+---in order, and a closed window is kept for reuse until its keep time is over. Main thread only.
+---@class GameFrameWork.WinsManager : Host.Object
+---@field instance GameFrameWork.WinsManager # (static) (read-only)
+---@field closeCamera boolean # The backdrop sets it when a full-screen window covers the scene.
+GameFrameWork.WinsManager = {}
+
+---The pump: carries out one queued operation. The boot component calls it every frame.
+function GameFrameWork.WinsManager:Update() end
+
+---Turns a set `closeCamera` into the event "FULL_SCREEN_WIN_CHANGE".
+function GameFrameWork.WinsManager:CheckCamera() end
+
+---`back` gets the window once it is open. Throws `Error` for the empty key.
+---@param key string
+---@param layer Host.SceneObject?
+---@param data? any
+---@param back? function
+---@param openParam? any
+function GameFrameWork.WinsManager:OpenWin(key, layer, data, back, openParam) end
+
+---Loads the template when there is no such window yet. Dropped while that key is loading.
+---@param key string
+---@param layer Host.SceneObject?
+---@param data? any
+---@param back? function
+---@param openParam? any
+---@overload fun(self: GameFrameWork.WinsManager, key: Host.SceneObject?, layer: string, data: Host.SceneObject?, back?: any, openParam?: any)
+function GameFrameWork.WinsManager:RealyOpenWin(key, layer, data, back, openParam) end
+
+---With `rightNowKill` the window is not kept: the next `CheckDispose` takes it.
+---@param key string
+---@param rightNowKill? boolean
+---@param closeParam? any
+function GameFrameWork.WinsManager:CloseWin(key, rightNowKill, closeParam) end
+
+---@param key string
+---@param rightNowKill? boolean
+---@param closeParam? any
+function GameFrameWork.WinsManager:RealyCloseWin(key, rightNowKill, closeParam) end
+
+---@param key string
+---@param param? any
+function GameFrameWork.WinsManager:ShowWin(key, param) end
+
+---@param key string
+---@param param? any
+function GameFrameWork.WinsManager:HideWin(key, param) end
+
+---Closes every window of the layer but those named, and gives them.
+---@param layer Host.SceneObject?
+---@param extraArray? any
+---@return ArrayList?
+function GameFrameWork.WinsManager:CloseWinType(layer, extraArray) end
+
+---Without those named; with `onlyOpening`, only those on screen.
+---@param layer Host.SceneObject?
+---@param extraArray? any
+---@param onlyOpening? boolean
+---@return ArrayList?
+function GameFrameWork.WinsManager:GetWindowsByLayer(layer, extraArray, onlyOpening) end
+
+---Whether the layer has a window on screen or on its way, other than those named.
+---@param layer Host.SceneObject?
+---@param exceptList? any
+---@return boolean
+function GameFrameWork.WinsManager:HasWinOpenInLayer(layer, exceptList) end
+
+---Disposes the closed windows that are due. Unless forced, it waits for a later call while atlases are loading.
+---@param force? boolean
+function GameFrameWork.WinsManager:CheckDispose(force) end
+
+---@param key string
+---@return boolean
+function GameFrameWork.WinsManager:WinIsTopInLayer(key) end
+
+---Open or closed; empty when there is none.
+---@param key string
+---@return GameFrameWork.Windows?
+function GameFrameWork.WinsManager:GetWin(key) end
+
+---@param key string
+---@return boolean
+function GameFrameWork.WinsManager:HasInstance(key) end
+
+---Whether the window is on screen, loading, or named by any queued operation.
+---@param key string
+---@return boolean
+function GameFrameWork.WinsManager:isWindowShowing(key) end
+
+---Disposes it, open or not. A second call does nothing.
+---@param window GameFrameWork.Windows
+function GameFrameWork.WinsManager:KillWin(window) end
+
+---Drops the queue and the loads under way, and closes and disposes every window.
+function GameFrameWork.WinsManager:KillAllWin() end
+
+---@param updateType string
+---@param obj any
+function GameFrameWork.WinsManager:updateAllWin(updateType, obj) end
+
+---@param winUpdateId integer
+---@param cmd integer
+---@param obj any
+function GameFrameWork.WinsManager:UpdateOneWins(winUpdateId, cmd, obj) end
+
+---Whether any of these windows is open.
+---@param keys any
+---@return boolean
+function GameFrameWork.WinsManager:CheckHasViewShow(keys) end
+
+---One table of texts, read on its first lookup. Main thread only.
+---
+---A table file has the header "KEY,language" and then a line "key,text" for each entry. Only the first comma of a line
+---counts, and a backslash followed by "n" is a line break. A file whose first line has no comma is read as
+---"key = text" lines instead, with "//" comments.
+---@class GameFrameWork.XLocalization : Host.Object
+local XLocalization = {}
+
+---The text of the key followed by " Mobile", else of the key, else the key itself. Nothing when the table could
+---not be read.
+---@param key string
+---@return string?
+function XLocalization:Get(key) end
+
+---The way to the texts in the player's language: one table for each module file. Main thread only.
+---
+---A replace stack holds one script table for each parameter of a text: `{value}`, or `{tableName, id, field}` for a
+---field of the base data. A table of another length is logged and skipped; anything else throws `Error`.
+---@class GameFrameWork.XLocalizationManager : Host.Object
+---@overload fun(): GameFrameWork.XLocalizationManager
+---@field instance GameFrameWork.XLocalizationManager # (static) (read-only)
+---@field mLocalDice Hashtable? # `XLocalization` by resource path.
+---@field replaceList string[] # The markers "[&0&]" to "[&10&]".
+GameFrameWork.XLocalizationManager = {}
+
+---The key itself when the table lacks it; nothing when there is no such table. Folders in `fileName` are ignored.
+---@param fileName string
+---@param key string
+---@param replaceStack? any[]
+---@return string?
+function GameFrameWork.XLocalizationManager:GetValue(fileName, key, replaceStack) end
+
+---A text of the built-in start-up table, in the device's language or else in English. It needs no scripts and no
+---bundles. Empty when that table is missing.
+---@param key string
+---@return string
+function GameFrameWork.XLocalizationManager:GetResourcesLanguage(key) end
+
+---The name may leave out ".txt".
+---@param name string
+---@return GameFrameWork.XLocalization?
+function GameFrameWork.XLocalizationManager:GetModuleLocal(name) end
+
+---@param text string?
+---@param replaceStack any[]
+---@return string?
+function GameFrameWork.XLocalizationManager:ReplaceTextLabel(text, replaceStack) end
+
+---Appends the text of each parameter; a missing row or field gives the empty text.
+---@param parmStack Host.List?
+---@param textStack Host.List
+function GameFrameWork.XLocalizationManager:ParseText(parmStack, textStack) end
+
+---The same, and appends a `LocationParmVO` for each.
+---@param replaceStack any[]
+---@param textStack Host.List
+---@param parmStack Host.List
+function GameFrameWork.XLocalizationManager:ReplaceTextByArr(replaceStack, textStack, parmStack) end
+
+---The current language id: "zh-CN" at first.
+---@return string
+function GameFrameWork.XLocalizationManager:GetCurrentLg() end
+
+---Sends "BEFORE_ON_LOCALIZE", then the message "OnLocalize" to the active UI, then "CHANGE_LANGUAGE".
+---@param lgId string
+function GameFrameWork.XLocalizationManager:ChangeLg(lgId) end
+
+---Has one table read again. The name includes ".txt".
+---@param name string
+function GameFrameWork.XLocalizationManager:ClearText(name) end
+
+function GameFrameWork.XLocalizationManager:ClearAllText() end
+
+---For tools: caches a table for each file of the current language's folder under the working directory. Throws
+---`Error` when there is no such folder.
+function GameFrameWork.XLocalizationManager:LoadAllLgText() end
+
+---Keeps the label or sprite of its object showing one key's text, in the current language. `XLocalizationManager`
+---tells what a replace stack is.
+---@class GameFrameWork.XUILocalize : Host.Component
+---@field value string # (write-only)
+---@field fileName string # The module's table.
+---@field key string
+---@field languageName string # The language id in which it last showed its text.
+---@field DEBUGSHOWPATH string
+GameFrameWork.XUILocalize = {}
+
+---@param file string
+---@param changeKey string
+---@overload fun(self: GameFrameWork.XUILocalize, changeKey: string)
+function GameFrameWork.XUILocalize:Text(file, changeKey) end
+
+---@param changeKey string
+---@param replaceStack? any[]
+function GameFrameWork.XUILocalize:ChangeKeyAndReplace(changeKey, replaceStack) end
+
+---Shows this literal text, whatever the key and the language, until `ReplaceTextLabel` is called.
+---@param str string
+function GameFrameWork.XUILocalize:ReplaceTextString(str) end
+
+---Fills the text's markers, now and after each change of language. An empty stack stands for the last one.
+---@param replaceStack? any[]
+function GameFrameWork.XUILocalize:ReplaceTextLabel(replaceStack) end
+
+---What concerns the whole game: the soft restart inside this process, the hard one through the device, the repair of
+---the installed resources, and quitting. Main thread only.
+---@class GameManager : Host.Object
+---@overload fun(): GameManager
+---@field instance GameManager # (static) (read-only)
+---@field gameStart Host.SceneObject?
+---@field uiRoot Host.SceneObject?
+GameManager = {}
+
+---Cancels every timer, and has the scripts show a prompt whose confirmation restarts.
+---@param errorTips string
+function GameManager:ShowErrorAndRefresh(errorTips) end
+
+---Finds the overlay that covers a soft restart, the first time, and keeps it across scene loads.
+function GameManager:InitRestartObject() end
+
+function GameManager:HideRestartObject() end
+
+function GameManager:QuitGame() end
+
+---Leaves the marker that makes the next start wipe the installed resources.
+function GameManager:BtnFixGame() end
+
+---Wipes them now.
+---@param restart? boolean
+function GameManager:FixGame(restart) end
+
+---Waits until no bundle is loading, for ten seconds at most, tears the framework down and loads the start scene.
+---Does nothing while a restart is waiting.
+function GameManager:RestartGame() end
+
+---Asks the device to start the application anew.
+function GameManager:DllUpdateRestartGame() end
+
+---Deletes the installed bundles.
+function GameManager:ClearAllCache() end
+
+---The boot component, on an object of the start scene. It brings the framework up, takes the start from the loading
+---window to the scripts' "Start" (GameStartChain.cpp), and drives every frame (GameStart.cpp). A soft restart destroys
+---it, and the new one does all of that again.
+---@class GameStart : Host.Component
+
+---The loading window, shown from the first frame until the scripts close it. Its creation starts the boot chain, and
+---it shows what the chain, the resources and the scripts report on the event bus. Once its bar is full it calls the
+---scripts' `LoginData.SetLoginState(1)` every frame.
+---@class GameStartProgress : GameFrameWork.Windows
+
+---A map from any value but none to any value, in insertion order. Scripts hold it by reference.
+---@class Hashtable : Host.Object
+---@overload fun(): Hashtable
+---@field Count integer # (read-only)
+---@field Keys any[] # (read-only)
+---@field [any] any
+Hashtable = {}
+
+---Throws when the key is present.
+---@param key any
+---@param value any
+function Hashtable:Add(key, value) end
+
+---@param key any
+---@return boolean
+function Hashtable:ContainsKey(key) end
+
+---@param key any
+function Hashtable:Remove(key) end
+
+function Hashtable:Clear() end
+
+Host = {}
+
+---A smooth function of time through a few keys. Before the first and after the last it is level.
+---@class Host.AnimationCurve : Host.Object
+---@overload fun(): Host.AnimationCurve
+---@field keys Host.AnimationCurve.Key[] # In order of time.
+Host.AnimationCurve = {}
+
+---@param time number
+---@param value number
+---@param inTangent? number
+---@param outTangent? number
+function Host.AnimationCurve:AddKey(time, value, inTangent, outTangent) end
+
+---0 without keys.
+---@param time number
+---@return number
+function Host.AnimationCurve:Evaluate(time) end
+
+---@class Host.AnimationCurve.Key
+---@field time number
+---@field value number
+---@field inTangent number
+---@field outTangent number
+
+---Named content that many objects share: a text, a texture, a mesh, a material. Hold it in a `Ref`. Copies of a
+---template share their assets.
+---@class Host.Asset : Host.Object
+---@field name string
+Host.Asset = {}
+
+---Frees the content at once, whoever still holds the asset. Scripts can no longer use it.
+function Host.Asset:Unload() end
+
+---How the player hears all sounds together. A change counts from the next frame.
+---@class Host.AudioListener
+---@field volume number # (static)
+---@field pause boolean # (static) Holds every sound where it is.
+Host.AudioListener = {}
+
+---@class Host.Bounds
+---@overload fun(arg1: Host.Vector3, arg2: Host.Vector3): Host.Bounds
+---@field center Host.Vector3
+---@field size Host.Vector3
+---@field min Host.Vector3 # (read-only)
+---@field max Host.Vector3 # (read-only)
+Host.Bounds = {}
+
+---@param arg1 Host.Vector3
+function Host.Bounds:Encapsulate(arg1) end
+
+---A box. It may be flat, as the click box of a widget is; one that has no area is never hit.
+---@class Host.BoxCollider : Host.Collider
+---@field size Host.Vector3
+Host.BoxCollider = {}
+
+---@class Host.BoxCollider2D : Host.BoxCollider
+Host.BoxCollider2D = {}
+
+---What can be loaded without any bundle: the package's resources, and behind them the files of builtin/. A path may
+---leave out the extension: "UI/Alert/GameAlert". A file that cannot be decoded is logged and counts as missing.
+---@class Host.BuiltinResources
+Host.BuiltinResources = {}
+
+---The file's main object: an `Asset`, or a template's dormant `SceneObject`. None when there is no such file.
+---@param path string
+---@return any
+function Host.BuiltinResources.Load(path) end
+
+---All its objects, sprites and meshes included.
+---@param path string
+---@return any[]
+function Host.BuiltinResources.LoadAll(path) end
+
+function Host.BuiltinResources.ReleaseUnusedAssets() end
+
+---An open bundle. It stays open, whoever holds it, until it is unloaded. What its files refer to is looked for in all
+---open bundles and then among the built-in resources, so open its dependencies before loading from it. Main thread
+---only.
+---@class Host.Bundle : Host.Object
+---@field name string # (read-only) Its file's name without the extension: "4f1c" for "4f1c.assetbundles".
+---@field isSceneBundle boolean # (read-only) True when it holds nothing but scenes, which only `SceneLoader` loads.
+Host.Bundle = {}
+
+---The main object of the file with that asset name: an `Asset`, or a template's dormant `SceneObject`. None when
+---there is no such file, when it is a scene, and when it cannot be decoded, which is logged.
+---@param assetName string
+---@return any
+function Host.Bundle:Load(assetName) end
+
+---Every object of every file, sprites and meshes included.
+---@return any[]
+function Host.Bundle:LoadAll() end
+
+---Closes the bundle. `withObjects` also unloads the assets and destroys the templates that came from it. Afterwards
+---it is destroyed and loads nothing.
+---@param withObjects boolean
+function Host.Bundle:Unload(withObjects) end
+
+---Which bundles need which. It lists them by their server names: "4f1c_9a8b.assetbundles".
+---@class Host.BundleManifest : Host.Asset
+local BundleManifest = {}
+
+---Direct and indirect ones, each once and never the bundle itself. Empty for a bundle that is not listed.
+---@param bundle string
+---@return string[]
+function BundleManifest:GetAllDependencies(bundle) end
+
+---A bundle whose file is being read on another thread. The bundle opens when the request is found done; a request that
+---is dropped before that opens nothing. Main thread only.
+---@class Host.BundleRequest : Host.Object
+---@field isDone boolean # (read-only) False in the frame that made the request. Under a stepped clock it is true from the next frame on, so that such runs repeat exactly.
+---@field progress number # (read-only) 0 until it is done, then 1.
+---@field bundle Host.Bundle? # (read-only) Waits for the file if it must. Empty when `Bundle::Open` would be, and once the bundle has been unloaded.
+
+---Draws the renderers of its layers as seen along its transform's +z; the transform's scale does not count.
+---
+---Screen points are in pixels from the bottom left of its target; viewport points run from (0, 0) to (1, 1) across
+---its `pixelRect`. The z of both is the distance in front of the camera, in world units.
+---@class Host.Camera : Host.Component
+---@field main Host.Camera? # (static) (read-only)
+---@field all Host.Camera[] # (static) (read-only)
+---@field orthographic boolean
+---@field orthographicSize number # Half the height of the view, in world units.
+---@field fieldOfView number # Vertical, in degrees.
+---@field nearClip number
+---@field farClip number
+---@field depth number # Cameras draw by rising depth, those with a target texture first.
+---@field layerMask integer # One bit a layer.
+---@field clear Host.CameraClear
+---@field backgroundColor Host.Color
+---@field viewport Host.Rect # Its part of the target, from 0 to 1.
+---@field targetTexture Host.RenderTexture? # Empty for the screen.
+---@field pixelRect Host.Rect # (read-only)
+---@field pixelWidth integer # (read-only)
+---@field pixelHeight integer # (read-only)
+---@field aspect number # (read-only) Width over height.
+Host.Camera = {}
+
+---@param world Host.Vector3
+---@return Host.Vector3
+function Host.Camera:WorldToScreenPoint(world) end
+
+---@param world Host.Vector3
+---@return Host.Vector3
+function Host.Camera:WorldToViewportPoint(world) end
+
+---@param point Host.Vector3
+---@return Host.Vector3
+function Host.Camera:ScreenToWorldPoint(point) end
+
+---@param point Host.Vector3
+---@return Host.Vector3
+function Host.Camera:ScreenToViewportPoint(point) end
+
+---@param point Host.Vector3
+---@return Host.Vector3
+function Host.Camera:ViewportToWorldPoint(point) end
+
+---@param point Host.Vector3
+---@return Host.Vector3
+function Host.Camera:ViewportToScreenPoint(point) end
+
+---@param point Host.Vector3
+---@return Host.Ray
+function Host.Camera:ScreenPointToRay(point) end
+
+---Draws into its target at once, even when it is disabled.
+function Host.Camera:Render() end
+
+---@enum Host.CameraClear
+Host.CameraClear = {
+  Color = 0,
+  Depth = 1,
+  Nothing = 2,
+}
+
+---All game time, in seconds. It follows the real clock until it is stepped; from then on only steps move it.
+---`realTime`, `Now` and `UtcNow` may be read by any thread, the rest by the main thread.
+---@class Host.Clock
+---@field time number # (static) (read-only)
+---@field deltaTime number # (static) (read-only)
+---@field unscaledTime number # (static) (read-only)
+---@field unscaledDeltaTime number # (static) (read-only)
+---@field frameCount integer # (static) (read-only) 1 in the first frame, 0 before it.
+---@field realTime number # (static) (read-only) Since the process started. It also runs during a frame and during a pause.
+---@field timeScale number # (static)
+---@field fixedDeltaTime number # (static) The scaled time between two fixed steps; 0.02 at first.
+Host.Clock = {}
+
+---@return Host.DateTime
+function Host.Clock.Now() end
+
+---The calendar time, moving with `realTime`.
+---@return Host.DateTime
+function Host.Clock.UtcNow() end
+
+---A shape that rays can hit while it is enabled on an active object. It moves, turns and scales with its transform.
+---@class Host.Collider : Host.Component
+---@field center Host.Vector3 # In the object's own space.
+---@field bounds Host.Bounds # (read-only) The box around it in world space.
+Host.Collider = {}
+
+---Tests this collider alone. A ray that starts inside it misses.
+---@param ray Host.Ray
+---@param maxDistance? number
+---@return Host.RaycastHit?
+function Host.Collider:Raycast(ray, maxDistance) end
+
+---@class Host.Color
+---@operator add(Host.Color): Host.Color
+---@operator sub(Host.Color): Host.Color
+---@operator mul(number): Host.Color
+---@operator mul(Host.Color): Host.Color
+---@operator div(number): Host.Color
+---@operator unm: Host.Color
+---@overload fun(arg1: number, arg2: number, arg3: number, arg4?: number): Host.Color
+---@field r number
+---@field g number
+---@field b number
+---@field a number
+---@field white Host.Color # (static) (read-only)
+---@field black Host.Color # (static) (read-only)
+---@field transparent Host.Color # (static) (read-only)
+Host.Color = {}
+
+---@param arg1 Host.Color
+---@param arg2 Host.Color
+---@param arg3 number
+---@return Host.Color
+function Host.Color.Lerp(arg1, arg2, arg3) end
+
+---@class Host.ColorGradient
+---@overload fun(arg1: Host.Color): Host.ColorGradient
+---@overload fun(arg1: Host.Color, arg2: Host.Color): Host.ColorGradient
+---@field from Host.Color
+---@field to Host.Color
+Host.ColorGradient = {}
+
+---@param arg1 number
+---@return Host.Color
+function Host.ColorGradient:Evaluate(arg1) end
+
+---An order on values.
+---@class Host.Comparer : Host.Object
+local Comparer = {}
+
+---Negative when `x` comes first, positive when `y` does.
+---@param x any
+---@param y any
+---@return integer
+function Comparer:Compare(x, y) end
+
+---Behaviour on a scene object. Make one with `SceneObject::AddComponent`, and hold it in a `Handle`. Its constructor
+---only sets defaults: the object and the stored members arrive later, before `OnCreate`.
+---
+---The hooks, in the order of a life (FrameLoop.h has the order within a frame):
+---
+---    OnCreate       once, when its object is first active in a scene, even if the component is disabled
+---    OnEnable       whenever it becomes enabled on an active object; the first time right after its own OnCreate
+---    OnFirstFrame   once, before the next pass of frame hooks that finds it enabled
+---    OnFixedStep, OnFrame, OnLateFrame      while it is enabled, in the order the components were enabled
+---    OnDisable      whenever it stops being enabled on an active object, also before it is destroyed
+---    OnDestroy      once, if it had OnCreate; handles to it and to its object still work
+---
+---A failure in a hook is logged and ends that call only.
+---@class Host.Component : Host.Object
+---@field sceneObject Host.SceneObject # (read-only)
+---@field transform Host.Transform # (read-only)
+---@field name string # (read-only)
+---@field enabled boolean
+---@field isActiveAndEnabled boolean # (read-only)
+Host.Component = {}
+
+---@param arg1 table|string
+---@return Host.Component?
+function Host.Component:GetComponent(arg1) end
+
+---@param arg1 table|string
+---@return Host.Component[]
+function Host.Component:GetComponents(arg1) end
+
+---@param arg1 table|string
+---@return Host.Component?
+function Host.Component:GetComponentInParent(arg1) end
+
+---@param arg1 table|string
+---@param arg2? boolean
+---@return Host.Component?
+function Host.Component:GetComponentInChildren(arg1, arg2) end
+
+---@param arg1 table|string
+---@param arg2? boolean
+---@return Host.Component[]
+function Host.Component:GetComponentsInChildren(arg1, arg2) end
+
+function Host.Component:Destroy() end
+
+---@param arg1 string
+---@param arg2 number
+function Host.Component:Invoke(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2 number
+---@param arg3 number
+function Host.Component:InvokeRepeating(arg1, arg2, arg3) end
+
+---@param arg1? string
+function Host.Component:CancelInvoke(arg1) end
+
+---@param arg1? string
+---@return boolean
+function Host.Component:IsInvoking(arg1) end
+
+---A calendar date and time, in ticks of 100 ns since 0001-01-01 00:00. It carries no time zone. Game code takes the
+---present from `Clock::Now()`, which tests can step.
+---@class Host.DateTime
+---@overload fun(arg1: integer, arg2: integer, arg3: integer, arg4?: integer, arg5?: integer, arg6?: integer): Host.DateTime
+---@field ticks integer # (read-only)
+---@field year integer # (read-only)
+---@field month integer # (read-only)
+---@field day integer # (read-only)
+---@field hour integer # (read-only)
+---@field minute integer # (read-only)
+---@field second integer # (read-only)
+---@field millisecond integer # (read-only)
+---@field dayOfWeek integer # (read-only) 0 is Sunday.
+---@field unixMilliseconds integer # (read-only)
+---@operator lt(Host.DateTime): boolean
+---@operator le(Host.DateTime): boolean
+Host.DateTime = {}
+
+---@param milliseconds integer
+---@return Host.DateTime
+function Host.DateTime.FromUnixMilliseconds(milliseconds) end
+
+---@param seconds number
+---@return Host.DateTime
+function Host.DateTime:AddSeconds(seconds) end
+
+---@param milliseconds number
+---@return Host.DateTime
+function Host.DateTime:AddMilliseconds(milliseconds) end
+
+---Takes this time as UTC and gives it in the machine's zone.
+---@return Host.DateTime
+function Host.DateTime:ToLocal() end
+
+---@return Host.DateTime
+function Host.DateTime:ToUtc() end
+
+---Runs of y, M, d, H, h, m, s and f stand for the fields, padded to the run's length; the rest is copied.
+---@param pattern string
+---@return string
+---@overload fun(self: Host.DateTime): string
+function Host.DateTime:Format(pattern) end
+
+---A class or an object on the device's side, whose methods are called by name. A field reads as a method without
+---arguments. Main thread only.
+---@class Host.DeviceObject : Host.Object
+---@field name string # (read-only)
+Host.DeviceObject = {}
+
+---@param arg1 string
+---@return Host.DeviceObject?
+function Host.DeviceObject.FindClass(arg1) end
+
+---Throws `Error` when there is no such method, and whatever the method throws.
+---@param method string
+---@param arguments? any[]
+---@return any
+function Host.DeviceObject:Invoke(method, arguments) end
+
+---Drawing that no camera does. Whatever draws throws `Error` when there is no usable graphics device. Main thread
+---only.
+---@class Host.Drawing
+Host.Drawing = {}
+
+---Stretches `source` over `destination`. With a material, it goes through that material as "_MainTex": through one
+---pass, or with -1 through all of them. Throws `Error` for a pass that does not exist.
+---@param source Host.Texture
+---@param destination Host.RenderTexture
+---@param material? Host.Material
+---@param pass? integer
+function Host.Drawing.CopyImage(source, destination, material, pass) end
+
+---@enum Host.Ease
+Host.Ease = {
+  Unset = 0,
+  Linear = 1,
+  InSine = 2,
+  OutSine = 3,
+  InOutSine = 4,
+  InQuad = 5,
+  OutQuad = 6,
+  InOutQuad = 7,
+  InCubic = 8,
+  OutCubic = 9,
+  InOutCubic = 10,
+  InQuart = 11,
+  OutQuart = 12,
+  InOutQuart = 13,
+  InQuint = 14,
+  OutQuint = 15,
+  InOutQuint = 16,
+  InExpo = 17,
+  OutExpo = 18,
+  InOutExpo = 19,
+  InCirc = 20,
+  OutCirc = 21,
+  InOutCirc = 22,
+  InElastic = 23,
+  OutElastic = 24,
+  InOutElastic = 25,
+  InBack = 26,
+  OutBack = 27,
+  InOutBack = 28,
+  InBounce = 29,
+  OutBounce = 30,
+  InOutBounce = 31,
+}
+
+---A typeface, and the atlas that its glyphs are drawn into as they are asked for. Sizes are the em in pixels, kept
+---within 1 to `kMaxSize`. A character that it lacks comes from the default font, or else is drawn as a box. Any thread
+---may make one; only the main thread uses it.
+---@class Host.Font : Host.Asset
+---@field default Host.Font? # (static) (read-only)
+Host.Font = {}
+
+---Of one line of UTF-8 text, with kerning.
+---@param text string
+---@param size integer
+---@param style? Host.FontStyle
+---@return number
+function Host.Font:Width(text, size, style) end
+
+---@param arg1 integer
+---@return number
+function Host.Font:LineHeight(arg1) end
+
+---@enum Host.FontStyle
+Host.FontStyle = {
+  Normal = 0,
+  Bold = 1,
+  Italic = 2,
+  BoldItalic = 3,
+}
+
+---Runs the frames. One frame is, in this order:
+---
+---    Stage::Events       also while the application is paused, when nothing else runs
+---    the clock moves on; work posted to the main thread; Stage::Begin
+---    for each fixed step that is due: OnFixedStep, Stage::FixedStep, routines waiting for one
+---    OnFrame; routines and delayed calls, in the order they were started; Stage::Animate
+---    OnLateFrame; Stage::LateAnimate
+---    destruction; Stage::Draw; routines waiting for the end of the frame; destruction
+---
+---Components that have not had `OnFirstFrame` get it before each of the three passes of hooks.
+---@class Host.FrameLoop
+---@field targetFrameRate integer # (static)
+Host.FrameLoop = {}
+
+---@param arg1? integer
+function Host.FrameLoop.Quit(arg1) end
+
+---What the player is doing, as of the start of this frame. Positions are screen pixels from the bottom left corner.
+---Main thread only.
+---@class Host.Input
+---@field pointerPosition Host.Vector2 # (static) (read-only) The mouse, or the first finger, which also counts as the left button.
+---@field hasMouse boolean # (static) (read-only) False until a mouse was used, and again once a finger is: nothing hovers on a touch screen.
+---@field wheel number # (static) (read-only) The notches turned in this frame.
+---@field touches Host.Touch[] # (static) (read-only) Oldest first. A finger that lifted is listed for one more frame.
+---@field touchCount integer # (static) (read-only)
+Host.Input = {}
+
+---@param button integer
+---@return boolean
+function Host.Input.IsButtonHeld(button) end
+
+---@param button integer
+---@return boolean
+function Host.Input.ButtonWentDown(button) end
+
+---@param button integer
+---@return boolean
+function Host.Input.ButtonWentUp(button) end
+
+---@param key Host.KeyCode
+---@return boolean
+function Host.Input.IsKeyHeld(key) end
+
+---@param key Host.KeyCode
+---@return boolean
+function Host.Input.KeyWentDown(key) end
+
+---@param key Host.KeyCode
+---@return boolean
+function Host.Input.KeyWentUp(key) end
+
+---Delivers a press and a release of the left button, which takes two frames.
+---@param position Host.Vector2
+function Host.Input.Click(position) end
+
+---Delivers a press and a release of the key.
+---@param key Host.KeyCode
+function Host.Input.Press(key) end
+
+---@param text string
+function Host.Input.Type(text) end
+
+---@param arg1 Host.Vector2
+function Host.Input.PointerMove(arg1) end
+
+---@param arg1 Host.Vector2
+---@param arg2? integer
+function Host.Input.PointerDown(arg1, arg2) end
+
+---@param arg1 Host.Vector2
+---@param arg2? integer
+function Host.Input.PointerUp(arg1, arg2) end
+
+---@param arg1 Host.Vector2
+---@param arg2? integer
+function Host.Input.TouchDown(arg1, arg2) end
+
+---@param arg1 Host.Vector2
+---@param arg2? integer
+function Host.Input.TouchMove(arg1, arg2) end
+
+---@param arg1 Host.Vector2
+---@param arg2? integer
+function Host.Input.TouchUp(arg1, arg2) end
+
+---@param arg1 number
+function Host.Input.TurnWheel(arg1) end
+
+---@param arg1 Host.KeyCode
+function Host.Input.KeyDown(arg1) end
+
+---@param arg1 Host.KeyCode
+function Host.Input.KeyUp(arg1) end
+
+---@enum Host.KeyCode
+Host.KeyCode = {
+  None = 0,
+  Backspace = 8,
+  Tab = 9,
+  Return = 13,
+  Escape = 27,
+  Space = 32,
+  Delete = 127,
+  Up = 256,
+  Down = 257,
+  Left = 258,
+  Right = 259,
+  Home = 260,
+  End = 261,
+  PageUp = 262,
+  PageDown = 263,
+  Shift = 264,
+  Control = 265,
+  Alt = 266,
+  F1 = 300,
+}
+
+---@class Host.List : Host.Object
+---@field Count integer # (read-only)
+---@field [integer] any
+local List = {}
+
+---@param item any
+function List:Add(item) end
+
+---@param index integer
+---@param item any
+function List:Insert(index, item) end
+
+---@param item any
+---@return boolean
+function List:Contains(item) end
+
+----1 when the item is absent.
+---@param item any
+---@return integer
+function List:IndexOf(item) end
+
+---Removes the first equal item.
+---@param item any
+---@return boolean
+function List:Remove(item) end
+
+---@param index integer
+function List:RemoveAt(index) end
+
+function List:Clear() end
+
+---@param arg1 Host.Comparer
+function List:Sort(arg1) end
+
+---The engine log. It goes to standard error, and any thread may call it.
+---@class Host.Log
+Host.Log = {}
+
+---@param message string
+function Host.Log.Info(message) end
+
+---@param message string
+function Host.Log.Warning(message) end
+
+---@param message string
+function Host.Log.Error(message) end
+
+---@enum Host.LoopType
+Host.LoopType = {
+  Restart = 0,
+  Yoyo = 1,
+  Incremental = 2,
+}
+
+---A shader with values for it. Without a shader it draws magenta.
+---@class Host.Material : Host.Asset
+---@overload fun(shader: string): Host.Material
+---@overload fun(shader: Host.Shader): Host.Material
+---@field shader Host.Shader?
+---@field passCount integer # (read-only)
+---@field renderQueue integer # Lower queues are drawn first.
+---@field mainTexture Host.Texture?
+---@field color Host.Color
+Host.Material = {}
+
+---@param arg1 any
+---@param arg2 number
+function Host.Material:SetFloat(arg1, arg2) end
+
+---@param arg1 any
+---@param arg2 Host.Vector4
+function Host.Material:SetVector(arg1, arg2) end
+
+---@param arg1 any
+---@param arg2 Host.Color
+function Host.Material:SetColor(arg1, arg2) end
+
+---@param arg1 any
+---@param arg2 Host.Texture?
+function Host.Material:SetTexture(arg1, arg2) end
+
+---@param arg1 any
+---@return number
+function Host.Material:GetFloat(arg1) end
+
+---@param arg1 any
+---@return Host.Vector4
+function Host.Material:GetVector(arg1) end
+
+---@param arg1 any
+---@return Host.Color
+function Host.Material:GetColor(arg1) end
+
+---@param arg1 any
+---@return Host.Texture?
+function Host.Material:GetTexture(arg1) end
+
+---@return Host.Material?
+function Host.Material:Copy() end
+
+---Takes the values, keywords and render queue of `other`, but not its shader or name.
+---@param other Host.Material
+function Host.Material:CopyPropertiesFrom(other) end
+
+---@param property any
+---@return boolean
+function Host.Material:HasProperty(property) end
+
+---Throws `Error` for a keyword that is no identifier.
+---@param keyword string
+---@param enabled boolean
+function Host.Material:SetKeyword(keyword, enabled) end
+
+---@param keyword string
+---@return boolean
+function Host.Material:IsKeywordEnabled(keyword) end
+
+---Editable triangles, in one or more parts that each take a material. A triangle's front is clockwise. Setting an
+---array reuses its memory, and only the arrays that were set are uploaded again. An array shorter than `vertices`
+---counts as absent; a part that names a vertex beyond them is not drawn.
+---@class Host.Mesh : Host.Asset
+---@overload fun(): Host.Mesh
+---@field vertices Host.Vector3[]
+---@field uvs Host.Vector2[]
+---@field colors Host.Color[] # White where absent.
+---@field normals Host.Vector3[]
+---@field triangles integer[] # Three vertex indices a triangle; empty for a part that does not exist.
+---@field partCount integer # (read-only)
+Host.Mesh = {}
+
+---Adds parts as needed. Throws `Error` for a negative index, or a count that is no multiple of three.
+---@param indices integer[]
+---@param part integer
+function Host.Mesh:SetTriangles(indices, part) end
+
+---Makes it one rectangle in the xy plane that faces -z.
+---@param area Host.Rect
+---@param uvArea? Host.Rect
+function Host.Mesh:SetQuad(area, uvArea) end
+
+function Host.Mesh:Clear() end
+
+---Holds the mesh that the `MeshRenderer` of its object draws.
+---@class Host.MeshHolder : Host.Component
+---@field mesh Host.Mesh?
+Host.MeshHolder = {}
+
+---Draws the mesh of its object's `MeshHolder`.
+---@class Host.MeshRenderer : Host.Renderer
+Host.MeshRenderer = {}
+
+---Base of everything that a `Ref`, a `Handle`, a `Value` or a script can hold. Make one with `New<T>()`.
+---@class Host.Object
+Host.Object = {}
+
+---@param arg1 any
+---@return boolean
+function Host.Object.IsAlive(arg1) end
+
+---The main settings of a particle system. Times are seconds of its simulation, and lengths are in its object's space.
+---A particle keeps the start values that it was born with.
+---@class Host.ParticleMain : Host.Object
+---@field duration number # Of one round of emitting.
+---@field loop boolean
+---@field playOnEnable boolean # It plays whenever it is enabled.
+---@field simulationSpeed number # Seconds of the simulation for each second of scaled time. At 0 or less it stands still.
+---@field maxParticles integer # No particle is born while this many live.
+---@field startLifetime number
+---@field startSpeed number
+---@field startSize number # The side of a particle's square.
+---@field startColor Host.ColorGradient # Each particle takes one of these colours by chance.
+Host.ParticleMain = {}
+
+---Emits squares from its object's origin, moves them in that object's space and draws them facing the camera, the
+---oldest first. It is its own renderer, and starts with a material of the shader "Unlit/Transparent". Disabling it
+---stops and clears it.
+---@class Host.ParticleSystem : Host.Renderer
+---@field isAlive boolean # (read-only) Whether it emits or still has particles.
+---@field particleCount integer # (read-only)
+---@field main Host.ParticleMain? # (read-only)
+---@field emissionRate number # Particles a second.
+---@field burstCount integer # Further particles at the start of each round.
+---@field spreadAngle number # How far a particle's direction may be from +z, in degrees: 180 is every way.
+---@field acceleration Host.Vector3
+---@field colorOverLifetime Host.ColorGradient # Multiplies a particle's colour, from its birth to its end.
+Host.ParticleSystem = {}
+
+---Starts a round of emitting, unless one is under way.
+---@param withChildren? boolean
+function Host.ParticleSystem:Play(withChildren) end
+
+---Ends the emitting. The particles live on.
+---@param withChildren? boolean
+function Host.ParticleSystem:Stop(withChildren) end
+
+---Removes the particles.
+---@param withChildren? boolean
+function Host.ParticleSystem:Clear(withChildren) end
+
+---@class Host.Path
+Host.Path = {}
+
+---@param arg1 string
+---@param arg2 string
+---@return string
+function Host.Path.Join(arg1, arg2) end
+
+---@param arg1 string
+---@return string
+function Host.Path.Folder(arg1) end
+
+---@param arg1 string
+---@return string
+function Host.Path.FileName(arg1) end
+
+---@param arg1 string
+---@return string
+function Host.Path.Stem(arg1) end
+
+---@param arg1 string
+---@return string
+function Host.Path.Extension(arg1) end
+
+---@enum Host.PathMode
+Host.PathMode = {
+  Ignore = 0,
+  Full3D = 1,
+  TopDown2D = 2,
+  Sidescroller2D = 3,
+}
+
+---Moves a transform from where it is through a list of points, at an even speed before easing.
+---@class Host.PathTween : Host.Tween
+Host.PathTween = {}
+
+---Turns the object to the point that lies this share of the path ahead of it.
+---@param share number
+---@return Host.PathTween
+function Host.PathTween:SetLookAhead(share) end
+
+---@param worldPoint Host.Vector3
+---@return Host.PathTween
+function Host.PathTween:SetLookAt(worldPoint) end
+
+---@enum Host.PathType
+Host.PathType = {
+  Linear = 0,
+  CatmullRom = 1,
+}
+
+---Ray casts against the colliders as they stand now. Bit n of a layer mask admits the objects of layer n. Main thread
+---only.
+---@class Host.Physics
+Host.Physics = {}
+
+---The nearest hit.
+---@param ray Host.Ray
+---@param maxDistance? number
+---@param layerMask? integer
+---@return Host.RaycastHit?
+function Host.Physics.Raycast(ray, maxDistance, layerMask) end
+
+---Every hit, nearest first.
+---@param ray Host.Ray
+---@param maxDistance? number
+---@param layerMask? integer
+---@return Host.RaycastHit[]
+function Host.Physics.RaycastAll(ray, maxDistance, layerMask) end
+
+---@class Host.PropertyBlock : Host.Object
+---@overload fun(): Host.PropertyBlock
+Host.PropertyBlock = {}
+
+---@param arg1 any
+---@param arg2 number
+function Host.PropertyBlock:SetFloat(arg1, arg2) end
+
+---@param arg1 any
+---@param arg2 Host.Vector4
+function Host.PropertyBlock:SetVector(arg1, arg2) end
+
+---@param arg1 any
+---@param arg2 Host.Color
+function Host.PropertyBlock:SetColor(arg1, arg2) end
+
+---@param arg1 any
+---@param arg2 Host.Texture?
+function Host.PropertyBlock:SetTexture(arg1, arg2) end
+
+---@param arg1 any
+---@return number
+function Host.PropertyBlock:GetFloat(arg1) end
+
+---@param arg1 any
+---@return Host.Vector4
+function Host.PropertyBlock:GetVector(arg1) end
+
+---@param arg1 any
+---@return Host.Color
+function Host.PropertyBlock:GetColor(arg1) end
+
+---@param arg1 any
+---@return Host.Texture?
+function Host.PropertyBlock:GetTexture(arg1) end
+
+function Host.PropertyBlock:Clear() end
+
+---@class Host.Quaternion
+---@overload fun(arg1: number, arg2: number, arg3: number, arg4: number): Host.Quaternion
+---@field x number
+---@field y number
+---@field z number
+---@field w number
+---@field identity Host.Quaternion # (static) (read-only)
+---@field eulerAngles Host.Vector3 # (read-only)
+---@field inverse Host.Quaternion # (read-only)
+---@operator mul(Host.Quaternion): Host.Quaternion
+---@operator mul(Host.Vector3): Host.Vector3
+Host.Quaternion = {}
+
+---@param arg1 Host.Vector3
+---@return Host.Quaternion
+---@overload fun(arg1: number, arg2: number, arg3: number): Host.Quaternion
+function Host.Quaternion.Euler(arg1) end
+
+---@param arg1 number
+---@param arg2 Host.Vector3
+---@return Host.Quaternion
+function Host.Quaternion.AngleAxis(arg1, arg2) end
+
+---@param arg1 Host.Vector3
+---@param arg2? Host.Vector3
+---@return Host.Quaternion
+function Host.Quaternion.LookRotation(arg1, arg2) end
+
+---@param arg1 Host.Quaternion
+---@param arg2 Host.Quaternion
+---@param arg3 number
+---@return Host.Quaternion
+function Host.Quaternion.Slerp(arg1, arg2, arg3) end
+
+---@class Host.Ray
+---@overload fun(arg1: Host.Vector3, arg2: Host.Vector3): Host.Ray
+---@field origin Host.Vector3
+---@field direction Host.Vector3
+Host.Ray = {}
+
+---@param arg1 number
+---@return Host.Vector3
+function Host.Ray:PointAt(arg1) end
+
+---@class Host.RaycastHit
+---@field collider Host.Collider?
+---@field point Host.Vector3
+---@field normal Host.Vector3
+---@field distance number
+---@field transform Host.Transform? # (read-only)
+Host.RaycastHit = {}
+
+---@class Host.Rect
+---@overload fun(arg1: number, arg2: number, arg3: number, arg4: number): Host.Rect
+---@field x number
+---@field y number
+---@field width number
+---@field height number
+---@field xMax number # (read-only)
+---@field yMax number # (read-only)
+---@field center Host.Vector2 # (read-only)
+---@field size Host.Vector2 # (read-only)
+Host.Rect = {}
+
+---@param arg1 Host.Vector2
+---@return boolean
+function Host.Rect:Contains(arg1) end
+
+---A texture that cameras and `Drawing::CopyImage` draw into. It starts transparent, and gets a depth buffer when a
+---camera first needs one. Main thread only.
+---@class Host.RenderTexture : Host.Texture
+---@overload fun(width: integer, height: integer): Host.RenderTexture
+---@field width integer # (read-only) A bilinear texture from a pool, with any content. Give it back with `ReleaseTemporary`, or just drop it.
+---@field height integer # (read-only)
+---@field isCreated boolean # (read-only) Whether it holds pixels on the device.
+Host.RenderTexture = {}
+
+---A bilinear texture from a pool, with any content. Give it back with `ReleaseTemporary`, or just drop it.
+---@param width integer
+---@param height integer
+---@return Host.RenderTexture?
+function Host.RenderTexture.GetTemporary(width, height) end
+
+---Whatever is not a temporary in use is ignored.
+---@param texture Host.RenderTexture?
+function Host.RenderTexture.ReleaseTemporary(texture) end
+
+---Frees the pixels. The texture can be drawn into again.
+function Host.RenderTexture:Release() end
+
+---Base of what cameras draw. Opaque materials come before the others; within each group the order is by
+---`sortingOrder`, render queue, distance, and at last the order in which the renderers were enabled.
+---@class Host.Renderer : Host.Component
+---@field sharedMaterials Host.Material[] # One for each part of the mesh; further ones draw the last part again.
+---@field sharedMaterial Host.Material?
+---@field materials Host.Material[] # (read-only) Replaces each material that is not yet this renderer's own by a copy, and gives them. The copies go with it.
+---@field material Host.Material? # (read-only)
+---@field isVisible boolean # (read-only) Whether a camera saw it in the last frame, drawn or not.
+---@field sortingOrder integer
+Host.Renderer = {}
+
+---Copies the block; none clears it.
+---@param block Host.PropertyBlock?
+function Host.Renderer:SetPropertyBlock(block) end
+
+---A named node of the scene that carries components. The scene owns it: hold it in a `Handle`.
+---
+---A tree may also be dormant: in no scene, never active, never found, and with no hook run. Loaded templates are
+---dormant, and `Instantiate` makes live copies of them.
+---@class Host.SceneObject : Host.Object
+---@overload fun(arg1?: string, arg2?: Host.Transform): Host.SceneObject
+---@field name string # Under `parent` and at its origin; without one, a root of the active scene.
+---@field tag string
+---@field layer integer
+---@field transform Host.Transform # (read-only)
+---@field activeSelf boolean # (read-only)
+---@field activeInHierarchy boolean # (read-only) Whether it and all above it are switched on, in a scene.
+---@field sceneName string # (read-only) The scene that its root belongs to; empty when it is kept across loads, or dormant.
+Host.SceneObject = {}
+
+---@param arg1 table|string
+---@return Host.Component?
+function Host.SceneObject:GetComponent(arg1) end
+
+---@param arg1 table|string
+---@return Host.Component[]
+function Host.SceneObject:GetComponents(arg1) end
+
+---@param inactive table|string
+---@return Host.Component?
+function Host.SceneObject:GetComponentInParent(inactive) end
+
+---@param arg1 table|string
+---@param arg2? boolean
+---@return Host.Component?
+function Host.SceneObject:GetComponentInChildren(arg1, arg2) end
+
+---@param arg1 table|string
+---@param arg2? boolean
+---@return Host.Component[]
+function Host.SceneObject:GetComponentsInChildren(arg1, arg2) end
+
+---Copies the object with all below it: every stored member, with references into the subtree led to their copies.
+---The copy keeps the local pose, is named with "(Clone)" behind, and gets its hooks once it is whole.
+---Components of a class without a description are left out.
+---@param original Host.SceneObject
+---@param parent? Host.Transform
+---@return Host.SceneObject?
+function Host.SceneObject.Instantiate(original, parent) end
+
+---An active object by its name, or by a path of names that ends in it. A leading "/" starts at a root.
+---@param path string
+---@return Host.SceneObject?
+function Host.SceneObject.Find(path) end
+
+---@param tag string
+---@return Host.SceneObject?
+function Host.SceneObject.FindWithTag(tag) end
+
+---@param tag string
+---@return Host.SceneObject[]
+function Host.SceneObject.FindAllWithTag(tag) end
+
+---The hooks run before this returns: a parent's before its children's, an object's in the order of its components.
+---@param active boolean
+function Host.SceneObject:SetActive(active) end
+
+---Takes its root out of its scene, so that no scene change destroys it.
+function Host.SceneObject:KeepAcrossLoads() end
+
+---Destroys it, with all below it, at the end of the frame, or of the frame in which `delay` scaled seconds are over.
+---@param delay? number
+function Host.SceneObject:Destroy(delay) end
+
+---Destroys it at once. Its memory lasts to the end of the frame, so the calls under way can finish.
+function Host.SceneObject:DestroyNow() end
+
+---@param type table|string
+---@return Host.Component?
+function Host.SceneObject:AddComponent(type) end
+
+---Calls the described method of that name on each component that has one, if the object is active. Failures are
+---logged. False when nobody received it.
+---@param method string
+---@param argument? any
+---@return boolean
+function Host.SceneObject:SendMessage(method, argument) end
+
+---The same for this object and all active ones below it.
+---@param method string
+---@param argument? any
+---@return boolean
+function Host.SceneObject:BroadcastMessage(method, argument) end
+
+---The scenes that are loaded, by name, and their root objects. Reading a scene file is the work of host/assets.
+---@class Host.Scenes
+---@field activeName string # (static) (read-only) The scene that new roots join: the last one entered in single mode.
+Host.Scenes = {}
+
+---@param name string
+---@return boolean
+function Host.Scenes.IsLoaded(name) end
+
+---The picture that cameras draw, whether or not a window shows it. Screen points are in its pixels, from the bottom
+---left. Main thread only.
+---@class Host.Screen
+---@field width integer # (static) (read-only) The render resolution.
+---@field height integer # (static) (read-only)
+---@field displayWidth integer # (static) (read-only) The device's own size: the window's, when there is one.
+---@field displayHeight integer # (static) (read-only)
+---@field orientation Host.ScreenOrientation # (static)
+---@field neverSleeps boolean # (static) Whether the system is kept from dimming and locking the display.
+Host.Screen = {}
+
+---Draws at this resolution from now on, stretched over the display. Throws `Error` for an impossible size.
+---@param width integer
+---@param height integer
+function Host.Screen.SetResolution(width, height) end
+
+---The picture of the latest frame, opaque. If that frame was not drawn, the scene is drawn now, as it stands.
+---Throws `Error` when there is no usable graphics device.
+---@return Host.Texture?
+function Host.Screen.ReadPixels() end
+
+---@enum Host.ScreenOrientation
+Host.ScreenOrientation = {
+  Portrait = 0,
+  PortraitUpsideDown = 1,
+  LandscapeLeft = 2,
+  LandscapeRight = 3,
+}
+
+---A tween that plays other tweens and callbacks on a time line. Fill it before it starts. A tween that joins it keeps
+---its ease, delay, loops and callbacks, but is driven by the sequence alone; an endless one plays once.
+---@class Host.Sequence : Host.Tween
+---@overload fun(): Host.Sequence
+Host.Sequence = {}
+
+---After all that it holds.
+---@param tween Host.Tween
+---@return Host.Sequence
+function Host.Sequence:Append(tween) end
+
+---Together with the tween that was added last.
+---@param tween Host.Tween
+---@return Host.Sequence
+function Host.Sequence:Join(tween) end
+
+---Throws `Error` once either has started, and for a tween that is in a sequence.
+---@param time number
+---@param tween Host.Tween
+---@return Host.Sequence
+function Host.Sequence:Insert(time, tween) end
+
+---@param seconds number
+---@return Host.Sequence
+function Host.Sequence:AppendInterval(seconds) end
+
+---@param callback function?
+---@return Host.Sequence
+function Host.Sequence:AppendCallback(callback) end
+
+---@param time number
+---@param callback function?
+---@return Host.Sequence
+function Host.Sequence:InsertCallback(time, callback) end
+
+---What the run was configured with: the settings of game.json, overridden by `--set KEY=VALUE`. Any thread may read
+---them. A typed read throws `Error` when the text is not of that type.
+---@class Host.Settings
+Host.Settings = {}
+
+---@param key string
+---@return string?
+function Host.Settings.Find(key) end
+
+---GLSL ES 3.00 programs with their drawing state, read from a `.shader` file (docs/shaders.md):
+---
+---    @shader Unlit/Tinted            the name that `Find` knows it by
+---    @queue 3000                     default 2000
+---    @default _Color 1 1 1 1         one to four numbers
+---    @blend alpha                    off (default), alpha, premultiplied, add, multiply
+---    @cull off                       back (default), front, off
+---    @depth test                     write (default: test and write), test, off
+---    @include PanelClip.glsl         a file of builtin/Shaders, wherever code may stand
+---    uniform vec4 _Color;            code here is shared by both stages of every pass
+---    varying vec2 vUv;               `out` of the vertex stage, `in` of the fragment stage
+---    @vertex
+---    void main() { vUv = aUv; gl_Position = uModelViewProjection * vec4(aPosition, 1.0); }
+---    @fragment
+---    void main() { fragColor = _Color; }
+---
+---Each `@pass` line starts a pass; state and code before the first one count for all of them. Declared for every
+---shader: `aPosition`, `aUv`, `aColor`, `aNormal`; `uModel`, `uViewProjection`, `uModelViewProjection`; `uViewport`
+---(x, y, width and height in pixels); `fragColor`. A material's keywords are `#define`d.
+---
+---A shader that is missing, malformed or does not compile is logged once, by name, and draws magenta.
+---@class Host.Shader : Host.Asset
+---@field renderQueue integer # (read-only)
+---@field passCount integer # (read-only)
+Host.Shader = {}
+
+---@param arg1 string
+---@return Host.Shader?
+function Host.Shader.Find(arg1) end
+
+---@param arg1 string
+---@return integer
+function Host.Shader.PropertyToId(arg1) end
+
+---@param arg1 any
+---@param arg2 number
+function Host.Shader.SetGlobalFloat(arg1, arg2) end
+
+---@param arg1 any
+---@param arg2 Host.Vector4
+function Host.Shader.SetGlobalVector(arg1, arg2) end
+
+---@param arg1 any
+---@param arg2 Host.Color
+function Host.Shader.SetGlobalColor(arg1, arg2) end
+
+---@param arg1 any
+---@param arg2 Host.Texture?
+function Host.Shader.SetGlobalTexture(arg1, arg2) end
+
+---@param arg1 any
+---@return Host.Vector4
+function Host.Shader.GetGlobalVector(arg1) end
+
+---Put on the game's sound object, it tells where the sound banks are.
+---@class Host.SoundSetup : Host.Component
+---@field basePath string # Among the loose files. It has a folder of banks for each platform.
+Host.SoundSetup = {}
+
+---A ball. It stays round: the largest of its object's three scales counts.
+---@class Host.SphereCollider : Host.Collider
+---@field radius number
+Host.SphereCollider = {}
+
+---A region of a texture, for a `SpriteRenderer`.
+---@class Host.Sprite : Host.Asset
+---@overload fun(texture: Host.Texture?, rect: Host.Rect, pivot?: Host.Vector2, pixelsPerUnit?: number): Host.Sprite
+---@field texture Host.Texture? # (read-only) `rect` is in pixels from the texture's bottom left; `pivot` runs from (0, 0) to (1, 1) across it.
+---@field rect Host.Rect # (read-only) `rect` is in pixels from the texture's bottom left; `pivot` runs from (0, 0) to (1, 1) across it.
+---@field pivot Host.Vector2 # (read-only) `rect` is in pixels from the texture's bottom left; `pivot` runs from (0, 0) to (1, 1) across it.
+---@field pixelsPerUnit number # (read-only)
+Host.Sprite = {}
+
+---Draws a sprite. Its material gets the sprite's texture as "_MainTex" and `color` as "_SpriteColor". The one that it
+---starts with has the shader "Sprite".
+---@class Host.SpriteRenderer : Host.Renderer
+---@field sprite Host.Sprite?
+---@field color Host.Color
+Host.SpriteRenderer = {}
+
+---@class Host.Text
+Host.Text = {}
+
+---@param arg1 string
+---@return integer
+function Host.Text.Length(arg1) end
+
+---@param arg1 string
+---@param arg2 integer
+---@param arg3 integer
+---@return string
+function Host.Text.Substring(arg1, arg2, arg3) end
+
+---@param arg1 string
+---@return string
+function Host.Text.Trim(arg1) end
+
+---A file that is handed over as it is: a script, a table, any bytes.
+---@class Host.TextAsset : Host.Asset
+---@field text string # (read-only) The bytes as valid UTF-8, without a byte-order mark.
+---@field bytes string # (read-only)
+Host.TextAsset = {}
+
+---An image that shaders read. Texture coordinate (0, 0) is its bottom left corner. Any thread may make one; it goes
+---to the graphics device when it is first drawn.
+---@class Host.Texture : Host.Asset
+---@field width integer # (read-only) All zeros.
+---@field height integer # (read-only) All zeros.
+---@field filter Host.TextureFilter
+---@field wrap Host.TextureWrap
+Host.Texture = {}
+
+---From a PNG or a JPEG file. A broken one is logged once, by name, and gives the pattern of `Placeholder`.
+---@param name string
+---@param bytes string
+---@return Host.Texture?
+function Host.Texture.Decode(name, bytes) end
+
+---@param arg1 integer
+---@param arg2 integer
+---@return Host.Color
+function Host.Texture:GetPixel(arg1, arg2) end
+
+---@return string
+function Host.Texture:EncodePng() end
+
+---@enum Host.TextureFilter
+Host.TextureFilter = {
+  Point = 0,
+  Bilinear = 1,
+}
+
+---@enum Host.TextureWrap
+Host.TextureWrap = {
+  Clamp = 0,
+  Repeat = 1,
+}
+
+---@class Host.Touch
+---@field fingerId integer
+---@field phase Host.TouchPhase
+---@field position Host.Vector2
+---@field delta Host.Vector2
+Host.Touch = {}
+
+---@enum Host.TouchPhase
+Host.TouchPhase = {
+  Began = 0,
+  Moved = 1,
+  Stationary = 2,
+  Ended = 3,
+  Canceled = 4,
+}
+
+---An object's place in the tree and in space. Every scene object has exactly one, and it goes only with its object.
+---@class Host.Transform : Host.Component
+---@field parent Host.Transform? # Empty for a root.
+---@field root Host.Transform # (read-only)
+---@field childCount integer # (read-only)
+---@field siblingIndex integer
+---@field localPosition Host.Vector3
+---@field localRotation Host.Quaternion
+---@field localEulerAngles Host.Vector3
+---@field localScale Host.Vector3
+---@field position Host.Vector3
+---@field rotation Host.Quaternion
+---@field eulerAngles Host.Vector3
+---@field worldScale Host.Vector3 # (read-only) The product of the scales up to the root; exact when nothing on the way is turned.
+---@field right Host.Vector3 # (read-only)
+---@field up Host.Vector3 # (read-only)
+---@field forward Host.Vector3 # (read-only)
+Host.Transform = {}
+
+---Appends this to the parent's children; an empty handle makes it a root. Throws `Error` for a parent below itself.
+---@param parent Host.Transform?
+---@param keepWorldPose? boolean
+function Host.Transform:SetParent(parent, keepWorldPose) end
+
+---True for `ancestor` itself too.
+---@param ancestor Host.Transform
+---@return boolean
+function Host.Transform:IsChildOf(ancestor) end
+
+---Throws `Error` for an index out of range.
+---@param index integer
+---@return Host.Transform
+function Host.Transform:GetChild(index) end
+
+---A descendant, active or not, by the names that lead to it: "Panel/Title". Empty when there is none.
+---@param path string
+---@return Host.Transform?
+function Host.Transform:Find(path) end
+
+---@param worldPoint Host.Vector3
+function Host.Transform:LookAt(worldPoint) end
+
+---@param arg1 Host.Vector3
+---@return Host.Vector3
+function Host.Transform:TransformPoint(arg1) end
+
+---@param world Host.Vector3
+---@return Host.Vector3
+function Host.Transform:InverseTransformPoint(world) end
+
+---Directions are turned, but neither scaled nor moved.
+---@param arg1 Host.Vector3
+---@return Host.Vector3
+function Host.Transform:TransformDirection(arg1) end
+
+---@param world Host.Vector3
+---@return Host.Vector3
+function Host.Transform:InverseTransformDirection(world) end
+
+---A change over time. `Tweens` makes them; each plays from the next update on and reads its start value when its delay
+---is over. It is killed when its target is destroyed or its script state closed, and a killed tween ignores all calls.
+---A callback's failure is logged; a failure to read or write the value also kills the tween.
+---@class Host.Tween : Host.TweenParameters
+---@field target any # What `Tweens::Kill` and its like find it by, besides its id.
+---@field isActive boolean # (read-only) False once it is killed.
+---@field isPlaying boolean # (read-only)
+---@field isComplete boolean # (read-only)
+---@field duration number # (read-only) Of one loop, in seconds.
+---@field elapsed number # (read-only) The seconds played, over all loops and without the delay.
+---@field completedLoops integer # (read-only)
+Host.Tween = {}
+
+---Goes on in the direction that it had.
+function Host.Tween:Play() end
+
+function Host.Tween:PlayForward() end
+
+function Host.Tween:PlayBackwards() end
+
+function Host.Tween:Pause() end
+
+---Goes back to before the delay and pauses.
+function Host.Tween:Rewind() end
+
+function Host.Tween:Restart() end
+
+---Jumps to the end, unless it loops for ever.
+function Host.Tween:Complete() end
+
+---It lets go of its callbacks, id and target.
+---@param complete? boolean
+function Host.Tween:Kill(complete) end
+
+---Settings as an object: a tween's own, or a set that scripts fill once and give to many tweens.
+---@class Host.TweenParameters : Host.Object
+---@overload fun(): Host.TweenParameters
+---@field ease Host.Ease
+---@field id any # For `Tweens::Kill` and its like.
+---@field delay number # In seconds, before the first loop only.
+---@field loops integer # Negative for ever.
+---@field loopType Host.LoopType
+---@field overshoot number
+---@field period number # Of the elastic eases, in seconds; 0 for the usual one.
+---@field updateType Host.UpdateType
+---@field isTimeScaleIndependent boolean # It runs on real time.
+---@field timeScale number
+---@field autoKill boolean
+---@field isRecyclable boolean # The tween may be reused once it is killed. None ever is, since scripts may still hold it.
+---@field isRelative boolean # The end value is added to the start value.
+---@field isSpeedBased boolean # The duration is given as units a second.
+---@field onStart function? # Once, after the delay.
+---@field onPlay function? # After `onStart`, and each time it resumes.
+---@field onPause function?
+---@field onRewind function?
+---@field onUpdate function?
+---@field onStepComplete function? # At the end of each loop.
+---@field onComplete function?
+---@field onKill function?
+---@field onWaypointChange function? # With the index of the point of the path that was reached.
+Host.TweenParameters = {}
+
+---Starts tweens and keeps them playing. Durations are seconds. Main thread only.
+---@class Host.Tweens
+Host.Tweens = {}
+
+---Tweens a number, a vector, a colour or a rotation. A rotation takes the shortest way about each axis, and its end
+---may be given as Euler angles. The tween dies with the setter's owner.
+---@param getter function?
+---@param setter function?
+---@param arg3 any
+---@param duration number
+---@return Host.Tween?
+function Host.Tweens.To(getter, setter, arg3, duration) end
+
+---@param transform Host.Transform
+---@param arg2 Host.Vector3
+---@param duration number
+---@return Host.Tween?
+function Host.Tweens.Move(transform, arg2, duration) end
+
+---@param transform Host.Transform
+---@param arg2 Host.Vector3
+---@param duration number
+---@return Host.Tween?
+function Host.Tweens.LocalMove(transform, arg2, duration) end
+
+---@param transform Host.Transform
+---@param eulerAngles Host.Vector3
+---@param duration number
+---@return Host.Tween?
+function Host.Tweens.Rotate(transform, eulerAngles, duration) end
+
+---@param transform Host.Transform
+---@param eulerAngles Host.Vector3
+---@param duration number
+---@return Host.Tween?
+function Host.Tweens.LocalRotate(transform, eulerAngles, duration) end
+
+---@param transform Host.Transform
+---@param arg2 Host.Vector3
+---@param duration number
+---@return Host.Tween?
+function Host.Tweens.Scale(transform, arg2, duration) end
+
+---@param transform Host.Transform
+---@param worldPoint Host.Vector3
+---@param duration number
+---@return Host.Tween?
+function Host.Tweens.LookAt(transform, worldPoint, duration) end
+
+---@param arg1 Host.Transform
+---@param arg2 Host.Vector3[]
+---@param arg3 number
+---@param arg4? Host.PathType
+---@param arg5? Host.PathMode
+---@param arg6? integer
+---@return Host.PathTween?
+function Host.Tweens.Path(arg1, arg2, arg3, arg4, arg5, arg6) end
+
+---@param arg1 Host.Transform
+---@param arg2 Host.Vector3[]
+---@param arg3 number
+---@param arg4? Host.PathType
+---@param arg5? Host.PathMode
+---@param arg6? integer
+---@return Host.PathTween?
+function Host.Tweens.LocalPath(arg1, arg2, arg3, arg4, arg5, arg6) end
+
+---The live tweens with that id or target, those inside sequences apart.
+---@param idOrTarget any
+---@return Host.Tween[]
+function Host.Tweens.Find(idOrTarget) end
+
+---@param idOrTarget any
+---@return boolean
+function Host.Tweens.IsTweening(idOrTarget) end
+
+---Gives how many there were.
+---@param idOrTarget any
+---@param complete? boolean
+---@return integer
+function Host.Tweens.Kill(idOrTarget, complete) end
+
+---@param complete? boolean
+function Host.Tweens.KillAll(complete) end
+
+---@enum Host.UpdateType
+Host.UpdateType = {
+  Normal = 0,
+  Late = 1,
+  Fixed = 2,
+}
+
+---@class Host.Vector2
+---@operator add(Host.Vector2): Host.Vector2
+---@operator sub(Host.Vector2): Host.Vector2
+---@operator mul(number): Host.Vector2
+---@operator mul(Host.Vector2): Host.Vector2
+---@operator div(number): Host.Vector2
+---@operator unm: Host.Vector2
+---@field zero Host.Vector2 # (static) (read-only)
+---@field x number
+---@field y number
+---@field magnitude number # (read-only)
+---@field normalized Host.Vector2 # (read-only)
+---@overload fun(arg1?: number, arg2?: number): Host.Vector2
+---@field one Host.Vector2 # (static) (read-only)
+Host.Vector2 = {}
+
+---@param arg1 Host.Vector2
+---@param arg2 Host.Vector2
+---@param arg3 number
+---@return Host.Vector2
+function Host.Vector2.Lerp(arg1, arg2, arg3) end
+
+---@param arg1 Host.Vector2
+---@param arg2 Host.Vector2
+---@return number
+function Host.Vector2.Dot(arg1, arg2) end
+
+---@param arg1 Host.Vector2
+---@param arg2 Host.Vector2
+---@return number
+function Host.Vector2.Distance(arg1, arg2) end
+
+---@class Host.Vector3
+---@operator add(Host.Vector3): Host.Vector3
+---@operator sub(Host.Vector3): Host.Vector3
+---@operator mul(number): Host.Vector3
+---@operator mul(Host.Vector3): Host.Vector3
+---@operator div(number): Host.Vector3
+---@operator unm: Host.Vector3
+---@field zero Host.Vector3 # (static) (read-only)
+---@field x number
+---@field y number
+---@field magnitude number # (read-only)
+---@field normalized Host.Vector3 # (read-only)
+---@overload fun(arg1?: number, arg2?: number, arg3?: number): Host.Vector3
+---@field z number
+---@field one Host.Vector3 # (static) (read-only)
+---@field right Host.Vector3 # (static) (read-only)
+---@field up Host.Vector3 # (static) (read-only)
+---@field forward Host.Vector3 # (static) (read-only)
+Host.Vector3 = {}
+
+---@param arg1 Host.Vector3
+---@param arg2 Host.Vector3
+---@param arg3 number
+---@return Host.Vector3
+function Host.Vector3.Lerp(arg1, arg2, arg3) end
+
+---@param arg1 Host.Vector3
+---@param arg2 Host.Vector3
+---@return number
+function Host.Vector3.Dot(arg1, arg2) end
+
+---@param arg1 Host.Vector3
+---@param arg2 Host.Vector3
+---@return number
+function Host.Vector3.Distance(arg1, arg2) end
+
+---@param arg1 Host.Vector3
+---@param arg2 Host.Vector3
+---@return Host.Vector3
+function Host.Vector3.Cross(arg1, arg2) end
+
+---@class Host.Vector4
+---@operator add(Host.Vector4): Host.Vector4
+---@operator sub(Host.Vector4): Host.Vector4
+---@operator mul(number): Host.Vector4
+---@operator mul(Host.Vector4): Host.Vector4
+---@operator div(number): Host.Vector4
+---@operator unm: Host.Vector4
+---@field zero Host.Vector4 # (static) (read-only)
+---@field x number
+---@field y number
+---@field magnitude number # (read-only)
+---@field normalized Host.Vector4 # (read-only)
+---@overload fun(arg1?: number, arg2?: number, arg3?: number, arg4?: number): Host.Vector4
+---@field z number
+---@field w number
+Host.Vector4 = {}
+
+---@param arg1 Host.Vector4
+---@param arg2 Host.Vector4
+---@param arg3 number
+---@return Host.Vector4
+function Host.Vector4.Lerp(arg1, arg2, arg3) end
+
+---@param arg1 Host.Vector4
+---@param arg2 Host.Vector4
+---@return number
+function Host.Vector4.Dot(arg1, arg2) end
+
+---@param arg1 Host.Vector4
+---@param arg2 Host.Vector4
+---@return number
+function Host.Vector4.Distance(arg1, arg2) end
+
+---Plays an Ogg file of Theora video into a texture, on unscaled time, with its Vorbis sound if it has any. The
+---callbacks come from its frame hook, never from inside a call, and may do anything to it. Disabling it stops it.
+---@class Host.VideoPlayer : Host.Component
+---@field isPlaying boolean # (read-only)
+---@field texture Host.Texture? # (read-only) The same one for the player's whole life. It is transparent until the first frame.
+---@field fileName string # (read-only) What was loaded last. One that a template gives is loaded when the player is created.
+---@field autoPlay boolean # Loading a file also plays it.
+---@field loop boolean # A video that loops has no end.
+Host.VideoPlayer = {}
+
+---Stops, and opens the file in its next frame. The path is looked for under the persistent root, then in the
+---package's built-in storage.
+---@param path string
+function Host.VideoPlayer:Load(path) end
+
+---From the start, unless it is playing. A file that is still to be opened plays once it is ready.
+function Host.VideoPlayer:Play() end
+
+---The texture keeps the last picture.
+function Host.VideoPlayer:Stop() end
+
+---The fields of a form, in the order they were added. A name may occur more than once.
+---@class Host.WebForm : Host.Object
+---@overload fun(): Host.WebForm
+Host.WebForm = {}
+
+---@param name string
+---@param value string
+---@overload fun(self: Host.WebForm, name: string, value: number)
+function Host.WebForm:AddField(name, value) end
+
+---An empty `fileName` stands for the field's name with ".dat", an empty `mimeType` for plain bytes.
+---@param name string
+---@param bytes string
+---@param fileName? string
+---@param mimeType? string
+function Host.WebForm:AddFile(name, bytes, fileName, mimeType) end
+
+---A request that runs in the background from the moment it is made, and keeps the answer in memory. Poll it from
+---one thread; dropping it aborts it. At most 20 run against one server at a time, and the rest wait their turn.
+---
+---    const auto request = WebRequest::Get(url);
+---    while (!request->isDone()) co_await Wait::NextFrame();
+---@class Host.WebRequest : Host.Object
+---@field url string # (read-only)
+---@field isDone boolean # (read-only)
+---@field progress number # (read-only) The share of the stated length that has arrived, from 0 to 1. Without a stated length it creeps towards 1, so that it still moves whenever bytes arrive.
+---@field isNetworkError boolean # (read-only) No whole answer came: no connection, a time-out, a body cut short.
+---@field isHttpError boolean # (read-only) The status is 400 or above.
+---@field error any # (read-only)
+---@field status integer # (read-only)
+---@field data string # (read-only)
+---@field text string # (read-only) The body as UTF-8, without a byte-order mark.
+Host.WebRequest = {}
+
+---@param url string
+---@return Host.WebRequest?
+function Host.WebRequest.Get(url) end
+
+---@param url string
+---@param form Host.WebForm
+---@return Host.WebRequest?
+function Host.WebRequest.Post(url, form) end
+
+---@param arg1 string
+---@return string
+function Host.WebRequest.Escape(arg1) end
+
+---Ends the request with a network error, unless it is done.
+function Host.WebRequest:Abort() end
+
+---What `LevelManager` tells a scene. `isSameScene` is true when a scene is replaced by itself.
+---@class IScene : Host.Object
+local IScene = {}
+
+---A change to this scene has been requested.
+---@param isSameScene boolean
+function IScene:BeforeInit(isSameScene) end
+
+---The scene has loaded.
+---@param isSameScene boolean
+function IScene:Init(isSameScene) end
+
+---A change away from this scene has been requested.
+---@param isSameScene boolean
+function IScene:BeforeDispose(isSameScene) end
+
+---The next scene has loaded.
+---@param isSameScene boolean
+function IScene:Dispose(isSameScene) end
+
+---The iOS counterpart of `AndroidBright`. This build does not make one, and its device calls have fixed answers.
+---@class IosBright : Host.Component
+---@field instance IosBright? # (static)
+IosBright = {}
+
+---Runs one of the five device calls below by its name, and drops the result.
+---@param funName string
+---@param data? string
+function IosBright:CallSDKHandler(funName, data) end
+
+function IosBright:OpenAlbum() end
+
+---@param content string
+function IosBright:SetTextToClipboard(content) end
+
+---A JSON object with "value" and "platform".
+---@return string
+function IosBright:GetLanguageAndCountry() end
+
+---@return string
+function IosBright:GetAdId() end
+
+---Sets the UI's top inset to 0, and gives it.
+---@return integer
+function IosBright:DoNotchScreen() end
+
+---@param param string
+function IosBright:SDKEvent(param) end
+
+---@param param string
+function IosBright:CustomEvent(param) end
+
+---@param param string
+---@param desText string
+function IosBright:yarlEventError(param, desText) end
+
+---Lifts its part of the UI clear of the soft keyboard while one of its text fields has the focus. It watches the
+---fields that are active on its first frame, and measures every tenth frame.
+---@class KeyboardTest : Host.Component
+---@field anchor UIAnchor? # What is lifted: the anchor of its own object, which is added if there is none.
+---@field inputAnchor UIAnchor? # For the scripts; it is not used here.
+---@field targetObject Host.SceneObject? # Where the fields are looked for, if not under its own object.
+---@field CalTextHeight boolean # Whether the device's text box above the keyboard counts as a part of it.
+KeyboardTest = {}
+
+---The function then gets the lift of every measuring, and the anchor is left alone.
+---@param fun function?
+function KeyboardTest:SetLuaF(fun) end
+
+function KeyboardTest:ClearLuaF() end
+
+---In pixels of the device; 0 when the device has no view to ask.
+---@return integer
+function KeyboardTest:AndroidGetKeyboardHeight() end
+
+---@return number
+function KeyboardTest:IOSGetKeyboardHeight() end
+
+---Switches between the game's scenes, and takes the registered scene objects through each change. A scene's name is
+---its file's, with the extension: "City.scene". Main thread only.
+---@class LevelManager : Host.Object
+---@overload fun(): LevelManager
+---@field instance LevelManager # (static) (read-only)
+---@field curSceneName string?
+---@field curScene IScene? # (read-only)
+LevelManager = {}
+
+---Takes the active scene as the start scene.
+function LevelManager:Init() end
+
+---The first object of a name stays.
+---@param name string
+---@param scene IScene?
+function LevelManager:AddSVO(name, scene) end
+
+---@param name string
+---@return IScene?
+function LevelManager:GetSceneByName(name) end
+
+---Replaces the current scene, once the common assets have loaded. Ignored while another change loads its bundles.
+---@param sceneName string
+---@param commonAssetPaths? string[]
+---@param isClearSceneAsset? boolean
+function LevelManager:LoadLevel(sceneName, commonAssetPaths, isClearSceneAsset) end
+
+---Loads a scene beside the current one.
+---@param sceneName string
+function LevelManager:LoadAddLevel(sceneName) end
+
+---@param sceneName string
+function LevelManager:UnLoadAddLevel(sceneName) end
+
+---Disposes every scene, and forgets the registrations and the loads under way.
+function LevelManager:Destroy() end
+
+function LevelManager:ResetLoginScene() end
+
+---The file's name without its extension.
+---@param path string
+---@return string
+function LevelManager.GetSceneName(path) end
+
+---Lets the scripts send what they have collected: to the crash reporter, or as a form to a log server of their
+---choice. A failed upload is logged and not repeated. Main thread only.
+---@class LogUpLoadManager : Host.Object
+---@field instance LogUpLoadManager # (static) (read-only)
+LogUpLoadManager = {}
+
+---Makes a crash report named `id`, unless `id`, `date` or `log` is empty. `url` and `keyStr` are not used.
+---@param url string
+---@param id string
+---@param date string
+---@param log string
+---@param keyStr? string
+function LogUpLoadManager:UpLoadLog(url, id, date, log, keyStr) end
+
+---Adds the device id to the form as "uuid" and posts it in the background, unless `url` is empty.
+---@param url string
+---@param newForm Host.WebForm?
+function LogUpLoadManager:UpLoadInfo(url, newForm) end
+
+---Milliseconds since 1970 in UTC, as decimal text.
+---@return string
+function LogUpLoadManager.GetNowTime() end
+
+---Copies what is left to read of `input`. The two must differ.
+---@param input GameFrameWork.MemoryStream
+---@param output GameFrameWork.MemoryStream
+function LogUpLoadManager.CopyStream(input, output) end
+
+---A scene whose steps go to the functions of the same names in a script table. The table's "Update" and "FixedUpdate"
+---run from its `Init` to its `BeforeDispose`.
+---@class LuaScene : SceneBase
+---@overload fun(table: table?, name: string): LuaScene
+---@field luatable table?
+LuaScene = {}
+
+---The Lua runtime: the one state, the binding of the classes, and script files by their resource paths.
+---@class LuaSvr : Host.Object
+local LuaSvr = {}
+
+---Runs the file, calls the global function "main" that it defines, and gives that one's result. A missing file and
+---an error in the script are logged, and give none.
+---@param path string
+---@return any
+function LuaSvr:start(path) end
+
+---Shows the download of the expansion file, and restarts the application once it has succeeded.
+---@class ObbDownWin : Host.Component
+
+---What device and build the game runs on, and the way to reach the device. Main thread only. Before
+---`InitPlatformInfo` and `Init` have made the bridges, it answers as a device without any classes would.
+---@class PlatformManager : Host.Object
+---@overload fun(): PlatformManager
+---@field instance PlatformManager # (static) (read-only)
+---@field loginType integer # (read-only) 0 is Android, 1 iOS, 2 any other platform.
+---@field loginTypeName string # (read-only)
+---@field getHardWareUniqueCode string # (read-only) The device id; empty while the device gives none.
+---@field screenWidth integer # (read-only)
+---@field screenHeight integer # (read-only)
+---@field curMaxScreenSize integer # The cap on the longer side of the render resolution, in pixels.
+---@field _curMaxScreenSize integer
+---@field isReversalScreen boolean # True while the screen is turned to landscape.
+PlatformManager = {}
+
+---Makes the objects "PingManager" and "AndroidBright" where they are missing.
+function PlatformManager:InitPlatformInfo() end
+
+---Remembers the UI root's fitting and the device's screen size, and makes the device helper.
+function PlatformManager:Init() end
+
+---Stores the notch's height as the UI's top inset.
+function PlatformManager:InitNotchScreen() end
+
+---@return string
+function PlatformManager:GetPlatformId() end
+
+---@return string
+function PlatformManager:GetPlatformAliasId() end
+
+---@return string
+function PlatformManager:GetExtraSymbol() end
+
+---@return string
+function PlatformManager:GetPlatformIdForDll() end
+
+---@return boolean
+function PlatformManager:GetIsAB() end
+
+---@return boolean
+function PlatformManager:GetIsIphoneX() end
+
+---@return boolean
+function PlatformManager:IsLowIphone() end
+
+---@return boolean
+function PlatformManager:IsSupportIphone() end
+
+---@return boolean
+function PlatformManager:RiddleOpen() end
+
+---@param uid any
+---@param accout any
+---@param role any
+---@param game any
+---@param sid any
+---@param vip_level any
+---@param level any
+---@param extra any
+function PlatformManager:GotoCustom(uid, accout, role, game, sid, vip_level, level, extra) end
+
+---@param width integer
+---@param height integer
+function PlatformManager:SetScreenResolution(width, height) end
+
+---{"version": text, "versionCode": number}; the code is -1 when the device does not tell it.
+---@return Hashtable?
+function PlatformManager:GetAndroidVersionCode() end
+
+---@return Hashtable?
+function PlatformManager:GetVersionCode() end
+
+---@return Hashtable?
+function PlatformManager:GetIosVersionCode() end
+
+---The version and its code: "1.2.0.45".
+---@return string
+function PlatformManager:GetAppPackageVersion() end
+
+---@return string
+function PlatformManager:GetAppPackageName() end
+
+---The advertising id, or "unknow".
+---@return string
+function PlatformManager:GetAdId() end
+
+function PlatformManager:Vibrate() end
+
+---In bytes.
+---@return integer
+function PlatformManager:getSDAvailableSize() end
+
+---@return string
+function PlatformManager:getLanguage() end
+
+---@param content string
+function PlatformManager:SetTextToClipboard(content) end
+
+---@return string
+function PlatformManager:GetLanguageAndCountry() end
+
+---@param funStr string
+function PlatformManager:CustomCallFunction(funStr) end
+
+---Starts reading a packaged file into memory.
+---@param fileName string
+function PlatformManager:StartReadAssetFile(fileName) end
+
+----1 when the file is missing, 1 when its bytes are ready; anything else while it is being read.
+---@param fileName string
+---@return integer
+function PlatformManager:CheckAssetHasLoad(fileName) end
+
+---Hands the bytes over once; nothing when the device holds none.
+---@param fileName string
+---@return string?
+function PlatformManager:GetAssetByte(fileName) end
+
+---@param fileName string
+function PlatformManager:ClearOneAssetByte(fileName) end
+
+function PlatformManager:ClearAllAssetByte() end
+
+---Turns the screen to landscape or back to portrait, and swaps the UI root's fitting with it.
+---@param isReversal boolean
+function PlatformManager:RotateScreen(isReversal) end
+
+---The answer comes in a later frame. A new request replaces one that is pending.
+---@param pkgDelegate function?
+---@overload fun(self: PlatformManager, pkgDelegate: function?, pack: string)
+function PlatformManager:GetPkgSize(pkgDelegate) end
+
+---The build flags. Each comes from the setting named beside it. Any thread may read them.
+---@class PredefineUtil
+---@field RELEASE_TYPE ReleaseType # (static) (read-only) The target platform. "releaseType": WIN, ANDROID (the default), IPHONE or NULL.
+---@field IS_RELEASE boolean # (static) (read-only) "isRelease", true by default.
+---@field IS_RESOURCES boolean # (static) (read-only) Whether content is loaded from the built-in resources instead of bundles. "isResources", false by default.
+---@field RELEASE_ID integer # (static) (read-only) The release variant. "releaseId", 1 by default.
+---@field IS_SCRIPT_RESOURCE boolean # (static) (read-only) Whether scripts are read as loose files instead of from bundles. "isScriptResource", false by default.
+PredefineUtil = {}
+
+---Has no effect: the flags are fixed at start.
+function PredefineUtil.SetLoadAB() end
+
+---@enum ReleaseType
+ReleaseType = {
+  WIN = 0,
+  ANDROID = 1,
+  IPHONE = 2,
+  NULL = 3,
+}
+
+---A scene that only finds its main camera.
+---@class SceneBase : IScene
+---@overload fun(name: string): SceneBase
+SceneBase = {}
+
+---A 2D skeletal animation, as far as the UI meets it: in every late frame it hands its object's renderer the materials
+---of the current pose, and says so.
+---@class SkeletonRenderer : Host.Component
+---@field materials Host.Material[]
+SkeletonRenderer = {}
+
+---A 2D skinned sprite, as far as the UI meets it: it decides the materials and the sorting order of its object's
+---renderer, and overwrites them in every late frame.
+---@class SkinnedSpriteMesh : Host.Component
+---@field sharedMaterials Host.Material[]
+---@field sortingOrder integer
+
+---The scripts' way to sound. Everything happens on one sound object, and nothing without it. Main thread only.
+---@class SoundBankManager : Host.Object
+---@field instance SoundBankManager # (static) (read-only)
+---@field soundObject Host.SceneObject? # (read-only)
+SoundBankManager = {}
+
+---Its `SoundSetup` tells where the banks are.
+---@param obj Host.SceneObject?
+function SoundBankManager:setSoundObject(obj) end
+
+---@param name string?
+function SoundBankManager:LoadBank(name) end
+
+---@param name string?
+function SoundBankManager:loadBankAsync(name) end
+
+---The playing id; 0 when nothing was started.
+---@param voiceEvent string?
+---@return integer
+function SoundBankManager:playVoice(voiceEvent) end
+
+---@param playingID integer
+function SoundBankManager:stopVoice(playingID) end
+
+---The game parameter of that name reaches the value in one second.
+---@param voiceEvent string?
+---@param value number
+function SoundBankManager:SetRTPCValue(voiceEvent, value) end
+
+---Base of components that split their frame between the main thread and one shared worker thread. Overrides of the
+---hooks call the base's.
+---@class ThreadMonoBehavior : Host.Component
+ThreadMonoBehavior = {}
+
+---The main-thread step. An override calls this one to queue its worker step.
+function ThreadMonoBehavior:CustomUpdate() end
+
+---Calls `CustomUpdate` on the behaviours that are enabled now, in the order they were enabled. Once a frame.
+function ThreadMonoBehavior.StaticUpdate() end
+
+---Discards the queued steps, and waits for the one under way.
+function ThreadMonoBehavior.DestroyThread() end
+
+---An event trigger that calls functions of its object in place of event entries.
+---@class UEventTriggerListener : UIEventTrigger
+
+---Moves its object to a side or corner of the screen, a widget or a panel. At the screen's top it keeps below the
+---notch (`LuaManager::windowsTopAnchorSize`).
+---@class UIAnchor : Host.Component
+---@field uiCamera Host.Camera? # Whose screen it anchors to when there is no container. By default, the camera that draws its layer.
+---@field container Host.SceneObject? # A widget, a panel, or any object with widgets below it.
+---@field side UIAnchor.Side
+---@field runOnlyOnce boolean # It anchors once and disables itself; a change of the screen's size has it anchor once more.
+---@field relativeOffset Host.Vector2 # In parts of the area's size.
+---@field pixelOffset Host.Vector2 # In screen pixels against a camera, in the container's units otherwise.
+---@field anchorIphoneX boolean # Lifts it clear of the home bar of a notched iPhone.
+UIAnchor = {}
+
+---Puts `pixelOffset.y` back to what the notch adjustment left; 0 when there was none.
+function UIAnchor:ResetPixelOffsetY() end
+
+---The world position that this pixel offset would give, without the top inset. Zero with nothing to anchor to.
+---@param offset Host.Vector2
+---@return Host.Vector3
+function UIAnchor:GetOffByPixOff(offset) end
+
+---@enum UIAnchor.Side
+UIAnchor.Side = {
+  BottomLeft = 0,
+  Left = 1,
+  TopLeft = 2,
+  Top = 3,
+  TopRight = 4,
+  Right = 5,
+  BottomRight = 6,
+  Bottom = 7,
+  Center = 8,
+}
+
+---Named pictures on one texture. The texture is given directly, by a material, or by a material that is loaded on
+---demand from `materialPath`. An atlas with a replacement stands for that one.
+---@class UIAtlas : Host.Asset
+---@overload fun(): UIAtlas
+---@field atlasLoadCompleteMap Hashtable? # (static) (read-only) The atlases whose material has arrived and whose sprites are yet to be redrawn, by material path.
+---@field spriteList UISpriteData[]
+---@field replacement UIAtlas?
+---@field texture Host.Texture? # The material's texture, or else the one that was set.
+---@field spriteMaterial Host.Material? # Empty while it is loading. Reading it starts the load when one is due.
+---@field materialPath string
+---@field assetsPath string # The resource path of the bundle that owns the atlas.
+---@field lowMaterialPath string
+---@field showMaterialPath string # The path of the material that is shown.
+---@field materialTextureWidth integer # The size of the full-resolution texture; 0 means that of the texture in use.
+---@field materialTextureHeight integer
+---@field lowScale number
+UIAtlas = {}
+
+---Empty when there is none of that name.
+---@param spriteName string
+---@return UISpriteData?
+function UIAtlas:GetSprite(spriteName) end
+
+---The names, in the atlas's order.
+---@return string[]
+function UIAtlas:GetListOfSprites() end
+
+---Its own material, without loading.
+---@return Host.Material?
+function UIAtlas:GetMaterialByEditor() end
+
+---Has the sprites and labels that draw from it, or from a related atlas, redrawn.
+function UIAtlas:MarkAsChangedByUI() end
+
+---Enters it in `atlasLoadCompleteMap`.
+function UIAtlas:RefreshMaterial() end
+
+---Whether it, or its replacement, has something to draw with.
+---@return boolean
+function UIAtlas:CheckMaterial() end
+
+---Whether the material shown is the low-resolution one.
+---@return boolean
+function UIAtlas:CheckIsLowScale() end
+
+---0 for a texture smaller than the full resolution, -1 for any other or none, -2 when that size is not set.
+---@param texture Host.Texture?
+---@return integer
+function UIAtlas:CheckTextureLowScale(texture) end
+
+---Base of the widgets that show a picture.
+---@class UIBasicSprite : UIWidget
+---@field type UIBasicSprite.Type
+---@field flip UIBasicSprite.Flip
+---@field fillDirection UIBasicSprite.FillDirection
+---@field fillAmount number # From 0 to 1.
+---@field invert boolean # Fills from the other end, or the other way round.
+UIBasicSprite = {}
+
+---@enum UIBasicSprite.FillDirection
+UIBasicSprite.FillDirection = {
+  Horizontal = 0,
+  Vertical = 1,
+  Radial360 = 2,
+}
+
+---@enum UIBasicSprite.Flip
+UIBasicSprite.Flip = {
+  Nothing = 0,
+  Horizontally = 1,
+  Vertically = 2,
+  Both = 3,
+}
+
+---@enum UIBasicSprite.Type
+UIBasicSprite.Type = {
+  Simple = 0,
+  Sliced = 1,
+  Filled = 2,
+}
+
+---Fires `onClick`, and shows its state through the colour and the sprite of a widget. It leaves the widget's alpha
+---alone, and a colour or sprite that the widget is given from outside becomes the normal one.
+---@class UIButton : UIEventReceiver
+---@field current UIButton? # (static) (read-only) The button whose `onClick` is running.
+---@field tweenTarget Host.SceneObject? # The object whose widget shows the state; the button's own when empty.
+---@field hover Host.Color # Multiplied into the normal colour.
+---@field pressed Host.Color
+---@field disabledColor Host.Color
+---@field duration number # The seconds that a change of colour takes.
+---@field hoverSprite string # A state without a sprite of its own shows the normal one.
+---@field pressedSprite string # A state without a sprite of its own shows the normal one.
+---@field disabledSprite string # A state without a sprite of its own shows the normal one.
+---@field onClick Host.List?
+---@field defaultColor Host.Color # The colour of the normal state: the widget's own, until one is set.
+---@field normalSprite string # The sprite of the normal state: the widget's own, until one is set.
+---@field isEnabled boolean # Whether it takes clicks. Setting it switches the object's collider too.
+---@field state UIButton.State # (read-only)
+UIButton = {}
+
+---@enum UIButton.State
+UIButton.State = {
+  Normal = 0,
+  Hover = 1,
+  Pressed = 2,
+  Disabled = 3,
+}
+
+---Turns the player's input into the events of `UIEventReceiver`. It sits beside a camera and looks through it for
+---colliders. Of several, the one whose camera draws last is asked first.
+---@class UICamera : Host.Component
+---@field isOverUI boolean # (static) (read-only) Whether a UI element lies under the pointer now.
+---@field lastWorldPosition Host.Vector3 # (static) (read-only) Where the last ray of the input hit.
+---@field hoveredObject Host.SceneObject? # (static) (read-only)
+---@field currentTouch UITouch? # (static) (read-only) The pointer whose event is being delivered; nothing at other times.
+---@field selectedObject Host.SceneObject? # (static) The object that gets the keys. A press selects what it hits.
+---@field cachedCamera Host.Camera? # (read-only)
+---@field eventType UICamera.EventType
+---@field eventReceiverMask integer # The layers that get events, among those that the camera draws.
+---@field allowMultiTouch boolean
+---@field dragThreshold number # The pixels that a press must travel to become a drag.
+---@field clickThreshold number # A press that travels more pixels than this is no click.
+---@field tooltipDelay number # The seconds that the mouse must rest, or a finger hold, before the tool tip shows.
+UICamera = {}
+
+---What a press at that screen position would reach.
+---@param screenPosition Host.Vector2
+---@return Host.SceneObject?
+function UICamera.Raycast(screenPosition) end
+
+---That pointer's release will not be a click.
+function UICamera.CancelClick() end
+
+---@enum UICamera.EventType
+UICamera.EventType = {
+  UI = 0,
+  World = 1,
+}
+
+---@class UIDragDropContainer : Host.Component
+---@field reparentTarget Host.Transform?
+UIDragDropContainer = {}
+
+---Follows the pointer when it is dragged, and stays where it is dropped. Within a `UIDragDropContainer` it joins that.
+---@class UIDragDropItem : UIEventReceiver
+---@field restriction UIDragDropItem.Restriction
+---@field pressAndHoldDelay number # In seconds.
+---@field dragRoot Host.Transform? # The item hangs under this while it is dragged, so that it can leave a clipping panel.
+---@field isDragging boolean # (read-only)
+UIDragDropItem = {}
+
+---@enum UIDragDropItem.Restriction
+UIDragDropItem.Restriction = {
+  None = 0,
+  Horizontal = 1,
+  Vertical = 2,
+  PressAndHold = 3,
+}
+
+---A draggable item that tells a script where it was dropped and then returns to its parent's origin.
+---@class UIDragDropLuaCallItem : UIDragDropItem
+
+---Hands its object's events to delegates: `UIEventListener::Get(button).onClick = {this, &Window::OnClose};`
+---@class UIEventListener : UIEventReceiver
+---@field parameter any # Free for the listener's user.
+---@field delegateObject any
+---@field needsActiveCollider boolean # Only the three drag events get through while the object's collider is missing or disabled.
+---@field onHover function? # (write-only)
+---@field onPress function? # (write-only)
+---@field onClick function? # (write-only)
+---@field onDoubleClick function? # (write-only)
+---@field onSelect function? # (write-only)
+---@field onTooltip function? # (write-only)
+---@field onScroll function? # (write-only)
+---@field onDragStart function? # (write-only)
+---@field onDrag function? # (write-only)
+---@field onDragEnd function? # (write-only)
+---@field onDragOver function? # (write-only)
+---@field onDragOut function? # (write-only)
+---@field onDrop function? # (write-only)
+---@field onKey function? # (write-only)
+---@field onChange function? # (write-only)
+---@field onSubmit function? # (write-only)
+---@field addHover function? # (write-only)
+---@field addPress function? # (write-only)
+---@field addClick function? # (write-only)
+---@field addDoubleClick function? # (write-only)
+---@field addSelect function? # (write-only)
+---@field addTooltip function? # (write-only)
+---@field addScroll function? # (write-only)
+---@field addDragStart function? # (write-only)
+---@field addDrag function? # (write-only)
+---@field addDragEnd function? # (write-only)
+---@field addDragOver function? # (write-only)
+---@field addDragOut function? # (write-only)
+---@field addDrop function? # (write-only)
+---@field addKey function? # (write-only)
+---@field addChange function? # (write-only)
+---@field addSubmit function? # (write-only)
+UIEventListener = {}
+
+---The object's listener, added when it has none.
+---@param object Host.SceneObject
+---@return UIEventListener
+function UIEventListener.Get(object) end
+
+---@param object Host.SceneObject
+---@param delegateObject any
+---@return UIEventListener
+function UIEventListener.Add(object, delegateObject) end
+
+---Empties `parameter`, `delegateObject` and every delegate.
+function UIEventListener:Clear() end
+
+---Base of the components that react to the pointer and the keys. `UICamera` calls the hooks of all enabled receivers
+---on the object whose collider was hit.
+---@class UIEventReceiver : Host.Component
+
+---Binds its object's pointer events to event entries, so that a template can wire them. Under a `UICamera` of the
+---world type it serves the objects of a scene too.
+---@class UIEventTrigger : UIEventReceiver
+---@field onPointerClick Host.List?
+---@field onPointerDown Host.List?
+---@field onPointerUp Host.List?
+---@field onPointerEnter Host.List?
+---@field onPointerExit Host.List?
+---@field onSelected Host.List?
+---@field onUpdateSelected Host.List? # Each frame while the object is selected.
+UIEventTrigger = {}
+
+---What a label writes with: a typeface or, when `atlas` is set, one picture for each character.
+---@class UIFont : Host.Asset
+---@overload fun(): UIFont
+---@field typeface Host.Font? # Without one, the default typeface.
+---@field atlas UIAtlas?
+---@field spritePrefix string # A character's sprite is named by this followed by the character: "damage_7".
+---@field defaultSize integer # The font size at which the pictures have their own size.
+UIFont = {}
+
+---Places the children on cells of one size, rightwards and downwards.
+---@class UIGrid : UILayout
+---@field arrangement UIGrid.Arrangement
+---@field maxPerLine integer # 0 means one line.
+---@field cellWidth number
+---@field cellHeight number
+---@field pivot UIWidget.Pivot # The point of the block of cell positions that lies at the object's origin.
+UIGrid = {}
+
+---@enum UIGrid.Arrangement
+UIGrid.Arrangement = {
+  Horizontal = 0,
+  Vertical = 1,
+  CellSnap = 2,
+}
+
+---A text field: it edits the text that a label shows while its object has the keyboard selection.
+---@class UIInput : UIEventReceiver
+---@field current UIInput? # (static) (read-only) The field whose event is running.
+---@field label UILabel?
+---@field inputType UIInput.InputType
+---@field validation UIInput.Validation
+---@field onReturnKey UIInput.OnReturnKey
+---@field characterLimit integer # 0 means no limit.
+---@field activeTextColor Host.Color # Of the typed text; the default text keeps the label's own colour.
+---@field onSubmit Host.List?
+---@field onChange Host.List?
+---@field onKeyboardEnter Host.List?
+---@field value string
+---@field defaultText string # Shown while the field is empty and not selected: the label's own text, until one is set.
+---@field cursorPosition integer # In characters.
+---@field isSelected boolean
+---@field selection UIInput? # (static) (read-only) The field that has the keyboard selection.
+UIInput = {}
+
+---Fires `onSubmit`.
+function UIInput:Submit() end
+
+---Fires `onKeyboardEnter`, if the object is active: the platform's soft keyboard reported Enter.
+function UIInput:KeyBoardEnter() end
+
+---@enum UIInput.InputType
+UIInput.InputType = {
+  Standard = 0,
+  Password = 1,
+}
+
+---@enum UIInput.OnReturnKey
+UIInput.OnReturnKey = {
+  Submit = 0,
+  NewLine = 1,
+}
+
+---@enum UIInput.Validation
+UIInput.Validation = {
+  None = 0,
+  Integer = 1,
+  Float = 2,
+  Alphanumeric = 3,
+}
+
+---Shows a text, with the formatting codes that UIText.h lists. A line is `fontSize` units high. Sizes and line breaks
+---do not depend on the screen, but the glyphs are drawn for its pixels.
+---@class UILabel : UIWidget
+---@field text string
+---@field font UIFont? # Without one, the default typeface.
+---@field fontSize integer
+---@field fontStyle UILabel.FontStyle
+---@field supportEncoding boolean # When false, formatting codes are shown as they are written.
+---@field overflowMethod UILabel.Overflow
+---@field overflowEllipsis boolean # Ends a text that was cut short with "...".
+---@field maxLineCount integer # 0 for any number.
+---@field alignment UILabel.Alignment
+---@field spacingX number # Added between characters and between lines.
+---@field spacingY number
+---@field effectStyle UILabel.Effect
+---@field effectColor Host.Color
+---@field effectDistance Host.Vector2 # To the right and downwards, in UI units.
+---@field processedText string # (read-only) What is shown: without codes, cut short where it must be, with a line break wherever a line ends.
+---@field printedSize Host.Vector2 # (read-only) The size that the text takes.
+---@field finalFontSize integer # (read-only) The font size after shrinking.
+---@field lineCount integer # (read-only)
+UILabel = {}
+
+---The width of a text on one line, in this label's font, size and spacing.
+---@param text string
+---@return number
+function UILabel:MeasureWidth(text) end
+
+---The id of the link under the point; nothing when there is none.
+---@param worldPoint Host.Vector3
+---@return string?
+function UILabel:GetUrlAtPosition(worldPoint) end
+
+---@enum UILabel.Alignment
+UILabel.Alignment = {
+  Automatic = 0,
+  Left = 1,
+  Center = 2,
+  Right = 3,
+}
+
+---@enum UILabel.Effect
+UILabel.Effect = {
+  None = 0,
+  Shadow = 1,
+  Outline = 2,
+  Outline8 = 3,
+}
+
+---@enum UILabel.FontStyle
+UILabel.FontStyle = {
+  Normal = 0,
+  Bold = 1,
+  Italic = 2,
+  BoldAndItalic = 3,
+}
+
+---@enum UILabel.Overflow
+UILabel.Overflow = {
+  ShrinkContent = 0,
+  ClampContent = 1,
+  ResizeFreely = 2,
+  ResizeHeight = 3,
+}
+
+---Base of the components that place their object's children: once on the first frame, and then on request. It is
+---enabled only while a layout is due.
+---@class UILayout : Host.Component
+---@field sorting UILayout.Sorting
+---@field hideInactive boolean
+---@field keepWithinPanel boolean # After a layout the object is moved into its panel's clip region.
+---@field onReposition function? # (write-only)
+---@field onCustomSort function? # (write-only) Negative when the first child comes before the second.
+---@field repositionNow boolean # (write-only)
+UILayout = {}
+
+---In layout order.
+---@return Host.Transform[]
+function UILayout:GetChildList() end
+
+---Places the children, tells the scroll view around them, and calls `onReposition`.
+function UILayout:Reposition() end
+
+---@enum UILayout.Sorting
+UILayout.Sorting = {
+  None = 0,
+  Alphabetic = 1,
+  Horizontal = 2,
+  Vertical = 3,
+  Custom = 4,
+}
+
+---The measures and motions that the toolkit's parts share.
+---@class UIMaths
+UIMaths = {}
+
+---The box around the enabled widgets on and below `content`, in the space of `relativeTo`. A panel with a region
+---below `content` counts as that region. Without any, an empty box at the origin.
+---@param relativeTo Host.Transform
+---@param content Host.Transform
+---@param inactive? boolean
+---@return Host.Bounds
+function UIMaths.WidgetBounds(relativeTo, content, inactive) end
+
+---How far a box must move to lie inside an area or, along an axis where it is the larger, to cover it.
+---@param min Host.Vector2
+---@param max Host.Vector2
+---@param areaMin Host.Vector2
+---@param areaMax Host.Vector2
+---@return Host.Vector2
+function UIMaths.ConstrainRect(min, max, areaMin, areaMax) end
+
+---@param from number
+---@param to number
+---@param strength number
+---@param seconds number
+---@return number
+---@overload fun(from: Host.Vector2, to: Host.Vector2, strength: number, seconds: number): Host.Vector2
+---@overload fun(from: Host.Vector3, to: Host.Vector3, strength: number, seconds: number): Host.Vector3
+function UIMaths.SpringLerp(from, to, strength, seconds) end
+
+---From -180 to 180.
+---@param degrees number
+---@return number
+function UIMaths.WrapAngle(degrees) end
+
+---Draws the widgets below it, up to the next panel, in the order of their depths and in as few draw calls as their
+---materials allow. Panels are drawn in the order of their own depths. A panel that clips also clips those below it.
+---@class UIPanel : UIRect
+---@field list UIPanel[] # (static) (read-only) The enabled panels, in drawing order.
+---@field depth integer
+---@field alpha number
+---@field parentPanel UIPanel? # (read-only)
+---@field widgets UIWidget[] # (read-only) Its enabled widgets, in drawing order.
+---@field drawCallCount integer # (read-only)
+---@field clipping UIPanel.Clipping
+---@field baseClipRegion Host.Vector4 # Centre x, centre y, width and height, before `clipOffset`.
+---@field clipSoftness Host.Vector2 # The width of the border in which clipped content fades out.
+---@field clipOffset Host.Vector2 # Shifts the region. A scroll view moves the panel one way and this the other.
+---@field finalClipRegion Host.Vector4 # (read-only) `localRect` as centre x, centre y, width and height.
+---@field width number # (read-only)
+---@field height number # (read-only)
+---@field renderQueue UIPanel.RenderQueue
+---@field startingRenderQueue integer
+---@field sortingOrder integer # Of the renderers of its draw calls.
+UIPanel = {}
+
+---The nearest panel on the object or above it.
+---@param object Host.SceneObject
+---@return UIPanel?
+function UIPanel.Find(object) end
+
+---Once a frame, after `UIRect::StaticUpdate`: brings the draw calls of all panels up to date.
+function UIPanel.StaticLateUpdate() end
+
+---The same pass. Only the first call of a frame does anything.
+function UIPanel:Custom_LateUpdate() end
+
+---Runs the pass at once.
+function UIPanel:SimpleRefresh() end
+
+---Runs the pass at once, with this panel's draw calls rebuilt.
+function UIPanel:Refresh() end
+
+---Has the next pass rebuild the draw calls.
+function UIPanel:RebuildAllDrawCalls() end
+
+---@return Host.Vector2
+function UIPanel:GetViewSize() end
+
+---Whether the point is inside the region of this panel and of every one above it that clips.
+---@param worldPoint Host.Vector3
+---@return boolean
+function UIPanel:IsVisible(worldPoint) end
+
+---How far a box in the panel's space must move to lie inside the region or, where it is the larger, to cover it.
+---The soft border does not count as inside.
+---@param min Host.Vector2
+---@param max Host.Vector2
+---@return Host.Vector3
+function UIPanel:CalculateConstrainOffset(min, max) end
+
+---Moves the target by that offset for the widgets under it. False when it had no need to.
+---@param target Host.Transform
+---@return boolean
+function UIPanel:ConstrainTargetToBounds(target) end
+
+---Gives a renderer that is no widget a place among the draw calls.
+---@param client GameFrameWork.RenderQueueManage
+function UIPanel:addRenderQueueManage(client) end
+
+---@param client GameFrameWork.RenderQueueManage
+function UIPanel:removeRenderQueueManage(client) end
+
+---@enum UIPanel.Clipping
+UIPanel.Clipping = {
+  None = 0,
+  SoftClip = 1,
+  ConstrainButDontClip = 2,
+}
+
+---@enum UIPanel.RenderQueue
+UIPanel.RenderQueue = {
+  Automatic = 0,
+  StartAt = 1,
+  Explicit = 2,
+}
+
+---Eases a panel's object to a local position in real time while the clip region stays where it is on the screen. It is
+---enabled for as long as it moves.
+---@class UIPanelSpring : Host.Component
+---@field target Host.Vector3 # Replaces the motion under way on that object, with its `onFinished`.
+---@field strength number # The distance left shrinks to 1/e in 1/`strength` seconds.
+---@field onFinished function?
+UIPanelSpring = {}
+
+---Replaces the motion under way on that object, with its `onFinished`.
+---@param object Host.SceneObject
+---@param target Host.Vector3
+---@param strength number
+---@return UIPanelSpring
+function UIPanelSpring.Begin(object, target, strength) end
+
+---Shows a value from 0 to 1 by drawing that share of a widget.
+---@class UIProgressBar : UIEventReceiver
+---@field current UIProgressBar? # (static) (read-only) The bar whose `onChange` is running.
+---@field foregroundWidget UIWidget? # A filled sprite gets the value as its fill amount; any other widget is drawn shorter.
+---@field backgroundWidget UIWidget?
+---@field thumb Host.Transform? # Kept at the end of the drawn part.
+---@field fillDirection UIProgressBar.FillDirection
+---@field numberOfSteps integer # From 2 up, the number of evenly spaced values that it can take.
+---@field onChange Host.List?
+---@field value number
+UIProgressBar = {}
+
+---Lays the foreground and the thumb out again, after a field was changed.
+function UIProgressBar:ForceUpdate() end
+
+---@enum UIProgressBar.FillDirection
+UIProgressBar.FillDirection = {
+  LeftToRight = 0,
+  RightToLeft = 1,
+  BottomToTop = 2,
+  TopToBottom = 3,
+}
+
+---Base of widgets and panels: a rectangle whose sides can be anchored, and whose alpha fades all rects below it.
+---Rects get no frame hooks; `StaticUpdate` runs them all. A subclass that overrides a hook calls the base version.
+---@class UIRect : Host.Component
+---@field localRect Host.Rect # (read-only) In its own space.
+---@field localCorners Host.Vector3[] # (read-only)
+---@field worldCorners Host.Vector3[] # (read-only)
+---@field finalAlpha number # (read-only) Its alpha times that of every rect above it.
+---@field parent UIRect? # (read-only) The nearest rect above it; for a widget, a panel on its own object comes first.
+---@field root UIRoot? # (read-only)
+---@field anchorCamera Host.Camera? # (read-only) The camera that draws its layer; empty when there is none.
+---@field isAnchored boolean # (read-only)
+---@field updateAnchors UIRect.AnchorUpdate
+---@field leftAnchor UIRect.AnchorPoint?
+---@field bottomAnchor UIRect.AnchorPoint?
+---@field rightAnchor UIRect.AnchorPoint?
+---@field topAnchor UIRect.AnchorPoint?
+UIRect = {}
+
+---Once a frame, before `UIPanel::StaticLateUpdate`: runs `CustomUpdate` of every enabled rect.
+function UIRect.StaticUpdate() end
+
+---The rect's work of one frame: its anchors, then `OnUpdate`.
+function UIRect:CustomUpdate() end
+
+---Ties each side to the same side of the target, at these offsets. No target frees the sides.
+---@param target Host.SceneObject?
+---@param left? integer
+---@param bottom? integer
+---@param right? integer
+---@param top? integer
+function UIRect:SetAnchor(target, left, bottom, right, top) end
+
+---Looks again for the rects on the targets, and has the anchors applied in the next pass.
+function UIRect:ResetAnchors() end
+
+---Applies the anchors now.
+function UIRect:UpdateAnchors() end
+
+---Ties one side of a rect to a place on a target: a widget, a panel, or else the target's position.
+---@class UIRect.AnchorPoint : Host.Object
+---@overload fun(): UIRect.AnchorPoint
+---@field target Host.Transform? # Without one the side is free.
+---@field relative number? # The place across the target: 0 is its left or bottom, 1 its right or top. Unset, it is the tied side's own.
+---@field absolute integer # Added to that place; right and up are positive.
+UIRect.AnchorPoint = {}
+
+---@enum UIRect.AnchorUpdate
+UIRect.AnchorUpdate = {
+  OnEnable = 0,
+  OnUpdate = 1,
+  OnStart = 2,
+}
+
+---The top of a UI. It scales itself so that `activeHeight` of its units fill the screen's height, as seen by an
+---orthographic camera of size 1; the cameras directly below it are given that size.
+---@class UIRoot : Host.Component
+---@field activeHeight integer # (read-only) The screen's height in UI units.
+---@field activeSize Host.Vector2 # (read-only) The screen's size in UI units.
+---@field pixelSizeAdjustment number # (read-only) UI units in one screen pixel.
+---@field scalingStyle UIRoot.Scaling
+---@field manualWidth integer # The design size.
+---@field manualHeight integer
+---@field fitWidth boolean # Which sides of the design must be wholly on screen. With neither, the design covers the screen.
+---@field fitHeight boolean
+---@field minimumHeight integer # The limits of flexible scaling.
+---@field maximumHeight integer
+UIRoot = {}
+
+---Sends the message to every active object under a root.
+---@param method string
+---@param argument? any
+function UIRoot.Broadcast(method, argument) end
+
+---Applies the scale now. It also happens every frame.
+function UIRoot:UpdateScale() end
+
+---@enum UIRoot.Scaling
+UIRoot.Scaling = {
+  Flexible = 0,
+  Constrained = 1,
+}
+
+---A slider whose foreground is a handle that travels along the track.
+---@class UIScrollBar : UISlider
+---@field barSize number # The handle's share of the track.
+UIScrollBar = {}
+
+---Sits on the parent of a scroll view's items, and after each drag brings the nearest of them to the view's centre.
+---@class UIScrollCenter : Host.Component
+---@field springStrength number
+---@field nextPageThreshold number # A drag of more pixels than this moves on by one item even when the centred one is still the nearest. 0 is off.
+---@field onCenter function? # When another item is chosen.
+---@field onFinished function? # When the item has arrived.
+---@field centeredObject Host.SceneObject? # (read-only)
+UIScrollCenter = {}
+
+function UIScrollCenter:Recenter() end
+
+---@param item Host.Transform
+function UIScrollCenter:CenterOn(item) end
+
+---Lets a drag or the wheel on its object's collider move a scroll view.
+---@class UIScrollDragger : UIEventReceiver
+---@field scrollView UIScrollView? # The nearest one above the object when empty.
+UIScrollDragger = {}
+
+---Scrolls the content of the clipping panel on its object: it moves the object one way and the clip region the other.
+---Lengths are in the panel's own units. `UIScrollDragger` feeds it the player's drags.
+---@class UIScrollView : Host.Component
+---@field movement UIScrollView.Movement
+---@field dragEffect UIScrollView.DragEffect
+---@field restrictWithinPanel boolean
+---@field disableDragIfFits boolean
+---@field scrollWheelFactor number # The content moves this many times 2,400 units for a scroll delta of 1: 60 for a notch at first.
+---@field dampenStrength number # How quickly momentum dies: it shrinks to 1/e in 1/`dampenStrength` seconds.
+---@field horizontalScrollBar UIScrollBar?
+---@field verticalScrollBar UIScrollBar?
+---@field parmSelf any
+---@field GetmMomentum Host.Vector3 # The content's speed after a drag, in units a second.
+---@field GetmScroll number # The scroll delta that is still to be applied.
+---@field panel UIPanel? # (read-only)
+---@field bounds Host.Bounds # (read-only) Around the content's widgets, in the view's own space. It is measured once a frame at most.
+---@field canMoveHorizontally boolean # (read-only)
+---@field canMoveVertically boolean # (read-only)
+---@field shouldMoveHorizontally boolean # (read-only) Whether the content is larger than the clip region that way.
+---@field shouldMoveVertically boolean # (read-only)
+---@field isDragging boolean # (read-only)
+---@field onDragStarted function? # (write-only)
+---@field onDragFinished function? # (write-only)
+---@field onMomentumMove function? # (write-only) Each frame of the glide after a drag or a turn of the wheel, and at least once.
+---@field onStoppedMoving function? # (write-only) Once the glide, and any spring that follows it, is over.
+UIScrollView = {}
+
+---The content has changed within this frame.
+function UIScrollView:InvalidateBounds() end
+
+---Moves the content.
+---@param offset Host.Vector3
+function UIScrollView:MoveRelative(offset) end
+
+---From (0, 0), which shows the content's top left, to (1, 1).
+---@param x number
+---@param y number
+function UIScrollView:SetDragAmount(x, y) end
+
+---Stops, measures the content and goes to its start.
+function UIScrollView:ResetPosition() end
+
+---Brings content that was pulled past its end back, at once or by a spring. False when it was in place.
+---@param instant boolean
+---@return boolean
+function UIScrollView:RestrictWithinBounds(instant) end
+
+function UIScrollView:DisableSpring() end
+
+---Ends the glide and the spring.
+function UIScrollView:Halt() end
+
+---@param isPressed boolean
+function UIScrollView:Press(isPressed) end
+
+function UIScrollView:Drag() end
+
+---@param delta number
+function UIScrollView:Scroll(delta) end
+
+---@param recalculateBounds? boolean
+function UIScrollView:UpdateScrollbars(recalculateBounds) end
+
+---@enum UIScrollView.DragEffect
+UIScrollView.DragEffect = {
+  None = 0,
+  Momentum = 1,
+  MomentumAndSpring = 2,
+}
+
+---@enum UIScrollView.Movement
+UIScrollView.Movement = {
+  Horizontal = 0,
+  Vertical = 1,
+  Unrestricted = 2,
+}
+
+---A bar whose value the player sets, by its object's collider or the thumb's.
+---@class UISlider : UIProgressBar
+---@field onDragFinished function? # When the player lets go.
+UISlider = {}
+
+---Shows one picture of an atlas. Without an atlas or a name it draws nothing; a name that the atlas lacks is logged
+---once and drawn as a placeholder.
+---
+---The opaque colours (level / 255, 0, 0), for the levels 0 to 3, draw it in greys that darken with the level.
+---@class UISprite : UIBasicSprite
+---@field atlas UIAtlas?
+---@field spriteName string
+UISprite = {}
+
+---Empty without an atlas, or when that has no sprite of the name.
+---@param name string
+---@return UISpriteData?
+function UISprite:GetSprite(name) end
+
+---@param amount number
+function UISprite:SetFillAmout(amount) end
+
+---While it waits for its atlas's material, has the loader look at it every 10 frames.
+function UISprite:CheckWebUIHandler() end
+
+---One picture of an atlas, in pixels of the full-resolution texture, counted from its top left.
+---@class UISpriteData : Host.Object
+---@overload fun(): UISpriteData
+---@field name string
+---@field x integer
+---@field y integer
+---@field width integer
+---@field height integer
+---@field borderLeft integer # What keeps its size when the sprite is sliced.
+---@field borderRight integer
+---@field borderTop integer
+---@field borderBottom integer
+UISpriteData = {}
+
+---Places the children in rows and columns that are as large as their largest child's widgets.
+---@class UITable : UILayout
+---@field columns integer # 0 means one row.
+---@field direction UITable.Direction
+---@field padding Host.Vector2 # On each side of each cell.
+---@field pivot UIWidget.Pivot # The point of the table that lies at the object's origin.
+---@field cellAlignment UIWidget.Pivot # Where a child sits in a cell that is larger than it.
+UITable = {}
+
+---@enum UITable.Direction
+UITable.Direction = {
+  Down = 0,
+  Up = 1,
+}
+
+---The formatting codes of labels. Anything else in brackets is plain text.
+---
+---    [RRGGBB] ... [-]                   a colour, multiplied by the label's; they nest
+---    [c] ... [/c]                       colours that the label's does not change
+---    [b] [i] [u] [s] [sup] [sub]        bold, italic, underlined, struck, raised, lowered; each ends at [/b] ...
+---    [url=id] ... [/url]                a link
+---@class UIText
+UIText = {}
+
+---@param text string
+---@return string
+function UIText.StripCodes(text) end
+
+---Six upper-case hexadecimal digits.
+---@param color Host.Color
+---@return string
+function UIText.EncodeColor(color) end
+
+---The opaque colour of six hexadecimal digits; nothing for any other text.
+---@param digits string
+---@return Host.Color?
+function UIText.ParseColor(digits) end
+
+---Shows a whole texture, or a part of it. With neither texture nor material it is a rectangle of its colour.
+---@class UITexture : UIBasicSprite
+---@field mainTexture Host.Texture?
+---@field material Host.Material? # Draws it in place of the toolkit's shader. Its texture serves when the widget has none.
+---@field uvRect Host.Rect # The part that is shown, from 0 to 1, counted from the bottom left.
+---@field border Host.Vector4 # For slicing: left, bottom, right and top, in pixels.
+UITexture = {}
+
+---A check box, or, with a group, a radio button. `onChange` also fires on its first frame, with the starting value.
+---@class UIToggle : UIEventReceiver
+---@field current UIToggle? # (static) (read-only) The toggle whose `onChange` is running.
+---@field group integer # Of the enabled toggles with one group other than 0, at most one is on.
+---@field optionCanBeNone boolean # A click may turn the group's chosen toggle off.
+---@field activeSprite UIWidget? # Shown while the toggle is on.
+---@field instantTween boolean # It appears and goes without a fade.
+---@field onChange Host.List?
+---@field value boolean
+UIToggle = {}
+
+---@param value boolean
+---@param notify? boolean
+function UIToggle:Set(value, notify) end
+
+---The enabled toggle of the group that is on.
+---@param group integer
+---@return UIToggle?
+function UIToggle.GetActiveToggle(group) end
+
+---@class UITouch
+---@field id integer
+---@field pos Host.Vector2
+---@field delta Host.Vector2
+---@field totalDelta Host.Vector2
+---@field current Host.SceneObject?
+---@field pressed Host.SceneObject?
+---@field dragStarted boolean
+
+---Helpers for building and changing a tree of UI objects.
+---@class UITree
+---@field uiLayer integer # (static) (read-only) The layer that the UI is on: the setting "uiLayer", 5 by default.
+UITree = {}
+
+---An enabled camera that draws the layer: one under a UI root if there is any. Empty when there is none.
+---@param layer integer
+---@return Host.Camera?
+function UITree.FindCameraForLayer(layer) end
+
+---A new object at the parent's origin and on its layer.
+---@param parent Host.SceneObject
+---@param name string
+---@return Host.SceneObject?
+function UITree.AddChild(parent, name) end
+
+---The same with a copy of a template.
+---@param parent Host.SceneObject
+---@param original Host.SceneObject
+---@return Host.SceneObject?
+function UITree.AddCopy(parent, original) end
+
+---For the object and all below it.
+---@param object Host.SceneObject
+---@param layer integer
+function UITree.SetLayer(object, layer) end
+
+---The names from its root down to it, joined by "/".
+---@param object Host.SceneObject
+---@return string
+function UITree.PathOf(object) end
+
+---A depth in front of every widget on and below the object.
+---@param object Host.SceneObject
+---@return integer
+function UITree.NextDepth(object) end
+
+---@class UITweenAlpha : UITweener
+---@field from number
+---@field to number
+---@field value number
+UITweenAlpha = {}
+
+---@param arg1 Host.SceneObject
+---@param arg2 number
+---@param arg3 number
+---@return UITweenAlpha
+function UITweenAlpha.Begin(arg1, arg2, arg3) end
+
+---@class UITweenColor : UITweener
+---@field from Host.Color
+---@field to Host.Color
+---@field value Host.Color
+UITweenColor = {}
+
+---@param arg1 Host.SceneObject
+---@param arg2 number
+---@param arg3 Host.Color
+---@return UITweenColor
+function UITweenColor.Begin(arg1, arg2, arg3) end
+
+---Plays a group of an object's tweeners together, when it is told to or on a pointer event.
+---@class UITweenPlayer : UIEventReceiver
+---@field current UITweenPlayer? # (static) (read-only) The player whose `onFinished` is running.
+---@field tweenTarget Host.SceneObject? # The player's own object when empty. It is activated for a play.
+---@field tweenGroup integer
+---@field includeChildren boolean
+---@field trigger UITweenPlayer.Trigger
+---@field playDirection UITweenPlayer.Direction
+---@field resetOnPlay boolean
+---@field disableWhenFinished UITweenPlayer.DisableCondition # When the target is deactivated.
+---@field onFinished Host.List? # When all of the tweeners have finished.
+UITweenPlayer = {}
+
+---False turns `playDirection` round.
+---@param forward? boolean
+function UITweenPlayer:Play(forward) end
+
+---@enum UITweenPlayer.Direction
+UITweenPlayer.Direction = {
+  Forward = 0,
+  Reverse = 1,
+  Toggle = 2,
+}
+
+---@enum UITweenPlayer.DisableCondition
+UITweenPlayer.DisableCondition = {
+  Never = 0,
+  AfterForward = 1,
+  AfterReverse = 2,
+}
+
+---@enum UITweenPlayer.Trigger
+UITweenPlayer.Trigger = {
+  Manual = 0,
+  Click = 1,
+  Hover = 2,
+  Press = 3,
+}
+
+---@class UITweenPosition : UITweener
+---@field from Host.Vector3
+---@field to Host.Vector3
+---@field value Host.Vector3
+UITweenPosition = {}
+
+---@param arg1 Host.SceneObject
+---@param arg2 number
+---@param arg3 Host.Vector3
+---@return UITweenPosition
+function UITweenPosition.Begin(arg1, arg2, arg3) end
+
+---@class UITweenRotation : UITweener
+---@field from Host.Vector3
+---@field to Host.Vector3
+---@field value Host.Vector3
+UITweenRotation = {}
+
+---@param arg1 Host.SceneObject
+---@param arg2 number
+---@param arg3 Host.Vector3
+---@return UITweenRotation
+function UITweenRotation.Begin(arg1, arg2, arg3) end
+
+---@class UITweenScale : UITweener
+---@field from Host.Vector3
+---@field to Host.Vector3
+---@field value Host.Vector3
+UITweenScale = {}
+
+---@param arg1 Host.SceneObject
+---@param arg2 number
+---@param arg3 Host.Vector3
+---@return UITweenScale
+function UITweenScale.Begin(arg1, arg2, arg3) end
+
+---@class UITweenSize : UITweener
+---@field from Host.Vector2
+---@field to Host.Vector2
+---@field value Host.Vector2
+UITweenSize = {}
+
+---@param arg1 Host.SceneObject
+---@param arg2 number
+---@param arg3 Host.Vector2
+---@return UITweenSize
+function UITweenSize.Begin(arg1, arg2, arg3) end
+
+---Base of the tweens that a template puts on a widget. One plays while it is enabled, and disables itself at its end.
+---@class UITweener : Host.Component
+---@field current UITweener? # (static) (read-only) The tweener whose `onFinished` is running.
+---@field method Host.Ease
+---@field animationCurve Host.AnimationCurve? # Takes the place of `method`.
+---@field style UITweener.Style
+---@field delay number # In seconds.
+---@field duration number
+---@field ignoreTimeScale boolean
+---@field tweenGroup integer # For `UITweenPlayer`.
+---@field onFinished Host.List?
+---@field isForward boolean # (read-only)
+---@field tweenFactor number # How far it is, from 0 to 1, before easing.
+UITweener = {}
+
+---Shows that point at once.
+---@param factor number
+function UITweener:Sample(factor) end
+
+---Goes on from where it is.
+---@param forward boolean
+function UITweener:Play(forward) end
+
+function UITweener:PlayForward() end
+
+function UITweener:PlayReverse() end
+
+---Plays towards the end that it was not heading for; forward when it is at its start.
+function UITweener:Toggle() end
+
+---Goes to the start of the direction that it has, and will wait out its delay again.
+function UITweener:ResetToBeginning() end
+
+---@enum UITweener.Style
+UITweener.Style = {
+  Once = 0,
+  Loop = 1,
+  PingPong = 2,
+}
+
+---A rectangle of the UI with a size, a pivot, a colour and a depth in its panel. This class draws nothing itself: it
+---serves as a container, an anchor target or an area to press. An object on layer 0 takes its panel's layer.
+---@class UIWidget : UIRect
+---@field width integer # In UI units, from 0 to `kMaxSize`.
+---@field height integer
+---@field localSize Host.Vector2 # (read-only)
+---@field pivot UIWidget.Pivot # The point of the rectangle that lies at the object's position.
+---@field pivotOffset Host.Vector2 # (read-only)
+---@field color Host.Color
+---@field alpha number
+---@field depth integer # Greater depths are drawn later; at equal depths, the younger widget is.
+---@field drawRegion Host.Vector4 # The part of the rectangle that is drawn into: left, bottom, right and top, each from 0 to 1.
+---@field drawingDimensions Host.Vector4 # (read-only) The same in its own space.
+---@field panel UIPanel? # (read-only) Empty while it is disabled, or under no panel and no root.
+---@field isVisible boolean # (read-only) Enabled, in an enabled panel, and not faded out. Clipping does not count: see `UIPanel::IsVisible`.
+---@field autoResizeBoxCollider boolean # Keeps the collider fitted.
+UIWidget = {}
+
+---@param width integer
+---@param height integer
+function UIWidget:SetDimensions(width, height) end
+
+---Takes the size of its picture or text.
+function UIWidget:MakePixelPerfect() end
+
+---Has its geometry made again in the next pass.
+function UIWidget:MarkAsChanged() end
+
+---Fits the object's box collider, if any, to what is drawn.
+function UIWidget:ResizeCollider() end
+
+---@enum UIWidget.Pivot
+UIWidget.Pivot = {
+  TopLeft = 0,
+  Top = 1,
+  TopRight = 2,
+  Left = 3,
+  Center = 4,
+  Right = 5,
+  BottomLeft = 6,
+  Bottom = 7,
+  BottomRight = 8,
+}
+
+---A 48-bit linear congruential generator: one seed gives one sequence, on every device. For one thread at a time.
+---@class XRandom : Host.Object
+---@overload fun(): XRandom
+---@overload fun(arg1: integer): XRandom
+---@field multiplier integer # (static) (read-only)
+---@field addend integer # (static) (read-only)
+---@field mask integer # (static) (read-only)
+---@field DOUBLE_UNIT number # (static) (read-only)
+---@field BadBound string # (static) (read-only)
+XRandom = {}
+
+---@param seed integer
+function XRandom:setSeed(seed) end
+
+---That many random bits, from 0 to 32.
+---@param bits integer
+---@return integer
+function XRandom:next(bits) end
+
+---@return integer
+---@overload fun(self: XRandom, bound: integer): integer
+function XRandom:nextInt() end
+
+---@return integer
+function XRandom:nextLong() end
+
+---@return boolean
+function XRandom:nextBoolean() end
+
+---From 0 up to, but without, 1.
+---@return number
+function XRandom:nextFloat() end
+
+---@return number
+function XRandom:nextDouble() end
+
+---Normally distributed, with mean 0 and deviation 1.
+---@return number
+function XRandom:nextGaussian() end
+
+---Overwrites every byte.
+---@param bytes string
+---@return string
+function XRandom:nextBytes(bytes) end
+
+---@return integer
+function XRandom.seedUniquifier() end
+
+---With a seed that differs from call to call.
+---@return integer
+function XRandom.nanoTime() end
+
+---@param seed integer
+---@return integer
+function XRandom.initialScramble(seed) end
+
+---Delayed and repeating calls on the main thread, in seconds of scaled time or, with `isIgnoreTimeScale`, of unscaled
+---time. The one scheduler lives on the object "Timers". A callback that fails is logged, and counts as run. An event
+---whose callback has lost its owner is dropped.
+---
+---    vp_Timer::In(0.5F, {this, &Door::Close});
+---    vp_Timer::In(0, {this, &Tips::Change}, -1, 2, _handle);  // every 2 s, until _handle->Cancel()
+---@class vp_Timer : Host.Component
+---@field MaxEventsPerFrame integer # (static) How many events one frame looks at. The next frame goes on where it stopped.
+---@field WasAddedCorrectly boolean # (read-only)
+vp_Timer = {}
+
+---@param delay number
+---@param callback function?
+---@param timerHandle? vp_Timer.Handle
+---@param isIgnoreTimeScale? boolean
+---@overload fun(delay: number, callback: function?, iterations: integer, timerHandle?: vp_Timer.Handle, isIgnoreTimeScale?: boolean)
+---@overload fun(delay: number, callback: function?, iterations: integer, interval: number, timerHandle?: vp_Timer.Handle, isIgnoreTimeScale?: boolean, isLua?: boolean)
+---@overload fun(delay: number, callback: function?, iterations: any, timerHandle?: vp_Timer.Handle, isIgnoreTimeScale?: boolean)
+---@overload fun(delay: number, callback: function?, arguments: any, iterations: integer, timerHandle?: vp_Timer.Handle, isIgnoreTimeScale?: boolean)
+---@overload fun(delay: number, callback: function?, iterations: any, interval: integer, timerHandle: number, isIgnoreTimeScale?: vp_Timer.Handle, isLua?: boolean)
+function vp_Timer.In(delay, callback, timerHandle, isIgnoreTimeScale) end
+
+---Makes the handle a stopwatch on unscaled time: read its `Duration`.
+---@param timerHandle vp_Timer.Handle?
+function vp_Timer.Start(timerHandle) end
+
+---@param handle vp_Timer.Handle?
+function vp_Timer.Cancel(handle) end
+
+---@overload fun(methodName: string)
+function vp_Timer.CancelAll() end
+
+---Drops every event, scheduled or pooled.
+function vp_Timer.DestroyAll() end
+
+---@return vp_Timer.Stats
+function vp_Timer.EditorGetStats() end
+
+---@param eventIndex integer
+---@return string
+function vp_Timer.EditorGetMethodInfo(eventIndex) end
+
+---@param eventIndex integer
+---@return integer
+function vp_Timer.EditorGetMethodId(eventIndex) end
+
+---@class vp_Timer.Handle : Host.Object
+---@overload fun(): vp_Timer.Handle
+---@field Id integer
+---@field Active boolean # (read-only)
+---@field Paused boolean
+---@field TimeOfInitiation number # (read-only)
+---@field TimeOfFirstIteration number # (read-only)
+---@field TimeOfNextIteration number # (read-only)
+---@field TimeOfLastIteration number # (read-only)
+---@field Delay number # (read-only)
+---@field Interval number # (read-only)
+---@field TimeUntilNextIteration number # (read-only)
+---@field DurationLeft number # (read-only)
+---@field DurationTotal number # (read-only)
+---@field Duration number # (read-only)
+---@field IterationsTotal integer # (read-only)
+---@field IterationsLeft integer # (read-only)
+---@field MethodName string? # (read-only)
+---@field MethodInfo string # (read-only)
+vp_Timer.Handle = {}
+
+function vp_Timer.Handle:Cancel() end
+
+function vp_Timer.Handle:Execute() end
+
+---@class vp_Timer.Stats
+---@field Created integer
+---@field Inactive integer
+---@field Active integer
