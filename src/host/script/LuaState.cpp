@@ -46,7 +46,7 @@ constexpr std::string_view kBoundCoroutines = R"(
 )";
 
 constexpr std::string_view kUseLoader = R"(
-  local read, loadstring, assert, error = ..., loadstring, assert, error
+  local read, loadstring, assert, error, rawequal = ..., loadstring, assert, error, rawequal
   function loadfile(name)
     local chunk = read(name)
     if not chunk then return nil, "Can't find " .. name end
@@ -54,9 +54,16 @@ constexpr std::string_view kUseLoader = R"(
   end
   local loadfile = loadfile
   function dofile(name) return assert(loadfile(name))() end
+
+  local absent, loaded, requireOrAbsent = {}, package.loaded, require
+  function require(name)
+    local module = requireOrAbsent(name)
+    if not rawequal(module, absent) then return module end
+    loaded[name] = nil -- it may yet be downloaded
+  end
   package.loaders[2] = function(name)
     local chunk = read(name)
-    if not chunk then return "\n\tCan't find " .. name end
+    if not chunk then return function() return absent end end
     local module, failure = loadstring(chunk, "@" .. name)
     return module or error(failure, 0)
   end

@@ -34,7 +34,7 @@ TEST_F(LuaManagerTest, AFileGivesTheResultOfItsOwnMain) {
   EXPECT_THAT(log.text(), AllOf(HasSubstr("broken:1: on purpose"), HasSubstr("Can't find absent")));
   lua.Run(R"(
     expect(require("module").name, "module") require("module") dofile("module") expect(loads, 2)
-    fails("Can't find absent", require, "absent")
+    expect(require "absent", nil) expect(package.loaded.absent, nil)
     expect(package.preload.socket, nil)
   )");
 }
