@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 
 #include "host/core/Error.h"
 
@@ -24,7 +25,7 @@ struct {
   bool inFixedStep = false;
 } frame;
 
-int64_t TicksOf(double seconds) { return static_cast<int64_t>(seconds * DateTime::kTicksPerSecond + 0.5); }
+int64_t TicksOf(double seconds) { return std::llround(seconds * DateTime::kTicksPerSecond); }
 
 }  // namespace
 

@@ -48,7 +48,7 @@ std::string DownRequest::GetSpeedReport() const {
 Routine DownRequest::WWWDown() {
   const Ref<DownRequest> self = this;
   Ref<WebRequest> transfer;
-  while (true) {
+  for (bool isFirstLook = true;; isFirstLook = false) {
     if (!transfer) {
       transfer = WebRequest::Get(address());
       useTime = 0;
@@ -56,7 +56,12 @@ Routine DownRequest::WWWDown() {
       RestartStallClock(0);
     }
     co_await Wait::NextFrame();
-    if (transfer->isDone()) break;
+    if (transfer->isDone()) {
+      // A file that arrives within one frame is reported too.
+      if (isFirstLook) processFunction(*this, _lastProgress, 1);
+      if (_curRoutine == 0) co_return;
+      break;
+    }
 
     if (!HasStalled(transfer->progress())) {
       processFunction(*this, _lastProgress, 1);

@@ -77,7 +77,8 @@ void StreamingAssetsCopyUtil::EditorAndIOSCopyFile(const Hashtable& obj) {
     FileWriter writer(target);
     SetProgress(fileName, 0);
     std::vector<char> buffer(size_t{1} << 20);
-    for (size_t done = 0; const size_t count = reader.Read(buffer);) {
+    size_t done = 0;
+    while (const size_t count = reader.Read(buffer)) {
       writer.Write({buffer.data(), count});
       done += count;
       SetProgress(fileName, static_cast<float>(done) / static_cast<float>(reader.size()));
