@@ -44,8 +44,9 @@ std::string Success(Json body) {
 
 /// The same lords every time, each weaker than the one before.
 Json Rival(int index) {
-  constexpr std::array kNames{"Edda", "Bram", "Isolde", "Corin", "Maud", "Piers", "Wren", "Hugh", "Sabine", "Odo", "Ida"};
-  constexpr std::array kHouses{"Ashford", "Thornby", "Marsh",    "Greyfell", "Oakes", "Redwater", "Vane",
+  constexpr std::array kNames{"Edda", "Bram", "Isolde", "Corin", "Maud", "Piers",
+                              "Wren", "Hugh", "Sabine", "Odo",   "Ida"};
+  constexpr std::array kHouses{"Ashford", "Thornby", "Marsh",    "Greyfell", "Oakes",   "Redwater", "Vane",
                                "Holt",    "Stroud",  "Fairlamb", "Crowe",    "Dunmore", "Pike"};
   constexpr std::array kBanners{"dc5448", "6fa8dc", "7fc276", "b088c8", "e8a04c", "5fc0d0", "e884a8"};
   const auto pick = [index](const auto& choices) { return choices[static_cast<size_t>(index) % choices.size()]; };
@@ -75,7 +76,8 @@ Realm::Realm() {
 
 void Realm::LogIn(GameSession& client, const GameRequest& request) {
   GameReply reply = GameReply::To(request);
-  reply.body = Success({{"name", kPlayerName}, {"serverTime", reply.handledTime}, {"castle", castle()}, {"chat", _chat}});
+  reply.body =
+      Success({{"name", kPlayerName}, {"serverTime", reply.handledTime}, {"castle", castle()}, {"chat", _chat}});
   client.Send(reply);
 }
 
@@ -94,7 +96,7 @@ void Realm::ListRanking(GameSession& client, const GameRequest& request) {
   for (int index = 0; index < kLordCount - 1; ++index) rows.push_back(Rival(index));
   const auto firstWeaker = std::ranges::find_if(rows, [this](const Json& row) { return row["power"] < power(); });
   const auto own = rows.insert(firstWeaker, Json{{"name", kPlayerName}, {"banner", "f0be5c"}, {"power", power()}});
-  for (int rank = 1; Json& row : rows) row["rank"] = rank++;
+  for (int rank = 1; Json & row : rows) row["rank"] = rank++;
 
   GameReply reply = GameReply::To(request, Deflate(Success({{"rows", rows}, {"own", *own}})));
   reply.isCompressed = true;

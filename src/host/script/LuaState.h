@@ -35,7 +35,8 @@ class LuaState : public Object {
   void BindAll();
   /// Offers a native library to `require`.
   void Preload(std::string_view name, LibraryOpener opener);
-  /// Scripts load other scripts through it alone, never from the disk. A `require` that it cannot serve is logged and gives nothing.
+  /// Scripts load other scripts through it alone, never from the disk. A `require` that it cannot serve is logged and
+  /// gives nothing.
   void SetLoader(Loader loader);
 
   /// Throws `Error` when the chunk does not compile. `name` shows in error messages and tracebacks.
