@@ -1,5 +1,6 @@
-// It finds what damage does. Ogg page checksums are left wrong, which keeps it out of the codec libraries: Debian 12's
-// libvorbis divides by zero on a file that is crafted with true ones.
+#include <ogg/ogg.h>
+
+#include <numeric>
 
 #include "host/assets/Envelope.h"
 #include "host/core/Error.h"
@@ -9,6 +10,23 @@
 namespace {
 
 using namespace motte;
+
+/// An Ogg page with a wrong checksum is skipped, so no change to one would reach a decoder without this.
+Bytes WithTruePageChecksums(Bytes file) {
+  constexpr size_t kFixedHeaderSize = 27;
+  for (size_t start = 0; (start = file.find("OggS", start)) != Bytes::npos; ++start) {
+    auto* page = reinterpret_cast<uint8_t*>(&file[start]);
+    const size_t room = file.size() - start;
+    if (room < kFixedHeaderSize) break;
+    const size_t headerSize = kFixedHeaderSize + page[kFixedHeaderSize - 1];
+    if (room < headerSize) continue;
+    const size_t bodySize = std::accumulate(page + kFixedHeaderSize, page + headerSize, size_t{0});
+    if (room < headerSize + bodySize) continue;
+    ogg_page whole{page, static_cast<long>(headerSize), page + headerSize, static_cast<long>(bodySize)};
+    ogg_page_checksum_set(&whole);
+  }
+  return file;
+}
 
 void ReadBank(const SharedBytes& body) { SoundBank::Decode(Envelope::Seal(SoundBank::kSignature, *body)); }
 
@@ -29,7 +47,7 @@ void ReadVideo(const SharedBytes& file) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const auto input = std::make_shared<const Bytes>(reinterpret_cast<const char*>(data), size);
+  const auto input = std::make_shared<const Bytes>(WithTruePageChecksums({reinterpret_cast<const char*>(data), size}));
   for (const auto read : {ReadBank, ReadClip, ReadVideo}) {
     try {
       read(input);
