@@ -43,15 +43,19 @@ VorbisReader::VorbisReader(SharedBytes file) : _file(std::move(file)), _decoder(
 }
 
 size_t VorbisReader::Read(std::span<int16_t> samples) {
+  if (_isUnusable) return 0;
   constexpr int kIsBigEndian = std::endian::native == std::endian::big, kIsSigned = 1;
   long size = OV_HOLE;
   while (size == OV_HOLE) {
     size = ov_read(_decoder.get(), reinterpret_cast<char*>(samples.data()), static_cast<int>(samples.size_bytes()),
                    kIsBigEndian, sizeof(int16_t), kIsSigned, nullptr);
   }
+  _isUnusable = size == OV_EBADLINK;
   return size > 0 ? size / sizeof(int16_t) : 0;
 }
 
-void VorbisReader::Rewind() { ov_raw_seek(_decoder.get(), 0); }
+void VorbisReader::Rewind() {
+  if (!_isUnusable) ov_raw_seek(_decoder.get(), 0);
+}
 
 }  // namespace motte::inline host

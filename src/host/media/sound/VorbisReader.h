@@ -17,6 +17,8 @@ class VorbisReader final : public ClipReader {
  private:
   SharedBytes _file;
   int64_t _position = 0;
+  /// The decoder could not be set up from the headers. A second try would use its half-made tables, and crash.
+  bool _isUnusable = false;
   std::unique_ptr<OggVorbis_File, void (*)(OggVorbis_File*)> _decoder;
 };
 
