@@ -102,8 +102,14 @@ TEST(RestartTest, AHundredRestartsLeaveNothingBehind) {
   const auto measureAt = [&](int run) {
     EXPECT_TRUE(program.WaitForOutput(fmt::format("at {}\n", run))) << program.err();
     const std::string process = fmt::format("/proc/{}/", program.id());
+    // The game runs on meanwhile and opens files for a moment; only what stays open is left behind.
     const auto count = [&](const char* folder) {
-      return std::distance(std::filesystem::directory_iterator(process + folder), {});
+      ptrdiff_t fewest = PTRDIFF_MAX;
+      for (int look = 0; look < 20; ++look) {
+        fewest = std::min(fewest, std::distance(std::filesystem::directory_iterator(process + folder), {}));
+        usleep(5000);
+      }
+      return fewest;
     };
     const int64_t resident = std::stoll(Text::Split(Files::Read(process + "statm"), " ")[1]) * sysconf(_SC_PAGESIZE);
     const std::tuple measured(resident, count("task"), count("fd"));
