@@ -132,7 +132,8 @@ int64_t RichLabel::Place(const RichEDataVO& emoji, int64_t /*top*/, int64_t bott
   icon.uiSprite->SetSpriteName(emoji.spriteName);
   icon.uiSprite->SetDimensions(iconHeight > 0 ? iconHeight : emoji.width, iconHeight > 0 ? iconHeight : emoji.height);
   Move(icon, emoji.startX, bottom - std::max(emoji.height, iconHeight));
-  return int64_t{emoji.startX} + emoji.width;
+  // Its right edge is where the pen went on: the emoji's own width, or the width of every emoji.
+  return int64_t{emoji.startX} + (iconHeight > 0 ? iconHeight : emoji.width);
 }
 
 LabelObject RichLabel::MakeLabel() const {

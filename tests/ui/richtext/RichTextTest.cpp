@@ -175,6 +175,10 @@ TEST_F(RichLabelTest, PiecesStandOnTheirLines) {
   EXPECT_EQ(icons[1]->transform().localPosition().y, -44);
   EXPECT_EQ(icons[1]->localSize(), (Vector2{40, 40}));
   EXPECT_EQ(label->GetHeight(), 84);
+  // The emoji of the table are 30 wide, but these are shown 40 wide.
+  const auto rightEdge = [&](int line) { return RoundToInt(icons[line]->transform().localPosition().x) + 40; };
+  EXPECT_EQ(label->GetWidth(), std::max(rightEdge(0), rightEdge(1)));
+  EXPECT_EQ(label->lastLineWidth(), rightEdge(1));
 }
 
 TEST_F(RichLabelTest, PiecesAreReusedAndFewStayActive) {
