@@ -28,7 +28,7 @@ void Attempt(std::string_view caption, F call) {
   try {
     call();
   } catch (const Error& failure) {
-    Log::Warning(fmt::format("{}{}", caption, MessageAndTrace(failure)));
+    Log::Error(fmt::format("{}{}", caption, MessageAndTrace(failure)));
   }
 }
 

@@ -166,6 +166,10 @@ TEST(WindowsTest, HudObjectsFollowTheirPins) {
     expect(tag.transform.localScale.x, 0.5) expect(widget.alpha, 0.25) assert(calls > 0 and not other.activeSelf)
     pin:Destroy() frames(3)
     assert(not tag.activeSelf)
+    local before = calls
+    frames(2) expect(calls, before)
+    hud:AddHudUi(tag, other.transform) frames(2)
+    assert(tag.activeSelf and calls > before)
   )"),
               EndsWell());
 }
