@@ -6772,7 +6772,7 @@ XRandom = {}
 ---@param seed integer
 function XRandom:setSeed(seed) end
 
----That many random bits, from 0 to 32.
+---That many random bits, from 0 to 32. More leave the lowest 32 of them.
 ---@param bits integer
 ---@return integer
 function XRandom:next(bits) end

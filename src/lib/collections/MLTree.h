@@ -52,7 +52,7 @@ class MLTree {
   /// The node's slot in its parent.
   int FindRank(const Node& t) const { return SlotOf(RequireParent(t), t); }
   Node FindNode(const Node& t) const {
-    if (Head && Head->Data == t->Data) return Head;
+    if (t && Head && Head->Data == t->Data) return Head;
     const Node parent = RequireParent(t);
     return parent->Childs[SlotOf(parent, t)];
   }

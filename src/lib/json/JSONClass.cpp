@@ -56,7 +56,10 @@ Ref<JSONNode> JSONClass::Remove(int aIndex) {
 
 Ref<JSONNode> JSONClass::Remove(const Ref<JSONNode>& aNode) {
   for (int index = 0; index < Count(); ++index) {
-    if (aNode ? m_Dict[index].second == aNode : IsNone(m_Dict[index].second)) return Remove(index);
+    if (aNode ? m_Dict[index].second == aNode : IsNone(m_Dict[index].second)) {
+      Remove(index);
+      return aNode;
+    }
   }
   return nullptr;
 }

@@ -15,9 +15,9 @@ void XRandom::setSeed(int64_t seed) {
 }
 
 int32_t XRandom::next(int bits) {
-  if (bits < 0 || bits > 32) throw Error("bits must be from 0 to 32");
   seed = (seed * multiplier + addend) & mask;
-  return static_cast<int32_t>(seed >> (48 - bits));
+  // The shift counts modulo 64, so that any count of bits has a result: the low 32 bits of the shifted state.
+  return static_cast<int32_t>(seed >> ((48 - bits) & 63));
 }
 
 int32_t XRandom::nextInt(int32_t bound) {

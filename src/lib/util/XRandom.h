@@ -21,7 +21,7 @@ class XRandom : public Object {
 
   void setSeed(int64_t seed);
 
-  /// That many random bits, from 0 to 32.
+  /// That many random bits, from 0 to 32. More leave the lowest 32 of them.
   int32_t next(int bits);
   int32_t nextInt() { return next(32); }
   /// From 0 up to, but without, `bound`.

@@ -118,6 +118,7 @@ TEST(MLTreeTest, NodesAreFoundByTheirData) {
   EXPECT_EQ(tree.FindRank(NodeOf(3)), 2);
   EXPECT_FALSE(tree.Parent(NodeOf(1)));
   EXPECT_THROW(tree.FindNode(NodeOf(9)), Error);
+  EXPECT_THROW(tree.Insert(NodeOf(5), nullptr, 0), Error);
 
   internal::CaptureStdout();
   for (const int kind : {0, 1, 2}) tree.Traverse(kind);

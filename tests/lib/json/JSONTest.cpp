@@ -131,6 +131,9 @@ TEST(JSONTest, MembersAreFoundAndRemovedInLargeObjectsToo) {
   EXPECT_EQ(object->Remove(0)->AsInt(), 0);
   EXPECT_EQ(object->Remove(object->Get("20"))->AsInt(), 20);
   EXPECT_FALSE(object->Remove("10"));
+  object->Set("gap", object->Get("absent"));
+  EXPECT_FALSE(object->Remove(Ref<JSONNode>()));
+  EXPECT_EQ(object->Count(), 97);
   EXPECT_FALSE(object->Get(97));
   object->Set("99", "last");
   EXPECT_EQ(object->Get(96)->Value(), "last");

@@ -64,6 +64,10 @@ TEST(XRandomTest, ASeedFixesEverySequence) {
   EXPECT_EQ(XRandom(42).nextDouble(), 0.7275636800328681);
   EXPECT_FLOAT_EQ(XRandom(42).nextFloat(), 0.7275637F);
   EXPECT_EQ(XRandom(42).nextInt(8), XRandom(42).next(3));
+  // Past 32 bits, the low 32 of the state shifted by fewer places.
+  const auto draw = [](int bits) { return static_cast<uint32_t>(XRandom(42).next(bits)); };
+  EXPECT_EQ(draw(40) >> 8, draw(32) & 0xFF'FFFF);
+  EXPECT_EQ(draw(48) >> 16, draw(32) & 0xFFFF);
   EXPECT_NE(XRandom().nextLong(), XRandom().nextLong());
 
   XRandom random(42);
