@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <istream>
 #include <iterator>
 #include <ostream>
@@ -39,17 +40,29 @@ void WriteScalar(BinaryOutput& out, const std::string& text) {
   out.WriteText(text);
 }
 
+/// A placeholder and a bare node have no form, so they are left out of their container.
+bool HasForm(const Ref<JSONNode>& node) {
+  return node && (node->kind() == JSONNode::Kind::Data || node->kind() == JSONNode::Kind::Array ||
+                  node->kind() == JSONNode::Kind::Class);
+}
+
 void WriteNode(BinaryOutput& out, const JSONNode& node, int depth) {
   if (node.kind() == JSONNode::Kind::Data) {
     WriteScalar(out, node.Value());
   } else if (node.kind() == JSONNode::Kind::Array) {
+    const auto& array = static_cast<const JSONArray&>(node);
     out.Write(Tag::Array);
-    out.Write<int32_t>(node.Count());
-    for (const auto& element : static_cast<const JSONArray&>(node)) WriteNode(out, *element, Nested(depth));
+    out.Write(static_cast<int32_t>(std::ranges::count_if(array, HasForm)));
+    for (const auto& element : array) {
+      if (HasForm(element)) WriteNode(out, *element, Nested(depth));
+    }
   } else if (node.kind() == JSONNode::Kind::Class) {
+    const auto& object = static_cast<const JSONClass&>(node);
     out.Write(Tag::Class);
-    out.Write<int32_t>(node.Count());
-    for (const auto& [name, member] : static_cast<const JSONClass&>(node)) {
+    out.Write(
+        static_cast<int32_t>(std::ranges::count_if(object, [](const auto& member) { return HasForm(member.second); })));
+    for (const auto& [name, member] : object) {
+      if (!HasForm(member)) continue;
       out.WriteText(name);
       WriteNode(out, *member, Nested(depth));
     }

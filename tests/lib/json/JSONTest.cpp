@@ -168,6 +168,11 @@ TEST(JSONTest, TheBinaryFormPicksTheFirstExactKind) {
   EXPECT_EQ(JSONNode::LoadFromStream(stream)->Count(), 1);
   EXPECT_EQ(JSONNode::LoadFromStream(stream)->Value(), longText);
 
+  const auto gaps = JSON::Parse(R"({"a":[1],"b":2})");
+  gaps->Set("gap", gaps->Get("missing"));
+  gaps->Get("a")->Add(New<JSONNode>());
+  EXPECT_EQ(JSONNode::LoadFromBase64(gaps->SaveToBase64())->ToString(), R"({"a":[ 1 ], "b":2})");
+
   EXPECT_THAT([] { FromBinary("\x09"); }, FailsWith("Error deserializing JSON. Unknown tag: 9"));
   EXPECT_THAT([] { FromBinary("\1\xFF\xFF\xFF\x7F"); }, FailsWith("count"));
   EXPECT_THAT([] { FromBinary("\3\xFF\xFF\xFF\xFF\x07"); }, FailsWith("ends too early"));
