@@ -112,10 +112,9 @@ bool DecompressPackageFileManager::EdiotCheckStremaingAsset(const std::string& p
       Log::Info("检测assetpack的资源 发现 有不存在的资源 ,不符合要求 需要重新打包:" + file);
       return false;
     }
-    const std::string md5 = PersistentFileUtil::GetFileMD5(file);
-    if (md5 == part.md5) return true;
-    Log::Info(fmt::format("检测assetpack的资源 发现 资源不符合md5不一致 需要重新打包 currentMD5={},version_MD5={}", md5,
-                          part.md5));
+    if (PersistentFileUtil::HasMD5(file, part.md5)) return true;
+    Log::Info(fmt::format("检测assetpack的资源 发现 资源不符合md5不一致 需要重新打包 currentMD5={},version_MD5={}",
+                          PersistentFileUtil::GetFileMD5(file), part.md5));
     return false;
   });
 }
