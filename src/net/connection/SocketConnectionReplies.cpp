@@ -36,9 +36,10 @@ void CompleteInstruction(Instruction& instruction, const Ref<SocketClientVO>& re
   }
 }
 
-void LogDispatchFailure(const Ref<Instruction>& reply, const std::exception& failure) {
+/// `reply` is the module and command of the last reply of the pass, when it had an instruction.
+void LogDispatchFailure(const std::optional<std::pair<int, int>>& reply, const std::exception& failure) {
   const std::string prefix =
-      reply ? fmt::format("【Socket 派发消息错误】:{}_{},解析出现问题 请检查", reply->moduleId, reply->cmd)
+      reply ? fmt::format("【Socket 派发消息错误】:{}_{},解析出现问题 请检查", reply->first, reply->second)
             : "Socket 派发消息错误: ";
   LogManager::instance().LogWarning(fmt::format("{}{}", prefix, MessageAndTrace(failure)));
 }
@@ -79,21 +80,22 @@ bool SocketConnection::isAwaitingServer() const {
 void SocketConnection::DispatchResponse() {
   ReleaseRemains();
   if (isAwaitingServer()) MainThread::NoteWaiting();
+  std::optional<std::pair<int, int>> lastReply;
   for (int budget = MAX_RESPONSE_HANDLE_NUM; budget > 0; --budget) {
     std::optional<Ref<Object>> item = _responese.TryPop();
     if (!item) return;
 
-    Ref<Instruction> reply;
     try {
       if (Ref<Response> response = item->As<Response>()) {
         item.reset();
-        reply = response->instruction;
+        const Instruction* reply = response->instruction.get();
+        lastReply = reply ? std::optional(std::pair(reply->moduleId, reply->cmd)) : std::nullopt;
         DoResponse(std::move(response));
       } else {
         DoEvent(**item);
       }
     } catch (const std::exception& failure) {
-      return LogDispatchFailure(reply, failure);
+      return LogDispatchFailure(lastReply, failure);
     }
   }
 }

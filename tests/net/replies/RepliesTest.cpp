@@ -174,6 +174,11 @@ TEST_F(RepliesTest, AScriptErrorEndsThePass) {
   EXPECT_EQ(log.Count("【Socket 派发消息错误】:2_4,解析出现问题 请检查bad reply,"), 1);
   EXPECT_THAT(Dispatch(), ElementsAre(2));
   EXPECT_EQ(log.Count("Socket 派发消息错误: bad event,"), 1);
+
+  // The event of a reply that has an instruction is blamed on that reply's command.
+  Receive(Frame("1") + Frame("", 5));
+  EXPECT_THAT(Dispatch(), ElementsAre(1));
+  EXPECT_EQ(log.Count("【Socket 派发消息错误】:2_3,解析出现问题 请检查bad event,"), 1);
 }
 
 TEST_F(RepliesTest, ScriptsDecodeTexts) {
