@@ -16,14 +16,13 @@ class CJsonPool : public RecordPool<CJsonVO, 21> {
     spare->Init(dest, cmd, length);
     return spare;
   }
-  /// Keeps the record with its buffer, but without its value, if there is room. Main thread only.
+  /// Keeps the record without its value, if there is room, and with its buffer unless a rare large body blew that up.
+  /// Main thread only.
   void AddVO(Ref<CJsonVO> body) {
     body->value = {};
-    if (HasRoomFor(*body)) {
-      Keep(std::move(body));
-    } else {
-      body->Dispose();
-    }
+    const bool isOversized = body->bytes && body->bytes->capacity() > CJsonVO::kBufferSize;
+    if (!HasRoomFor(*body) || isOversized) body->Dispose();
+    if (HasRoomFor(*body)) Keep(std::move(body));
   }
 };
 

@@ -130,6 +130,16 @@ TEST_F(RepliesTest, ThirtyItemsAFrameAndThePoolsStayBounded) {
   EXPECT_EQ(CJsonPool::instance().GetVO(1, 1, 1)->value, Value());
 }
 
+TEST_F(RepliesTest, ThePoolKeepsNoBufferOfALargeBody) {
+  Receive(Frame(std::string(1 << 20, '1')));
+  EXPECT_THAT(Dispatch(), ElementsAre(std::string(1 << 20, '1')));
+  ASSERT_GT(CJsonPool::instance().size(), 0);
+  for (size_t spares = CJsonPool::instance().size(); spares > 0; --spares) {
+    const Ref<CJsonVO> spare = CJsonPool::instance().GetVO(2, 3, 1);
+    EXPECT_LE(spare->bytes ? spare->bytes->capacity() : 0, CJsonVO::kBufferSize);
+  }
+}
+
 TEST_F(RepliesTest, JsonBecomesAScriptTable) {
   ScriptRuntime lua;
   Receive(Frame(R"([1,{"a":"城"}])") + Frame("{broken"));
