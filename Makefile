@@ -2,7 +2,7 @@
 PRESET ?= release
 BUILD := build/$(PRESET)
 
-.PHONY: reference build test bench check format clean packages configure
+.PHONY: reference build run test bench check format clean packages configure
 
 build: configure
 	cmake --build --preset $(PRESET)
