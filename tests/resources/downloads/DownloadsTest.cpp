@@ -365,6 +365,21 @@ TEST_F(WriteWorkerTest, OnlyASoundFileIsWrittenAndListed) {
   }
 }
 
+TEST_F(WriteWorkerTest, LooseDownloadsAreNeverDecodedAndBuiltInBuildsCheckNoDigest) {
+  Settings::Set("isResources", "true");
+  const auto loose = ResVO::Of(GameVersionNotABVO{"CustomDatas/raw.txt", Md5::Of("raw")});
+  loose->isZip = true;
+  const std::string fetched = Roots::persistent + "/DynamicDown/raw.txt";
+  Files::Write(fetched, "raw");
+  Worker::instance().CopyDecompressFile(fetched, *loose, false, true, Outcome("ok"), Outcome("failed"));
+  Queue("unchecked", LZCompresser::CompressForByte("other content"));
+  ASSERT_TRUE(AwaitAnswers(2));
+
+  EXPECT_THAT(answered, ElementsAre("ok CustomDatas/raw.txt", "ok unchecked"));
+  EXPECT_EQ(PersistentFileUtil::ReadFile("CustomDatas/raw.txt"), "raw");
+  EXPECT_EQ(PersistentFileUtil::ReadFile("ABAsset/unchecked"), "other content");
+}
+
 TEST_F(WriteWorkerTest, PackagedFilesAreReadOneAfterAnother) {
   const auto absent = ResVO::Of(GameVersionNotABVO{"absent"});
   const Ref<ResVO> loose = GameVersion::instance().GetCurNotABResVO(kLooseFile), sky = BundleOf("sky.png");
