@@ -107,6 +107,22 @@ TEST_F(HotUpdateTest, AnOnDemandFileWithoutARowAndABundleWithANewFileNameAreOutd
   ExpectRecovery();
 }
 
+TEST_F(HotUpdateTest, AnOnDemandFileWhoseHashStaysOnlyGetsItsNewRow) {
+  Install();
+  const std::string file = Data(Row(Data("ABAsset/Version.txt"), "far.txt")->installedPath());
+  const Ref<ResVO> installed = Row(Data("ABAsset/Version.txt"), "far.txt"), served = Row(Served(kList), "far.txt");
+  const std::string md5 = Md5::Of("recompressed");
+  Files::Write(Served(kList),
+               Text::Replace(Text::Replace(Files::Read(Served(kList)), served->abHashStr, installed->abHashStr),
+                             served->md5, md5));
+
+  ASSERT_THAT(Play(), EndsWell());
+  EXPECT_EQ(installedTime(), "1.0.10");
+  EXPECT_EQ(Files::ReadIfPresent(file), "the old bundle");
+  EXPECT_THAT(server.requests(AddressOf("far.txt")), IsEmpty());
+  EXPECT_EQ(Row(Data("ABAsset/Version.txt"), "far.txt")->md5, md5);
+}
+
 TEST_F(HotUpdateTest, ARunMayBeStartedAgainFromItsCallbacksAndEachEndsOnce) {
   Install(R"lua(
     local heard = {}
