@@ -107,6 +107,27 @@ TEST_F(HotUpdateTest, AnOnDemandFileWithoutARowAndABundleWithANewFileNameAreOutd
   ExpectRecovery();
 }
 
+TEST_F(HotUpdateTest, TheRunEndsTwoSecondsOfGameTimeAfterItsLastFile) {
+  Install(R"(
+    check()
+    Host.Clock.timeScale = 0
+    local endedAt, calledAt
+    manager:StartVersionResfresh(server, function() calledAt = Host.Clock.unscaledTime end)
+    await(function() return version:GetCurNotABResVO("CustomDatas/News/today.txt") end)
+    endedAt = Host.Clock.unscaledTime
+    await(function() return Host.Clock.unscaledTime - endedAt > 5 end)
+    assert(calledAt == nil, "called while time stood still")
+    Host.Clock.timeScale = 1
+    await(function() return calledAt end)
+    assert(calledAt - endedAt >= 7, "called too soon")
+    print("called")
+  )");
+  const auto run = Play();
+  ASSERT_THAT(run, EndsWell());
+  EXPECT_EQ(run.out, "called\n");
+  ExpectServersVersion();
+}
+
 TEST_F(HotUpdateTest, AnOnDemandFileWhoseHashStaysOnlyGetsItsNewRow) {
   Install();
   const std::string file = Data(Row(Data("ABAsset/Version.txt"), "far.txt")->installedPath());
