@@ -189,11 +189,18 @@ TEST_F(DownloadsTest, TheQueueInstallsFileByFileWithTheManifestLast) {
 
   start({});
   start({version.GetStreamResVO("ABAsset"), BundleOf("Stone.mat"), loose});
+  // Addresses that are in flight or waiting are not asked for twice.
+  queue.DownAsset(server.url(AddressOf("Stone.mat")), BundleOf("Stone.mat"));
+  queue.DownAsset(server.url("/" + loose->name), loose);
   ASSERT_TRUE(RunUntil([&] { return ends.size() == 4; }, 0));
   EXPECT_THAT(ends, ElementsAre(true, false, false, true));
   EXPECT_THAT(Requested(), ElementsAre(AddressOf("Stone.mat"), "/" + loose->name, "/ABAsset/ABAsset_100000000"));
   EXPECT_EQ(server.requests()[1].query, "version=1.0.0");
   EXPECT_EQ(PersistentFileUtil::ReadFile(kLooseFile), "sound");
+  // One that is done is reported again at once.
+  queue.DownAsset(server.url(AddressOf("Stone.mat")), BundleOf("Stone.mat"));
+  EXPECT_THAT(ends, ElementsAre(true, false, false, true, true));
+  EXPECT_THAT(Requested(), SizeIs(3));
 
   for (const Fault fault : {Fault::WrongBytes, Fault::NoContent}) {
     server.Misbehave("/" + loose->name, fault);
