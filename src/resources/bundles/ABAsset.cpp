@@ -107,7 +107,8 @@ Value ABAsset::GetAssetByName(std::string_view name, bool isABPackage) {
 }
 
 void ABAsset::GetAssetByName(AssetFetch fetch) {
-  if (abState == ABState::LoadOk && AreChildrenOpen()) {
+  // Behind fetches that wait, it waits too, so that the answers keep the order of the requests.
+  if (abState == ABState::LoadOk && _fetches.empty() && AreChildrenOpen()) {
     if (fetch.action) fetch.action(GetAssetByName(fetch.name, fetch.isABPackage), fetch.parm);
     return;
   }

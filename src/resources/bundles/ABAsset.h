@@ -64,7 +64,8 @@ class ABAsset : public Object {
   /// The asset, or with `isABPackage` an array of all the bundle's objects. None when there is no such asset, and for
   /// a bundle of scenes. Every answer but a text is kept until it is released.
   Value GetAssetByName(std::string_view name, bool isABPackage = false);
-  /// Answers at once when this bundle and its dependencies are open; otherwise the fetch waits for `UpdateBack`.
+  /// Answers at once when this bundle and its dependencies are open and no fetch waits; otherwise the fetch waits for
+  /// `UpdateBack`.
   void GetAssetByName(AssetFetch fetch);
   /// Answers in the next frame, unless the answer needs no loading.
   Routine GetAssetByNameAsync(AssetFetch fetch);

@@ -91,6 +91,17 @@ TEST_P(BundleOpeningTest, AnOpenBundleWaitsForADependencyThatIsBeingDecoded) {
   EXPECT_TRUE(HasItsTexture(assets["again"]));
 }
 
+TEST_P(BundleOpeningTest, AnOpenBundleAnswersALaterRequestAfterTheOnesThatWait) {
+  Start(std::string(kCompressed) + R"(, "uncompressed": ["Stone", "sky"])");
+  Load("Stone.mat");  // It waits for its dependency to be decoded, and holds back the answers behind it.
+  Load("sky.png");
+  RunFrames(2);
+  ASSERT_THAT(answered, IsEmpty());
+  AssetManager::LoadAsset("sky.png", Note(), "again");
+  ASSERT_TRUE(AwaitAnswers(3));
+  EXPECT_THAT(answered, ElementsAre("Stone.mat", "sky.png", "again"));
+}
+
 TEST_P(BundleOpeningTest, ABundleThatDoesNotDecodeAnswersNoneAndHoldsNothingUp) {
   Start(kCompressed);
   Damage("sky.png");
