@@ -129,10 +129,16 @@ bool LoadAsynAB::StartDecoding(const Ref<ResVO>& resVO, CompressVO entry) {
 
 void LoadAsynAB::LoadCompress(const std::string& guidName) {
   const Ref<ResVO> resVO = GameVersion::instance().GetGameResVOByGuid(guidName);
-  if (!resVO || resVO->name.empty()) return Warn("LoadAsynAB.LoadCompress>>load and compress is null ::" + guidName);
-  DecompressionAndWriteFileUtil::instance().AddDecompressFile(
-      *resVO, false, {_decodeOwner.get(), std::bind_front(&LoadAsynAB::DecompressCompeteBack, this)},
-      {_decodeOwner.get(), std::bind_front(&LoadAsynAB::DecompressErrorBack, this)});
+  if (resVO && !resVO->name.empty()) {
+    return DecompressionAndWriteFileUtil::instance().AddDecompressFile(
+        *resVO, false, {_decodeOwner.get(), std::bind_front(&LoadAsynAB::DecompressCompeteBack, this)},
+        {_decodeOwner.get(), std::bind_front(&LoadAsynAB::DecompressErrorBack, this)});
+  }
+  Warn("LoadAsynAB.LoadCompress>>load and compress is null ::" + guidName);
+  // Nothing will decode it, so what waits for it is answered as for a bundle that does not open.
+  const auto entry = _compressvoList.find(guidName);
+  const Ref<ABAsset> record = entry == _compressvoList.end() ? nullptr : _abAdapter->GetAB(entry->second.pathGUId);
+  if (record) DecompressCompeteBack(guidName, record->resVO());
 }
 
 void LoadAsynAB::DecompressCompeteBack(const std::string& /*srcFileName*/, const Ref<ResVO>& resVO) {

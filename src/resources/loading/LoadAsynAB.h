@@ -31,7 +31,8 @@ class LoadAsynAB : public Object {
   /// Makes one registered bundle a dependency of another, and of nothing else. False when either is not registered.
   bool AddCunstomLoadDependenciesAsset(const std::string& pathUrl, std::string_view parentUrl);
 
-  /// Has the write worker decode a packaged bundle into the bundle folder.
+  /// Has the write worker decode a packaged bundle into the bundle folder. Without a record to decode, what waits for
+  /// it goes on as for a bundle that does not open.
   void LoadCompress(const std::string& guidName);
   void DecompressCompeteBack(const std::string& srcFileName, const Ref<ResVO>& resVO);
 

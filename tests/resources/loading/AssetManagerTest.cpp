@@ -244,6 +244,25 @@ TEST_F(AssetManagerTest, ADependencyWithoutARecordIsSkipped) {
   EXPECT_EQ(log.Count("which is in no version list"), 2);
 }
 
+TEST_F(AssetManagerTest, ADependencyThatCannotBeDecodedHoldsNothingUp) {
+  game.config = kCompressed;
+  game.PackAndOpen();
+  const std::string listFile = Roots::package + "/resources/Version.txt";
+  Serialization list = Serialization::FromJson(Files::Read(listFile));
+  for (auto& row : list.abList) {
+    if (row->pathName.ends_with("Shared_A")) row->pathName.clear();
+  }
+  Files::Write(listFile, list.ToJson());
+  StartAssetLoading();
+
+  Load("Stone.mat");
+  Load("sky.png");
+  ASSERT_TRUE(AwaitAnswers(2));
+  EXPECT_TRUE(assets["Stone.mat"].As<Material>());
+  EXPECT_TRUE(assets["sky.png"].As<Texture>());
+  EXPECT_EQ(log.Count("load and compress is null"), 1);
+}
+
 TEST_F(AssetManagerTest, UnknownPathsAndLoadsWithoutAManifestStaySilent) {
   Start(kCompressed);
   Load("absent.png");
