@@ -376,7 +376,8 @@ TEST_F(WriteWorkerTest, LooseDownloadsAreNeverDecodedAndBuiltInBuildsCheckNoDige
   Settings::Set("isResources", "true");
   const auto loose = ResVO::Of(GameVersionNotABVO{"CustomDatas/raw.txt", Md5::Of("raw")});
   loose->isZip = true;
-  const std::string fetched = Roots::persistent + "/DynamicDown/raw.txt";
+  // Not in the download folder, which the on-demand downloader empties when it is first made.
+  const std::string fetched = Roots::persistent + "/fetched/raw.txt";
   Files::Write(fetched, "raw");
   Worker::instance().CopyDecompressFile(fetched, *loose, false, true, Outcome("ok"), Outcome("failed"));
   Queue("unchecked", LZCompresser::CompressForByte("other content"));
