@@ -17,14 +17,18 @@ LuaScene::LuaScene(Ref<LuaTable> table, std::string name, Ref<LuaFunction> updat
 
 void LuaScene::Init(bool isSameScene) {
   SceneBase::Init(isSameScene);
-  if (luatable && _luaUpdateFun) LuaManager::addLuaUpdate->Call(_luaUpdateFun, luatable);
-  if (luatable && _luaFixUpdateFun) LuaManager::addLuaFixedUpdate->Call(_luaFixUpdateFun, luatable);
+  if (luatable) {
+    LuaManager::AddToUpdates(LuaManager::addLuaUpdate, _luaUpdateFun, luatable);
+    LuaManager::AddToUpdates(LuaManager::addLuaFixedUpdate, _luaFixUpdateFun, luatable);
+  }
   Forward("Init", isSameScene);
 }
 
 void LuaScene::BeforeDispose(bool isSameScene) {
-  if (luatable && _luaUpdateFun) LuaManager::removeLuaUpdate->Call(luatable);
-  if (luatable && _luaFixUpdateFun) LuaManager::removeLuaFixedUpdate->Call(luatable);
+  if (luatable) {
+    LuaManager::RemoveByTable(LuaManager::removeLuaUpdate, _luaUpdateFun, luatable);
+    LuaManager::RemoveByTable(LuaManager::removeLuaFixedUpdate, _luaFixUpdateFun, luatable);
+  }
   Forward("BeforeDispose", isSameScene);
 }
 

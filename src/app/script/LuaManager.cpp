@@ -29,6 +29,11 @@ Ref<LuaTable> TableFrom(std::string_view function) {
   return maker->Call().As<LuaTable>();
 }
 
+/// A function of an earlier runtime means nothing to the present main script.
+bool CanList(const Ref<LuaFunction>& lister, const Ref<LuaFunction>& function) {
+  return lister && function && function->isAlive();
+}
+
 }  // namespace
 
 void LuaManager::InitLua(Action onInit) {
@@ -61,6 +66,21 @@ void LuaManager::DestoryLua() {
 
 void LuaManager::CacheMainFunctions() {
   for (const auto& [name, slot] : kMainFunctions) *slot = mainTable->GetFunction(name);
+}
+
+void LuaManager::AddToUpdates(const Ref<LuaFunction>& add, const Ref<LuaFunction>& function,
+                              const Ref<LuaTable>& owner) {
+  if (CanList(add, function)) add->Call(function, owner);
+}
+
+void LuaManager::RemoveByTable(const Ref<LuaFunction>& remove, const Ref<LuaFunction>& function,
+                               const Ref<LuaTable>& owner) {
+  if (CanList(remove, function)) remove->Call(owner);
+}
+
+void LuaManager::RemoveByFunction(const Ref<LuaFunction>& remove, const Ref<LuaFunction>& function,
+                                  const Ref<LuaTable>& owner) {
+  if (CanList(remove, function)) remove->Call(function, owner);
 }
 
 int LuaManager::LUA_CODE() {

@@ -27,6 +27,15 @@ class LuaManager : public Object {
   static void DestoryLua();
   /// Fills the per-frame functions from `mainTable`. Throws `Error` for a member that is no function.
   static void CacheMainFunctions();
+  /// Has one of the main script's update lists, by its adding function, call `function` for `owner`. Like the two
+  /// below, it does nothing without a function, or while the main script has not started.
+  static void AddToUpdates(const Ref<LuaFunction>& add, const Ref<LuaFunction>& function, const Ref<LuaTable>& owner);
+  /// Names only the owner to the list's removing function.
+  static void RemoveByTable(const Ref<LuaFunction>& remove, const Ref<LuaFunction>& function,
+                            const Ref<LuaTable>& owner);
+  /// Names the function and the owner.
+  static void RemoveByFunction(const Ref<LuaFunction>& remove, const Ref<LuaFunction>& function,
+                               const Ref<LuaTable>& owner);
 
   /// True from `InitLua` until the runtime is ready.
   static bool isInitLua() { return _isInitLua; }

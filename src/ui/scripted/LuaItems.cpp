@@ -37,9 +37,9 @@ void LuaItems::OnEnable() {
   Notify(_luaOnEnable);
   // The script may have switched its own item off.
   if (!isActiveAndEnabled()) return;
-  AddToUpdates(LuaManager::addLuaUpdate, _luaUpdateFun, _luaTable);
-  AddToUpdates(LuaManager::addLuaFixedUpdate, _luaFixUpdateFun, _luaTable);
-  AddToUpdates(LuaManager::addLuaLateUpdate, _luaLateUpdateFun, _luaTable);
+  LuaManager::AddToUpdates(LuaManager::addLuaUpdate, _luaUpdateFun, _luaTable);
+  LuaManager::AddToUpdates(LuaManager::addLuaFixedUpdate, _luaFixUpdateFun, _luaTable);
+  LuaManager::AddToUpdates(LuaManager::addLuaLateUpdate, _luaLateUpdateFun, _luaTable);
 }
 
 void LuaItems::OnFirstFrame() {
@@ -49,16 +49,16 @@ void LuaItems::OnFirstFrame() {
 }
 
 void LuaItems::OnDisable() {
-  RemoveByTable(LuaManager::removeLuaUpdate, _luaUpdateFun, _luaTable);
-  RemoveByTable(LuaManager::removeLuaFixedUpdate, _luaFixUpdateFun, _luaTable);
-  RemoveByTable(LuaManager::removeLuaLateUpdate, _luaLateUpdateFun, _luaTable);
+  LuaManager::RemoveByTable(LuaManager::removeLuaUpdate, _luaUpdateFun, _luaTable);
+  LuaManager::RemoveByTable(LuaManager::removeLuaFixedUpdate, _luaFixUpdateFun, _luaTable);
+  LuaManager::RemoveByTable(LuaManager::removeLuaLateUpdate, _luaLateUpdateFun, _luaTable);
   Notify(_luaOnDisable);
 }
 
 void LuaItems::OnDestroy() {
-  RemoveByFunction(LuaManager::removeLuaUpdate, _luaUpdateFun, _luaTable);
-  RemoveByFunction(LuaManager::removeLuaFixedUpdate, _luaFixUpdateFun, _luaTable);
-  RemoveByFunction(LuaManager::removeLuaLateUpdate, _luaLateUpdateFun, _luaTable);
+  LuaManager::RemoveByFunction(LuaManager::removeLuaUpdate, _luaUpdateFun, _luaTable);
+  LuaManager::RemoveByFunction(LuaManager::removeLuaFixedUpdate, _luaFixUpdateFun, _luaTable);
+  LuaManager::RemoveByFunction(LuaManager::removeLuaLateUpdate, _luaLateUpdateFun, _luaTable);
   const Ref<LuaFunction> onDestroy = _luaOnDestroy;
   TakeFunctions(nullptr);
   if (onDestroy) onDestroy->Call(_luaTable);

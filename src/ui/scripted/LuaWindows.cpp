@@ -91,16 +91,16 @@ void LuaWindows::GUpdateWins(std::string_view updateType, const Value& data) {
 void LuaWindows::AddEvent() {
   if (!isStarted()) return;
   Windows::AddEvent();
-  AddToUpdates(LuaManager::addLuaUpdate, _luaUpdateFun, _luaInstance);
-  AddToUpdates(LuaManager::addLuaFixedUpdate, _luaFixUpdateFun, _luaInstance);
+  LuaManager::AddToUpdates(LuaManager::addLuaUpdate, _luaUpdateFun, _luaInstance);
+  LuaManager::AddToUpdates(LuaManager::addLuaFixedUpdate, _luaFixUpdateFun, _luaInstance);
   Forward("AddEvent");
 }
 
 void LuaWindows::RemoveEvent() {
   Windows::RemoveEvent();
   if (!_luaInstance) return;
-  RemoveByTable(LuaManager::removeLuaUpdate, _luaUpdateFun, _luaInstance);
-  RemoveByTable(LuaManager::removeLuaFixedUpdate, _luaFixUpdateFun, _luaInstance);
+  LuaManager::RemoveByTable(LuaManager::removeLuaUpdate, _luaUpdateFun, _luaInstance);
+  LuaManager::RemoveByTable(LuaManager::removeLuaFixedUpdate, _luaFixUpdateFun, _luaInstance);
   Forward("RemoveEvent");
 }
 

@@ -19,16 +19,6 @@ class ScriptBinding {
  protected:
   /// Whether there is a script, and a runtime to run it.
   bool CanRunScript() const;
-
-  /// Has one of the main script's update lists, by its adding function, call `function` for `table`. Like the two
-  /// below, it does nothing without a function, or while the main script has not started.
-  static void AddToUpdates(const Ref<LuaFunction>& add, const Ref<LuaFunction>& function, const Ref<LuaTable>& table);
-  /// Names only the table to the list's removing function.
-  static void RemoveByTable(const Ref<LuaFunction>& remove, const Ref<LuaFunction>& function,
-                            const Ref<LuaTable>& table);
-  /// Names the function and the table.
-  static void RemoveByFunction(const Ref<LuaFunction>& remove, const Ref<LuaFunction>& function,
-                               const Ref<LuaTable>& table);
 };
 
 }  // namespace motte

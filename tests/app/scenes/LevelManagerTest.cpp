@@ -52,6 +52,16 @@ TEST(LevelManagerTest, AChangeTakesBothScenesThroughTheirSteps) {
               EndsWell());
 }
 
+TEST(LevelManagerTest, AMainScriptWithoutUpdateListsStillTakesTheScenesThroughTheirSteps) {
+  EXPECT_THAT(PlayWithScenes(R"(
+    GameFrameWork.LuaManager.addLuaUpdate, GameFrameWork.LuaManager.removeLuaUpdate = nil, nil
+    levels:LoadLevel("City.scene", nil, true)
+    levels:LoadLevel("Fog.scene", nil, true)
+    expect(heard(), "City.BeforeInit changed City.Init reported") expect(updated, nil)
+  )"),
+              EndsWell());
+}
+
 TEST(LevelManagerTest, AnAddedSceneIsFoundByItsExactName) {
   EXPECT_THAT(PlayWithScenes(R"(
     levels:LoadAddLevel("City.scene") levels:LoadAddLevel("City.scene")
