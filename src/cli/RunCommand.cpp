@@ -53,7 +53,7 @@ void Configure(const RunArguments& arguments) {
     const size_t equals = setting.find('=');
     Settings::Set(setting.substr(0, equals), setting.substr(equals + 1));
   }
-  Settings::Set(GameManager::kHeadlessSetting, arguments.headless ? "true" : "false");
+  Settings::Set(Settings::kHeadless, arguments.headless ? "true" : "false");
 
   const std::string data = arguments.data.empty() ? DefaultDataFolder(package.name) : arguments.data;
   Files::MakeFolder(data);

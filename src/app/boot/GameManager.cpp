@@ -177,7 +177,7 @@ void GameManager::ClearAllCache() const { PersistentFileUtil::DeleteFile(PathDat
 
 void GameManager::ReportStartFailure(std::string_view reason) {
   if (!_startFailure) _startFailure = Text::Replace(reason, "\n", " ");
-  if (Settings::Flag(kHeadlessSetting, false)) FrameLoop::Quit(1);
+  if (Settings::Flag(Settings::kHeadless, false)) FrameLoop::Quit(1);
 }
 
 }  // namespace motte

@@ -11,9 +11,6 @@ namespace motte {
 /// the installed resources, and quitting. Main thread only.
 class GameManager : public Object {
  public:
-  /// The setting that `motte run --headless` turns on.
-  static constexpr std::string_view kHeadlessSetting = "headless";
-
   static GameManager& instance() { return Singleton<GameManager>(); }
   /// The log line that tells which part of the framework is being torn down.
   static void LogCleanUp(std::string_view subject);

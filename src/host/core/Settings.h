@@ -10,6 +10,9 @@ namespace motte::inline host {
 /// them. A typed read throws `Error` when the text is not of that type.
 class Settings {
  public:
+  /// The setting that `motte run --headless` turns on.
+  static constexpr std::string_view kHeadless = "headless";
+
   static void Set(std::string_view key, std::string_view value);
 
   static std::optional<std::string> Find(std::string_view key);

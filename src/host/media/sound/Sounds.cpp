@@ -59,7 +59,7 @@ SoundDevice& Sounds::MixInMemory() {
 }
 
 bool Sounds::HasDevice() {
-  if (!std::exchange(_hasTriedDevice, true) && !Settings::Flag("headless", false)) {
+  if (!std::exchange(_hasTriedDevice, true) && !Settings::Flag(Settings::kHeadless, false)) {
     _device = SoundDevice::OpenSpeakers();
     if (!_device) Log::Warning("There is no sound device, so the game plays in silence");
   }
