@@ -80,23 +80,25 @@ void GameManager::RestartGame() {
   _useTime = 0;
   ShowRestartObject();
   Log::Info("重启游戏-----------------------------------------------");
+  // A wait that is under way, after the scripts have found the overlay again, serves this restart too.
+  if (_restartRunner) return;
 
   // The wait is a routine on real time, so that neither a time scale of 0 nor cancelling every timer can stop it.
-  const Handle<SceneObject> runner = SceneObject::Create("RestartGame");
-  runner->KeepAcrossLoads();
-  runner->transform().StartRoutine(CheckCanRestartGame(this, runner));
+  _restartRunner = SceneObject::Create("RestartGame");
+  _restartRunner->KeepAcrossLoads();
+  _restartRunner->transform().StartRoutine(CheckCanRestartGame(this));
 }
 
-Routine GameManager::CheckCanRestartGame(Ref<GameManager> self, Handle<SceneObject> runner) {
+Routine GameManager::CheckCanRestartGame(Ref<GameManager> self) {
   float wait = kFirstCheck;
   do {
     co_await Wait::RealSeconds(std::exchange(wait, kCheckInterval));
     self->_useTime += kCheckInterval;
-  } while (self->_restaring && AssetManager::GetAssetBundleLoadingCount() > 0 && self->_useTime <= kLongestWait);
+  } while (AssetManager::GetAssetBundleLoadingCount() > 0 && self->_useTime <= kLongestWait);
   // No hook or tween may run on what is torn down, or leave something behind for the next start.
   co_await Wait::EndOfFrame();
-  runner->Destroy();
-  if (self->_restaring) self->ReadyRestartGame();
+  std::exchange(self->_restartRunner, {})->Destroy();
+  self->ReadyRestartGame();
 }
 
 void GameManager::ReadyRestartGame() {

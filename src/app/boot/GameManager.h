@@ -48,12 +48,14 @@ class GameManager : public Object {
 
  private:
   void SetOverlayShown(bool shown) const;
-  static Routine CheckCanRestartGame(Ref<GameManager> self, Handle<SceneObject> runner);
+  static Routine CheckCanRestartGame(Ref<GameManager> self);
   /// The teardown.
   void ReadyRestartGame();
 
   Handle<SceneObject> _restartObject;
   Handle<SceneObject> _restartCamera;
+  /// Runs the wait of the restart.
+  Handle<SceneObject> _restartRunner;
   bool _restaring = false;
   /// How long the restart has waited, in seconds.
   float _useTime = 0;

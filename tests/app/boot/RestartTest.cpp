@@ -25,6 +25,8 @@ TEST(RestartTest, ARestartAlwaysCompletesWithAFreshState) {
       "game:ShowErrorAndRefresh('lost')",
       "Host.Clock.timeScale = 0 game:FixGame()",
       "vp_Timer.CancelAll()",
+      "game:InitRestartObject()",
+      "game:InitRestartObject() game:RestartGame()",
       "LevelManager.instance:LoadLevel('Unlisted.scene', nil, true)",
       "LevelManager.instance:LoadLevel('City.scene', nil, true) await(function() return Host.Scenes.activeName == "
       "'City' end)",
