@@ -1,10 +1,13 @@
 #include "host/files/Files.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
+#include <span>
 
 #include "host/files/Descriptor.h"
 #include "host/files/FileReader.h"
@@ -111,6 +114,32 @@ void Move(const std::string& from, const std::string& to) {
 }
 
 void FlushDisk(const std::string& path) { descriptor::Flush(path, syncfs); }
+
+void FlushFiles(const std::vector<std::string>& paths) {
+  // Few enough to stay open at once.
+  constexpr size_t kBatch = 128;
+  struct Opened {
+    ~Opened() {
+      for (const int each : descriptors) close(each);
+    }
+    std::vector<int> descriptors;
+  };
+  for (size_t first = 0; first < paths.size(); first += kBatch) {
+    const std::span batch = std::span(paths).subspan(first, std::min(kBatch, paths.size() - first));
+    Opened opened;
+    for (const std::string& path : batch) {
+      opened.descriptors.push_back(descriptor::Open(path, O_RDONLY, "flush"));
+      // Only starts the writing, so that the disk gets the whole batch at once.
+      sync_file_range(opened.descriptors.back(), 0, 0, SYNC_FILE_RANGE_WRITE);
+    }
+    for (size_t i = 0; i < batch.size(); ++i) {
+      if (fdatasync(opened.descriptors[i]) != 0) descriptor::Fail("flush", batch[i]);
+    }
+  }
+  std::set<std::string> folders;
+  for (const std::string& path : paths) folders.insert(Path::Folder(path));
+  for (const std::string& folder : folders) descriptor::Flush(folder, fsync);
+}
 
 void MakeFolder(const std::string& path) {
   if (path.empty() || IsFolder(path)) return;

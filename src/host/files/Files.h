@@ -33,6 +33,9 @@ void Move(const std::string& from, const std::string& to);
 /// Waits until everything written to the disk that holds the path is safely there. Call it between writing many files
 /// with `FileWriter::Flush::Later` and writing the record that vouches for them.
 void FlushDisk(const std::string& path);
+/// Waits until these files, and their names in their folders, are safely on the disk. Unlike `FlushDisk` it leaves
+/// alone what others have written, and the files are written out together rather than one after the other.
+void FlushFiles(const std::vector<std::string>& paths);
 
 /// With its missing parents.
 void MakeFolder(const std::string& path);

@@ -77,7 +77,7 @@ void DecompressPackage::DoDecompress(Action callBack) {
 void DecompressPackage::Begin() {
   _copyList = CompressedParts();
   if (_copyList.empty()) throw Error("The archive's table lists bundles, but no part");
-  _unsplitCount = _packageCount = static_cast<int>(_copyList.size());
+  _packageCount = static_cast<int>(_copyList.size());
   _tryMaxCount = kTriesPerPart * _packageCount;
   DelAllCopyFile();
   StreamingAssetsCopyUtil::queue().Clear();

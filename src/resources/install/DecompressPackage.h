@@ -166,8 +166,6 @@ class DecompressPackage : public Component {
   /// The parts that wait for a worker.
   std::deque<Part> _lzmaList;
   int _hasLzmaCount = 0;
-  /// The worker that brings it to 0 flushes the disk.
-  std::atomic<int> _unsplitCount = 0;
   /// The packaged bundles, which give the file names. The workers read it.
   Ref<ResMap> _versionDic;
   /// The extracted bundles, by bundle path.

@@ -205,9 +205,11 @@ bool DecompressPackage::DecompressOneFile(Job& job, const std::stop_token& stop)
     Files::Remove(job.inFile);
     auto records = Splitter(*this, job, stop).Run();
     if (!records) return false;
+    // The record that the main thread writes once every part is in vouches for these.
+    std::vector<std::string> bundles;
+    for (const Ref<ResVO>& record : *records) bundles.push_back(Path::Join(job.outNewFilePath, record->guidName));
+    Files::FlushFiles(bundles);
     Files::Remove(job.outPath);
-    // One flush serves all parts: by now nothing but the bundles is left to write.
-    if (--_unsplitCount == 0) Files::FlushDisk(job.outNewFilePath);
     _lzmaQueue.Push({&job, std::move(*records)});
     return true;
   } catch (const std::exception& failure) {
