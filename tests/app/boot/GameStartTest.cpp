@@ -1,7 +1,11 @@
+#include <fmt/format.h>
+
 #include <csignal>
 
 #include "app/boot/GameManager.h"
 #include "host/assets/SceneLoader.h"
+#include "host/core/Text.h"
+#include "host/files/Builtin.h"
 #include "host/files/Files.h"
 #include "host/scene/FrameLoop.h"
 #include "support/LuaTexts.h"
@@ -106,6 +110,23 @@ TEST(GameStartTest, AStartThatCannotShowAnAlertEndsEvenWithAPlayer) {
   SceneLoader::LoadNow("GameStart", SceneMode::Single);
   EXPECT_TRUE(FrameLoop::isQuitting());
   EXPECT_THAT(GameManager::instance().startFailure(), Optional(HasSubstr("UI Root")));
+}
+
+TEST(GameStartTest, TheFrameCounterStaysOnlyWhileTheLogIsShown) {
+  const std::string scene(*Builtin::Find("Scenes/GameStart.scene"));
+  const std::string story = R"(
+    print(GameFrameWork.LuaManager.isShowLog, Host.SceneObject.Find("FpsCounter") ~= nil)
+    LevelManager.instance:LoadLevel("City.scene", nil, true)
+    await(function() return Host.Scenes.activeName == "City" end)
+    print(Host.SceneObject.Find("FpsCounter") ~= nil))";
+  for (const bool isShowLog : {true, false}) {
+    const std::string switched = Text::Replace(scene, R"("class": "GameStart",)",
+                                               fmt::format(R"("class": "GameStart", "isShowLog": {},)", isShowLog));
+    ASSERT_NE(switched, scene);
+    const ScriptedGame game(story, {{"Resources/Scenes/GameStart.scene", switched},
+                                    {"ResourcesData/Scenes/City.scene", R"({"objects": []})"}});
+    EXPECT_EQ(game.Play().out, isShowLog ? "true\ttrue\ntrue\n" : "false\tfalse\nfalse\n");
+  }
 }
 
 TEST(GameStartTest, TheLanguageFallsBackToEnglish) {
