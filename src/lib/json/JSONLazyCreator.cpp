@@ -4,6 +4,14 @@
 
 namespace motte {
 
+JSONLazyCreator::JSONLazyCreator(const Ref<JSONNode>& aNode, std::optional<std::string> aKey) : m_Key(std::move(aKey)) {
+  if (aNode && aNode->kind() == Kind::Placeholder) {
+    m_Placeholder = aNode;
+  } else {
+    m_Container = aNode;
+  }
+}
+
 Ref<JSONNode> JSONLazyCreator::Add(std::string_view aKey, JSONItem aItem) {
   return AsObject()->Add(aKey, std::move(aItem));
 }
@@ -39,7 +47,8 @@ Ref<JSONClass> JSONLazyCreator::AsObject() {
 void JSONLazyCreator::SetUnquoted(std::string_view text) { Set(New<JSONData>(text, false)); }
 
 void JSONLazyCreator::Set(JSONItem aVal) {
-  const Ref<JSONNode> container = std::exchange(m_Node, nullptr);
+  const Ref<JSONNode> container = m_Placeholder ? std::exchange(m_Placeholder, nullptr) : Ref(m_Container.get());
+  m_Container = nullptr;
   if (!container) return;
   if (m_Key) {
     container->Add(*m_Key, std::move(aVal));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/core/Handle.h"
 #include "lib/json/JSONNode.h"
 
 namespace motte {
@@ -9,8 +10,7 @@ namespace motte {
 class JSONLazyCreator final : public JSONNode {
  public:
   /// Without a name, it appends to the container.
-  explicit JSONLazyCreator(Ref<JSONNode> aNode, std::optional<std::string> aKey = {})
-      : m_Node(std::move(aNode)), m_Key(std::move(aKey)) {}
+  explicit JSONLazyCreator(const Ref<JSONNode>& aNode, std::optional<std::string> aKey = {});
 
   Kind kind() const override { return Kind::Placeholder; }
 
@@ -32,8 +32,10 @@ class JSONLazyCreator final : public JSONNode {
   void SetUnquoted(std::string_view text) override;
   void Set(JSONItem aVal);
 
-  /// None once it has attached.
-  Ref<JSONNode> m_Node;
+  // One of the two is set until it attaches. A placeholder above it has no other owner, so it is held; a container
+  // is only pointed at, so that a placeholder stored in its own container makes no cycle.
+  Ref<JSONNode> m_Placeholder;
+  Handle<JSONNode> m_Container;
   std::optional<std::string> m_Key;
 };
 

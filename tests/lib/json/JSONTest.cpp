@@ -122,6 +122,16 @@ TEST(JSONTest, PlaceholdersAttachWhenUsed) {
   once->SetAsLong(3'000'000'000);
   once->SetAsLong(2);
   EXPECT_EQ(root->ToString(), R"({"a":{"b":{"c":1}}, "list":[ [ "x" ] ], "int":0, "flag":false, "long":3000000000})");
+
+  // A placeholder kept in its own container does not keep that alive, and writes through one whose container is gone
+  // are lost.
+  Ref<JSONNode> container = New<JSONClass>();
+  const Handle<JSONNode> seen = container;
+  container->Set("gap", container->Get("missing")->Get("deeper"));
+  const Ref<JSONNode> orphan = container->Get("other");
+  container = nullptr;
+  EXPECT_FALSE(seen);
+  orphan->AsInt();
 }
 
 TEST(JSONTest, MembersAreFoundAndRemovedInLargeObjectsToo) {
