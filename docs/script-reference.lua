@@ -3079,39 +3079,50 @@ GameFrameWork.UITableSimple.Arrangement = {
 ---@field moreItem integer
 local VirtualGrid = {}
 
----@param arg1 string
+---The first registration of a name stays.
+---@param key string
 ---@param arg2 any
-function VirtualGrid:RegisterMethod(arg1, arg2) end
+function VirtualGrid:RegisterMethod(key, arg2) end
 
----@param arg1 Host.SceneObject?
-function VirtualGrid:initGameObjGrid(arg1) end
+---Starts the grid, as soon as it is created and has a scroll view. The template is destroyed with the grid, unless
+---it is a loaded asset. A grid takes only one.
+---@param itemTemplate Host.SceneObject?
+function VirtualGrid:initGameObjGrid(itemTemplate) end
 
----@param arg1 Host.Transform?
----@param arg2 Host.Vector3
-function VirtualGrid:SetDestroyInfo(arg1, arg2) end
+---@param parent Host.Transform?
+---@param position Host.Vector3
+function VirtualGrid:SetDestroyInfo(parent, position) end
 
----@param arg1 any
+---Adds a datum, or those of an `ArrayList`, at the end or at the start, and lays the list out. None adds nothing.
+---@param data any
 ---@param arg2? boolean
-function VirtualGrid:SetData(arg1, arg2) end
+function VirtualGrid:SetData(data, arg2) end
 
+---The items stay until the next layout.
 function VirtualGrid:ClearData() end
 
+---Anchors the list anew, takes the view's size, and lays the list out as seen from its start.
 function VirtualGrid:ResetSize() end
 
+---Lays the window out again, where the last scroll step left it.
 function VirtualGrid:UpdateItem() end
 
----@param arg1 GameFrameWork.CustomGridItem[]
-function VirtualGrid:RemoveItem(arg1) end
+---Hands the items to "RemoveItem".
+---@param items GameFrameWork.CustomGridItem[]
+function VirtualGrid:RemoveItem(items) end
 
----@param arg1 GameFrameWork.CustomGridItem[]
----@param arg2 any[]
----@param arg3 any[]
-function VirtualGrid:SetAllItemData(arg1, arg2, arg3) end
+---Hands a batch to "SetData".
+---@param items GameFrameWork.CustomGridItem[]
+---@param data any[]
+---@param tables any[]
+function VirtualGrid:SetAllItemData(items, data, tables) end
 
 function VirtualGrid:RefreshAllItem() end
 
+---Switches the items that wait for reuse off.
 function VirtualGrid:RemoveFromStage() end
 
+---The length of the scroll view's content and the height of the view; zeros without a scroll view.
 ---@return Host.Vector2
 function VirtualGrid:GetScrollViewInfo() end
 
@@ -3844,7 +3855,7 @@ function Comparer:Compare(x, y) end
 ---@field transform Host.Transform # (read-only)
 ---@field name string # (read-only)
 ---@field enabled boolean
----@field isActiveAndEnabled boolean # (read-only)
+---@field isActiveAndEnabled boolean # (read-only) True from `OnEnable` to `OnDisable`.
 Host.Component = {}
 
 ---@param arg1 table|string
@@ -3869,23 +3880,26 @@ function Host.Component:GetComponentInChildren(arg1, arg2) end
 ---@return Host.Component[]
 function Host.Component:GetComponentsInChildren(arg1, arg2) end
 
+---Removes the component at the end of the frame.
 function Host.Component:Destroy() end
 
----@param arg1 string
----@param arg2 number
-function Host.Component:Invoke(arg1, arg2) end
+---Calls a described method without arguments after `delay` scaled seconds, even if the object is inactive by then.
+---@param method string
+---@param delay number
+function Host.Component:Invoke(method, delay) end
 
----@param arg1 string
----@param arg2 number
----@param arg3 number
-function Host.Component:InvokeRepeating(arg1, arg2, arg3) end
+---@param method string
+---@param delay number
+---@param interval number
+function Host.Component:InvokeRepeating(method, delay, interval) end
 
----@param arg1? string
-function Host.Component:CancelInvoke(arg1) end
+---With the empty name, all of them.
+---@param method? string
+function Host.Component:CancelInvoke(method) end
 
----@param arg1? string
+---@param method? string
 ---@return boolean
-function Host.Component:IsInvoking(arg1) end
+function Host.Component:IsInvoking(method) end
 
 ---A calendar date and time, in ticks of 100 ns since 0001-01-01 00:00. It carries no time zone. Game code takes the
 ---present from `Clock::Now()`, which tests can step.
@@ -4032,11 +4046,12 @@ Host.FontStyle = {
 ---
 ---Components that have not had `OnFirstFrame` get it before each of the three passes of hooks.
 ---@class Host.FrameLoop
----@field targetFrameRate integer # (static)
+---@field targetFrameRate integer # (static) Frames a second that `Run` keeps to; 0 or less means no limit.
 Host.FrameLoop = {}
 
----@param arg1? integer
-function Host.FrameLoop.Quit(arg1) end
+---Ends `Run` after this frame. Safe in a signal handler and on any thread. The first failing code is kept.
+---@param exitCode? integer
+function Host.FrameLoop.Quit(exitCode) end
 
 ---What the player is doing, as of the start of this frame. Positions are screen pixels from the bottom left corner.
 ---Main thread only.
@@ -4747,9 +4762,10 @@ function Host.Settings.Find(key) end
 ---@field passCount integer # (read-only)
 Host.Shader = {}
 
----@param arg1 string
+---The latest parsed shader of that name, else the one in builtin/Shaders; else empty.
+---@param name string
 ---@return Host.Shader?
-function Host.Shader.Find(arg1) end
+function Host.Shader.Find(name) end
 
 ---@param arg1 string
 ---@return integer

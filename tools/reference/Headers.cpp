@@ -10,13 +10,19 @@
 namespace motte {
 namespace {
 
-/// Captures the comment lines, for a pattern that goes on with the start of a line.
-constexpr std::string_view kComment = R"((?m)((?:^ */// ?.*\n)*)^)";
-
-std::vector<std::string> LinesOf(std::string_view comment) {
-  static const Pattern line("/// ?(.*)");
+/// The `///` lines right above the line that begins at `lineStart`. They are walked back line by line: a pattern that
+/// took them in would try again at every line of a long comment, and run out of its allowance in a large header.
+std::vector<std::string> CommentAbove(std::string_view text, size_t lineStart) {
   std::vector<std::string> lines;
-  for (const Pattern::Match& match : line.FindAll(comment)) lines.emplace_back(match.groups[1]);
+  while (lineStart > 0) {
+    const size_t previous = text.rfind('\n', lineStart - 2);
+    const size_t start = previous == std::string_view::npos ? 0 : previous + 1;
+    const std::string_view line = Text::Trim(text.substr(start, lineStart - 1 - start));
+    if (!line.starts_with("///")) break;
+    const std::string_view content = line.substr(3);
+    lines.emplace(lines.begin(), content.starts_with(' ') ? content.substr(1) : content);
+    lineStart = start;
+  }
   return lines;
 }
 
@@ -51,21 +57,21 @@ std::string_view Headers::TextOf(const Type& type) const {
 }
 
 std::vector<std::string> Headers::CommentOf(const Type& type) const {
-  const auto match =
-      Pattern(fmt::format(R"({}(?:class|struct) {}\b[^;]*\{{)", kComment, type.shortName())).Find(TextOf(type));
-  return match ? LinesOf(match->groups[1]) : std::vector<std::string>();
+  const std::string_view text = TextOf(type);
+  const auto match = Pattern(fmt::format(R"((?m)^(?:class|struct) {}\b[^;]*\{{)", type.shortName())).Find(text);
+  return match ? CommentAbove(text, match->start) : std::vector<std::string>();
 }
 
 Headers::Declaration Headers::Find(const Member& member, std::optional<size_t> parameterCount) const {
   if (member.name == Type::kIndexer) return {};
   const std::string_view name = member.name == Type::kConstructor ? member.owner->shortName() : member.name;
   const std::string_view text = TextOf(*member.owner);
-  const Pattern declaration(fmt::format(R"({}  (?:\w[^=;{{\n]* )?{}(?:\(|[ ;,{{]))", kComment, name));
+  const Pattern declaration(fmt::format(R"((?m)^  (?:\w[^=;{{\n]* )?{}(?:\(|[ ;,{{]))", name));
   for (const Pattern::Match& match : declaration.FindAll(text)) {
-    if (!parameterCount) return {LinesOf(match.groups[1]), {}};
+    if (!parameterCount) return {CommentAbove(text, match.start), {}};
     std::vector<std::string> parameters = ParameterNames(text.substr(match.end));
     if (text[match.end - 1] == '(' && parameters.size() == parameterCount) {
-      return {LinesOf(match.groups[1]), std::move(parameters)};
+      return {CommentAbove(text, match.start), std::move(parameters)};
     }
   }
   return {};
