@@ -821,7 +821,8 @@ GameFrameWork.EventManager = {}
 ---Forgets every registration.
 function GameFrameWork.EventManager:Init() end
 
----Keep the result: it is the token that `DelHandler` takes.
+---Keep the result: it is the token that `DelHandler` takes. The handler gets `parmSelf`, the event's name and the
+---sender's arguments.
 ---@param eventType string
 ---@param handler function?
 ---@param instance? any
@@ -2510,8 +2511,16 @@ function ResVO:ClearRealPathCache() end
 ---@return string
 function ResVO:GetBundleName() end
 
----Shows a text with the markup that RichMarkup.h lists, within a fixed width. It is made of pooled child labels and
----sprites that hang from its top left. A change to its fields shows with the next text.
+---Shows a marked-up text within a fixed width. It is made of pooled child labels and sprites that hang from its top
+---left. A change to its fields shows with the next text. What is not well formed is plain text.
+---
+---    [#C7] ... [#CEND]                               the "color" of the row of "ChatColor" whose "colorType" is "#C7"
+---    [#LINK({"key":"k","params":"p"})] ... [#LEND]   a link to the handler that `RichLabelManager` has for "k"
+---    [#12]                                           the emoji of the row of "ChatEmojiSetting" whose
+---                                                    "changeUnicodeDec" is "[#12]"
+---    [#BR]                                           a line break, like the character
+---
+---The rows come from the scripts' `BaseDataManager:getSingleBaseDataByAttr`.
 ---@class GameFrameWork.RichLabel : UIWidget
 ---@field text string
 ---@field fontHeight integer # (read-only)
@@ -2577,9 +2586,10 @@ function GameFrameWork.RichLabel:GetOverLastLineWidth(width) end
 ---@field widgetCodeReg string # (static)
 GameFrameWork.RichLabelManager = {}
 
+---`TransString` puts what the replacement gives, for the key and the information, in place of the key.
 ---@param key string
----@param arg2 function?
-function GameFrameWork.RichLabelManager:RegisterTransKeyValues(key, arg2) end
+---@param replacement function?
+function GameFrameWork.RichLabelManager:RegisterTransKeyValues(key, replacement) end
 
 ---Applies the replacements in the order they were registered, each again while its key is left, 31 times at most.
 ---@param value string
@@ -2587,6 +2597,8 @@ function GameFrameWork.RichLabelManager:RegisterTransKeyValues(key, arg2) end
 ---@return string
 function GameFrameWork.RichLabelManager:TransString(value, info) end
 
+---A click on a link with this key calls the handler with the key, the link's "params", the clicked label's object
+---and the rich label's `addInfo`.
 ---@param key string
 ---@param handler function?
 function GameFrameWork.RichLabelManager:RegisterLinkKeyHandler(key, handler) end

@@ -15,7 +15,8 @@ class EventManager : public Object {
   /// Forgets every registration.
   void Init();
 
-  /// Keep the result: it is the token that `DelHandler` takes.
+  /// Keep the result: it is the token that `DelHandler` takes. The handler gets `parmSelf`, the event's name and the
+  /// sender's arguments.
   Ref<EventData> AddHandler(std::string_view eventType, EventHandler handler, Value instance = {}, Value parmSelf = {});
   /// A dispatch under way still calls the removed handler; `EventData::Clear` stops that too.
   void DelHandler(std::string_view eventType, const Ref<EventData>& delData);

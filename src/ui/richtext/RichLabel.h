@@ -10,8 +10,16 @@ class UIAtlas;
 struct RichLineVO;
 struct RichStringVO;
 
-/// Shows a text with the markup that RichMarkup.h lists, within a fixed width. It is made of pooled child labels and
-/// sprites that hang from its top left. A change to its fields shows with the next text.
+/// Shows a marked-up text within a fixed width. It is made of pooled child labels and sprites that hang from its top
+/// left. A change to its fields shows with the next text. What is not well formed is plain text.
+///
+///     [#C7] ... [#CEND]                               the "color" of the row of "ChatColor" whose "colorType" is "#C7"
+///     [#LINK({"key":"k","params":"p"})] ... [#LEND]   a link to the handler that `RichLabelManager` has for "k"
+///     [#12]                                           the emoji of the row of "ChatEmojiSetting" whose
+///                                                     "changeUnicodeDec" is "[#12]"
+///     [#BR]                                           a line break, like the character
+///
+/// The rows come from the scripts' `BaseDataManager:getSingleBaseDataByAttr`.
 class RichLabel : public UIWidget {
  public:
   const std::string& text() const { return _text; }

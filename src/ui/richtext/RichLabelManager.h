@@ -41,7 +41,11 @@ class RichLabelManager : public Object {
   static RichLabelManager& intance() { return Singleton<RichLabelManager>(); }
 
   // The first registration of a key stands, until its script state is closed.
-  void RegisterTransKeyValues(std::string_view key, Replacement function);
+
+  /// `TransString` puts what the replacement gives, for the key and the information, in place of the key.
+  void RegisterTransKeyValues(std::string_view key, Replacement replacement);
+  /// A click on a link with this key calls the handler with the key, the link's "params", the clicked label's object
+  /// and the rich label's `addInfo`.
   void RegisterLinkKeyHandler(std::string_view key, LinkHandler handler);
   /// Applies the replacements in the order they were registered, each again while its key is left, 31 times at most.
   std::string TransString(std::string value, const Value& info = {});
