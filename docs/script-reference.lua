@@ -3075,7 +3075,9 @@ GameFrameWork.UITableSimple.Arrangement = {
 ---items that leave that window are reused. Data are told apart by identity, and each may stand in the list once.
 ---
 ---Its object has a box collider, the parent a `UIAnchor`, and the grandparent the scroll view and its clipping panel.
----The scripts fill the items through handlers:
+---The anchor keeps the list's start at that panel's edge, so it has the panel as its `container` and the side where
+---the list starts. The template's root has a `CustomGridItem`, and its origin is placed at the start of its datum's
+---place, so that its content hangs below it, or to the right. The scripts fill the items through handlers:
 ---
 ---    SetData(items, data, posTables)     required: the whole window, in order, after each layout of it
 ---    CalSize(datum, item)                required unless the size is fixed: {width, height}, asked once a datum
