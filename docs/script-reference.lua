@@ -2107,9 +2107,9 @@ function GameFrameWork.Palmoq.SocketConnection:ClearEvent() end
 ---leaves the rest for the next call.
 function GameFrameWork.Palmoq.SocketConnection:DispatchResponse() end
 
----@param arg1 GameFrameWork.Palmoq.SocketStream
+---@param stream GameFrameWork.Palmoq.SocketStream
 ---@return boolean
-function GameFrameWork.Palmoq.SocketConnection:OnResponse(arg1) end
+function GameFrameWork.Palmoq.SocketConnection:OnResponse(stream) end
 
 ---JSON as hash tables and lists, with 64-bit integers as texts. A text that holds none is logged, and gives none.
 ---@param jsonStr string
@@ -3872,27 +3872,27 @@ function Comparer:Compare(x, y) end
 ---@field isActiveAndEnabled boolean # (read-only) True from `OnEnable` to `OnDisable`.
 Host.Component = {}
 
----@param arg1 table|string
+---@param type table|string
 ---@return Host.Component?
-function Host.Component:GetComponent(arg1) end
+function Host.Component:GetComponent(type) end
 
----@param arg1 table|string
+---@param type table|string
 ---@return Host.Component[]
-function Host.Component:GetComponents(arg1) end
+function Host.Component:GetComponents(type) end
 
----@param arg1 table|string
+---@param type table|string
 ---@return Host.Component?
-function Host.Component:GetComponentInParent(arg1) end
+function Host.Component:GetComponentInParent(type) end
 
----@param arg1 table|string
----@param arg2? boolean
+---@param type table|string
+---@param withInactive? boolean
 ---@return Host.Component?
-function Host.Component:GetComponentInChildren(arg1, arg2) end
+function Host.Component:GetComponentInChildren(type, withInactive) end
 
----@param arg1 table|string
----@param arg2? boolean
+---@param type table|string
+---@param withInactive? boolean
 ---@return Host.Component[]
-function Host.Component:GetComponentsInChildren(arg1, arg2) end
+function Host.Component:GetComponentsInChildren(type, withInactive) end
 
 ---Removes the component at the end of the frame.
 function Host.Component:Destroy() end
@@ -4037,9 +4037,9 @@ Host.Font = {}
 ---@return number
 function Host.Font:Width(text, size, style) end
 
----@param arg1 integer
+---@param size integer
 ---@return number
-function Host.Font:LineHeight(arg1) end
+function Host.Font:LineHeight(size) end
 
 ---@enum Host.FontStyle
 Host.FontStyle = {
@@ -4112,37 +4112,37 @@ function Host.Input.Press(key) end
 ---@param text string
 function Host.Input.Type(text) end
 
----@param arg1 Host.Vector2
-function Host.Input.PointerMove(arg1) end
+---@param position Host.Vector2
+function Host.Input.PointerMove(position) end
 
----@param arg1 Host.Vector2
----@param arg2? integer
-function Host.Input.PointerDown(arg1, arg2) end
+---@param position Host.Vector2
+---@param index? integer
+function Host.Input.PointerDown(position, index) end
 
----@param arg1 Host.Vector2
----@param arg2? integer
-function Host.Input.PointerUp(arg1, arg2) end
+---@param position Host.Vector2
+---@param index? integer
+function Host.Input.PointerUp(position, index) end
 
----@param arg1 Host.Vector2
----@param arg2? integer
-function Host.Input.TouchDown(arg1, arg2) end
+---@param position Host.Vector2
+---@param index? integer
+function Host.Input.TouchDown(position, index) end
 
----@param arg1 Host.Vector2
----@param arg2? integer
-function Host.Input.TouchMove(arg1, arg2) end
+---@param position Host.Vector2
+---@param index? integer
+function Host.Input.TouchMove(position, index) end
 
----@param arg1 Host.Vector2
----@param arg2? integer
-function Host.Input.TouchUp(arg1, arg2) end
+---@param position Host.Vector2
+---@param index? integer
+function Host.Input.TouchUp(position, index) end
 
----@param arg1 number
-function Host.Input.TurnWheel(arg1) end
+---@param notches number
+function Host.Input.TurnWheel(notches) end
 
----@param arg1 Host.KeyCode
-function Host.Input.KeyDown(arg1) end
+---@param key Host.KeyCode
+function Host.Input.KeyDown(key) end
 
----@param arg1 Host.KeyCode
-function Host.Input.KeyUp(arg1) end
+---@param key Host.KeyCode
+function Host.Input.KeyUp(key) end
 
 ---@enum Host.KeyCode
 Host.KeyCode = {
@@ -4198,8 +4198,8 @@ function List:RemoveAt(index) end
 
 function List:Clear() end
 
----@param arg1 Host.Comparer
-function List:Sort(arg1) end
+---@param comparer Host.Comparer
+function List:Sort(comparer) end
 
 ---The engine log. It goes to standard error, and any thread may call it.
 ---@class Host.Log
@@ -4232,37 +4232,37 @@ Host.LoopType = {
 ---@field color Host.Color
 Host.Material = {}
 
----@param arg1 any
----@param arg2 number
-function Host.Material:SetFloat(arg1, arg2) end
+---@param key any
+---@param value number
+function Host.Material:SetFloat(key, value) end
 
----@param arg1 any
----@param arg2 Host.Vector4
-function Host.Material:SetVector(arg1, arg2) end
+---@param key any
+---@param value Host.Vector4
+function Host.Material:SetVector(key, value) end
 
----@param arg1 any
----@param arg2 Host.Color
-function Host.Material:SetColor(arg1, arg2) end
+---@param key any
+---@param value Host.Color
+function Host.Material:SetColor(key, value) end
 
----@param arg1 any
----@param arg2 Host.Texture?
-function Host.Material:SetTexture(arg1, arg2) end
+---@param key any
+---@param value Host.Texture?
+function Host.Material:SetTexture(key, value) end
 
----@param arg1 any
+---@param key any
 ---@return number
-function Host.Material:GetFloat(arg1) end
+function Host.Material:GetFloat(key) end
 
----@param arg1 any
+---@param key any
 ---@return Host.Vector4
-function Host.Material:GetVector(arg1) end
+function Host.Material:GetVector(key) end
 
----@param arg1 any
+---@param key any
 ---@return Host.Color
-function Host.Material:GetColor(arg1) end
+function Host.Material:GetColor(key) end
 
----@param arg1 any
+---@param key any
 ---@return Host.Texture?
-function Host.Material:GetTexture(arg1) end
+function Host.Material:GetTexture(key) end
 
 ---@return Host.Material?
 function Host.Material:Copy() end
@@ -4322,9 +4322,9 @@ Host.MeshRenderer = {}
 ---@class Host.Object
 Host.Object = {}
 
----@param arg1 any
+---@param value any
 ---@return boolean
-function Host.Object.IsAlive(arg1) end
+function Host.Object.IsAlive(value) end
 
 ---The main settings of a particle system. Times are seconds of its simulation, and lengths are in its object's space.
 ---A particle keeps the start values that it was born with.
@@ -4369,26 +4369,31 @@ function Host.ParticleSystem:Clear(withChildren) end
 ---@class Host.Path
 Host.Path = {}
 
----@param arg1 string
----@param arg2 string
+---With exactly one "/" at the joint. An empty side gives the other.
+---@param folder string
+---@param name string
 ---@return string
-function Host.Path.Join(arg1, arg2) end
+function Host.Path.Join(folder, name) end
 
----@param arg1 string
+---"a/b" of "a/b/c.txt"; empty when there is no "/".
+---@param path string
 ---@return string
-function Host.Path.Folder(arg1) end
+function Host.Path.Folder(path) end
 
----@param arg1 string
+---"c.txt" of "a/b/c.txt".
+---@param path string
 ---@return string
-function Host.Path.FileName(arg1) end
+function Host.Path.FileName(path) end
 
----@param arg1 string
+---"c" of "a/b/c.txt".
+---@param path string
 ---@return string
-function Host.Path.Stem(arg1) end
+function Host.Path.Stem(path) end
 
----@param arg1 string
+---".txt" of "a/b/c.txt"; empty when the name has no ".".
+---@param path string
 ---@return string
-function Host.Path.Extension(arg1) end
+function Host.Path.Extension(path) end
 
 ---@enum Host.PathMode
 Host.PathMode = {
@@ -4594,27 +4599,27 @@ function Host.Renderer:SetPropertyBlock(block) end
 ---@field sceneName string # (read-only) The scene that its root belongs to; empty when it is kept across loads, or dormant.
 Host.SceneObject = {}
 
----@param arg1 table|string
+---@param type table|string
 ---@return Host.Component?
-function Host.SceneObject:GetComponent(arg1) end
+function Host.SceneObject:GetComponent(type) end
 
----@param arg1 table|string
+---@param type table|string
 ---@return Host.Component[]
-function Host.SceneObject:GetComponents(arg1) end
+function Host.SceneObject:GetComponents(type) end
 
 ---@param inactive table|string
 ---@return Host.Component?
 function Host.SceneObject:GetComponentInParent(inactive) end
 
----@param arg1 table|string
----@param arg2? boolean
+---@param type table|string
+---@param withInactive? boolean
 ---@return Host.Component?
-function Host.SceneObject:GetComponentInChildren(arg1, arg2) end
+function Host.SceneObject:GetComponentInChildren(type, withInactive) end
 
----@param arg1 table|string
----@param arg2? boolean
+---@param type table|string
+---@param withInactive? boolean
 ---@return Host.Component[]
-function Host.SceneObject:GetComponentsInChildren(arg1, arg2) end
+function Host.SceneObject:GetComponentsInChildren(type, withInactive) end
 
 ---Copies the object with all below it: every stored member, with references into the subtree led to their copies.
 ---The copy keeps the local pose, is named with "(Clone)" behind, and gets its hooks once it is whole.
@@ -4781,29 +4786,29 @@ Host.Shader = {}
 ---@return Host.Shader?
 function Host.Shader.Find(name) end
 
----@param arg1 string
+---@param name string
 ---@return integer
-function Host.Shader.PropertyToId(arg1) end
+function Host.Shader.PropertyToId(name) end
 
----@param arg1 any
----@param arg2 number
-function Host.Shader.SetGlobalFloat(arg1, arg2) end
+---@param key any
+---@param value number
+function Host.Shader.SetGlobalFloat(key, value) end
 
----@param arg1 any
----@param arg2 Host.Vector4
-function Host.Shader.SetGlobalVector(arg1, arg2) end
+---@param key any
+---@param value Host.Vector4
+function Host.Shader.SetGlobalVector(key, value) end
 
----@param arg1 any
----@param arg2 Host.Color
-function Host.Shader.SetGlobalColor(arg1, arg2) end
+---@param key any
+---@param value Host.Color
+function Host.Shader.SetGlobalColor(key, value) end
 
----@param arg1 any
----@param arg2 Host.Texture?
-function Host.Shader.SetGlobalTexture(arg1, arg2) end
+---@param key any
+---@param value Host.Texture?
+function Host.Shader.SetGlobalTexture(key, value) end
 
----@param arg1 any
+---@param key any
 ---@return Host.Vector4
-function Host.Shader.GetGlobalVector(arg1) end
+function Host.Shader.GetGlobalVector(key) end
 
 ---Put on the game's sound object, it tells where the sound banks are.
 ---@class Host.SoundSetup : Host.Component
@@ -4844,9 +4849,10 @@ function Host.Text.Length(arg1) end
 ---@return string
 function Host.Text.Substring(arg1, arg2, arg3) end
 
----@param arg1 string
+---Cuts Unicode white space off both ends.
+---@param text string
 ---@return string
-function Host.Text.Trim(arg1) end
+function Host.Text.Trim(text) end
 
 ---A file that is handed over as it is: a script, a table, any bytes.
 ---@class Host.TextAsset : Host.Asset
@@ -4869,10 +4875,10 @@ Host.Texture = {}
 ---@return Host.Texture?
 function Host.Texture.Decode(name, bytes) end
 
----@param arg1 integer
----@param arg2 integer
+---@param x integer
+---@param y integer
 ---@return Host.Color
-function Host.Texture:GetPixel(arg1, arg2) end
+function Host.Texture:GetPixel(x, y) end
 
 ---@return string
 function Host.Texture:EncodePng() end
@@ -5075,23 +5081,23 @@ function Host.Tweens.Scale(transform, arg2, duration) end
 ---@return Host.Tween?
 function Host.Tweens.LookAt(transform, worldPoint, duration) end
 
----@param arg1 Host.Transform
----@param arg2 Host.Vector3[]
----@param arg3 number
----@param arg4? Host.PathType
----@param arg5? Host.PathMode
----@param arg6? integer
+---@param transform Host.Transform
+---@param points Host.Vector3[]
+---@param duration number
+---@param type? Host.PathType
+---@param mode? Host.PathMode
+---@param resolution? integer
 ---@return Host.PathTween?
-function Host.Tweens.Path(arg1, arg2, arg3, arg4, arg5, arg6) end
+function Host.Tweens.Path(transform, points, duration, type, mode, resolution) end
 
----@param arg1 Host.Transform
----@param arg2 Host.Vector3[]
----@param arg3 number
----@param arg4? Host.PathType
----@param arg5? Host.PathMode
----@param arg6? integer
+---@param transform Host.Transform
+---@param points Host.Vector3[]
+---@param duration number
+---@param type? Host.PathType
+---@param mode? Host.PathMode
+---@param resolution? integer
 ---@return Host.PathTween?
-function Host.Tweens.LocalPath(arg1, arg2, arg3, arg4, arg5, arg6) end
+function Host.Tweens.LocalPath(transform, points, duration, type, mode, resolution) end
 
 ---The live tweens with that id or target, those inside sequences apart.
 ---@param idOrTarget any

@@ -47,7 +47,12 @@ std::vector<std::string> ParameterNames(std::string_view list) {
 
 Headers::Headers(const std::string& sourceFolder) {
   for (const std::string& path : Files::ListFilesRecursively(sourceFolder)) {
-    if (path.ends_with(".h")) _texts[Path::Stem(path)] += Files::Read(Path::Join(sourceFolder, path));
+    if (path.ends_with(".h")) {
+      _texts[Path::Stem(path)] += Files::Read(Path::Join(sourceFolder, path));
+      _folders[Path::Stem(path)] = Path::Folder(path);
+    } else if (Path::FileName(path) == "types.cpp") {
+      _bindings[Path::Folder(path)] += Files::Read(Path::Join(sourceFolder, path));
+    }
   }
 }
 
@@ -66,13 +71,39 @@ Headers::Declaration Headers::Find(const Member& member, std::optional<size_t> p
   if (member.name == Type::kIndexer) return {};
   const std::string_view name = member.name == Type::kConstructor ? member.owner->shortName() : member.name;
   const std::string_view text = TextOf(*member.owner);
-  const Pattern declaration(fmt::format(R"((?m)^  (?:\w[^=;{{\n]* )?{}(?:\(|[ ;,{{]))", name));
+  // A member of a class, or a function of a namespace.
+  const Pattern declaration(
+      fmt::format(R"((?m)^(?:  (?:\w[^=;{{\n]* )?{0}(?:\(|[ ;,{{])|(?:\w[^=;{{\n]* )?{0}\())", name));
   for (const Pattern::Match& match : declaration.FindAll(text)) {
     if (!parameterCount) return {CommentAbove(text, match.start), {}};
     std::vector<std::string> parameters = ParameterNames(text.substr(match.end));
     if (text[match.end - 1] == '(' && parameters.size() == parameterCount) {
       return {CommentAbove(text, match.start), std::move(parameters)};
     }
+  }
+  if (!parameterCount || member.name == Type::kConstructor) return {};
+  return {{}, BoundParameters(member, *parameterCount)};
+}
+
+std::vector<std::string> Headers::BoundParameters(const Member& member, size_t parameterCount) const {
+  const auto folder = _folders.find(member.owner->shortName());
+  const auto found = folder == _folders.end() ? _bindings.end() : _bindings.find(folder->second);
+  if (found == _bindings.end()) return {};
+  const std::string_view text = found->second;
+
+  // The description gives a lambda, or names a function of the same file.
+  const Pattern binding(fmt::format(R"("{}",\s*(?:\[[^\]]*\]\s*\(|&(?:\w+::)*(\w+)))", member.name));
+  for (const Pattern::Match& match : binding.FindAll(text)) {
+    std::optional<size_t> list = match.end;
+    if (!match.groups[1].empty()) {
+      const auto function = Pattern(fmt::format(R"((?m)^\w[^=;{{\n]* {}\()", match.groups[1])).Find(text);
+      list = function ? std::optional(function->end) : std::nullopt;
+    }
+    if (!list) continue;
+    std::vector<std::string> parameters = ParameterNames(text.substr(*list));
+    // An instance method's function takes the object first.
+    if (!member.isStatic && !parameters.empty()) parameters.erase(parameters.begin());
+    if (parameters.size() == parameterCount) return parameters;
   }
   return {};
 }

@@ -20,14 +20,21 @@ class Headers {
 
   /// The lines of the `///` comment above the class.
   std::vector<std::string> CommentOf(const Type& type) const;
-  /// The member's first declaration; for a method, the first with that many parameters. Empty when there is none.
+  /// The member's first declaration; for a method, the first with that many parameters. Empty when there is none. A
+  /// method that its folder's types.cpp describes with a lambda, or with a function of that file, gets the names of
+  /// that one's parameters.
   Declaration Find(const Member& member, std::optional<size_t> parameterCount = {}) const;
 
  private:
   std::string_view TextOf(const Type& type) const;
+  std::vector<std::string> BoundParameters(const Member& member, size_t parameterCount) const;
 
   /// By file name without extension.
   TextMap<std::string> _texts;
+  /// The folder of each header, by the same name.
+  TextMap<std::string> _folders;
+  /// The types.cpp of each folder.
+  TextMap<std::string> _bindings;
 };
 
 }  // namespace motte

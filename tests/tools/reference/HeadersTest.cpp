@@ -38,5 +38,40 @@ TEST(HeadersTest, FindsCommentsBelowALongClassComment) {
   EXPECT_TRUE(headers.Find(*type.Find("total")).comment.empty());
 }
 
+struct Till : Object {
+  int total = 0;
+};
+
+// Free functions of a header, and lambdas and functions of the folder's types.cpp, give their parameters' names.
+TEST(HeadersTest, NamesTheParametersOfFunctionsAndOfWhatTheBindingsDescribe) {
+  const TempFolder source;
+  Files::Write(source / "shop/Till.h",
+               "#pragma once\n\nstruct Till : Object {\n  int total = 0;\n};\n\n/// Rounds to a coin.\n"
+               "int Round(int amount, int coin);\n");
+  Files::Write(
+      source / "shop/types.cpp",
+      "int Opening(Till& till, int float_) {\n  return till.total = float_;\n}\n\n"
+      "void DescribeShop(Types& types) {\n  types.Class<Till>(\"Till\")\n"
+      "      .Method(\"Open\", &Opening)\n"
+      "      .Method(\"Take\", [](Till& till, int amount, std::string_view reason) { till.total += amount; })\n"
+      "      .StaticMethod(\"Coin\", [](int amount) { return amount % 5; });\n}\n");
+  Types::instance()
+      .Class<Till>("Till")
+      .StaticMethod("Round", [](int amount, int coin) { return amount / coin * coin; })
+      .Method("Open", [](Till& till, int amount) { return till.total = amount; })
+      .Method("Take", [](Till& till, int amount, std::string_view) { till.total += amount; })
+      .StaticMethod("Coin", [](int amount) { return amount % 5; });
+  const Type& type = Types::instance().Get("Till");
+  const Headers headers(source.path());
+
+  const Headers::Declaration round = headers.Find(*type.FindStatic("Round"), 2);
+  EXPECT_THAT(round.comment, testing::ElementsAre("Rounds to a coin."));
+  EXPECT_THAT(round.parameters, testing::ElementsAre("amount", "coin"));
+  EXPECT_THAT(headers.Find(*type.Find("Open"), 1).parameters, testing::ElementsAre("float_"));
+  EXPECT_THAT(headers.Find(*type.Find("Take"), 2).parameters, testing::ElementsAre("amount", "reason"));
+  EXPECT_THAT(headers.Find(*type.FindStatic("Coin"), 1).parameters, testing::ElementsAre("amount"));
+  EXPECT_THAT(headers.Find(*type.Find("Take"), 3).parameters, testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace motte::test
