@@ -5452,7 +5452,8 @@ function LogUpLoadManager.GetNowTime() end
 function LogUpLoadManager.CopyStream(input, output) end
 
 ---A scene whose steps go to the functions of the same names in a script table. The table's "Update" and "FixedUpdate"
----run from its `Init` to its `BeforeDispose`.
+---run from its `Init` to its `BeforeDispose`. Making one registers it with `LevelManager` under its name, which
+---`LoadLevel` takes too: the name of its file in ResourcesData/Scenes, such as "Hill.scene".
 ---@class LuaScene : SceneBase
 ---@overload fun(table: table?, name: string): LuaScene
 ---@field luatable table?

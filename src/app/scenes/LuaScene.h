@@ -6,7 +6,8 @@
 namespace motte {
 
 /// A scene whose steps go to the functions of the same names in a script table. The table's "Update" and "FixedUpdate"
-/// run from its `Init` to its `BeforeDispose`.
+/// run from its `Init` to its `BeforeDispose`. Making one registers it with `LevelManager` under its name, which
+/// `LoadLevel` takes too: the name of its file in ResourcesData/Scenes, such as "Hill.scene".
 class LuaScene : public SceneBase {
  public:
   /// Throws `Error`, and registers nothing, when "Update" or "FixedUpdate" is no function.
