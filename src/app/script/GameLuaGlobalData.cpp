@@ -35,6 +35,8 @@ Value GameLuaGlobalData::getLuaData(std::string_view dataSrc) const {
 
 Value GameLuaGlobalData::callLuaFun(std::string_view tablePath, std::string_view funName, Values parms) const {
   if (!_gameLuaData) return {};
+  if (std::optional<Value> result = _gameLuaData->InvokeMethodAt(tablePath, funName, parms)) return *std::move(result);
+
   const Ref<LuaTable> table = getLuaData(tablePath).As<LuaTable>();
   if (!table) throw Error(fmt::format("The scripts' global data has no table {}", tablePath));
   const Ref<LuaFunction> function = table->GetFunction(funName);

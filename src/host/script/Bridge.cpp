@@ -1,6 +1,7 @@
 #include "host/script/Bridge.h"
 
 #include "host/core/Error.h"
+#include "host/core/Log.h"
 
 namespace motte::inline host {
 namespace {
@@ -76,8 +77,11 @@ Value Bridge::CallPushed(PushFunction pushFunction, std::span<const Value> argum
   lua_rawgeti(_lua, LUA_REGISTRYINDEX, _traceFunction);
   pushFunction();
   for (const Value& argument : arguments) Push(_lua, argument);
-  if (lua_pcall(_lua, count, 1, -count - 2) != 0) ThrowScriptError(_lua, _trace);
+  return CallOnStack(count);
+}
 
+Value Bridge::CallOnStack(int count) {
+  if (lua_pcall(_lua, count, 1, -count - 2) != 0) ThrowScriptError(_lua, _trace);
   const int result = lua_type(_lua, -1);
   return result == LUA_TNIL ? Value() : result == LUA_TNUMBER ? Value(lua_tonumber(_lua, -1)) : Read(_lua, -1);
 }
@@ -88,6 +92,42 @@ Value Bridge::Call(const LuaReference& function, std::span<const Value> argument
 
 Value Bridge::Call(lua_CFunction function, std::span<const Value> arguments) {
   return CallPushed([&] { lua_pushcfunction(_lua, function); }, arguments);
+}
+
+std::optional<Value> Bridge::InvokeMethodAt(const LuaReference& root, std::string_view path, std::string_view name,
+                                            std::span<const Value> arguments) {
+  // Followed on the stack, so that a call makes no reference to the table or the function.
+  const Scope scope(*this);
+  MakeRoom(_lua);
+  lua_rawgeti(_lua, LUA_REGISTRYINDEX, _traceFunction);
+  lua_rawgeti(_lua, LUA_REGISTRYINDEX, root._index);
+  for (std::string_view rest = path;;) {
+    const size_t end = rest.find('.');
+    if (!EnterField(rest.substr(0, end))) return std::nullopt;
+    if (end == std::string_view::npos) break;
+    rest.remove_prefix(end + 1);
+  }
+  lua_pushlstring(_lua, name.data(), name.size());
+  lua_rawget(_lua, -2);
+  if (lua_type(_lua, -1) != LUA_TFUNCTION || lua_iscfunction(_lua, -1)) return std::nullopt;
+  lua_insert(_lua, -2);
+
+  try {
+    const auto count = static_cast<int>(arguments.size());
+    MakeRoom(_lua, count + LUA_MINSTACK);
+    for (const Value& argument : arguments) Push(_lua, argument);
+    return CallOnStack(count + 1);
+  } catch (const std::exception& failure) {
+    Log::Exception(failure);
+    return Value();
+  }
+}
+
+bool Bridge::EnterField(std::string_view name) {
+  lua_pushlstring(_lua, name.data(), name.size());
+  lua_rawget(_lua, -2);
+  lua_replace(_lua, -2);
+  return lua_istable(_lua, -1);
 }
 
 int Bridge::Trace(lua_State* lua) {

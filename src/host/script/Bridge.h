@@ -5,6 +5,7 @@
 #include <deque>
 #include <lua.hpp>
 #include <mutex>
+#include <optional>
 
 #include "host/core/Thread.h"
 #include "host/core/Type.h"
@@ -68,6 +69,11 @@ class Bridge : public std::enable_shared_from_this<Bridge> {
   Value Call(const LuaReference& function, std::span<const Value> arguments);
   /// The same for a C function, so that it may do what can raise a Lua error.
   Value Call(lua_CFunction function, std::span<const Value> arguments);
+  /// Calls `table:name(arguments...)` on the table that `root` holds under the dotted `path`, when each step there is a
+  /// table of the holder's own and the method a Lua function of the table's own: nullopt, with nothing called,
+  /// otherwise. A failure of the call itself is logged and gives none.
+  std::optional<Value> InvokeMethodAt(const LuaReference& root, std::string_view path, std::string_view name,
+                                      std::span<const Value> arguments);
 
   void Push(lua_State* lua, const Value& value) {
     if (const auto* number = value.If<double>()) return lua_pushnumber(lua, *number);
@@ -129,6 +135,10 @@ class Bridge : public std::enable_shared_from_this<Bridge> {
 
   template <class PushFunction>
   Value CallPushed(PushFunction pushFunction, std::span<const Value> arguments);
+  /// Calls the function that stands below its `count` arguments, above the trace function, and gives its first result.
+  Value CallOnStack(int count);
+  /// Replaces the table on top by its own member `name`, and tells whether that is a table too.
+  bool EnterField(std::string_view name);
   void Free();
   void DeleteDropped();
   void Delete(LuaReference* reference);

@@ -68,6 +68,12 @@ Ref<LuaFunction> LuaTable::GetFunction(std::string_view name) const {
 
 Ref<LuaTable> LuaTable::GetTable(std::string_view name) const { return MemberAs<LuaTable>(*this, name, "table"); }
 
+std::optional<Value> LuaTable::InvokeMethodAt(std::string_view path, std::string_view name,
+                                              std::span<const Value> arguments) const {
+  Bridge* open = bridge();
+  return open ? open->InvokeMethodAt(*this, path, name, arguments) : std::nullopt;
+}
+
 int LuaTable::length() const {
   Bridge* open = bridge();
   if (!open) return 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "host/script/LuaFunction.h"
 
 namespace motte::inline host {
@@ -23,6 +25,12 @@ class LuaTable final : public LuaReference {
     const Ref<LuaFunction> function = GetFunction(name);
     return function ? function->Call(*this, arguments...) : Value();
   }
+
+  /// Calls `table:name(arguments...)`, as `LuaFunction::Invoke` calls, on the table that this one holds under the
+  /// dotted `path`: when each step there is a table of the holder's own and the method a Lua function of the table's
+  /// own. Nullopt, with nothing called, otherwise; `Get` and `GetFunction` tell the rest.
+  std::optional<Value> InvokeMethodAt(std::string_view path, std::string_view name,
+                                      std::span<const Value> arguments) const;
 
   /// The length of its sequence, like `#table`.
   int length() const;

@@ -62,7 +62,18 @@ TEST_F(LuaManagerTest, GlobalDataIsReachedByPath) {
     fails("ArrayList不支持", data.getLuaData, data, "City.list.0")
     fails("no field z", data.getLuaData, data, "City.table.place.z")
     fails("no function Nope", data.callLuaFun, data, "City", "Nope")
+
+    Data.Town = setmetatable({Count = 2}, {__index = {Twice = function(self, a) return self.Count * a end}})
+    Data.City.Fail = function() error("closed for the night") end
+    Data.City.Hall = {Open = function(self, hour) return self == Data.City.Hall and hour end}
+    table.office = Data.City.Hall
+    expect(data:callLuaFun("Town", "Twice", 5), 10)
+    expect(data:callLuaFun("City.Hall", "Open", 9), 9)
+    expect(data:callLuaFun("City.table.office", "Open", 8), 8)
+    expect(data:callLuaFun("City", "Fail", 1), nil)
+    fails("must be a function", data.callLuaFun, data, "Town", "Count")
   )");
+  EXPECT_EQ(log.Count("closed for the night"), 1);
 }
 
 TEST_F(LuaManagerTest, LongNumbersAreCalculatedAsTexts) {
