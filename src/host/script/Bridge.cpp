@@ -66,17 +66,15 @@ void Bridge::Free() {
   _lua = nullptr;
 }
 
-template <class PushFunction>
-Value Bridge::CallPushed(PushFunction pushFunction, std::span<const Value> arguments) {
+template <class PushCall>
+Value Bridge::CallPushed(int count, PushCall pushCall) {
   const Scope scope(*this);
-  const auto count = static_cast<int>(arguments.size());
   // The outermost call finds the stack empty, with LUA_MINSTACK free slots.
   const bool hasRoom = _depth == 1 && count < LUA_MINSTACK / 2;
   if (!hasRoom) MakeRoom(_lua, count + LUA_MINSTACK);
 
   lua_rawgeti(_lua, LUA_REGISTRYINDEX, _traceFunction);
-  pushFunction();
-  for (const Value& argument : arguments) Push(_lua, argument);
+  pushCall();
   return CallOnStack(count);
 }
 
@@ -86,12 +84,29 @@ Value Bridge::CallOnStack(int count) {
   return result == LUA_TNIL ? Value() : result == LUA_TNUMBER ? Value(lua_tonumber(_lua, -1)) : Read(_lua, -1);
 }
 
+void Bridge::PushAll(std::span<const Value> values) {
+  for (const Value& value : values) Push(_lua, value);
+}
+
 Value Bridge::Call(const LuaReference& function, std::span<const Value> arguments) {
-  return CallPushed([&] { lua_rawgeti(_lua, LUA_REGISTRYINDEX, function._index); }, arguments);
+  return CallPushed(static_cast<int>(arguments.size()), [&] {
+    lua_rawgeti(_lua, LUA_REGISTRYINDEX, function._index);
+    PushAll(arguments);
+  });
+}
+
+Value Bridge::Call(const LuaReference& function, std::string_view text) {
+  return CallPushed(1, [&] {
+    lua_rawgeti(_lua, LUA_REGISTRYINDEX, function._index);
+    lua_pushlstring(_lua, text.data(), text.size());
+  });
 }
 
 Value Bridge::Call(lua_CFunction function, std::span<const Value> arguments) {
-  return CallPushed([&] { lua_pushcfunction(_lua, function); }, arguments);
+  return CallPushed(static_cast<int>(arguments.size()), [&] {
+    lua_pushcfunction(_lua, function);
+    PushAll(arguments);
+  });
 }
 
 std::optional<Value> Bridge::InvokeMethodAt(const LuaReference& root, std::string_view path, std::string_view name,
@@ -115,7 +130,7 @@ std::optional<Value> Bridge::InvokeMethodAt(const LuaReference& root, std::strin
   try {
     const auto count = static_cast<int>(arguments.size());
     MakeRoom(_lua, count + LUA_MINSTACK);
-    for (const Value& argument : arguments) Push(_lua, argument);
+    PushAll(arguments);
     return CallOnStack(count + 1);
   } catch (const std::exception& failure) {
     Log::Exception(failure);

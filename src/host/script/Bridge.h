@@ -67,6 +67,8 @@ class Bridge : public std::enable_shared_from_this<Bridge> {
 
   /// Gives the first result. A Lua error is thrown as `Error`, with its traceback.
   Value Call(const LuaReference& function, std::span<const Value> arguments);
+  /// The same with one text, pushed without a copy of its own.
+  Value Call(const LuaReference& function, std::string_view text);
   /// The same for a C function, so that it may do what can raise a Lua error.
   Value Call(lua_CFunction function, std::span<const Value> arguments);
   /// Calls `table:name(arguments...)` on the table that `root` holds under the dotted `path`, when each step there is a
@@ -133,10 +135,12 @@ class Bridge : public std::enable_shared_from_this<Bridge> {
   static int Trace(lua_State* lua);
   static int CallNative(lua_State* lua);
 
-  template <class PushFunction>
-  Value CallPushed(PushFunction pushFunction, std::span<const Value> arguments);
+  /// `pushCall` pushes the function and its `count` arguments.
+  template <class PushCall>
+  Value CallPushed(int count, PushCall pushCall);
   /// Calls the function that stands below its `count` arguments, above the trace function, and gives its first result.
   Value CallOnStack(int count);
+  void PushAll(std::span<const Value> values);
   /// Replaces the table on top by its own member `name`, and tells whether that is a table too.
   bool EnterField(std::string_view name);
   void Free();

@@ -33,6 +33,12 @@ Value LuaReference::InvokeOrThrow(std::span<const Value> arguments) {
   return open->Call(*this, arguments);
 }
 
+Value LuaReference::CallOrThrow(std::string_view text) {
+  Bridge* open = bridge();
+  if (!open) throw Error("The function's Lua state is closed");
+  return open->Call(*this, text);
+}
+
 void LuaReference::Free() {
   if (!_bridge) return Callable::Free();
   MarkDestroyed();

@@ -28,6 +28,8 @@ class LuaReference : public Callable {
   Value CallOrThrow(const Args&... arguments) {
     return InvokeOrThrow(std::array<Value, sizeof...(Args)>{ToValue(arguments)...});
   }
+  /// The same with one text, which goes to Lua without a copy of its own, as suits a long one.
+  Value CallOrThrow(std::string_view text);
 
  protected:
   /// The bridge, for use on the main thread: null when the state is closed. Throws `Error` on another thread.
