@@ -1,5 +1,6 @@
 #include "app/commands/GameCommandBase.h"
 
+#include <fmt/compile.h>
 #include <fmt/format.h>
 
 #include "app/script/GameGlobalData.h"
@@ -20,7 +21,8 @@ namespace {
 constexpr std::string_view kWaitingPanel = "WaitingPanelManager";
 
 std::string WaitKey(const Instruction& instruction) {
-  return fmt::format("CommandWait_{}_{}", instruction.moduleId, instruction.cmd);
+  // Made for every message, so its format is compiled.
+  return fmt::format(FMT_COMPILE("CommandWait_{}_{}"), instruction.moduleId, instruction.cmd);
 }
 
 std::string Dated(std::string_view caption) { return fmt::format("{}{:12}{}", caption, "", Clock::Now().Format()); }
