@@ -20,7 +20,8 @@ class GameGlobalData : public Object {
   Value getLuaData(std::string_view dataSrc) const { return _luaData ? luaData()->getLuaData(dataSrc) : Value(); }
   template <class... Parms>
   Value callLuaFun(std::string_view tablePath, std::string_view funName, const Parms&... parms) const {
-    return _luaData ? luaData()->callLuaFun(tablePath, funName, {ToValue(parms)...}) : Value();
+    return _luaData ? luaData()->callLuaFun(tablePath, funName, std::array<Value, sizeof...(Parms)>{ToValue(parms)...})
+                    : Value();
   }
 
   /// True from the first boot on.

@@ -33,7 +33,8 @@ Value GameLuaGlobalData::getLuaData(std::string_view dataSrc) const {
   return current;
 }
 
-Value GameLuaGlobalData::callLuaFun(std::string_view tablePath, std::string_view funName, Values parms) const {
+Value GameLuaGlobalData::callLuaFun(std::string_view tablePath, std::string_view funName,
+                                    std::span<const Value> parms) const {
   if (!_gameLuaData) return {};
   if (std::optional<Value> result = _gameLuaData->InvokeMethodAt(tablePath, funName, parms)) return *std::move(result);
 
@@ -42,8 +43,9 @@ Value GameLuaGlobalData::callLuaFun(std::string_view tablePath, std::string_view
   const Ref<LuaFunction> function = table->GetFunction(funName);
   if (!function) throw Error(fmt::format("The scripts' {} has no function {}", tablePath, funName));
 
-  parms.insert(parms.begin(), table);
-  return function->Invoke(parms);
+  Values arguments{table};
+  arguments.insert(arguments.end(), parms.begin(), parms.end());
+  return function->Invoke(arguments);
 }
 
 }  // namespace motte

@@ -15,7 +15,7 @@ class GameLuaGlobalData : public Object {
   /// list, or an object without the field, throws `Error`.
   Value getLuaData(std::string_view dataSrc) const;
   /// Calls `table:funName(parms...)` on the table at that path. Throws `Error` when either is missing.
-  Value callLuaFun(std::string_view tablePath, std::string_view funName, Values parms) const;
+  Value callLuaFun(std::string_view tablePath, std::string_view funName, std::span<const Value> parms) const;
 
  private:
   Ref<LuaTable> _gameLuaData;
