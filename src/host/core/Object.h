@@ -59,11 +59,13 @@ class Object {
   /// Null once the object is destroyed.
   HandleSlot* slot();
 
+  // The pointer comes first and the small members last, so that a derived class can put a small member of its own in
+  // the padding behind them. A JSON node, of which a large document has millions, is 8 bytes smaller for it.
+  std::atomic<HandleSlot*> _slot = nullptr;
   // The first owner is whoever made the object, so a static or a member is never deleted by a Ref.
   std::atomic<int> _owners = 1;
   std::atomic<bool> _destroyed = false;
   const bool _sceneOwned = false;
-  std::atomic<HandleSlot*> _slot = nullptr;
 };
 
 /// The process-wide `T`, made on first use and never freed, so that the order of exit cannot matter.
