@@ -210,7 +210,6 @@ void DecompressPackage::TakeCopyResult(std::string_view json) {
 }
 
 void DecompressPackage::TakeDecodeResult(const Result& result) {
-  result.job->worker.Join();
   for (const Ref<ResVO>& record : result.resVOList) AddResVO(*record);
   LogManager::instance().LogNormal("lzma解压成功：" + result.job->data.fileName);
   ++_hasLzmaCount;
@@ -270,6 +269,11 @@ void DecompressPackage::WritePackageVersionTxt() {
   Serialization::ABRows rows;
   for (const auto& [path, row] : _packageDict) rows.emplace_back(row);
 
+  // The record vouches for the bundles, so they must be safe on the disk first.
+  for (Job& job : _lzmaNowList) {
+    job.worker.Join();
+    if (job.flushFailure) throw *job.flushFailure;
+  }
   // No earlier save of the list may land after this one.
   DecompressionAndWriteFileUtil::Drain();
   // The time vouches for the other two files, so it is absent while they change.

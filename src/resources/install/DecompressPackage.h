@@ -4,6 +4,7 @@
 #include <set>
 
 #include "host/core/Callback.h"
+#include "host/core/Error.h"
 #include "host/core/SyncQueue.h"
 #include "host/core/Thread.h"
 #include "host/scene/Component.h"
@@ -92,6 +93,8 @@ class DecompressPackage : public Component {
     std::string inFile, outPath, outNewFilePath;
     LzmaProgress progress;
     int tryCount = 0;
+    /// Why the bundles, once split, could not be made safe. The worker sets it after posting its result.
+    std::optional<Error> flushFailure;
     Thread worker;
   };
 

@@ -201,22 +201,27 @@ int64_t DecompressPackage::Decode(Job& job, const std::stop_token& stop) {
 }
 
 bool DecompressPackage::DecompressOneFile(Job& job, const std::stop_token& stop) {
+  std::vector<std::string> bundles;
   try {
     Files::Remove(job.inFile);
     auto records = Splitter(*this, job, stop).Run();
     if (!records) return false;
-    // The record that the main thread writes once every part is in vouches for these.
-    std::vector<std::string> bundles;
     for (const Ref<ResVO>& record : *records) bundles.push_back(Path::Join(job.outNewFilePath, record->guidName));
-    Files::FlushFiles(bundles);
     Files::Remove(job.outPath);
     _lzmaQueue.Push({&job, std::move(*records)});
-    return true;
   } catch (const std::exception& failure) {
     NoteDiskFull(MessageAndTrace(failure));
     UpLoadErrorMessage("DecompressOneFile:" + MessageAndTrace(failure));
     return false;
   }
+
+  // The main thread handles the result meanwhile, and waits for this only before the record vouches for the bundles.
+  try {
+    Files::FlushFiles(bundles);
+  } catch (const Error& failure) {
+    job.flushFailure = failure;
+  }
+  return true;
 }
 
 std::string DecompressPackage::GetFileMd5(const std::string& path) {
