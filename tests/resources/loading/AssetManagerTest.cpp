@@ -7,6 +7,7 @@
 #include "resources/bundles/AssetPackManager.h"
 #include "resources/bundles/CommonAssetManager.h"
 #include "resources/bundles/SnManager.h"
+#include "resources/downloads/DecompressionAndWriteFileUtil.h"
 #include "resources/paths/PathData.h"
 #include "resources/versions/GameVersion.h"
 #include "support/Script.h"
@@ -95,9 +96,12 @@ TEST_P(BundleOpeningTest, AnOpenBundleAnswersALaterRequestAfterTheOnesThatWait) 
   Start(std::string(kCompressed) + R"(, "uncompressed": ["Stone", "sky"])");
   Load("Stone.mat");  // It waits for its dependency to be decoded, and holds back the answers behind it.
   Load("sky.png");
+  // The write worker hands the decoded dependency over in its own frame, so that waits until it is enabled again.
+  DecompressionAndWriteFileUtil::instance().SetEnabled(false);
   RunFrames(2);
   ASSERT_THAT(answered, IsEmpty());
   AssetManager::LoadAsset("sky.png", Note(), "again");
+  DecompressionAndWriteFileUtil::instance().SetEnabled(true);
   ASSERT_TRUE(AwaitAnswers(3));
   EXPECT_THAT(answered, ElementsAre("Stone.mat", "sky.png", "again"));
 }
