@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "host/core/Describe.h"
 #include "host/core/Thread.h"
 #include "host/scene/SceneObject.h"
@@ -192,6 +194,23 @@ TEST_F(BridgeTest, WhatAFinalizerRevivesLastsThroughItsCallAndIsThenAnError) {
     fails("it needs a Zoo.Animal", function() revived:Sound() end)
     fails("has been collected", revivedCallback)
   )lua");
+}
+
+TEST_F(BridgeTest, AFailingFinalizerIsAnErrorOfTheScriptThatRunsNextAndNeverOfNativeCode) {
+  lua.Run(R"lua(
+    failing = {}
+    for index = 1, 20 do
+      failing[index] = newproxy(true)
+      getmetatable(failing[index]).__gc = function() error("in a finalizer") end
+    end
+  )lua");
+  lua.Set("failing", Value());
+  // Each text is new to the state, so that pushing it allocates.
+  const Ref<LuaTable> globals = lua.state().globals();
+  for (int round = 0; round < 200; ++round) {
+    EXPECT_NO_THROW(globals->Set("garbage", fmt::format("{:>100000}", round)));
+  }
+  EXPECT_THAT([&] { lua.Run("collectgarbage()"); }, FailsWith("in a finalizer"));
 }
 
 TEST_F(BridgeTest, TablesHonourMetamethodsAndKeepTheirIdentity) {
