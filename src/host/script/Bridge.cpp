@@ -12,7 +12,7 @@ std::string MessageAt(lua_State* lua, int index) {
   return text ? std::string(text, length) : std::string("an error that is a ") + luaL_typename(lua, index);
 }
 
-/// An error outside every protected call, as from a script's finalizer, would otherwise end the process.
+/// An error outside every protected call, as from running out of memory, would otherwise end the process.
 int ThrowUnprotected(lua_State* lua) { throw Error(MessageAt(lua, -1)); }
 
 [[noreturn]] void ThrowScriptError(lua_State* lua, std::string& trace) {
