@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Ratio.h"
-#include "app/DescribeAll.h"
+#include "cli/DescribeAll.h"
 #include "host/core/Log.h"
 #include "host/files/Roots.h"
 #include "host/scene/FrameLoop.h"

@@ -13,6 +13,21 @@ function(motte_packages target)
   endforeach()
 endfunction()
 
+# motte_include_view(TARGET FOLDER)
+#
+# Lets TARGET and what links it include the files of src/FOLDER as "FOLDER/...", and nothing else of src/.
+function(motte_include_view target folder)
+  set(view "${PROJECT_BINARY_DIR}/include/${folder}")
+  file(MAKE_DIRECTORY "${view}")
+  file(CREATE_LINK "${PROJECT_SOURCE_DIR}/src/${folder}" "${view}/${folder}" SYMBOLIC)
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "INTERFACE_LIBRARY")
+    target_include_directories(${target} INTERFACE "${view}")
+  else()
+    target_include_directories(${target} PUBLIC "${view}")
+  endif()
+endfunction()
+
 # motte_host_library(NAME [USES host folders...] [PACKAGES pkg-config names...] [LINKS libraries...])
 #
 # Makes the current folder the target host_NAME. Its include path reaches only itself and the folders that it uses,
@@ -20,7 +35,7 @@ endfunction()
 function(motte_host_library name)
   cmake_parse_arguments(arg "" "" "USES;PACKAGES;LINKS" ${ARGN})
   set(target host_${name})
-  set(view "${PROJECT_BINARY_DIR}/include/${name}")
+  set(view "${PROJECT_BINARY_DIR}/include/host_${name}")
   file(MAKE_DIRECTORY "${view}/host")
   file(CREATE_LINK "${CMAKE_CURRENT_SOURCE_DIR}" "${view}/host/${name}" SYMBOLIC)
   list(TRANSFORM arg_USES PREPEND host_)
@@ -34,20 +49,30 @@ function(motte_host_library name)
   target_link_libraries(motte_host INTERFACE $<LINK_ONLY:${target}>)
 endfunction()
 
-# Writes DescribeAll(), which calls the function of every types.cpp under src/. The function is named after its
-# folder: app/events/types.cpp defines DescribeAppEvents(Types&).
+# motte_framework_library(FOLDER [USES the framework folder below it] [PACKAGES pkg-config names...])
+#
+# Makes src/FOLDER the target motte_FOLDER, on the host and on the folder that it uses, and through that one on every
+# folder further down. An include of a folder above it does not compile.
+function(motte_framework_library folder)
+  cmake_parse_arguments(arg "" "" "USES;PACKAGES" ${ARGN})
+  set(target motte_${folder})
+  add_library(${target} STATIC)
+  motte_sources(${target} ${folder})
+  motte_include_view(${target} ${folder})
+  list(TRANSFORM arg_USES PREPEND motte_)
+  target_link_libraries(${target} PUBLIC ${arg_USES} motte_host)
+  motte_packages(${target} ${arg_PACKAGES})
+  target_precompile_headers(${target} REUSE_FROM motte_pch)
+endfunction()
+
+# Writes DescribeAll(), which calls the function of every types.cpp under src/, and then that of every hooks.cpp. Each
+# is named after its folder: lib/events/types.cpp defines DescribeLibEvents(Types&), and app/hooks.cpp, with which a
+# folder fills the hooks of the folders below it, defines ConnectApp().
 function(motte_describe_all output)
   file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE "${PROJECT_SOURCE_DIR}/src" "${PROJECT_SOURCE_DIR}/src/*/types.cpp")
   foreach(file IN LISTS files)
     get_filename_component(folder "${file}" DIRECTORY)
-    string(REPLACE "/" ";" words "${folder}")
-    set(name Describe)
-    foreach(word IN LISTS words)
-      string(SUBSTRING "${word}" 0 1 first)
-      string(SUBSTRING "${word}" 1 -1 rest)
-      string(TOUPPER "${first}" first)
-      string(APPEND name "${first}${rest}")
-    endforeach()
+    motte_folder_function(name Describe "${folder}")
     if(folder MATCHES "^host/")
       string(APPEND DECLARATIONS "inline namespace host { void ${name}(Types&); }\n")
     else()
@@ -55,5 +80,26 @@ function(motte_describe_all output)
     endif()
     string(APPEND CALLS "  ${name}(types);\n")
   endforeach()
+  file(GLOB files CONFIGURE_DEPENDS RELATIVE "${PROJECT_SOURCE_DIR}/src" "${PROJECT_SOURCE_DIR}/src/*/hooks.cpp")
+  foreach(file IN LISTS files)
+    get_filename_component(folder "${file}" DIRECTORY)
+    motte_folder_function(name Connect "${folder}")
+    string(APPEND DECLARATIONS "void ${name}();\n")
+    string(APPEND CONNECTIONS "  ${name}();\n")
+  endforeach()
   configure_file("${PROJECT_SOURCE_DIR}/cmake/DescribeAll.cpp.in" "${output}" @ONLY)
+endfunction()
+
+# Sets VARIABLE to PREFIX followed by the words of FOLDER, each capitalised: Describe and ui/toolkit give
+# DescribeUiToolkit.
+function(motte_folder_function variable prefix folder)
+  string(REPLACE "/" ";" words "${folder}")
+  set(name ${prefix})
+  foreach(word IN LISTS words)
+    string(SUBSTRING "${word}" 0 1 first)
+    string(SUBSTRING "${word}" 1 -1 rest)
+    string(TOUPPER "${first}" first)
+    string(APPEND name "${first}${rest}")
+  endforeach()
+  set(${variable} ${name} PARENT_SCOPE)
 endfunction()

@@ -1579,8 +1579,8 @@ function GameFrameWork.LuaItems:WidgetTweenEvent(obj, obj1) end
 ---Another name under which templates can ask for a `LuaItems`.
 ---@class GameFrameWork.LuaItemsParams : GameFrameWork.LuaItems
 
----The facade of the scripts' side: it keeps the Lua runtime, the main table and its cached functions, and offers the
----scripts what they cannot do well themselves. Main thread only.
+---The facade of the scripts' side: it shows them the state of `LuaRuntime` under its own names, and offers them what
+---they cannot do well themselves. C++ calls the classes that it forwards to. Main thread only.
 ---@class GameFrameWork.LuaManager : Host.Object
 ---@overload fun(): GameFrameWork.LuaManager
 ---@field LUA_CODE integer # (static) The key that unscrambles scripts: the setting "luaCode", until a script assigns another.
@@ -1612,7 +1612,7 @@ function GameFrameWork.LuaItems:WidgetTweenEvent(obj, obj1) end
 ---@field socketResponseCount integer # (static)
 ---@field startupTime number # (static) The real time at which the boot component was created, in seconds.
 ---@field isLuaDisposed boolean # (static)
----@field windowsTopAnchorSize integer # (static) The height of the screen's notch, in pixels.
+---@field windowsTopAnchorSize integer # (static) The height of the screen's notch, in pixels: the UI's top inset.
 GameFrameWork.LuaManager = {}
 
 ---Makes the runtime, and calls `onInit` a few frames later, once the classes are bound.
@@ -1665,11 +1665,13 @@ function GameFrameWork.LuaManager.GetLuaJsonData(srcString) end
 ---@return string
 function GameFrameWork.LuaManager.ObjectToJsonString(object) end
 
----Through the Lua global `cjson`.
+---Through the Lua global `cjson`, looked up at each call since the scripts may replace it. A failure is logged and
+---gives none.
 ---@param text string
 ---@return any
 function GameFrameWork.LuaManager.StringToCJson(text) end
 
+---The same, of the first `length` bytes.
 ---@param bytes string
 ---@param length integer
 ---@return any
@@ -3672,6 +3674,7 @@ function Host.BuiltinResources.Load(path) end
 ---@return any[]
 function Host.BuiltinResources.LoadAll(path) end
 
+---Frees the assets, built-in ones included, that nobody holds. They are decoded again when they are next asked for.
 function Host.BuiltinResources.ReleaseUnusedAssets() end
 
 ---An open bundle. It stays open, whoever holds it, until it is unloaded. What its files refer to is looked for in all
@@ -3964,9 +3967,10 @@ function Host.DateTime:Format(pattern) end
 ---@field name string # (read-only)
 Host.DeviceObject = {}
 
----@param arg1 string
+---Empty when the device has no such class. Main thread only.
+---@param name string
 ---@return Host.DeviceObject?
-function Host.DeviceObject.FindClass(arg1) end
+function Host.DeviceObject.FindClass(name) end
 
 ---Throws `Error` when there is no such method, and whatever the method throws.
 ---@param method string
@@ -5294,9 +5298,10 @@ function Host.WebRequest.Get(url) end
 ---@return Host.WebRequest?
 function Host.WebRequest.Post(url, form) end
 
----@param arg1 string
+---Percent-encodes all but letters, digits and "-._~", for one piece of an address or a form.
+---@param text string
 ---@return string
-function Host.WebRequest.Escape(arg1) end
+function Host.WebRequest.Escape(text) end
 
 ---Ends the request with a network error, unless it is done.
 function Host.WebRequest:Abort() end
@@ -5688,7 +5693,7 @@ function ThreadMonoBehavior.DestroyThread() end
 ---@class UEventTriggerListener : UIEventTrigger
 
 ---Moves its object to a side or corner of the screen, a widget or a panel. At the screen's top it keeps below the
----notch (`LuaManager::windowsTopAnchorSize`).
+---notch (`PlatformManager::windowsTopAnchorSize`).
 ---@class UIAnchor : Host.Component
 ---@field uiCamera Host.Camera? # Whose screen it anchors to when there is no container. By default, the camera that draws its layer.
 ---@field container Host.SceneObject? # A widget, a panel, or any object with widgets below it.

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "app/DescribeAll.h"
+#include "cli/DescribeAll.h"
 #include "host/files/Roots.h"
 #include "host/scene/FrameLoop.h"
 #include "support/TempFolder.h"

@@ -5,7 +5,6 @@
 #include <csignal>
 
 #include "app/boot/GameManager.h"
-#include "app/script/LuaManager.h"
 #include "cli/Commands.h"
 #include "host/assets/Package.h"
 #include "host/assets/SceneLoader.h"
@@ -17,6 +16,7 @@
 #include "host/files/Roots.h"
 #include "host/render/Display.h"
 #include "host/scene/FrameLoop.h"
+#include "lib/script/LuaRuntime.h"
 
 namespace motte {
 namespace {
@@ -77,7 +77,7 @@ void HandleSignals() {
 
 /// Shuts the game down however the run ends.
 struct Shutdown {
-  Shutdown() { FrameLoop::Add(FrameLoop::Stage::Shutdown, LuaManager::DestoryLua); }
+  Shutdown() { FrameLoop::Add(FrameLoop::Stage::Shutdown, LuaRuntime::DestoryLua); }
   ~Shutdown() { FrameLoop::Shutdown(); }
 };
 

@@ -2,8 +2,8 @@
 
 #include <CLI/CLI.hpp>
 
-#include "app/DescribeAll.h"
 #include "cli/Commands.h"
+#include "cli/DescribeAll.h"
 
 namespace motte {
 namespace {

@@ -2,28 +2,23 @@
 
 #include <fmt/format.h>
 
+#include "host/core/Type.h"
 #include "host/device/Device.h"
 #include "host/device/DeviceInfo.h"
 #include "host/render/Screen.h"
-#include "net/ping/PingManager.h"
+#include "host/scene/SceneObject.h"
 #include "platform/bridges/AndroidBright.h"
 #include "platform/bridges/AndroidFrameWorkManager.h"
-#include "ui/toolkit/panels/UIRoot.h"
 
 namespace motte {
 namespace {
 
-template <class T>
-void MakeLastingObject(std::string_view name) {
-  if (SceneObject::Find(name)) return;
+/// A new object that outlives scene loads; none when one of that name is there already.
+Handle<SceneObject> MakeLastingObject(std::string_view name) {
+  if (SceneObject::Find(name)) return nullptr;
   const Handle<SceneObject> object = SceneObject::Create(std::string(name));
   object->KeepAcrossLoads();
-  object->AddComponent<T>();
-}
-
-Handle<UIRoot> FindUiRoot() {
-  const std::vector<Handle<UIRoot>> roots = SceneObject::FindComponents<UIRoot>();
-  return roots.empty() ? Handle<UIRoot>() : roots.front();
+  return object;
 }
 
 Ref<DeviceObject> AppClass() { return AndroidBright::instance ? AndroidBright::instance->androidCall : nullptr; }
@@ -37,14 +32,16 @@ Ref<Hashtable> VersionTable(int versionCode) {
 }  // namespace
 
 void PlatformManager::InitPlatformInfo() {
-  MakeLastingObject<PingManager>("PingManager");
-  MakeLastingObject<AndroidBright>(Device::kBridgeObject);
+  // The pings belong to the network, above this folder, so their class is found by the name that scripts know.
+  if (const Type* ping = Types::instance().Find("GameFrameWork.PingManager")) {
+    if (const Handle<SceneObject> object = MakeLastingObject("PingManager")) object->AddComponent(*ping);
+  }
+  if (const Handle<SceneObject> object = MakeLastingObject(Device::kBridgeObject))
+    object->AddComponent<AndroidBright>();
 }
 
 void PlatformManager::Init() {
-  if (const Handle<UIRoot> root = FindUiRoot()) {
-    _defaultFitting = {root->fitWidth, root->manualWidth, root->fitHeight, root->manualHeight};
-  }
+  rememberUiFitting();
   if (_screenWidth == 0) {
     _screenWidth = Screen::width();
     _screenHeight = Screen::height();
@@ -154,13 +151,7 @@ void PlatformManager::SetCurMaxScreenSize(int size) {
 void PlatformManager::RotateScreen(bool isReversal) {
   isReversalScreen = isReversal;
 
-  const Handle<UIRoot> root = FindUiRoot();
-  if (root && _defaultFitting.fitWidth != _defaultFitting.fitHeight) {
-    root->fitWidth = isReversal != _defaultFitting.fitWidth;
-    root->fitHeight = isReversal != _defaultFitting.fitHeight;
-    root->manualWidth = isReversal ? _defaultFitting.manualHeight : _defaultFitting.manualWidth;
-    root->manualHeight = isReversal ? _defaultFitting.manualWidth : _defaultFitting.manualHeight;
-  }
+  turnUiFitting(isReversal);
 
   Screen::AllowRotation(ScreenOrientation::LandscapeLeft, isReversal);
   Screen::AllowRotation(ScreenOrientation::LandscapeRight, isReversal);

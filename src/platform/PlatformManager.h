@@ -4,6 +4,7 @@
 
 #include "host/core/Callback.h"
 #include "host/core/Hashtable.h"
+#include "lib/control/Hook.h"
 
 namespace motte::inline host {
 class Types;
@@ -90,16 +91,17 @@ class PlatformManager : public Object {
 
   /// True while the screen is turned to landscape.
   bool isReversalScreen = false;
+  /// The height of the screen's notch, in pixels: the UI's top inset.
+  static inline int windowsTopAnchorSize = 0;
+
+  // The UI connects these at start-up, so that its root turns with the screen.
+  /// Remembers the UI root's fitting as the one for portrait.
+  static inline Hook<void()> rememberUiFitting;
+  /// Swaps a fitting of one side to the other side for landscape, or back for portrait.
+  static inline Hook<void(bool isReversal)> turnUiFitting;
 
  private:
   friend void DescribePlatform(Types& types);
-
-  struct Fitting {
-    bool fitWidth = false;
-    int manualWidth = 0;
-    bool fitHeight = false;
-    int manualHeight = 0;
-  };
 
   std::string _appPackageVersion;
   std::string _appPackageName;
@@ -107,7 +109,6 @@ class PlatformManager : public Object {
   int _curMaxScreenSize = 1400;
   int _screenWidth = 0;
   int _screenHeight = 0;
-  Fitting _defaultFitting;
 };
 
 }  // namespace motte

@@ -1,4 +1,4 @@
-#include "app/DescribeAll.h"
+#include "cli/DescribeAll.h"
 #include "host/assets/Bundle.h"
 #include "host/assets/Envelope.h"
 #include "host/core/Error.h"

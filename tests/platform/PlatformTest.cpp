@@ -1,7 +1,5 @@
 #include <fmt/format.h>
 
-#include "app/events/EventManager.h"
-#include "app/script/LuaManager.h"
 #include "host/core/Settings.h"
 #include "host/device/Clipboard.h"
 #include "host/device/Device.h"
@@ -10,6 +8,7 @@
 #include "host/render/Screen.h"
 #include "host/scene/FrameLoop.h"
 #include "host/scene/Scenes.h"
+#include "lib/events/EventManager.h"
 #include "lib/json/JSON.h"
 #include "platform/PlatformManager.h"
 #include "platform/bridges/AndroidBright.h"
@@ -182,7 +181,7 @@ TEST_F(PlatformTest, TheBridgeSpeaksToWhateverSideIsInPlace) {
   platform.InitNotchScreen();
   app->Define("GetNotchHeight", [] { throw Error("no notch"); });
   platform.InitNotchScreen();
-  EXPECT_EQ(LuaManager::windowsTopAnchorSize, 88);
+  EXPECT_EQ(PlatformManager::windowsTopAnchorSize, 88);
   EXPECT_EQ(platform.GetAdId(), "unknow");
   EXPECT_EQ(bridge.GetPackageName(), "demo");
   EXPECT_THAT(log.text(), AllOf(HasSubstr("DoNotchScreen:no notch,"), HasSubstr("GetYarlAdId"),
@@ -221,14 +220,14 @@ TEST_F(PlatformTest, TheKeyboardsEnterReachesTheSelectedField) {
 
 TEST_F(PlatformTest, TheIosBridgeRunsOnlyItsListedCallsByName) {
   SceneObject::Create()->AddComponent<IosBright>();
-  LuaManager::windowsTopAnchorSize = 5;
+  PlatformManager::windowsTopAnchorSize = 5;
   const LogCapture log;
   Script().Run(R"(
     IosBright.instance:CallSDKHandler("DoNotchScreen", nil)
     IosBright.instance:CallSDKHandler("SDKEvent", "x")
     expect(IosBright.instance:GetLanguageAndCountry(), '{"value":"", "platform":"ios"}')
   )");
-  EXPECT_EQ(LuaManager::windowsTopAnchorSize, 0);
+  EXPECT_EQ(PlatformManager::windowsTopAnchorSize, 0);
   EXPECT_EQ(log.text(),
             "IosBright.CallSDKHandler:DoNotchScreen\nIosBright.CallSDKHandler call funName : DoNotchScreen\n"
             "IOS-NotchScreen：0\nIosBright.CallSDKHandler:SDKEvent\nIosBright.CallSDKHandler:datax\n"

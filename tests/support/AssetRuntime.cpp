@@ -2,12 +2,12 @@
 
 #include "host/assets/BundleManifest.h"
 #include "host/scene/SceneObject.h"
-#include "lib/storage/PersistentFileUtil.h"
-#include "lib/storage/StreamingFileUtil.h"
 #include "platform/PlatformManager.h"
 #include "resources/bundles/AssetPackManager.h"
 #include "resources/loading/AssetManager.h"
 #include "resources/paths/PathData.h"
+#include "resources/paths/PersistentFileUtil.h"
+#include "resources/paths/StreamingFileUtil.h"
 #include "resources/versions/GameVersion.h"
 
 namespace motte::test {

@@ -1,7 +1,7 @@
 #include "support/ScriptRuntime.h"
 
-#include "app/script/GameGlobalData.h"
-#include "app/script/LuaManager.h"
+#include "lib/script/GameGlobalData.h"
+#include "lib/script/LuaRuntime.h"
 #include "support/Frames.h"
 #include "support/LuaTexts.h"
 
@@ -18,13 +18,13 @@ Ref<LuaState> StartRuntime(ScriptRuntime::Files files) {
     return found == files.end() ? std::nullopt : std::optional(found->second);
   };
 
-  LuaManager::DestoryLua();
-  LuaManager::InitLua({});
-  while (LuaManager::isInitLua()) RunFrames(1, 0);
-  LuaManager::mainTable = LuaManager::luaSvr->StartOrThrow(kEntryPath).As<LuaTable>();
+  LuaRuntime::DestoryLua();
+  LuaRuntime::InitLua({});
+  while (LuaRuntime::isInitLua()) RunFrames(1, 0);
+  LuaRuntime::mainTable = LuaRuntime::luaSvr->StartOrThrow(kEntryPath).As<LuaTable>();
   GameGlobalData::instance().initLuaData();
-  LuaManager::CacheMainFunctions();
-  return &LuaManager::luaSvr->mainState();
+  LuaRuntime::CacheMainFunctions();
+  return &LuaRuntime::luaSvr->mainState();
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "support/UIScene.h"
 
 #include "host/render/Screen.h"
-#include "resources/atlases/WebUIAtlasManager.h"
+#include "ui/atlases/WebUIAtlasManager.h"
 #include "ui/toolkit/widgets/UITexture.h"
 
 namespace motte::test {

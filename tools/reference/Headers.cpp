@@ -56,13 +56,14 @@ Headers::Headers(const std::string& sourceFolder) {
   }
 }
 
-std::string_view Headers::TextOf(const Type& type) const {
-  const auto found = _texts.find(type.shortName());
+std::string_view Headers::TextOf(std::string_view className) const {
+  if (className.empty()) return {};
+  const auto found = _texts.find(className);
   return found == _texts.end() ? std::string_view() : found->second;
 }
 
 std::vector<std::string> Headers::CommentOf(const Type& type) const {
-  const std::string_view text = TextOf(type);
+  const std::string_view text = TextOf(type.shortName());
   const auto match = Pattern(fmt::format(R"((?m)^(?:class|struct) {}\b[^;]*\{{)", type.shortName())).Find(text);
   return match ? CommentAbove(text, match->start) : std::vector<std::string>();
 }
@@ -70,26 +71,40 @@ std::vector<std::string> Headers::CommentOf(const Type& type) const {
 Headers::Declaration Headers::Find(const Member& member, std::optional<size_t> parameterCount) const {
   if (member.name == Type::kIndexer) return {};
   const std::string_view name = member.name == Type::kConstructor ? member.owner->shortName() : member.name;
-  const std::string_view text = TextOf(*member.owner);
   // A member of a class, or a function of a namespace.
   const Pattern declaration(
       fmt::format(R"((?m)^(?:  (?:\w[^=;{{\n]* )?{0}(?:\(|[ ;,{{])|(?:\w[^=;{{\n]* )?{0}\())", name));
-  for (const Pattern::Match& match : declaration.FindAll(text)) {
-    if (!parameterCount) return {CommentAbove(text, match.start), {}};
-    std::vector<std::string> parameters = ParameterNames(text.substr(match.end));
-    if (text[match.end - 1] == '(' && parameters.size() == parameterCount) {
-      return {CommentAbove(text, match.start), std::move(parameters)};
+  // The class's own header, then that of the class whose member the description forwards to.
+  for (const std::string_view text : {TextOf(member.owner->shortName()), TextOf(ForwardedClass(member))}) {
+    for (const Pattern::Match& match : declaration.FindAll(text)) {
+      if (!parameterCount) return {CommentAbove(text, match.start), {}};
+      std::vector<std::string> parameters = ParameterNames(text.substr(match.end));
+      if (text[match.end - 1] == '(' && parameters.size() == parameterCount) {
+        return {CommentAbove(text, match.start), std::move(parameters)};
+      }
     }
   }
   if (!parameterCount || member.name == Type::kConstructor) return {};
   return {{}, BoundParameters(member, *parameterCount)};
 }
 
-std::vector<std::string> Headers::BoundParameters(const Member& member, size_t parameterCount) const {
+std::string_view Headers::BindingsOf(const Member& member) const {
   const auto folder = _folders.find(member.owner->shortName());
   const auto found = folder == _folders.end() ? _bindings.end() : _bindings.find(folder->second);
-  if (found == _bindings.end()) return {};
-  const std::string_view text = found->second;
+  return found == _bindings.end() ? std::string_view() : std::string_view(found->second);
+}
+
+std::string Headers::ForwardedClass(const Member& member) const {
+  // An instance member bound elsewhere is most often its base's, already documented there.
+  if (!member.isStatic) return {};
+  const Pattern binding(fmt::format(R"("{}",\s*&(\w+)::{}\b)", member.name, member.name));
+  const auto match = binding.Find(BindingsOf(member));
+  return match && match->groups[1] != member.owner->shortName() ? std::string(match->groups[1]) : std::string();
+}
+
+std::vector<std::string> Headers::BoundParameters(const Member& member, size_t parameterCount) const {
+  const std::string_view text = BindingsOf(member);
+  if (text.empty()) return {};
 
   // The description gives a lambda, or names a function of the same file.
   const Pattern binding(fmt::format(R"("{}",\s*(?:\[[^\]]*\]\s*\(|&(?:\w+::)*(\w+)))", member.name));

@@ -21,12 +21,18 @@ class Headers {
   /// The lines of the `///` comment above the class.
   std::vector<std::string> CommentOf(const Type& type) const;
   /// The member's first declaration; for a method, the first with that many parameters. Empty when there is none. A
-  /// method that its folder's types.cpp describes with a lambda, or with a function of that file, gets the names of
-  /// that one's parameters.
+  /// static member that its folder's types.cpp binds to the same name of another class is looked for there too. A
+  /// method that is described with a lambda, or with a function of that file, gets the names of that one's parameters.
   Declaration Find(const Member& member, std::optional<size_t> parameterCount = {}) const;
 
  private:
-  std::string_view TextOf(const Type& type) const;
+  /// The header of that name; empty for none.
+  std::string_view TextOf(std::string_view className) const;
+  /// The types.cpp of the member's folder.
+  std::string_view BindingsOf(const Member& member) const;
+  /// The class that the description binds a static member to, as in "isInitLua", &LuaRuntime::isInitLua; empty when
+  /// it is the member's own class or none.
+  std::string ForwardedClass(const Member& member) const;
   std::vector<std::string> BoundParameters(const Member& member, size_t parameterCount) const;
 
   /// By file name without extension.

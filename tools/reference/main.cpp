@@ -5,7 +5,7 @@
 #include <set>
 
 #include "Headers.h"
-#include "app/DescribeAll.h"
+#include "cli/DescribeAll.h"
 #include "host/core/Callback.h"
 #include "host/core/Text.h"
 

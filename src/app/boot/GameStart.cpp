@@ -3,23 +3,24 @@
 #include "app/boot/GameManager.h"
 #include "app/commands/AppFrame.h"
 #include "app/commands/GameCommandBase.h"
-#include "app/events/EventManager.h"
-#include "app/events/GameEventType.h"
-#include "app/scenes/CameraManager.h"
 #include "app/script/LuaManager.h"
 #include "app/threading/ThreadMonoBehavior.h"
 #include "host/core/Log.h"
 #include "host/input/Input.h"
 #include "host/render/Shader.h"
 #include "host/scene/Clock.h"
-#include "lib/reporting/BigDataManager.h"
+#include "lib/events/EventManager.h"
+#include "lib/events/GameEventType.h"
+#include "lib/script/LuaRuntime.h"
 #include "lib/util/TimeUtil.h"
 #include "net/clock/ServerTimeManager.h"
 #include "net/connection/SocketConnection.h"
-#include "resources/atlases/WebUIAtlasManager.h"
 #include "resources/downloads/DynamicDownManager.h"
 #include "resources/install/ObbHttpManager.h"
 #include "resources/loading/AssetManager.h"
+#include "resources/reporting/BigDataManager.h"
+#include "ui/atlases/WebUIAtlasManager.h"
+#include "ui/cameras/CameraManager.h"
 #include "ui/toolkit/panels/UIPanel.h"
 #include "ui/windows/WinsManager.h"
 
@@ -48,8 +49,8 @@ void GameStart::OnFrame() {
 
   WinsManager::instance().Update();
   AssetManager::Update();
-  if (LuaManager::mainUpdate) {
-    LuaManager::mainUpdate->Call(TruncateToInt(Clock::unscaledDeltaTime() * 1000), Input::KeyWentUp(KeyCode::Escape),
+  if (LuaRuntime::mainUpdate) {
+    LuaRuntime::mainUpdate->Call(TruncateToInt(Clock::unscaledDeltaTime() * 1000), Input::KeyWentUp(KeyCode::Escape),
                                  ServerTimeManager::instance().curTime());
   }
   ThreadMonoBehavior::StaticUpdate();
@@ -70,11 +71,11 @@ void GameStart::OnLateFrame() {
   UIRect::StaticUpdate();
   UIPanel::StaticLateUpdate();
   WebUIAtlasManager::instance().LoopCheck();
-  if (LuaManager::mainLateUpdate) LuaManager::mainLateUpdate->Call();
+  if (LuaRuntime::mainLateUpdate) LuaRuntime::mainLateUpdate->Call();
 }
 
 void GameStart::OnFixedStep() {
-  if (LuaManager::mainFixUpdate) LuaManager::mainFixUpdate->Call();
+  if (LuaRuntime::mainFixUpdate) LuaRuntime::mainFixUpdate->Call();
 }
 
 void GameStart::OnPause(bool paused) {

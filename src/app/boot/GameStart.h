@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/events/EventData.h"
 #include "host/scene/SceneObject.h"
+#include "lib/events/EventData.h"
 
 namespace motte::inline host {
 class BundleManifest;

@@ -3,13 +3,8 @@
 #include "app/boot/GameManager.h"
 #include "app/boot/GameStart.h"
 #include "app/commands/CommandRegister.h"
-#include "app/events/EventManager.h"
-#include "app/events/GameEventType.h"
-#include "app/pools/PoolManager.h"
-#include "app/scenes/CameraManager.h"
 #include "app/scenes/LevelManager.h"
 #include "app/script/FormulaRule.h"
-#include "app/script/GameGlobalData.h"
 #include "app/script/LuaManager.h"
 #include "host/assets/BuiltinResources.h"
 #include "host/assets/BundleManifest.h"
@@ -18,12 +13,13 @@
 #include "host/device/DeviceInfo.h"
 #include "host/render/Screen.h"
 #include "host/scene/FrameLoop.h"
+#include "lib/events/EventManager.h"
+#include "lib/events/GameEventType.h"
 #include "lib/logging/LogManager.h"
-#include "lib/reporting/BigDataManager.h"
-#include "lib/reporting/CrashReporter.h"
+#include "lib/pools/PoolManager.h"
+#include "lib/script/GameGlobalData.h"
+#include "lib/script/LuaRuntime.h"
 #include "lib/storage/LocalData.h"
-#include "lib/storage/PersistentFileUtil.h"
-#include "lib/storage/StreamingFileUtil.h"
 #include "lib/util/PredefineUtil.h"
 #include "net/clock/ServerTimeManager.h"
 #include "platform/PlatformManager.h"
@@ -31,10 +27,15 @@
 #include "resources/install/DecompressPackage.h"
 #include "resources/install/ObbHttpManager.h"
 #include "resources/loading/AssetManager.h"
+#include "resources/localization/XLocalizationManager.h"
 #include "resources/paths/PathData.h"
+#include "resources/paths/PersistentFileUtil.h"
+#include "resources/paths/StreamingFileUtil.h"
+#include "resources/reporting/BigDataManager.h"
+#include "resources/reporting/CrashReporter.h"
 #include "resources/update/ResManager.h"
 #include "resources/versions/GameVersion.h"
-#include "ui/localization/XLocalizationManager.h"
+#include "ui/cameras/CameraManager.h"
 #include "ui/windows/GameAlert.h"
 #include "ui/windows/LayerManager.h"
 #include "ui/windows/WinsManager.h"
@@ -108,7 +109,7 @@ void GameStart::StartServices() {
   StreamingFileUtil::InitStreamPath();
   PersistentFileUtil::InitPersistentPath();
   LocalData::instance().InitData();
-  LuaManager::DestoryLua();
+  LuaRuntime::DestoryLua();
   ResManager::instance().Init();
   PathData::Init();
   AssetManager::gameStartMono = this;
@@ -185,7 +186,7 @@ void GameStart::DecompressPackageCall() {
                                       version.resVersionTime());
   }
   SendBeacon(1, "初始化Lua");
-  LuaManager::InitLua({this, &GameStart::OnInitLua});
+  LuaRuntime::InitLua({this, &GameStart::OnInitLua});
 }
 
 void GameStart::OnInitLua() {
@@ -193,12 +194,12 @@ void GameStart::OnInitLua() {
       EventManager::instance().AddHandler(GameEventType::START_GAME_LUA_MAIN, {this, &GameStart::OnStartGameLuaMain});
   OrOfferRepair([this] {
     _isRunningEntryScript = true;
-    const Value result = Ref(LuaManager::luaSvr)->StartOrThrow("LuaScript/GameLuaMain.lua");
+    const Value result = Ref(LuaRuntime::luaSvr)->StartOrThrow("LuaScript/GameLuaMain.lua");
     _isRunningEntryScript = false;
     if (!result.isNone() && !result.As<LuaTable>()) {
       throw Error("The entry script's main must return a table, not " + result.Describe());
     }
-    LuaManager::mainTable = result.As<LuaTable>();
+    LuaRuntime::mainTable = result.As<LuaTable>();
     PlatformManager::instance().InitNotchScreen();
     if (_areScriptsReady) StartScripts();
   });
@@ -221,9 +222,9 @@ void GameStart::StartScripts() {
   GameGlobalData::instance().initLuaData();
   InitLanguage();
 
-  const Ref<LuaTable> mainTable = LuaManager::mainTable;
+  const Ref<LuaTable> mainTable = LuaRuntime::mainTable;
   if (!mainTable) throw Error("The entry script's main returned no table");
-  LuaManager::CacheMainFunctions();
+  LuaRuntime::CacheMainFunctions();
   CommandRegister::Register();
   FormulaRule::instance().init(mainTable->GetFunction("FormulaByString"));
   ReportProgress(1, 1, 0.1F, false);

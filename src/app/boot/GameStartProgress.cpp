@@ -5,12 +5,6 @@
 #include <random>
 
 #include "app/boot/GameManager.h"
-#include "app/events/EventManager.h"
-#include "app/events/GameEventType.h"
-#include "app/scenes/CameraManager.h"
-#include "app/script/GameGlobalData.h"
-#include "app/script/LuaManager.h"
-#include "app/timers/vp_Timer.h"
 #include "host/core/Error.h"
 #include "host/core/Log.h"
 #include "host/core/Text.h"
@@ -19,11 +13,17 @@
 #include "host/render/RenderTexture.h"
 #include "host/render/Screen.h"
 #include "lib/convert/GeneralConversion.h"
-#include "lib/storage/StreamingFileUtil.h"
+#include "lib/events/EventManager.h"
+#include "lib/events/GameEventType.h"
+#include "lib/script/GameGlobalData.h"
+#include "lib/script/LuaRuntime.h"
+#include "lib/timers/vp_Timer.h"
 #include "platform/PlatformManager.h"
 #include "platform/bridges/AndroidBright.h"
+#include "resources/localization/XLocalizationManager.h"
+#include "resources/paths/StreamingFileUtil.h"
 #include "resources/versions/GameVersion.h"
-#include "ui/localization/XLocalizationManager.h"
+#include "ui/cameras/CameraManager.h"
 #include "ui/localization/XUILocalize.h"
 #include "ui/toolkit/controls/UIProgressBar.h"
 #include "ui/toolkit/events/UIEventListener.h"
@@ -142,8 +142,8 @@ void GameStartProgress::SetProgress(int progressType, float progressNum, float m
 }
 
 void GameStartProgress::OnFrame() {
-  if (LuaManager::isInitLua()) {
-    SetProgress(1, 0.5F + static_cast<float>(LuaManager::initLuaProgress) / 100 * 0.5F, 0.1F, false);
+  if (LuaRuntime::isInitLua()) {
+    SetProgress(1, 0.5F + static_cast<float>(LuaRuntime::initLuaProgress) / 100 * 0.5F, 0.1F, false);
   }
 
   if (_curProgress + kCatchUpSpeed < _targetProgress) {

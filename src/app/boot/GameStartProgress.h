@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "app/events/EventData.h"
+#include "lib/events/EventData.h"
 #include "ui/windows/Windows.h"
 
 namespace motte::inline host {

@@ -2,8 +2,8 @@
 
 #include <unordered_map>
 
-#include "app/commands/Instruction.h"
 #include "host/core/Callback.h"
+#include "net/commands/Instruction.h"
 
 namespace motte {
 

@@ -1,9 +1,7 @@
 #pragma once
 
-#include <map>
-
 #include "app/commands/AppFrame.h"
-#include "host/core/List.h"
+#include "net/replies/CustomDecompress.h"
 
 namespace motte {
 
@@ -12,8 +10,7 @@ namespace motte {
 class CommandBase : public Object {
  public:
   using SendHandler = AppFrame::SendHandler;
-  /// The steps into a decoded body: keys of hash tables and indices of lists.
-  using FieldPath = List<Value>;
+  using FieldPath = CustomDecompress::FieldPath;
 
   explicit CommandBase(int moduleId) : _moduleId(moduleId) {}
 
@@ -24,23 +21,19 @@ class CommandBase : public Object {
 
   /// Tells `SocketJsonVO` where the command's replies hold an embedded text (`parms`), and where the marker that says
   /// whether that is compressed (`marks`).
-  void SetCustomDecompress(int cmd, Ref<FieldPath> marks, Ref<FieldPath> parms);
+  void SetCustomDecompress(int cmd, Ref<FieldPath> marks, Ref<FieldPath> parms) {
+    CustomDecompress::Set(_moduleId, cmd, std::move(marks), std::move(parms));
+  }
   // Empty when nothing was set.
-  static Ref<FieldPath> getCustomDecompress(int moduleId, int cmd);
-  static Ref<FieldPath> customDecompressMarks(int moduleId, int cmd);
+  static Ref<FieldPath> getCustomDecompress(int moduleId, int cmd) { return CustomDecompress::Parms(moduleId, cmd); }
+  static Ref<FieldPath> customDecompressMarks(int moduleId, int cmd) { return CustomDecompress::Marks(moduleId, cmd); }
 
  protected:
   const int _moduleId;
 
  private:
-  /// By module and command.
-  using PathTable = std::map<std::pair<int, int>, Ref<FieldPath>>;
-
   /// The handler, in a form that owns this object.
   SendHandler Owning(const SendHandler& handler);
-
-  static inline PathTable _customDecompressParms;
-  static inline PathTable _customDecompressMarks;
 
   const SendHandler _defaultSendHandler{this, &CommandBase::DefaultSendHandler};
   const SendHandler _defaultReceiveHandler{this, &CommandBase::DefaultReceiveHandler};

@@ -3,7 +3,6 @@
 #include <fmt/compile.h>
 #include <fmt/format.h>
 
-#include "app/script/GameGlobalData.h"
 #include "host/core/Error.h"
 #include "host/core/Hashtable.h"
 #include "host/core/Log.h"
@@ -13,6 +12,7 @@
 #include "host/script/CallOrThrow.h"
 #include "host/script/LuaTable.h"
 #include "lib/logging/LogManager.h"
+#include "lib/script/GameGlobalData.h"
 #include "net/replies/ErrorCodeManager.h"
 
 namespace motte {

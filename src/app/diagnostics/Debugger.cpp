@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 #include <malloc.h>
 
-#include "app/script/LuaManager.h"
 #include "host/render/Screen.h"
+#include "lib/script/LuaRuntime.h"
 #include "platform/bridges/AndroidBright.h"
 
 namespace motte {
@@ -25,7 +25,7 @@ void Debugger::OnFrame() {
 void Debugger::Measure() {
   constexpr int64_t kMegabyte = 1'000'000;
   // The managed heap is the scripts'.
-  const int64_t managed = LuaManager::luaSvr ? LuaManager::luaSvr->mainState().memoryInUse() : 0;
+  const int64_t managed = LuaRuntime::luaSvr ? LuaRuntime::luaSvr->mainState().memoryInUse() : 0;
   const struct mallinfo2 heap = mallinfo2();
   ManagedUsedM = managed / kMegabyte;
   AllMemory = (managed + static_cast<int64_t>(heap.uordblks + heap.hblkhd)) / kMegabyte;

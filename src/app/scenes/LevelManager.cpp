@@ -1,19 +1,19 @@
 #include "app/scenes/LevelManager.h"
 
-#include "app/events/EventManager.h"
-#include "app/events/GameEventType.h"
 #include "host/assets/Bundle.h"
 #include "host/assets/SceneLoader.h"
 #include "host/core/Log.h"
 #include "host/core/Text.h"
 #include "host/files/Path.h"
 #include "host/scene/Clock.h"
+#include "lib/events/EventManager.h"
+#include "lib/events/GameEventType.h"
 #include "lib/logging/LogManager.h"
-#include "lib/reporting/BigDataType.h"
 #include "lib/util/PredefineUtil.h"
-#include "resources/atlases/WebUIAtlasManager.h"
 #include "resources/bundles/CommonAssetManager.h"
 #include "resources/loading/AssetManager.h"
+#include "resources/reporting/BigDataType.h"
+#include "ui/atlases/WebUIAtlasManager.h"
 #include "ui/windows/WinsManager.h"
 
 namespace motte {

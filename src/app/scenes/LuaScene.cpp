@@ -1,6 +1,6 @@
 #include "app/scenes/LuaScene.h"
 
-#include "app/script/LuaManager.h"
+#include "lib/script/LuaRuntime.h"
 
 namespace motte {
 
@@ -18,16 +18,16 @@ LuaScene::LuaScene(Ref<LuaTable> table, std::string name, Ref<LuaFunction> updat
 void LuaScene::Init(bool isSameScene) {
   SceneBase::Init(isSameScene);
   if (luatable) {
-    LuaManager::AddToUpdates(LuaManager::addLuaUpdate, _luaUpdateFun, luatable);
-    LuaManager::AddToUpdates(LuaManager::addLuaFixedUpdate, _luaFixUpdateFun, luatable);
+    LuaRuntime::AddToUpdates(LuaRuntime::addLuaUpdate, _luaUpdateFun, luatable);
+    LuaRuntime::AddToUpdates(LuaRuntime::addLuaFixedUpdate, _luaFixUpdateFun, luatable);
   }
   Forward("Init", isSameScene);
 }
 
 void LuaScene::BeforeDispose(bool isSameScene) {
   if (luatable) {
-    LuaManager::RemoveByTable(LuaManager::removeLuaUpdate, _luaUpdateFun, luatable);
-    LuaManager::RemoveByTable(LuaManager::removeLuaFixedUpdate, _luaFixUpdateFun, luatable);
+    LuaRuntime::RemoveByTable(LuaRuntime::removeLuaUpdate, _luaUpdateFun, luatable);
+    LuaRuntime::RemoveByTable(LuaRuntime::removeLuaFixedUpdate, _luaFixUpdateFun, luatable);
   }
   Forward("BeforeDispose", isSameScene);
 }

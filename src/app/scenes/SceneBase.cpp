@@ -1,7 +1,7 @@
 #include "app/scenes/SceneBase.h"
 
-#include "app/scenes/CameraManager.h"
 #include "app/scenes/LevelManager.h"
+#include "ui/cameras/CameraManager.h"
 
 namespace motte {
 

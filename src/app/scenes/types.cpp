@@ -1,14 +1,13 @@
-#include "app/scenes/CameraManager.h"
 #include "app/scenes/LevelManager.h"
 #include "app/scenes/LuaScene.h"
-#include "app/scenes/SceneObjectUtil.h"
 #include "host/core/Describe.h"
 #include "host/render/Camera.h"
+#include "lib/util/SceneObjectUtil.h"
+#include "ui/cameras/CameraManager.h"
 #include "ui/toolkit/events/UICamera.h"
 #include "ui/toolkit/panels/UIRoot.h"
 
 namespace motte {
-
 void DescribeAppScenes(Types& types) {
   types.Class<IScene>("IScene")
       .Unlisted()
@@ -36,26 +35,6 @@ void DescribeAppScenes(Types& types) {
       .Method("Destroy", &LevelManager::Destroy)
       .Method("ResetLoginScene", &LevelManager::ResetLoginScene)
       .StaticMethod("GetSceneName", &LevelManager::GetSceneName);
-
-  types.Class<CameraManager>("CameraManager")
-      .Constructor<>()
-      .StaticProperty("instance", &CameraManager::instance)
-      .Field("ratioWH", &CameraManager::ratioWH)
-      .Field("main_camera", &CameraManager::main_camera, kScript | kReadOnly)
-      .Field("ui_camera", &CameraManager::ui_camera)
-      .Field("ui_uicamera", &CameraManager::ui_uicamera)
-      .Field("ui_root", &CameraManager::ui_root)
-      .Method("init", &CameraManager::init)
-      .Method("InitMainCamera", &CameraManager::InitMainCamera)
-      .Method("WorldToUI", &CameraManager::WorldToUI)
-      .Method("CameraDistance", &CameraManager::CameraDistance)
-      .Method("Destroy", &CameraManager::Destroy)
-      .Method("ToviW", &CameraManager::ToviW)
-      .Method("ToviH", &CameraManager::ToviH);
-
-  types.Class<SceneObjectUtil>("GameFrameWork.SceneObjectUtil")
-      .Constructor<>()
-      .StaticMethod("GetNameObjHash", &SceneObjectUtil::GetNameObjHash);
 }
 
 }  // namespace motte

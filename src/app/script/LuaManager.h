@@ -1,6 +1,7 @@
 #pragma once
 
-#include "app/script/LuaSvr.h"
+#include "lib/script/LuaRuntime.h"
+#include "resources/paths/Scrambling.h"
 
 namespace motte::inline host {
 class ArrayList;
@@ -15,59 +16,15 @@ namespace motte {
 
 class UIRect;
 
-/// The facade of the scripts' side: it keeps the Lua runtime, the main table and its cached functions, and offers the
-/// scripts what they cannot do well themselves. Main thread only.
+/// The facade of the scripts' side: it shows them the state of `LuaRuntime` under its own names, and offers them what
+/// they cannot do well themselves. C++ calls the classes that it forwards to. Main thread only.
 class LuaManager : public Object {
  public:
-  // The runtime (LuaManager.cpp).
-
-  /// Makes the runtime, and calls `onInit` a few frames later, once the classes are bound.
-  static void InitLua(Action onInit);
-  /// Drops every cached script value and closes the state.
-  static void DestoryLua();
-  /// Fills the per-frame functions from `mainTable`. Throws `Error` for a member that is no function.
-  static void CacheMainFunctions();
-  /// Has one of the main script's update lists, by its adding function, call `function` for `owner`. Like the two
-  /// below, it does nothing without a function, or while the main script has not started.
-  static void AddToUpdates(const Ref<LuaFunction>& add, const Ref<LuaFunction>& function, const Ref<LuaTable>& owner);
-  /// Names only the owner to the list's removing function.
-  static void RemoveByTable(const Ref<LuaFunction>& remove, const Ref<LuaFunction>& function,
-                            const Ref<LuaTable>& owner);
-  /// Names the function and the owner.
-  static void RemoveByFunction(const Ref<LuaFunction>& remove, const Ref<LuaFunction>& function,
-                               const Ref<LuaTable>& owner);
-
-  /// True from `InitLua` until the runtime is ready.
-  static bool isInitLua() { return _isInitLua; }
-  static void SetIsInitLua(bool initialising) { _isInitLua = initialising; }
-  static bool IsLuaDebug() { return false; }
   /// The key that unscrambles scripts: the setting "luaCode", until a script assigns another.
-  static int LUA_CODE();
-  static void SetLuaCode(int key) { _luaCode = key; }
+  static int LUA_CODE() { return Scrambling::Key(); }
+  static void SetLuaCode(int key) { Scrambling::assignedKey = key; }
   /// Real seconds since the boot component was created.
   static float GetStartupCost();
-
-  /// What the main table's "GetGamePublicManager" gives; none without a main table.
-  static Ref<LuaTable> GetLuaGamePublicManager();
-  static Ref<LuaFunction> GetParseJsonByCJson();
-  // Both give none without a main table.
-  static Ref<LuaTable> CreatLuaTable();
-  /// An array object of the scripts' own making.
-  static Ref<LuaTable> CreatLuaArray();
-
-  static inline Ref<LuaSvr> luaSvr;
-  static inline Handle<SceneObject> _luaGameObj;
-  /// From 0 to 100, while `isInitLua`.
-  static inline int initLuaProgress = 0;
-  static inline Ref<LuaTable> mainTable;
-  static inline Ref<LuaTable> gamePublicManger;
-  static inline Ref<LuaFunction> mainUpdate, mainFixUpdate, mainLateUpdate;
-  /// Called with (function, owner).
-  static inline Ref<LuaFunction> addLuaUpdate, addLuaFixedUpdate, addLuaLateUpdate;
-  /// Called with (owner), or with (function, owner).
-  static inline Ref<LuaFunction> removeLuaUpdate, removeLuaFixedUpdate, removeLuaLateUpdate;
-  /// A slot for the scripts.
-  static inline Ref<LuaFunction> destoryCommonRes;
 
   // Switches, most of them only for the scripts to read.
   static inline bool USE_OBB = false;
@@ -86,8 +43,6 @@ class LuaManager : public Object {
   static inline int socketResponseCount = 120;
   /// The real time at which the boot component was created, in seconds.
   static inline float startupTime = 0;
-  /// The height of the screen's notch, in pixels.
-  static inline int windowsTopAnchorSize = 0;
 
   // Requests, JSON and numbers (LuaManagerData.cpp).
 
@@ -99,9 +54,6 @@ class LuaManager : public Object {
   /// Through the main table's "ParseJsonByCJson".
   static Value GetLuaJsonData(std::string_view srcString);
   static std::string ObjectToJsonString(const Value& object);
-  /// Through the Lua global `cjson`.
-  static Value StringToCJson(std::string_view text);
-  static Value ByteToCJson(std::string_view bytes, int length);
   // The list holds the bytes of a UTF-8 text: signed for the first two, unsigned for the third.
   static Value GetJsonDataByLuaByteAry(const ListBase& bytes);
   static Value GetLuaJsonDataByLuaByteAry(const ListBase& bytes);
@@ -156,15 +108,6 @@ class LuaManager : public Object {
   /// The names of the base-data tables, in a package that carries their sources.
   static std::vector<std::string> GetFileData();
   static void Test1(Handle<SceneObject> /*object*/) {}
-
- private:
-  static Value DecodeWithCJson(std::string_view text);
-
-  static inline bool _isInitLua = false;
-  static inline std::optional<int> _luaCode;
-  static inline Ref<LuaFunction> cjsonFun;
-  /// Calls the global `cjson.decode`.
-  static inline Ref<LuaFunction> cjsonFormatFun;
 };
 
 }  // namespace motte

@@ -2,14 +2,14 @@
 
 #include "app/commands/AppFrame.h"
 #include "app/script/LuaManager.h"
-#include "app/script/LuaSamePropertyObjectUtil.h"
 #include "host/core/Error.h"
 #include "host/core/Log.h"
 #include "host/core/Text.h"
 #include "lib/convert/GeneralConversion.h"
-#include "lib/convert/SamePropertyObjectUtil.h"
+#include "lib/convert/JsonText.h"
 #include "lib/json/JSON.h"
 #include "lib/logging/LogManager.h"
+#include "lib/script/LuaSamePropertyObjectUtil.h"
 
 namespace motte {
 namespace {
@@ -17,12 +17,6 @@ namespace {
 void WarnOf(const std::exception& failure, std::string_view suffix = {}) {
   LogManager::instance().LogWarning(fmt::format("{}{}", failure.what(), suffix));
   LogManager::instance().LogWarning(TraceOf(failure));
-}
-
-Value ScalarOf(std::string_view text) {
-  // The reader keeps scalars only inside a container.
-  const Ref<JSONNode> list = JSON::Parse(fmt::format("[{}]", text));
-  return list->Count() == 1 ? JSON::ScalarOf(*list->Get(0)) : Value();
 }
 
 template <class Byte>
@@ -58,62 +52,18 @@ void LuaManager::SimpleInstrSend(int moduleId, int cmd, const Ref<LuaTable>& dat
                                        showLoading, duration);
 }
 
-Value LuaManager::GetJsonData(std::string_view srcString) {
-  Value result;
-  if (srcString.empty()) return result;
-  try {
-    const Ref<JSONNode> node = JSON::Parse(srcString);
-    if (!node) return ScalarOf(srcString);
-    result = node->kind() == JSONNode::Kind::Class ? Value(New<Hashtable>()) : Value(New<ArrayList>());
-    SamePropertyObjectUtil::CopyJsonValue(node, result);
-  } catch (const std::exception& failure) {
-    WarnOf(failure, fmt::format(",json:{}", srcString));
-  }
-  return result;
-}
+Value LuaManager::GetJsonData(std::string_view srcString) { return JsonText::Read(srcString); }
 
 Value LuaManager::GetLuaJsonData(std::string_view srcString) {
   try {
-    return srcString.empty() ? Value() : GetParseJsonByCJson()->Call(srcString);
+    return srcString.empty() ? Value() : LuaRuntime::GetParseJsonByCJson()->Call(srcString);
   } catch (const std::exception& failure) {
     WarnOf(failure);
     return {};
   }
 }
 
-std::string LuaManager::ObjectToJsonString(const Value& object) {
-  try {
-    return SamePropertyObjectUtil::CopyObjToJson(object)->ToString();
-  } catch (const std::exception& failure) {
-    WarnOf(failure);
-    return {};
-  }
-}
-
-Value LuaManager::DecodeWithCJson(std::string_view text) {
-  // It looks the global up at each call, since the scripts may replace it.
-  if (!cjsonFormatFun) cjsonFormatFun = luaSvr->mainState().Compile("return cjson.decode(...)", "cjson");
-  return cjsonFormatFun->CallOrThrow(text);
-}
-
-Value LuaManager::StringToCJson(std::string_view text) {
-  try {
-    return DecodeWithCJson(text);
-  } catch (const std::exception& failure) {
-    LogManager::instance().LogError(fmt::format("StringToCJson 转换错误：{},数据源字符串为:{}", failure.what(), text));
-    return {};
-  }
-}
-
-Value LuaManager::ByteToCJson(std::string_view bytes, int length) {
-  try {
-    if (length < 0 || length > std::ssize(bytes)) throw Error(fmt::format("There are no {} bytes", length));
-    return DecodeWithCJson(bytes.substr(0, length));
-  } catch (const std::exception& failure) {
-    Log::Info(fmt::format("ByteToCJson 转换错误：{}", failure.what()));
-    return {};
-  }
-}
+std::string LuaManager::ObjectToJsonString(const Value& object) { return JsonText::Write(object); }
 
 Value LuaManager::GetJsonDataByLuaByteAry(const ListBase& bytes) { return GetJsonData(TextOfBytes<int8_t>(bytes)); }
 

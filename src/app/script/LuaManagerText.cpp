@@ -2,13 +2,14 @@
 
 #include <charconv>
 
-#include "app/script/GameGlobalData.h"
 #include "app/script/LuaManager.h"
 #include "host/core/Digest.h"
 #include "host/core/Error.h"
 #include "host/core/List.h"
 #include "host/core/Pattern.h"
 #include "host/core/Text.h"
+#include "lib/script/GameGlobalData.h"
+#include "lib/script/LuaRuntime.h"
 
 namespace motte {
 namespace {
@@ -20,7 +21,7 @@ Ref<LuaTable> FindCoordinates(const Pattern& pattern, std::string_view text, int
   const int y = NumberText::ToInt32(match->groups[2]);
   if (x <= 0 || y <= 0 || x > maxX || y > maxY) return {};
 
-  Ref<LuaTable> place = LuaManager::CreatLuaTable();
+  Ref<LuaTable> place = LuaRuntime::CreatLuaTable();
   place->Set("startIndex", Text::Utf16Length(text.substr(0, match->start)) + 1);
   place->Set("len", Text::Utf16Length(match->groups[0]));
   return place;
@@ -48,7 +49,7 @@ Value FirstOf(const Value& rows) {
 }
 
 std::string ConfiguredReplacement(std::string_view lowSurrogate) {
-  const Ref<LuaTable> condition = LuaManager::CreatLuaTable();
+  const Ref<LuaTable> condition = LuaRuntime::CreatLuaTable();
   condition->Set("unicode", Text::Replace(lowSurrogate, "\\", "/"));
   const Value rows = GameGlobalData::instance().callLuaFun("BaseDataManager", "getBaseDataByAttrToCS",
                                                            "ChatEmojiSetting", condition, false);

@@ -1,14 +1,13 @@
 #include "app/script/FormulaRule.h"
-#include "app/script/GameGlobalData.h"
 #include "app/script/LuaEventDelegate.h"
 #include "app/script/LuaManager.h"
-#include "app/script/LuaSamePropertyObjectUtil.h"
 #include "host/core/Describe.h"
 #include "host/particles/ParticleSystem.h"
 #include "host/physics/Physics.h"
 #include "host/scene/SceneObject.h"
 #include "host/tween/Tween.h"
 #include "lib/json/JSON.h"
+#include "platform/PlatformManager.h"
 #include "ui/toolkit/panels/UIRect.h"
 
 namespace motte {
@@ -24,7 +23,7 @@ void DescribeLuaManager(Types& types) {
   types.Class<LuaManager>("GameFrameWork.LuaManager")
       .Constructor<>()
       .StaticProperty("LUA_CODE", &LuaManager::LUA_CODE, &LuaManager::SetLuaCode)
-      .StaticProperty("isInitLua", &LuaManager::isInitLua)
+      .StaticProperty("isInitLua", &LuaRuntime::isInitLua)
       .StaticField("USE_OBB", &LuaManager::USE_OBB)
       .StaticField("OPEN_DYNAMIC_DOWN", &LuaManager::OPEN_DYNAMIC_DOWN)
       .StaticField("isOutNetwork", &LuaManager::isOutNetwork)
@@ -32,42 +31,42 @@ void DescribeLuaManager(Types& types) {
       .StaticField("isShowLog", &LuaManager::isShowLog)
       .StaticField("isGuid", &LuaManager::isGuid)
       .StaticField("isWorldNetwork", &LuaManager::isWorldNetwork)
-      .StaticField("luaSvr", &LuaManager::luaSvr)
-      .StaticField("_luaGameObj", &LuaManager::_luaGameObj)
-      .StaticField("initLuaProgress", &LuaManager::initLuaProgress)
-      .StaticField("mainTable", &LuaManager::mainTable)
-      .StaticField("gamePublicManger", &LuaManager::gamePublicManger)
-      .StaticField("mainUpdate", &LuaManager::mainUpdate)
-      .StaticField("mainFixUpdate", &LuaManager::mainFixUpdate)
-      .StaticField("mainLateUpdate", &LuaManager::mainLateUpdate)
-      .StaticField("addLuaUpdate", &LuaManager::addLuaUpdate)
-      .StaticField("removeLuaUpdate", &LuaManager::removeLuaUpdate)
-      .StaticField("addLuaFixedUpdate", &LuaManager::addLuaFixedUpdate)
-      .StaticField("removeLuaFixedUpdate", &LuaManager::removeLuaFixedUpdate)
-      .StaticField("addLuaLateUpdate", &LuaManager::addLuaLateUpdate)
-      .StaticField("removeLuaLateUpdate", &LuaManager::removeLuaLateUpdate)
-      .StaticField("destoryCommonRes", &LuaManager::destoryCommonRes)
+      .StaticField("luaSvr", &LuaRuntime::luaSvr)
+      .StaticField("_luaGameObj", &LuaRuntime::_luaGameObj)
+      .StaticField("initLuaProgress", &LuaRuntime::initLuaProgress)
+      .StaticField("mainTable", &LuaRuntime::mainTable)
+      .StaticField("gamePublicManger", &LuaRuntime::gamePublicManger)
+      .StaticField("mainUpdate", &LuaRuntime::mainUpdate)
+      .StaticField("mainFixUpdate", &LuaRuntime::mainFixUpdate)
+      .StaticField("mainLateUpdate", &LuaRuntime::mainLateUpdate)
+      .StaticField("addLuaUpdate", &LuaRuntime::addLuaUpdate)
+      .StaticField("removeLuaUpdate", &LuaRuntime::removeLuaUpdate)
+      .StaticField("addLuaFixedUpdate", &LuaRuntime::addLuaFixedUpdate)
+      .StaticField("removeLuaFixedUpdate", &LuaRuntime::removeLuaFixedUpdate)
+      .StaticField("addLuaLateUpdate", &LuaRuntime::addLuaLateUpdate)
+      .StaticField("removeLuaLateUpdate", &LuaRuntime::removeLuaLateUpdate)
+      .StaticField("destoryCommonRes", &LuaRuntime::destoryCommonRes)
       .StaticField("bgTimeout", &LuaManager::bgTimeout)
       .StaticField("maxBgTimeout", &LuaManager::maxBgTimeout)
       .StaticField("socketResponseCount", &LuaManager::socketResponseCount)
       .StaticField("startupTime", &LuaManager::startupTime)
       .StaticField("isLuaDisposed", &LuaManager::isLuaDisposed)
-      .StaticField("windowsTopAnchorSize", &LuaManager::windowsTopAnchorSize)
-      .StaticMethod("InitLua", &LuaManager::InitLua)
-      .StaticMethod("DestoryLua", &LuaManager::DestoryLua)
+      .StaticField("windowsTopAnchorSize", &PlatformManager::windowsTopAnchorSize)
+      .StaticMethod("InitLua", &LuaRuntime::InitLua)
+      .StaticMethod("DestoryLua", &LuaRuntime::DestoryLua)
       .StaticMethod("GetStartupCost", &LuaManager::GetStartupCost)
-      .StaticMethod("GetLuaGamePublicManager", &LuaManager::GetLuaGamePublicManager)
-      .StaticMethod("GetParseJsonByCJson", &LuaManager::GetParseJsonByCJson)
-      .StaticMethod("IsLuaDebug", &LuaManager::IsLuaDebug)
-      .StaticMethod("CreatLuaTable", &LuaManager::CreatLuaTable)
-      .StaticMethod("CreatLuaArray", &LuaManager::CreatLuaArray)
+      .StaticMethod("GetLuaGamePublicManager", &LuaRuntime::GetLuaGamePublicManager)
+      .StaticMethod("GetParseJsonByCJson", &LuaRuntime::GetParseJsonByCJson)
+      .StaticMethod("IsLuaDebug", &LuaRuntime::IsLuaDebug)
+      .StaticMethod("CreatLuaTable", &LuaRuntime::CreatLuaTable)
+      .StaticMethod("CreatLuaArray", &LuaRuntime::CreatLuaArray)
       .StaticMethod("SimpleInstrSend", &LuaManager::SimpleInstrSend)
       .Defaults(nullptr, nullptr, false, 0)
       .StaticMethod("GetJsonData", &LuaManager::GetJsonData)
       .StaticMethod("GetLuaJsonData", &LuaManager::GetLuaJsonData)
       .StaticMethod("ObjectToJsonString", &LuaManager::ObjectToJsonString)
-      .StaticMethod("StringToCJson", &LuaManager::StringToCJson)
-      .StaticMethod("ByteToCJson", &LuaManager::ByteToCJson)
+      .StaticMethod("StringToCJson", &LuaRuntime::StringToCJson)
+      .StaticMethod("ByteToCJson", &LuaRuntime::ByteToCJson)
       .StaticMethod("GetJsonDataByLuaByteAry", &LuaManager::GetJsonDataByLuaByteAry)
       .StaticMethod("GetJsonDataByLuaByteAry", &OfSequence<&LuaManager::GetJsonDataByLuaByteAry>)
       .StaticMethod("GetLuaJsonDataByLuaByteAry", &LuaManager::GetLuaJsonDataByLuaByteAry)
@@ -104,30 +103,12 @@ void DescribeLuaManager(Types& types) {
       .StaticMethod("CreateDirectory", &LuaManager::CreateDirectory)
       .StaticMethod("GetFileData", &LuaManager::GetFileData)
       .StaticMethod("Test1", &LuaManager::Test1);
-
-  types.Class<LuaSvr>("LuaSvr").Unlisted().Method("start", &LuaSvr::start);
-}
-
-/// One overload of `callLuaFun` for each count of further values, down to none.
-template <class First, class... Rest>
-void AddCallLuaFun(ClassBuilder<GameGlobalData>& builder) {
-  builder.Method("callLuaFun", &GameGlobalData::callLuaFun<Rest...>);
-  if constexpr (sizeof...(Rest) > 0) AddCallLuaFun<Rest...>(builder);
 }
 
 }  // namespace
 
 void DescribeAppScript(Types& types) {
   DescribeLuaManager(types);
-
-  auto globalData = types.Class<GameGlobalData>("GameFrameWork.GameGlobalData")
-                        .StaticProperty("instance", &GameGlobalData::instance)
-                        .Method("initLuaData", &GameGlobalData::initLuaData)
-                        .Method("DisposeLuaData", &GameGlobalData::DisposeLuaData)
-                        .Method("getLuaData", &GameGlobalData::getLuaData)
-                        .Field("isInitGame", &GameGlobalData::isInitGame)
-                        .Field("IsSceneMove", &GameGlobalData::IsSceneMove);
-  AddCallLuaFun<Value, Value, Value, Value, Value, Value, Value>(globalData);
 
   types.Class<FormulaRule>("GameFrameWork.FormulaRule")
       .StaticProperty("instance", &FormulaRule::instance)
@@ -140,22 +121,6 @@ void DescribeAppScript(Types& types) {
       .StaticMethod("Add", &LuaEventDelegate::Add)
       .StaticMethod("Remove", &LuaEventDelegate::Remove)
       .Field("evt", &LuaEventDelegate::evt);
-
-  using Copier = LuaSamePropertyObjectUtil;
-  types.Class<Copier>("GameFrameWork.LuaSamePropertyObjectUtil")
-      .Constructor<>()
-      .StaticMethod("CopyJsonToLuaTable", &Copier::CopyJsonToLuaTable)
-      .StaticMethod("CopyJsonClasToLuaTable", &Copier::CopyJsonClasToLuaTable)
-      .StaticMethod("CopyJsonAryToLuaTable", &Copier::CopyJsonAryToLuaTable)
-      .StaticMethod("CopyObjToLuaTable", &Copier::CopyObjToLuaTable)
-      .StaticMethod("CopyHashtableToLuaTable", &Copier::CopyHashtableToLuaTable)
-      .StaticMethod("CopyArrayListToLuaTable", &Copier::CopyArrayListToLuaTable)
-      .StaticMethod("CopyClassToLuaTable", &Copier::CopyClassToLuaTable)
-      .StaticMethod("CopyLuaTableToObj", &Copier::CopyLuaTableToObj)
-      .StaticMethod("ParseLuaValue", &Copier::ParseLuaValue)
-      .StaticMethod("ParseLuaDoubleValue", &Copier::ParseLuaDoubleValue)
-      .StaticMethod("ParseLuaArrayListValue", &Copier::ParseLuaArrayListValue)
-      .StaticMethod("ParseLuaHashtableValue", &Copier::ParseLuaHashtableValue);
 }
 
 }  // namespace motte

@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "app/events/EventManager.h"
-#include "app/events/GameEventType.h"
 #include "host/core/Error.h"
 #include "host/core/Hashtable.h"
 #include "host/core/List.h"
@@ -11,6 +9,8 @@
 #include "host/core/Text.h"
 #include "host/scene/Clock.h"
 #include "host/script/LuaTable.h"
+#include "lib/events/EventManager.h"
+#include "lib/events/GameEventType.h"
 #include "lib/logging/AnalyticsService.h"
 #include "lib/logging/LogVO.h"
 #include "lib/storage/LocalData.h"

@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "resources/versions/GameVersion.h"
-
 namespace motte {
 
 void LogVO::Init(std::string verson, std::string time, std::string logType, std::string message) {
@@ -18,11 +16,11 @@ void LogVO::Init(std::string time, std::string logType, std::string message) {
 }
 
 std::string LogVO::toLocalString() const {
-  return fmt::format("version:{}   time:{},{}：{}", GameVersion::instance().curVersionTime(), time, logType, message);
+  return fmt::format("version:{}   time:{},{}：{}", installedVersionTime(), time, logType, message);
 }
 
 std::string LogVO::toString() const {
-  return fmt::format("version:{},{}:{}", GameVersion::instance().curVersionTime(), logType, message);
+  return fmt::format("version:{},{}:{}", installedVersionTime(), logType, message);
 }
 
 }  // namespace motte

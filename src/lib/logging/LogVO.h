@@ -3,6 +3,7 @@
 #include <string>
 
 #include "host/core/Object.h"
+#include "lib/control/Hook.h"
 
 namespace motte {
 
@@ -16,6 +17,9 @@ class LogVO : public Object {
   std::string toLocalString() const;
   /// The form that is reported.
   std::string toString() const;
+
+  /// The time of the installed version, as the resources know it; they connect it at start-up. Any thread may call it.
+  static inline Hook<std::string()> installedVersionTime;
 
   std::string version;
   std::string time;

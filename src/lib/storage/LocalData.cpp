@@ -1,6 +1,6 @@
 #include "lib/storage/LocalData.h"
 
-#include "app/script/LuaSamePropertyObjectUtil.h"
+#include "lib/script/LuaSamePropertyObjectUtil.h"
 
 namespace motte {
 

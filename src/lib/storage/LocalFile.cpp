@@ -10,7 +10,7 @@
 #include "host/files/Path.h"
 #include "lib/logging/LogManager.h"
 #include "lib/storage/Nrbf.h"
-#include "lib/storage/PersistentFileUtil.h"
+#include "lib/storage/PersistentRoot.h"
 
 namespace motte {
 namespace {
@@ -42,8 +42,7 @@ void Mask(std::span<char16_t> units, std::string_view secretKey) {
 }  // namespace
 
 LocalFile::LocalFile()
-    : localBasePath(PersistentFileUtil::GetPersistentFilePath("/local")),
-      secretKey(Settings::Text("secretKey", "barbican")) {}
+    : localBasePath(PersistentRoot::Of("/local")), secretKey(Settings::Text("secretKey", "barbican")) {}
 
 std::string LocalFile::getPath(std::string_view path) const { return fmt::format("{}/{}.bin", localBasePath, path); }
 

@@ -1,5 +1,6 @@
 #include "host/core/Describe.h"
 #include "lib/util/PredefineUtil.h"
+#include "lib/util/SceneObjectUtil.h"
 #include "lib/util/TimeUtil.h"
 #include "lib/util/XRandom.h"
 
@@ -62,6 +63,10 @@ void DescribeLibUtil(Types& types) {
       .StaticMethod("seedUniquifier", &XRandom::seedUniquifier)
       .StaticMethod("nanoTime", &XRandom::nanoTime)
       .StaticMethod("initialScramble", &XRandom::initialScramble);
+
+  types.Class<SceneObjectUtil>("GameFrameWork.SceneObjectUtil")
+      .Constructor<>()
+      .StaticMethod("GetNameObjHash", &SceneObjectUtil::GetNameObjHash);
 }
 
 }  // namespace motte

@@ -1,10 +1,10 @@
 #include "net/clock/ServerTimeManager.h"
 
-#include "app/events/EventManager.h"
-#include "app/events/GameEventType.h"
-#include "app/timers/vp_Timer.h"
 #include "host/script/CallOrThrow.h"
+#include "lib/events/EventManager.h"
+#include "lib/events/GameEventType.h"
 #include "lib/logging/LogManager.h"
+#include "lib/timers/vp_Timer.h"
 #include "lib/util/TimeUtil.h"
 
 namespace motte {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/timers/TimerHandle.h"
 #include "host/core/Callback.h"
 #include "host/core/OrderedMap.h"
+#include "lib/timers/TimerHandle.h"
 
 namespace motte {
 

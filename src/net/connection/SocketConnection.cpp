@@ -4,10 +4,10 @@
 
 #include <fmt/format.h>
 
-#include "app/script/LuaSamePropertyObjectUtil.h"
 #include "host/core/Log.h"
 #include "host/scene/Clock.h"
 #include "lib/logging/LogManager.h"
+#include "lib/script/LuaSamePropertyObjectUtil.h"
 #include "net/clock/ServerTimeManager.h"
 #include "net/connection/SocketRequestManager.h"
 #include "net/connection/SocketThread.h"

@@ -6,6 +6,7 @@
 
 #include "host/core/Callback.h"
 #include "host/core/Thread.h"
+#include "lib/control/Hook.h"
 #include "net/connection/ResponseQueue.h"
 #include "net/connection/SocketEvent.h"
 #include "net/replies/ReplyParser.h"
@@ -85,6 +86,11 @@ class SocketConnection : public Object {
   bool isMainThread() const { return MainThread::IsCurrent(); }
 
   ProtocolEventHandler protocolEventHandler;
+  // The command layer above connects these two at start-up.
+  /// Hands a successful reply's instruction to the module that handles its command.
+  static inline Hook<void(Instruction&)> deliverInstruction;
+  /// Closes the panels that wait for replies; called before each event is handed on.
+  static inline Hook<void()> closeWaitPanels;
   /// A literal address, used when the server's name cannot be resolved.
   std::string serverRealIP;
 

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "app/commands/GameCommandBase.h"
 #include "host/core/Digest.h"
 #include "host/core/Error.h"
 #include "host/script/CallOrThrow.h"
@@ -104,7 +103,7 @@ void SocketConnection::DoResponse(Ref<Response> response) {
   if (response->instruction) CompleteInstruction(*response->instruction, response->requestRecord);
 
   if (response->stateCode == ResponseType::RESPONSE_CODE_SUCCESS) {
-    AppFrame::instance().SendSocketInstruction(*response->instruction);
+    deliverInstruction(*response->instruction);
   } else if (Ref<ProtocolEvent> event = protocolEventHandler ? ProtocolEvent::For(response) : nullptr) {
     return _responese.Push(std::move(event));
   }
@@ -112,7 +111,7 @@ void SocketConnection::DoResponse(Ref<Response> response) {
 }
 
 void SocketConnection::DoEvent(Object& event) {
-  GameCommandBase::ClearWait();
+  closeWaitPanels();
   if (auto* protocolEvent = dynamic_cast<ProtocolEvent*>(&event)) {
     CallOrThrow(protocolEventHandler, *protocolEvent);
     SocketResponsePool::instance().AddVO(protocolEvent->response);

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "app/events/EventManager.h"
-#include "app/events/GameEventType.h"
 #include "host/core/Text.h"
 #include "host/scene/Clock.h"
-#include "lib/reporting/BigDataType.h"
+#include "lib/events/EventManager.h"
+#include "lib/events/GameEventType.h"
 #include "net/ping/PingManager.h"
 #include "net/sockets/EchoProbe.h"
+#include "resources/reporting/BigDataType.h"
 
 namespace motte {
 

@@ -2,10 +2,10 @@
 
 #include <fmt/format.h>
 
-#include "app/script/LuaManager.h"
 #include "host/core/Log.h"
 #include "host/script/LuaTable.h"
 #include "lib/logging/LogManager.h"
+#include "lib/script/LuaRuntime.h"
 #include "lib/util/Zlib.h"
 #include "net/wire/SocketByte.h"
 
@@ -49,7 +49,7 @@ void CJsonVO::DoHandler() {
   if (!bytes) {
     LogManager::instance().LogWarning(fmt::format("CsjonVO 的数据源为空 请检查 dest:{},cmd:{}", dest, cmd));
   } else if (CheckIsJson(*bytes, byteLength)) {
-    value = LuaManager::ByteToCJson(*bytes, byteLength);
+    value = LuaRuntime::ByteToCJson(*bytes, byteLength);
     if (value.isNone()) Log::Info(fmt::format("cjson 转换异常 dest:{},cmd:{}", dest, cmd));
   } else {
     value = ScalarOf(Text::FromBytes(std::string_view(*bytes).substr(0, byteLength)));

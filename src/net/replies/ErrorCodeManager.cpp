@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "ui/localization/XLocalizationManager.h"
+#include "resources/localization/XLocalizationManager.h"
 
 namespace motte {
 

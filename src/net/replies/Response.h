@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/commands/Instruction.h"
+#include "net/commands/Instruction.h"
 
 namespace motte {
 

@@ -1,9 +1,9 @@
 #include "net/replies/SocketJsonVO.h"
 
-#include "app/commands/CommandBase.h"
 #include "host/core/Hashtable.h"
 #include "lib/convert/Base64.h"
 #include "net/connection/SocketConnection.h"
+#include "net/replies/CustomDecompress.h"
 
 namespace motte {
 namespace {
@@ -27,7 +27,7 @@ Value Walk(Value value, std::span<const Value> path) {
 
 void SocketJsonVO::DoHandler() {
   value = SocketConnection::instance().ParseJsonString(jsonStr, dest, cmd);
-  const auto fieldPath = CommandBase::getCustomDecompress(dest, cmd);
+  const auto fieldPath = CustomDecompress::Parms(dest, cmd);
   if (!fieldPath || fieldPath->items.empty()) return;
 
   const std::span<const Value> steps = fieldPath->items;
@@ -35,7 +35,7 @@ void SocketJsonVO::DoHandler() {
   const Value field = Walk(parent, steps.last(1));
   if (!field.isText()) return;
 
-  const auto markPath = CommandBase::customDecompressMarks(dest, cmd);
+  const auto markPath = CustomDecompress::Marks(dest, cmd);
   const bool isCompressed = !markPath || markPath->items.empty() || Walk(value, markPath->items) == Value(true);
   const std::string text = isCompressed
                                ? SocketConnection::instance().DecompressCustomObjectByString(field.AsText(), dest, cmd)

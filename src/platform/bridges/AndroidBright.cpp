@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "app/script/LuaManager.h"
 #include "host/core/Error.h"
 #include "host/core/Log.h"
 #include "host/core/Text.h"
@@ -13,6 +12,7 @@
 #include "host/files/Roots.h"
 #include "host/render/Screen.h"
 #include "host/scene/FrameLoop.h"
+#include "platform/PlatformManager.h"
 #include "platform/bridges/BridgeMessages.h"
 
 namespace motte {
@@ -98,7 +98,8 @@ std::string AndroidBright::GetLanguageAndCountry() const {
 
 void AndroidBright::DoNotchScreen() const {
   if (!androidCall) return;
-  Attempt("DoNotchScreen:", [this] { LuaManager::windowsTopAnchorSize = androidCall->Call<int>("GetNotchHeight"); });
+  Attempt("DoNotchScreen:",
+          [this] { PlatformManager::windowsTopAnchorSize = androidCall->Call<int>("GetNotchHeight"); });
 }
 
 void AndroidBright::QuitGame() const {

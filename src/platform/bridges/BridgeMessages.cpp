@@ -2,10 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "app/events/EventManager.h"
-#include "app/events/GameEventType.h"
 #include "host/core/Log.h"
-#include "ui/toolkit/controls/UIInput.h"
+#include "lib/events/EventManager.h"
+#include "lib/events/GameEventType.h"
 
 namespace motte::BridgeMessages {
 namespace {
@@ -32,13 +31,6 @@ std::pair<std::string_view, std::string_view> Receive(std::string_view caption, 
   return {name, data};
 }
 
-void PressEnter() {
-  const Handle<UIInput> field = UIInput::selection;
-  if (!field) return;
-  Log::Info("KeyboardEnter --has Selection");
-  field->KeyBoardEnter();
-}
-
 }  // namespace
 
 void RaiseSdkEvent(const Value& bridge, std::string_view caption, std::string_view message) {
@@ -54,7 +46,7 @@ void RaiseSdkError(const Value& bridge, std::string_view param, std::string_view
 void RaiseCustomEvent(const Value& bridge, std::string_view message) {
   if (message.empty()) return;
   const auto [name, data] = Receive("CustomEvent", message);
-  if (name == "KeyboardEnter") return PressEnter();
+  if (name == "KeyboardEnter") return pressEnter();
   for (const Route& route : kCustomRoutes) {
     if (route.name != name) continue;
     EventManager::instance().SendEvent(route.eventType, route.isFromBridge ? bridge : Value(), {name, data});

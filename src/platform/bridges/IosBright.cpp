@@ -2,9 +2,10 @@
 
 #include <fmt/format.h>
 
-#include "app/script/LuaManager.h"
 #include "host/core/Hashtable.h"
 #include "host/core/Log.h"
+#include "lib/convert/JsonText.h"
+#include "platform/PlatformManager.h"
 #include "platform/bridges/BridgeMessages.h"
 
 namespace motte {
@@ -38,13 +39,13 @@ void IosBright::CallSDKHandler(std::string_view funName, std::string_view data) 
 }
 
 std::string IosBright::GetLanguageAndCountry() const {
-  return LuaManager::ObjectToJsonString(Hashtable::Of({{"value", ""}, {"platform", "ios"}}));
+  return JsonText::Write(Hashtable::Of({{"value", ""}, {"platform", "ios"}}));
 }
 
 std::string IosBright::GetAdId() const { return "unknow"; }
 
 int IosBright::DoNotchScreen() const {
-  LuaManager::windowsTopAnchorSize = 0;
+  PlatformManager::windowsTopAnchorSize = 0;
   Log::Info("IOS-NotchScreen：0");
   return 0;
 }

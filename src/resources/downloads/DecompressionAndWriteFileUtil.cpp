@@ -11,10 +11,10 @@
 #include "host/scene/Clock.h"
 #include "host/scene/SceneObject.h"
 #include "lib/logging/LogManager.h"
-#include "lib/storage/PersistentFileUtil.h"
 #include "lib/util/PredefineUtil.h"
 #include "platform/PlatformManager.h"
 #include "resources/compression/LZCompresser.h"
+#include "resources/paths/PersistentFileUtil.h"
 #include "resources/update/ResUpdate.h"
 
 namespace motte {

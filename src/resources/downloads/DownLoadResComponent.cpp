@@ -1,6 +1,6 @@
 #include "resources/downloads/DownLoadResComponent.h"
 
-#include "app/events/EventManager.h"
+#include "lib/events/EventManager.h"
 #include "lib/logging/LogManager.h"
 #include "resources/downloads/AsynErrorVO.h"
 #include "resources/downloads/DynamicDownManager.h"

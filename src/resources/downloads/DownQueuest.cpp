@@ -4,9 +4,9 @@
 
 #include <list>
 
-#include "app/boot/GameManager.h"
 #include "host/core/Error.h"
 #include "host/core/Text.h"
+#include "lib/control/GameControl.h"
 #include "lib/logging/LogManager.h"
 #include "resources/downloads/DecompressionAndWriteFileUtil.h"
 
@@ -100,8 +100,8 @@ void DownQueuest::DecompressCallBack(const std::string& fileName, const Ref<ResV
 
 void DownQueuest::DecompressErrorBack(const std::string& fileName, const Ref<ResVO>& record) {
   if (record->name == kScriptBundle) {
-    GameManager::instance().BtnFixGame();
-    GameManager::instance().RestartGame();
+    GameControl::repairAtNextStart();
+    GameControl::restart();
   } else if (const Ref<DownRequest> request = Take(_decompressList, fileName)) {
     RequestError(*request, RequestErorr("", "解压出现错误"));
   }

@@ -1,7 +1,7 @@
 #include "resources/downloads/DyanamicDownVO.h"
 
 #include "host/core/Text.h"
-#include "lib/storage/PersistentFileUtil.h"
+#include "resources/paths/PersistentFileUtil.h"
 
 namespace motte {
 

@@ -7,7 +7,7 @@
 #include "host/files/Files.h"
 #include "host/http/HttpStream.h"
 #include "lib/storage/DirectoryUtil.h"
-#include "lib/storage/PersistentFileUtil.h"
+#include "resources/paths/PersistentFileUtil.h"
 
 namespace motte {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "host/core/Error.h"
 #include "host/core/Log.h"
-#include "lib/reporting/BigDataManager.h"
 #include "lib/storage/LocalData.h"
+#include "resources/reporting/BigDataManager.h"
 #include "resources/versions/ResVO.h"
 
 namespace motte {

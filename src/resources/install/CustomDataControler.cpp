@@ -8,10 +8,10 @@
 #include "host/core/Text.h"
 #include "host/files/Files.h"
 #include "host/files/Path.h"
-#include "lib/storage/PersistentFileUtil.h"
-#include "lib/storage/StreamingFileUtil.h"
 #include "resources/downloads/AsynProgressVO.h"
 #include "resources/downloads/DecompressionAndWriteFileUtil.h"
+#include "resources/paths/PersistentFileUtil.h"
+#include "resources/paths/StreamingFileUtil.h"
 #include "resources/versions/GameVersion.h"
 
 namespace motte {

@@ -4,8 +4,6 @@
 
 #include <algorithm>
 
-#include "app/script/LuaManager.h"
-#include "app/timers/vp_Timer.h"
 #include "host/assets/BuiltinResources.h"
 #include "host/core/Error.h"
 #include "host/core/Hashtable.h"
@@ -13,17 +11,19 @@
 #include "host/core/Text.h"
 #include "host/files/Files.h"
 #include "host/scene/Clock.h"
+#include "lib/control/GameControl.h"
+#include "lib/convert/JsonText.h"
 #include "lib/logging/LogManager.h"
-#include "lib/reporting/BigDataType.h"
-#include "lib/storage/PersistentFileUtil.h"
+#include "lib/timers/vp_Timer.h"
 #include "lib/util/PredefineUtil.h"
 #include "resources/downloads/DecompressionAndWriteFileUtil.h"
 #include "resources/install/PackageDecompress.h"
 #include "resources/install/StreamingAssetsCopyUtil.h"
 #include "resources/paths/PathData.h"
+#include "resources/paths/PersistentFileUtil.h"
+#include "resources/reporting/BigDataType.h"
 #include "resources/update/ResUpdate.h"
 #include "resources/versions/GameVersion.h"
-#include "ui/windows/GameAlert.h"
 
 namespace motte {
 namespace {
@@ -150,7 +150,7 @@ void DecompressPackage::Finish() {
 
 void DecompressPackage::AllDoComplete() const {
   _callBack();
-  GameAlert::DestoryAlertWindow();
+  GameControl::closeAlert();
 }
 
 void DecompressPackage::OnDestroy() {
@@ -176,7 +176,7 @@ void DecompressPackage::ReLoadPackge(const std::string& fileName, const std::str
 }
 
 void DecompressPackage::TakeCopyResult(std::string_view json) {
-  const Value parsed = LuaManager::GetJsonData(json);
+  const Value parsed = JsonText::Read(json);
   const Hashtable* result = parsed.As<Hashtable>();
   if (!result) throw Error(fmt::format("The device answered a copy with \"{}\"", json));
   const std::string name = result->Get("fileName").ToString();

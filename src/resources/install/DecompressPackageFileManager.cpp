@@ -13,7 +13,7 @@
 #include "host/files/Files.h"
 #include "host/files/Path.h"
 #include "lib/logging/LogManager.h"
-#include "lib/storage/PersistentFileUtil.h"
+#include "resources/paths/PersistentFileUtil.h"
 
 namespace motte {
 namespace {

@@ -4,20 +4,18 @@
 
 #include <algorithm>
 
-#include "app/boot/GameManager.h"
-#include "app/events/EventManager.h"
-#include "app/events/GameEventType.h"
 #include "host/core/Log.h"
 #include "host/core/Text.h"
 #include "host/device/DeviceInfo.h"
 #include "host/render/Display.h"
-#include "lib/reporting/BigDataManager.h"
+#include "lib/control/GameControl.h"
+#include "lib/events/EventManager.h"
+#include "lib/events/GameEventType.h"
 #include "platform/bridges/AndroidFrameWorkManager.h"
 #include "resources/install/DecompressPackage.h"
+#include "resources/localization/XLocalizationManager.h"
+#include "resources/reporting/BigDataManager.h"
 #include "resources/versions/GameVersion.h"
-#include "ui/localization/XLocalizationManager.h"
-#include "ui/windows/GameAlert.h"
-#include "ui/windows/WinsManager.h"
 
 namespace motte {
 namespace {
@@ -75,14 +73,14 @@ bool DecompressPackage::CheckFreeSpace() {
   const std::string needed = fmt::format("{}MB", kLeastFreeSpace / kMegabyte);
   CallAlertWindow(Text::Replace(GetLanguageText("loading4"), "[&0&]", needed), std::nullopt, kNoSpaceParam);
   UpLoadInfo("unenough", freeBytes, BigDataType::DECOMPRESS_INFO);
-  GameManager::instance().ReportStartFailure(
+  GameControl::reportStartFailure(
       fmt::format("Installing needs {} of free space, and there are {}MB", needed, freeBytes / kMegabyte));
   return false;
 }
 
 void DecompressPackage::ShowFailure(State state) {
   const Failure& failure = *std::ranges::find(kFailures, state, &Failure::state);
-  GameManager::instance().ReportStartFailure(fmt::format("{}{}", failure.reason, _diskFull ? ": Disk full" : ""));
+  GameControl::reportStartFailure(fmt::format("{}{}", failure.reason, _diskFull ? ": Disk full" : ""));
   CallAlertWindow(GetLanguageText(failure.textKey), std::nullopt, failure.clickParam);
 }
 
@@ -94,15 +92,14 @@ void DecompressPackage::CallAlertWindow(std::string content, const std::optional
       UpLoadInfo(*Hashtable::Of({{"disFull", true}}), BigDataType::DECOMPRESS_INFO);
     }
   }
-  GameAlert::CallAlertWindow(content, btnContent ? *btnContent : GetLanguageText("loading5"), &ClickAlertBtn,
-                             clickParam);
+  GameControl::alert(content, btnContent ? *btnContent : GetLanguageText("loading5"), &ClickAlertBtn, clickParam);
 }
 
 void DecompressPackage::ClickAlertBtn(const Value& param) {
   const auto isItsParam = [&](const Failure& failure) { return param == failure.clickParam; };
   if (param != kNoSpaceParam && std::ranges::none_of(kFailures, isItsParam)) return;
-  WinsManager::instance().CloseWin(std::string(GameAlert::kKey), true);
-  GameManager::instance().QuitGame();
+  GameControl::closeAlert();
+  GameControl::quit();
 }
 
 bool DecompressPackage::NoteDiskFull(std::string_view errorText) {

@@ -9,10 +9,10 @@
 #include "host/files/FileWriter.h"
 #include "host/files/Files.h"
 #include "host/files/Path.h"
-#include "lib/storage/PersistentFileUtil.h"
 #include "resources/compression/Lzma.h"
 #include "resources/install/DecompressPackage.h"
 #include "resources/paths/PathData.h"
+#include "resources/paths/PersistentFileUtil.h"
 #include "resources/versions/ResMap.h"
 
 namespace motte {

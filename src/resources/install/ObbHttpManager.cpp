@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "app/script/LuaManager.h"
 #include "host/assets/BuiltinResources.h"
 #include "host/core/Error.h"
 #include "host/core/Hashtable.h"
@@ -18,9 +17,9 @@
 #include "host/http/WebRequest.h"
 #include "host/scene/Clock.h"
 #include "host/scene/SceneObject.h"
-#include "lib/storage/PersistentFileUtil.h"
+#include "lib/convert/JsonText.h"
 #include "platform/bridges/AndroidBright.h"
-#include "resources/install/ObbDownWin.h"
+#include "resources/paths/PersistentFileUtil.h"
 
 namespace motte {
 namespace {
@@ -65,16 +64,16 @@ bool ObbHttpManager::NeedLoadObb(Handle<Component> mono) {
   if (const Handle<Transform> content = root ? root->transform().Find("ObbContent") : nullptr) {
     obbWinObject = content->sceneObject();
     obbWinObject->SetActive(true);
-    obbWin = obbWinObject->GetComponent<ObbDownWin>();
   }
   return false;
 }
 
 void ObbHttpManager::CloseObbDown() {
-  obbWinObject = nullptr;
-  if (obbWin) obbWin->CloseWin();
+  if (const Handle<SceneObject> window = std::exchange(obbWinObject, nullptr)) {
+    window->SetActive(false);
+    window->Destroy();
+  }
   gameStart = nullptr;
-  obbWin = nullptr;
 }
 
 void ObbHttpManager::StopObb() {
@@ -138,7 +137,7 @@ Routine ObbHttpManager::GetObbConfig(std::string url) {
 
 std::optional<Value> ObbHttpManager::ReadConfig(const WebRequest& request, std::string_view member) {
   if (exitGame) return std::nullopt;
-  const Value config = request.failed() ? Value() : LuaManager::GetJsonData(request.text());
+  const Value config = request.failed() ? Value() : JsonText::Read(request.text());
   if (const Hashtable* table = config.As<Hashtable>()) return table->Get(member);
   LoadError(std::string(kConfigFailed));
   Log::Info("www获取obb的配置文件失败:" + (request.failed() ? request.error() : "The answer is no JSON object"));

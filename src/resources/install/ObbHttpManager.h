@@ -17,8 +17,6 @@ class WebRequest;
 
 namespace motte {
 
-class ObbDownWin;
-
 /// Downloads the application's expansion file when the package is incomplete, with resume, retries and a digest check.
 /// No package is at present, so the start never hands over to it. The configuration server is the setting
 /// "obb.configAddress". Main thread only, but for the atomic fields and `errorString`.
@@ -63,7 +61,7 @@ class ObbHttpManager {
   std::string obbTempPath, obbRealPath, obbName, fileMd5, obbCdn;
 
   Handle<Component> gameStart;
-  Handle<ObbDownWin> obbWin;
+  /// The download window: the UI root's child "ObbContent".
   Handle<SceneObject> obbWinObject;
 
  private:

@@ -2,14 +2,14 @@
 
 #include <fmt/format.h>
 
-#include "app/events/EventManager.h"
-#include "app/events/GameEventType.h"
-#include "app/script/LuaManager.h"
 #include "host/core/Error.h"
 #include "host/core/Hashtable.h"
 #include "host/files/FileReader.h"
 #include "host/files/FileWriter.h"
 #include "host/files/Files.h"
+#include "lib/convert/JsonText.h"
+#include "lib/events/EventManager.h"
+#include "lib/events/GameEventType.h"
 #include "lib/logging/LogManager.h"
 #include "platform/bridges/AndroidBright.h"
 
@@ -102,8 +102,6 @@ void StreamingAssetsCopyUtil::SetProgress(const std::string& fileName, float pro
   _progressMap[fileName] = progress;
 }
 
-void StreamingAssetsCopyUtil::EditorCopyComplete(const Value& obj) {
-  queue().Push(LuaManager::ObjectToJsonString(obj));
-}
+void StreamingAssetsCopyUtil::EditorCopyComplete(const Value& obj) { queue().Push(JsonText::Write(obj)); }
 
 }  // namespace motte

@@ -4,7 +4,6 @@
 
 #include <set>
 
-#include "app/script/LuaManager.h"
 #include "host/assets/BuiltinResources.h"
 #include "host/assets/BundleManifest.h"
 #include "host/assets/TextAsset.h"
@@ -13,7 +12,6 @@
 #include "host/core/Log.h"
 #include "host/files/Files.h"
 #include "lib/logging/LogManager.h"
-#include "lib/storage/PersistentFileUtil.h"
 #include "lib/util/PredefineUtil.h"
 #include "resources/bundles/ABAdapter.h"
 #include "resources/bundles/AssetPackManager.h"
@@ -23,6 +21,7 @@
 #include "resources/loading/LoadAsynAB.h"
 #include "resources/loading/LoadResources.h"
 #include "resources/loading/LoadSyncAB.h"
+#include "resources/paths/PersistentFileUtil.h"
 #include "resources/paths/Scrambling.h"
 #include "resources/paths/TypeAB.h"
 #include "resources/versions/GameVersion.h"
@@ -192,7 +191,7 @@ std::optional<Bytes> AssetManager::LoadTextFileByteSync(std::string_view path) {
   const Ref<TextAsset> asset = LoadPackedText(path);
   if (!asset) return std::nullopt;
   if (!Scrambling::AppliesTo(PathData::Rooted(path))) return asset->bytes();
-  return Scrambling::Apply(asset->bytes(), LuaManager::LUA_CODE());
+  return Scrambling::Apply(asset->bytes(), Scrambling::Key());
 }
 
 bool AssetManager::HasAsset(std::string_view path) {

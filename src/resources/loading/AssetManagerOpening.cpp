@@ -2,17 +2,17 @@
 
 #include <fmt/format.h>
 
-#include "app/boot/GameManager.h"
 #include "host/assets/BundleManifest.h"
 #include "host/assets/BundleRequest.h"
 #include "host/core/Error.h"
 #include "host/core/Log.h"
+#include "lib/control/GameControl.h"
 #include "lib/logging/LogManager.h"
-#include "lib/storage/PersistentFileUtil.h"
-#include "lib/storage/StreamingFileUtil.h"
 #include "resources/bundles/AssetPackManager.h"
 #include "resources/loading/AssetManager.h"
 #include "resources/paths/PathData.h"
+#include "resources/paths/PersistentFileUtil.h"
+#include "resources/paths/StreamingFileUtil.h"
 #include "resources/versions/ResVO.h"
 
 namespace motte {
@@ -65,7 +65,7 @@ Ref<BundleManifest> AssetManager::ReadManifest() {
   }
   if (manifest) return manifest;
   // The next start then goes back to the packaged resources.
-  if (isInstalled) GameManager::instance().BtnFixGame();
+  if (isInstalled) GameControl::repairAtNextStart();
   throw Error(fmt::format("The bundle manifest {} cannot be read", diskPath));
 }
 

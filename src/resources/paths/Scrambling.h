@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "host/core/Settings.h"
 #include "host/core/Text.h"
 #include "host/files/Path.h"
 
@@ -12,6 +14,11 @@ namespace motte::Scrambling {
 /// The setting that holds the key, and the key of a game without it.
 inline constexpr std::string_view kKeySetting = "luaCode";
 inline constexpr int kDefaultKey = 0x5A;
+/// A key that a script assigned, in place of the setting's.
+inline std::optional<int> assignedKey;
+
+/// The key that unscrambles scripts: the setting's, until a script assigns another.
+inline int Key() { return assignedKey ? *assignedKey : Settings::Integer(kKeySetting, kDefaultKey); }
 
 /// Whether the file of that resource path, named as its author named it, is a script.
 inline bool IsScript(std::string_view path) {

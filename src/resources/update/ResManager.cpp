@@ -2,19 +2,18 @@
 
 #include <fmt/format.h>
 
-#include "app/boot/GameManager.h"
-#include "app/timers/vp_Timer.h"
 #include "host/core/Error.h"
+#include "lib/control/GameControl.h"
+#include "lib/timers/vp_Timer.h"
 #include "lib/util/PredefineUtil.h"
 #include "resources/downloads/AsynErrorVO.h"
 #include "resources/downloads/AsynProgressVO.h"
 #include "resources/downloads/DownQueuest.h"
 #include "resources/loading/AssetManager.h"
+#include "resources/localization/XLocalizationManager.h"
 #include "resources/update/ResUpdate.h"
 #include "resources/update/VersionFetch.h"
 #include "resources/versions/GameVersion.h"
-#include "ui/localization/XLocalizationManager.h"
-#include "ui/windows/GameAlert.h"
 
 namespace motte {
 namespace {
@@ -137,8 +136,8 @@ bool ResManager::EndUpdate() {
 void ResManager::ReportFailure(std::string_view url, std::string_view reason) const {
   _errorBack(New<AsynErrorVO>(fmt::format("热更新资源下载失败：{},error:{}", url, reason)));
   XLocalizationManager& texts = XLocalizationManager::instance();
-  GameAlert::CallAlertWindow(texts.GetResourcesLanguage("hotUpdateError"), texts.GetResourcesLanguage("loading5"),
-                             [](const Value&) { GameManager::instance().RestartGame(); });
+  GameControl::alert(texts.GetResourcesLanguage("hotUpdateError"), texts.GetResourcesLanguage("loading5"),
+                     [](const Value&) { GameControl::restart(); }, {});
 }
 
 }  // namespace motte

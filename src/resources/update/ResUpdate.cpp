@@ -1,12 +1,12 @@
 #include "resources/update/ResUpdate.h"
 
-#include "app/events/EventManager.h"
-#include "app/events/GameEventType.h"
 #include "host/core/Error.h"
-#include "lib/storage/PersistentFileUtil.h"
+#include "lib/events/EventManager.h"
+#include "lib/events/GameEventType.h"
 #include "resources/downloads/DecompressionAndWriteFileUtil.h"
 #include "resources/loading/AssetManager.h"
 #include "resources/paths/PathData.h"
+#include "resources/paths/PersistentFileUtil.h"
 #include "resources/update/VersionFetch.h"
 #include "resources/versions/GameVersion.h"
 

@@ -6,10 +6,10 @@
 #include "host/core/Log.h"
 #include "host/core/Text.h"
 #include "host/files/Files.h"
-#include "lib/storage/PersistentFileUtil.h"
 #include "resources/downloads/DecompressionAndWriteFileUtil.h"
 #include "resources/loading/AssetManager.h"
 #include "resources/paths/PathData.h"
+#include "resources/paths/PersistentFileUtil.h"
 #include "resources/update/ResUpdate.h"
 #include "resources/versions/GameVersion.h"
 

@@ -2,18 +2,18 @@
 
 #include <fmt/format.h>
 
-#include "app/boot/GameManager.h"
 #include "host/assets/BuiltinResources.h"
 #include "host/core/Error.h"
 #include "host/core/Log.h"
+#include "lib/control/GameControl.h"
 #include "lib/logging/LogManager.h"
-#include "lib/storage/PersistentFileUtil.h"
 #include "lib/util/PredefineUtil.h"
 #include "resources/downloads/DecompressionAndWriteFileUtil.h"
 #include "resources/install/DecompressPackageFileManager.h"
 #include "resources/install/UnCompressFile.h"
 #include "resources/loading/AssetManager.h"
 #include "resources/paths/PathData.h"
+#include "resources/paths/PersistentFileUtil.h"
 #include "resources/update/ResUpdate.h"
 #include "resources/versions/GameVersion.h"
 
@@ -100,7 +100,7 @@ void GameVersion::AdoptInstalledList(const std::string& text) {
     LogManager::instance().LogWarning(
         fmt::format("Version初始化报错堆栈：{}!!message:{}", failure.trace(), failure.message()));
     LogManager::instance().LogWarning("Version初始化报错：" + text);
-    GameManager::instance().FixGame(true);
+    GameControl::repair(true);
   }
 }
 
@@ -145,7 +145,7 @@ Ref<ResMap> GameVersion::GetResourceByVersionTxt() {
 }
 
 void GameVersion::GameStartAlertShow(const Value& param) {
-  if (param == "checkDll") GameManager::instance().DllUpdateRestartGame();
+  if (param == "checkDll") GameControl::restartApplication();
 }
 
 }  // namespace motte

@@ -7,11 +7,11 @@
 #include "host/files/Files.h"
 #include "host/files/Path.h"
 #include "host/http/HttpRequest.h"
-#include "lib/storage/PersistentFileUtil.h"
-#include "lib/storage/StreamingFileUtil.h"
 #include "resources/bundles/AssetPackManager.h"
 #include "resources/install/UnCompressFile.h"
 #include "resources/paths/PathData.h"
+#include "resources/paths/PersistentFileUtil.h"
+#include "resources/paths/StreamingFileUtil.h"
 #include "resources/versions/GameVersion.h"
 
 namespace motte {

@@ -1,6 +1,6 @@
-#include "app/script/LuaSamePropertyObjectUtil.h"
 #include "host/core/Describe.h"
 #include "host/core/Hashtable.h"
+#include "lib/script/LuaSamePropertyObjectUtil.h"
 #include "resources/versions/GameVersion.h"
 
 namespace motte {

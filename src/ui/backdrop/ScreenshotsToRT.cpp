@@ -1,9 +1,9 @@
 #include "ui/backdrop/ScreenshotsToRT.h"
 
-#include "app/events/EventManager.h"
-#include "app/events/GameEventType.h"
 #include "host/render/Camera.h"
 #include "host/scene/SceneObject.h"
+#include "lib/events/EventManager.h"
+#include "lib/events/GameEventType.h"
 #include "ui/backdrop/ThroughPass.h"
 
 namespace motte {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/events/EventData.h"
 #include "host/scene/Component.h"
+#include "lib/events/EventData.h"
 #include "ui/backdrop/ScreenshotsStack.h"
 
 namespace motte {

@@ -1,6 +1,6 @@
 #include "ui/backdrop/ShowScreenshotBG.h"
 
-#include "app/events/EventManager.h"
+#include "lib/events/EventManager.h"
 #include "ui/toolkit/panels/UIPanel.h"
 #include "ui/windows/LayerManager.h"
 #include "ui/windows/WinsManager.h"

@@ -1,9 +1,9 @@
 #include "ui/components/AnimationEventDispath.h"
 
-#include "app/events/EventManager.h"
 #include "host/core/List.h"
 #include "host/core/Text.h"
 #include "host/scene/SceneObject.h"
+#include "lib/events/EventManager.h"
 
 namespace motte {
 namespace {

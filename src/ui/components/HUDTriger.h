@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/scenes/CameraManager.h"
 #include "host/scene/Transform.h"
+#include "ui/cameras/CameraManager.h"
 
 namespace motte {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/pools/PoolGameObjectData.h"
 #include "host/core/Hashtable.h"
 #include "host/script/LuaTable.h"
+#include "lib/pools/PoolGameObjectData.h"
 
 namespace motte {
 

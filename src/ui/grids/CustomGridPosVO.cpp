@@ -1,6 +1,6 @@
 #include "ui/grids/CustomGridPosVO.h"
 
-#include "app/script/LuaManager.h"
+#include "lib/script/LuaRuntime.h"
 
 namespace motte {
 
@@ -28,8 +28,8 @@ void CustomGridPosVO::DoTable() {
 Ref<LuaTable> CustomGridPosVO::luaTable() {
   // A record can wait in the pool while the game restarts, and so outlive the state of its table.
   if (!_luaTable || !_luaTable->isAlive()) {
-    const bool canMirror = !isRemove() && LuaManager::luaSvr && LuaManager::luaSvr->mainState().isOpen();
-    _luaTable = canMirror ? LuaManager::luaSvr->mainState().NewTable() : nullptr;
+    const bool canMirror = !isRemove() && LuaRuntime::luaSvr && LuaRuntime::luaSvr->mainState().isOpen();
+    _luaTable = canMirror ? LuaRuntime::luaSvr->mainState().NewTable() : nullptr;
     InitTable();
   }
   DoTable();

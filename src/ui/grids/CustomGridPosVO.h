@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/pools/PoolData.h"
 #include "host/script/LuaTable.h"
+#include "lib/pools/PoolData.h"
 
 namespace motte {
 

@@ -1,9 +1,9 @@
 #include "ui/grids/VirtualGrid.h"
 
-#include "app/pools/PoolManager.h"
 #include "host/core/Log.h"
 #include "host/physics/BoxCollider.h"
 #include "lib/logging/LogManager.h"
+#include "lib/pools/PoolManager.h"
 #include "ui/grids/GridHandlers.h"
 #include "ui/toolkit/controls/UIScrollView.h"
 #include "ui/toolkit/panels/UIAnchor.h"

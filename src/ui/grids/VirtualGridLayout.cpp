@@ -1,9 +1,9 @@
 #include <climits>
 #include <unordered_set>
 
-#include "app/pools/PoolManager.h"
 #include "host/core/RaisedFlag.h"
 #include "host/physics/BoxCollider.h"
+#include "lib/pools/PoolManager.h"
 #include "ui/grids/GridHandlers.h"
 #include "ui/grids/VirtualGrid.h"
 #include "ui/toolkit/controls/UIScrollView.h"

@@ -6,7 +6,7 @@
 #include "host/core/Log.h"
 #include "host/scene/SceneObject.h"
 #include "lib/logging/LogManager.h"
-#include "ui/localization/XLocalizationManager.h"
+#include "resources/localization/XLocalizationManager.h"
 #include "ui/toolkit/controls/UIButton.h"
 #include "ui/toolkit/controls/UIInput.h"
 #include "ui/toolkit/text/UILabel.h"

@@ -2,12 +2,12 @@
 
 #include <fmt/format.h>
 
-#include "app/script/GameGlobalData.h"
-#include "app/script/LuaManager.h"
 #include "host/core/Error.h"
 #include "host/core/Text.h"
-#include "lib/basedata/TextOfField.h"
 #include "lib/logging/LogManager.h"
+#include "lib/script/GameGlobalData.h"
+#include "lib/script/LuaRuntime.h"
+#include "resources/basedata/TextOfField.h"
 #include "ui/extended/ExtendLabel.h"
 #include "ui/richtext/RichLineMap.h"
 #include "ui/toolkit/text/UILabel.h"
@@ -32,7 +32,7 @@ std::string Without(std::string_view text, std::string_view characters) {
 
 /// None when there is no such row, and before the scripts have started.
 Value FindRow(std::string_view tableName, std::string_view attribute, std::string_view value) {
-  const Ref<LuaTable> condition = LuaManager::CreatLuaTable();
+  const Ref<LuaTable> condition = LuaRuntime::CreatLuaTable();
   if (!condition) return {};
   condition->Set(attribute, value);
   return GameGlobalData::instance().callLuaFun("BaseDataManager", "getSingleBaseDataByAttr", tableName, condition);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/core/Callback.h"
 #include "ui/scripted/LuaItems.h"
 
 namespace motte {
@@ -12,6 +13,10 @@ class LuaBuildItems : public LuaItems {
   void OnPointerDown(const Value& /*btn*/) { ForwardPointer("OnMouseDown"); }
   void OnPointerUp(const Value& /*btn*/) { ForwardPointer("OnMouseUp"); }
   void OnPointerExit(const Value& /*btn*/) { ForwardPointer("OnMouseOut"); }
+
+  /// True while the player is moving the view with more than one finger. The city sets it at start-up; until then
+  /// no view is moved.
+  static inline Callback<bool()> isMovingWithFingers;
 
  private:
   void ForwardPointer(std::string_view function);

@@ -1,13 +1,13 @@
 #include "ui/scripted/LuaItems.h"
 
-#include "app/script/LuaManager.h"
 #include "host/core/Log.h"
+#include "lib/script/LuaRuntime.h"
 
 namespace motte {
 
 Ref<LuaTable> LuaItems::luaTable() {
   if (!_luaTable && CanRunScript()) {
-    LogFailureOf([this] { _luaTable = LuaManager::luaSvr->StartComponentScript(std::string(luaPath)).As<LuaTable>(); });
+    LogFailureOf([this] { _luaTable = LuaRuntime::luaSvr->StartComponentScript(std::string(luaPath)).As<LuaTable>(); });
   }
   return _luaTable;
 }
@@ -37,9 +37,9 @@ void LuaItems::OnEnable() {
   Notify(_luaOnEnable);
   // The script may have switched its own item off.
   if (!isActiveAndEnabled()) return;
-  LuaManager::AddToUpdates(LuaManager::addLuaUpdate, _luaUpdateFun, _luaTable);
-  LuaManager::AddToUpdates(LuaManager::addLuaFixedUpdate, _luaFixUpdateFun, _luaTable);
-  LuaManager::AddToUpdates(LuaManager::addLuaLateUpdate, _luaLateUpdateFun, _luaTable);
+  LuaRuntime::AddToUpdates(LuaRuntime::addLuaUpdate, _luaUpdateFun, _luaTable);
+  LuaRuntime::AddToUpdates(LuaRuntime::addLuaFixedUpdate, _luaFixUpdateFun, _luaTable);
+  LuaRuntime::AddToUpdates(LuaRuntime::addLuaLateUpdate, _luaLateUpdateFun, _luaTable);
 }
 
 void LuaItems::OnFirstFrame() {
@@ -49,16 +49,16 @@ void LuaItems::OnFirstFrame() {
 }
 
 void LuaItems::OnDisable() {
-  LuaManager::RemoveByTable(LuaManager::removeLuaUpdate, _luaUpdateFun, _luaTable);
-  LuaManager::RemoveByTable(LuaManager::removeLuaFixedUpdate, _luaFixUpdateFun, _luaTable);
-  LuaManager::RemoveByTable(LuaManager::removeLuaLateUpdate, _luaLateUpdateFun, _luaTable);
+  LuaRuntime::RemoveByTable(LuaRuntime::removeLuaUpdate, _luaUpdateFun, _luaTable);
+  LuaRuntime::RemoveByTable(LuaRuntime::removeLuaFixedUpdate, _luaFixUpdateFun, _luaTable);
+  LuaRuntime::RemoveByTable(LuaRuntime::removeLuaLateUpdate, _luaLateUpdateFun, _luaTable);
   Notify(_luaOnDisable);
 }
 
 void LuaItems::OnDestroy() {
-  LuaManager::RemoveByFunction(LuaManager::removeLuaUpdate, _luaUpdateFun, _luaTable);
-  LuaManager::RemoveByFunction(LuaManager::removeLuaFixedUpdate, _luaFixUpdateFun, _luaTable);
-  LuaManager::RemoveByFunction(LuaManager::removeLuaLateUpdate, _luaLateUpdateFun, _luaTable);
+  LuaRuntime::RemoveByFunction(LuaRuntime::removeLuaUpdate, _luaUpdateFun, _luaTable);
+  LuaRuntime::RemoveByFunction(LuaRuntime::removeLuaFixedUpdate, _luaFixUpdateFun, _luaTable);
+  LuaRuntime::RemoveByFunction(LuaRuntime::removeLuaLateUpdate, _luaLateUpdateFun, _luaTable);
   const Ref<LuaFunction> onDestroy = _luaOnDestroy;
   TakeFunctions(nullptr);
   if (onDestroy) onDestroy->Call(_luaTable);

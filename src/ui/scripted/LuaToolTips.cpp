@@ -1,8 +1,8 @@
 #include "ui/scripted/LuaToolTips.h"
 
-#include "app/script/LuaManager.h"
 #include "host/physics/BoxCollider.h"
-#include "ui/localization/XLocalizationManager.h"
+#include "lib/script/LuaRuntime.h"
+#include "resources/localization/XLocalizationManager.h"
 #include "ui/toolkit/events/UIEventListener.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 
@@ -22,9 +22,9 @@ void LuaToolTips::ClickHandler(Handle<SceneObject> clicked) {
   if (_contentValue.empty()) _contentValue = texts.GetValue(contentFile, contentKey).value_or("");
   if (_targetValue.empty()) _targetValue = _titleValue + "\n" + _contentValue;
 
-  const Ref<LuaTable> manager = LuaManager::GetLuaGamePublicManager();
+  const Ref<LuaTable> manager = LuaRuntime::GetLuaGamePublicManager();
   if (!manager) return;
-  const Ref<LuaTable> tip = LuaManager::CreatLuaTable();
+  const Ref<LuaTable> tip = LuaRuntime::CreatLuaTable();
   tip->Set("desc", _targetValue);
   tip->Set("parent", clicked);
   manager->CallMethod("OpenCommonToolTip", tip);

@@ -2,10 +2,10 @@
 
 #include <fmt/format.h>
 
-#include "app/script/LuaManager.h"
 #include "host/core/Error.h"
 #include "host/core/Text.h"
 #include "lib/logging/LogManager.h"
+#include "lib/script/LuaRuntime.h"
 #include "ui/scripted/LuaItems.h"
 
 namespace motte {
@@ -33,7 +33,7 @@ void LuaWindows::OnCreate() {
   }
   if (!CanRunScript()) return;
 
-  const Value result = LuaManager::luaSvr->StartComponentScript(std::string(luaPath));
+  const Value result = LuaRuntime::luaSvr->StartComponentScript(std::string(luaPath));
   const Ref<LuaTable> table = result.As<LuaTable>();
   if (!table) throw Error(fmt::format("The window script {} gave {}, not a table", luaPath, result.Describe()));
   _luaInstance = table;
@@ -91,16 +91,16 @@ void LuaWindows::GUpdateWins(std::string_view updateType, const Value& data) {
 void LuaWindows::AddEvent() {
   if (!isStarted()) return;
   Windows::AddEvent();
-  LuaManager::AddToUpdates(LuaManager::addLuaUpdate, _luaUpdateFun, _luaInstance);
-  LuaManager::AddToUpdates(LuaManager::addLuaFixedUpdate, _luaFixUpdateFun, _luaInstance);
+  LuaRuntime::AddToUpdates(LuaRuntime::addLuaUpdate, _luaUpdateFun, _luaInstance);
+  LuaRuntime::AddToUpdates(LuaRuntime::addLuaFixedUpdate, _luaFixUpdateFun, _luaInstance);
   Forward("AddEvent");
 }
 
 void LuaWindows::RemoveEvent() {
   Windows::RemoveEvent();
   if (!_luaInstance) return;
-  LuaManager::RemoveByTable(LuaManager::removeLuaUpdate, _luaUpdateFun, _luaInstance);
-  LuaManager::RemoveByTable(LuaManager::removeLuaFixedUpdate, _luaFixUpdateFun, _luaInstance);
+  LuaRuntime::RemoveByTable(LuaRuntime::removeLuaUpdate, _luaUpdateFun, _luaInstance);
+  LuaRuntime::RemoveByTable(LuaRuntime::removeLuaFixedUpdate, _luaFixUpdateFun, _luaInstance);
   Forward("RemoveEvent");
 }
 

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "app/script/LuaManager.h"
 #include "host/core/Error.h"
+#include "lib/script/LuaRuntime.h"
 
 namespace motte {
 
@@ -12,6 +12,6 @@ std::string ScriptBinding::GetParamsIndex(int index) const {
   return index < paramsLen && parmasList && index < parmasList->Count() ? parmasList->items[index] : "";
 }
 
-bool ScriptBinding::CanRunScript() const { return !luaPath.empty() && LuaManager::luaSvr; }
+bool ScriptBinding::CanRunScript() const { return !luaPath.empty() && LuaRuntime::luaSvr; }
 
 }  // namespace motte

@@ -1,7 +1,7 @@
 #include "ui/windows/GameAlert.h"
 
 #include "host/assets/BuiltinResources.h"
-#include "ui/localization/XLocalizationManager.h"
+#include "resources/localization/XLocalizationManager.h"
 #include "ui/toolkit/events/UIEventListener.h"
 #include "ui/toolkit/layout/UIGrid.h"
 #include "ui/toolkit/text/UILabel.h"

@@ -1,7 +1,7 @@
 #include "ui/windows/HUDWindow.h"
 
-#include "app/scenes/CameraManager.h"
 #include "host/core/Error.h"
+#include "ui/cameras/CameraManager.h"
 #include "ui/toolkit/panels/UIRect.h"
 
 namespace motte {

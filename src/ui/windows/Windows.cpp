@@ -1,8 +1,8 @@
 #include "ui/windows/Windows.h"
 
-#include "app/events/EventManager.h"
-#include "app/scenes/SceneObjectUtil.h"
-#include "app/timers/vp_Timer.h"
+#include "lib/events/EventManager.h"
+#include "lib/timers/vp_Timer.h"
+#include "lib/util/SceneObjectUtil.h"
 #include "ui/toolkit/panels/UIPanel.h"
 
 namespace motte {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/timers/TimerHandle.h"
 #include "host/core/Hashtable.h"
 #include "host/core/List.h"
 #include "host/scene/SceneObject.h"
+#include "lib/timers/TimerHandle.h"
 
 namespace motte {
 

@@ -2,18 +2,18 @@
 
 #include <fmt/format.h>
 
-#include "app/events/EventManager.h"
-#include "app/events/GameEventType.h"
 #include "host/core/Error.h"
 #include "host/core/Log.h"
 #include "host/core/Text.h"
+#include "lib/events/EventManager.h"
+#include "lib/events/GameEventType.h"
 #include "lib/logging/LogManager.h"
 #include "lib/util/TimeUtil.h"
 #include "net/clock/ServerTimeManager.h"
 #include "platform/PlatformManager.h"
-#include "resources/atlases/WebUIAtlasManager.h"
 #include "resources/bundles/SnManager.h"
 #include "resources/loading/AssetManager.h"
+#include "ui/atlases/WebUIAtlasManager.h"
 #include "ui/windows/LayerManager.h"
 
 namespace motte {

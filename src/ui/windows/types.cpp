@@ -1,5 +1,6 @@
 #include "host/core/Describe.h"
 #include "host/script/LuaTable.h"
+#include "ui/toolkit/controls/UIProgressBar.h"
 #include "ui/toolkit/layout/UIGrid.h"
 #include "ui/toolkit/panels/UIPanel.h"
 #include "ui/toolkit/text/UILabel.h"
@@ -8,6 +9,7 @@
 #include "ui/windows/GameConfirmWindows.h"
 #include "ui/windows/HUDWindow.h"
 #include "ui/windows/LayerManager.h"
+#include "ui/windows/ObbDownWin.h"
 #include "ui/windows/WinDisposeManager.h"
 #include "ui/windows/WinsManager.h"
 
@@ -174,6 +176,15 @@ void DescribeUiWindows(Types& types) {
       .Field("content", &GameConfirmWindows::content, kStored)
       .Field("btnOk", &GameConfirmWindows::btnOk, kStored)
       .Field("btnCancen", &GameConfirmWindows::btnCancen, kStored);
+
+  types.Class<ObbDownWin, Component>("ObbDownWin")
+      .Unlisted()
+      .Field("LogoSprite", &ObbDownWin::LogoSprite, kStored)
+      .Field("ProgressBar", &ObbDownWin::ProgressBar, kStored)
+      .Field("DescLabel1", &ObbDownWin::DescLabel1, kStored)
+      .Field("DescLabel2", &ObbDownWin::DescLabel2, kStored)
+      .Field("DescLabel3", &ObbDownWin::DescLabel3, kStored)
+      .Field("DescLabel4", &ObbDownWin::DescLabel4, kStored);
 }
 
 }  // namespace motte

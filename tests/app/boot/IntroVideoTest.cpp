@@ -1,7 +1,7 @@
 #include "app/boot/GameStartProgress.h"
-#include "app/events/EventManager.h"
 #include "host/core/Type.h"
 #include "host/media/video/VideoPlayer.h"
+#include "lib/events/EventManager.h"
 #include "support/Testing.h"
 #include "support/UIScene.h"
 #include "ui/toolkit/tweens/UITweenPlayer.h"

@@ -1,7 +1,8 @@
-#include "app/events/EventManager.h"
 #include "app/script/LuaManager.h"
 #include "host/assets/SceneLoader.h"
 #include "host/scene/FrameLoop.h"
+#include "lib/events/EventManager.h"
+#include "lib/script/LuaRuntime.h"
 #include "support/ScriptedGame.h"
 #include "support/Testing.h"
 
@@ -12,7 +13,7 @@ TEST(PauseTest, TheFrameAfterAResumeSaysWhetherToReconnect) {
   const ScriptedGame game("forever()");
   game.PackAndOpen();
   SceneLoader::LoadNow("GameStart", SceneMode::Single);
-  ASSERT_TRUE(RunUntil([] { return static_cast<bool>(LuaManager::mainUpdate); }));
+  ASSERT_TRUE(RunUntil([] { return static_cast<bool>(LuaRuntime::mainUpdate); }));
   std::vector<Values> events;
   EventManager::instance().AddHandler("ON_APPLICATION_PAUSE",
                                       [&](auto&&, auto, const Values& args) { events.push_back(args); });

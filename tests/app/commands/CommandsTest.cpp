@@ -4,11 +4,11 @@
 #include "net/clock/ServerTimeManager.h"
 #include "net/connection/SocketConnection.h"
 #include "net/records/PlayerResultDto.h"
+#include "resources/localization/XLocalization.h"
+#include "resources/localization/XLocalizationManager.h"
 #include "servers/GameServer.h"
 #include "support/ScriptRuntime.h"
 #include "support/Testing.h"
-#include "ui/localization/XLocalization.h"
-#include "ui/localization/XLocalizationManager.h"
 
 namespace motte::test {
 namespace {

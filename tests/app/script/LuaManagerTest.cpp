@@ -1,10 +1,11 @@
 #include "app/script/FormulaRule.h"
-#include "app/script/GameGlobalData.h"
 #include "app/script/LuaManager.h"
-#include "app/script/LuaSamePropertyObjectUtil.h"
 #include "host/files/Files.h"
 #include "host/files/Roots.h"
 #include "lib/json/JSON.h"
+#include "lib/script/GameGlobalData.h"
+#include "lib/script/LuaRuntime.h"
+#include "lib/script/LuaSamePropertyObjectUtil.h"
 #include "support/ScriptRuntime.h"
 #include "support/Testing.h"
 #include "support/UIScene.h"
@@ -26,7 +27,7 @@ class LuaManagerTest : public Test {
 };
 
 TEST_F(LuaManagerTest, AFileGivesTheResultOfItsOwnMain) {
-  LuaSvr& runtime = *LuaManager::luaSvr;
+  LuaSvr& runtime = *LuaRuntime::luaSvr;
   EXPECT_EQ(runtime.start("own"), "own");
   EXPECT_EQ(runtime.start("own"), "own");
   for (int run = 0; run < 2; ++run) EXPECT_TRUE(runtime.start("shared").isNumber());
@@ -40,15 +41,15 @@ TEST_F(LuaManagerTest, AFileGivesTheResultOfItsOwnMain) {
 }
 
 TEST_F(LuaManagerTest, NothingOfAClosedStateIsCalled) {
-  FormulaRule::instance().init(LuaManager::mainTable->GetFunction("FormulaByString"));
+  FormulaRule::instance().init(LuaRuntime::mainTable->GetFunction("FormulaByString"));
   EXPECT_EQ(FormulaRule::instance().formulaByString("2 * 3"), 6);
-  EXPECT_EQ(Value(LuaManager::GetLuaGamePublicManager()), lua.Run("return Public"));
-  const Handle<SceneObject> proxy = LuaManager::_luaGameObj;
+  EXPECT_EQ(Value(LuaRuntime::GetLuaGamePublicManager()), lua.Run("return Public"));
+  const Handle<SceneObject> proxy = LuaRuntime::_luaGameObj;
 
-  LuaManager::DestoryLua();
+  LuaRuntime::DestoryLua();
   RunFrames();
   EXPECT_THROW(FormulaRule::instance().formulaByString("1"), Error);
-  EXPECT_FALSE(proxy || LuaManager::mainUpdate || LuaManager::GetLuaGamePublicManager() || LuaManager::CreatLuaTable());
+  EXPECT_FALSE(proxy || LuaRuntime::mainUpdate || LuaRuntime::GetLuaGamePublicManager() || LuaRuntime::CreatLuaTable());
   EXPECT_TRUE(GameGlobalData::instance().callLuaFun("FlyWordManager", "Show").isNone());
 }
 

@@ -1,5 +1,5 @@
-#include "app/events/EventManager.h"
 #include "host/scene/FrameLoop.h"
+#include "lib/events/EventManager.h"
 #include "lib/logging/LogManager.h"
 #include "lib/util/TimeUtil.h"
 #include "net/clock/ServerTimeManager.h"

@@ -1,6 +1,6 @@
-#include "app/events/EventManager.h"
 #include "host/core/Text.h"
 #include "host/scene/SceneObject.h"
+#include "lib/events/EventManager.h"
 #include "net/ping/PingManager.h"
 #include "net/sockets/EchoProbe.h"
 #include "support/Script.h"

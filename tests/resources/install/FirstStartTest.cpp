@@ -10,7 +10,7 @@
 
 #include "host/core/Text.h"
 #include "host/files/Files.h"
-#include "lib/storage/PersistentFileUtil.h"
+#include "resources/paths/PersistentFileUtil.h"
 #include "resources/versions/Serialization.h"
 #include "support/Noise.h"
 #include "support/ScriptedGame.h"

@@ -7,7 +7,6 @@
 #include "host/files/Files.h"
 #include "host/files/Roots.h"
 #include "platform/PlatformManager.h"
-#include "resources/install/ObbDownWin.h"
 #include "resources/install/ObbHttpManager.h"
 #include "servers/ResourceServer.h"
 #include "support/GameFolder.h"
@@ -16,6 +15,7 @@
 #include "support/UIScene.h"
 #include "ui/toolkit/controls/UIProgressBar.h"
 #include "ui/toolkit/text/UILabel.h"
+#include "ui/windows/ObbDownWin.h"
 
 namespace motte::test {
 namespace {

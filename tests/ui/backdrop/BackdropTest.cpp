@@ -1,7 +1,7 @@
-#include "app/events/EventManager.h"
 #include "host/files/Files.h"
 #include "host/render/Drawing.h"
 #include "host/scene/SceneObject.h"
+#include "lib/events/EventManager.h"
 #include "support/Pixels.h"
 #include "support/Script.h"
 #include "support/ScriptedGame.h"

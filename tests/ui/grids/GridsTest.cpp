@@ -1,6 +1,6 @@
-#include "app/pools/PoolManager.h"
-#include "app/script/LuaManager.h"
 #include "host/scene/Scenes.h"
+#include "lib/pools/PoolManager.h"
+#include "lib/script/LuaRuntime.h"
 #include "support/InteractiveUI.h"
 #include "support/ScriptRuntime.h"
 #include "support/ScriptedGame.h"
@@ -232,7 +232,7 @@ TEST_F(CustomGridTest, ARecordFromBeforeARestartGetsANewTable) {
   const auto record = PoolManager::instance().GetData<CustomGridPosVO>();
   ASSERT_TRUE(record->luaTable());
   PoolManager::instance().Add(record);
-  LuaManager::DestoryLua();
+  LuaRuntime::DestoryLua();
   const ScriptRuntime next;
   ASSERT_EQ(PoolManager::instance().GetData<CustomGridPosVO>(), record);
   EXPECT_EQ(record->luaTable()->Get("index"), Value(0.0));

@@ -1,10 +1,10 @@
-#include "app/script/LuaManager.h"
 #include "host/core/Settings.h"
 #include "host/files/Files.h"
+#include "lib/script/LuaRuntime.h"
+#include "resources/localization/XLocalizationTextPath.h"
 #include "support/InteractiveUI.h"
 #include "support/ScriptRuntime.h"
 #include "support/ScriptedGame.h"
-#include "ui/localization/XLocalizationTextPath.h"
 #include "ui/scripted/LuaBuildItems.h"
 #include "ui/scripted/LuaWindows.h"
 #include "worldmap/city/SceneMove.h"
@@ -183,7 +183,7 @@ TEST_F(ScriptedObjectTest, AnItemIsInTheUpdateListsWhileItIsEnabled) {
       Main[name .. "Fun"] = function(first, second) note(name, type(first), second == made) end
     end
   )");
-  LuaManager::CacheMainFunctions();
+  LuaRuntime::CacheMainFunctions();
   lua.Run("object:SetActive(true) frames(2) it:TweenEvent('end') it:WidgetTweenEvent(1, 2)");
   EXPECT_EQ(Heard(),
             "Awake(*) OnEnable(*) AddUpdate(function,true) AddLateUpdate(function,true) StartItem(*) TweenEvent(end) "

@@ -1,6 +1,6 @@
-#include "app/script/LuaManager.h"
 #include "host/render/Drawing.h"
 #include "host/render/Renderer.h"
+#include "platform/PlatformManager.h"
 #include "support/Pixels.h"
 #include "support/Script.h"
 #include "support/UIScene.h"
@@ -216,7 +216,7 @@ TEST_F(PanelTest, ALongChainOfAnchorsDoesNotOverflowTheStack) {
 
 TEST_F(PanelTest, ScreenAnchorsKeepBelowTheNotchAndFollowAResize) {
   root->manualHeight = 400;
-  LuaManager::windowsTopAnchorSize = 80;
+  PlatformManager::windowsTopAnchorSize = 80;
   for (const Handle<SceneObject>& container : {Handle<SceneObject>(), Handle<SceneObject>(root->sceneObject())}) {
     Screen::SetResolution(200, 200);
     const auto top = Add<UIAnchor>(), bottom = Add<UIAnchor>();

@@ -1,6 +1,5 @@
 #include "ui/toolkit/panels/UIAnchor.h"
 
-#include "app/script/LuaManager.h"
 #include "host/render/Camera.h"
 #include "host/render/Screen.h"
 #include "platform/PlatformManager.h"
@@ -51,7 +50,7 @@ void UIAnchor::OnFrame() { Apply(); }
 
 void UIAnchor::Apply() {
   const std::optional<Vector3> position =
-      PositionFor(pixelOffset, static_cast<float>(LuaManager::windowsTopAnchorSize));
+      PositionFor(pixelOffset, static_cast<float>(PlatformManager::windowsTopAnchorSize));
   if (!position) return;
   // Rounding errors must not have it move in every frame.
   constexpr float kNegligible = 0.01F;

@@ -6,7 +6,7 @@
 #include "host/render/LogOnce.h"
 #include "host/render/Material.h"
 #include "host/scene/Clock.h"
-#include "resources/atlases/WebUIAtlasManager.h"
+#include "ui/atlases/WebUIAtlasManager.h"
 
 namespace motte {
 namespace {

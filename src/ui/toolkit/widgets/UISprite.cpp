@@ -2,7 +2,7 @@
 
 #include "host/render/Texture.h"
 #include "host/scene/Clock.h"
-#include "resources/atlases/WebUIAtlasManager.h"
+#include "ui/atlases/WebUIAtlasManager.h"
 
 namespace motte {
 namespace {

@@ -1,0 +1,172 @@
+#include "lib/timers/vp_Timer.h"
+
+#include "host/core/Log.h"
+#include "host/scene/SceneObject.h"
+
+namespace motte {
+namespace {
+
+constexpr float kIntervalIsDelay = -1;
+constexpr float kTenYears = 315'360'000;
+
+}  // namespace
+
+void vp_Timer::In(float delay, Callback callback, Ref<Handle> timerHandle, bool isIgnoreTimeScale) {
+  In(delay, std::move(callback), 1, kIntervalIsDelay, std::move(timerHandle), isIgnoreTimeScale);
+}
+
+void vp_Timer::In(float delay, Callback callback, int iterations, Ref<Handle> timerHandle, bool isIgnoreTimeScale) {
+  In(delay, std::move(callback), iterations, kIntervalIsDelay, std::move(timerHandle), isIgnoreTimeScale);
+}
+
+void vp_Timer::In(float delay, Callback callback, int iterations, float interval, Ref<Handle> timerHandle,
+                  bool isIgnoreTimeScale, bool /*isLua*/) {
+  Schedule({delay, iterations, interval, isIgnoreTimeScale}, std::move(callback), {}, {}, timerHandle);
+}
+
+void vp_Timer::In(float delay, ArgCallback callback, Value arguments, Ref<Handle> timerHandle, bool isIgnoreTimeScale) {
+  In(delay, std::move(callback), std::move(arguments), 1, std::move(timerHandle), isIgnoreTimeScale);
+}
+
+void vp_Timer::In(float delay, ArgCallback callback, Value arguments, int iterations, Ref<Handle> timerHandle,
+                  bool isIgnoreTimeScale) {
+  Schedule({delay, iterations, kIntervalIsDelay, isIgnoreTimeScale}, {}, std::move(callback), std::move(arguments),
+           timerHandle);
+}
+
+void vp_Timer::In(float delay, ArgCallback callback, Value arguments, int iterations, float interval,
+                  Ref<Handle> timerHandle, bool isIgnoreTimeScale) {
+  Schedule({delay, iterations, interval, isIgnoreTimeScale}, {}, std::move(callback), std::move(arguments),
+           timerHandle);
+}
+
+void vp_Timer::Start(Ref<Handle> timerHandle) {
+  In(kTenYears, [] {}, std::move(timerHandle), true);
+}
+
+void vp_Timer::Schedule(const Timing& timing, Callback function, ArgCallback argFunction, Value arguments,
+                        const Ref<Handle>& handle) {
+  if (!function && !argFunction) return Log::Error("Error: (vp_Timer) Aborted event because function is null.");
+  if (!m_MainObject) {
+    m_MainObject = SceneObject::Create("Timers");
+    m_MainObject->AddComponent<vp_Timer>();
+    m_MainObject->KeepAcrossLoads();
+  }
+
+  const Ref<Event> event = m_Pool.empty() ? New<Event>() : m_Pool.front();
+  if (!m_Pool.empty()) m_Pool.pop_front();
+
+  const float delay = std::max(0.0F, timing.delay);
+  event->Id = ++m_EventCount;
+  event->Function = std::move(function);
+  event->ArgFunction = std::move(argFunction);
+  event->Arguments = std::move(arguments);
+  event->Iterations = std::max(0, timing.iterations);
+  event->Interval = timing.interval == kIntervalIsDelay ? delay : std::max(0.0F, timing.interval);
+  event->isIgnoreTimeScale = timing.isIgnoreTimeScale;
+  event->StartTime = event->now();
+  event->DueTime = event->StartTime + delay;
+  event->LifeTime = 0;
+  event->Paused = false;
+  m_Active.push_back(event);
+
+  if (!handle) return;
+  Cancel(handle);
+  handle->SetId(event->Id);
+}
+
+Ref<TimerEvent> vp_Timer::FindActive(int id) {
+  const auto found =
+      std::find_if(m_Active.rbegin(), m_Active.rend(), [id](const auto& each) { return each->Id == id; });
+  return found == m_Active.rend() ? nullptr : *found;
+}
+
+void vp_Timer::Cancel(const Ref<Handle>& handle) {
+  if (handle && handle->Active()) handle->SetId(0);
+}
+
+void vp_Timer::CancelAll() {
+  for (const Ref<Event>& event : m_Active) event->Id = 0;
+}
+
+void vp_Timer::CancelAll(std::string_view methodName) {
+  for (const Ref<Event>& event : m_Active) {
+    if (event->MethodName() == methodName) event->Id = 0;
+  }
+}
+
+void vp_Timer::DestroyAll() {
+  // A handle keeps its event, which must neither pass for scheduled nor keep its callback's values alive.
+  for (const Ref<Event>& event : std::exchange(m_Active, {})) Recycle(event);
+  m_Pool.clear();
+}
+
+vp_Timer::Stats vp_Timer::EditorGetStats() {
+  const auto pooled = static_cast<int>(m_Pool.size());
+  const auto active = static_cast<int>(m_Active.size());
+  return {.Created = active + pooled, .Inactive = pooled, .Active = active};
+}
+
+std::string vp_Timer::EditorGetMethodInfo(int eventIndex) {
+  return eventIndex >= 0 && eventIndex < std::ssize(m_Active) ? m_Active[eventIndex]->MethodInfo()
+                                                              : "Argument out of range.";
+}
+
+int vp_Timer::EditorGetMethodId(int eventIndex) {
+  return eventIndex >= 0 && eventIndex < std::ssize(m_Active) ? m_Active[eventIndex]->Id : 0;
+}
+
+bool vp_Timer::WasAddedCorrectly() const { return m_MainObject.get() == &sceneObject(); }
+
+void vp_Timer::OnCreate() {
+  if (!WasAddedCorrectly()) Destroy();
+}
+
+void vp_Timer::OnFrame() {
+  if (!WasAddedCorrectly()) return;
+  for (int handled = 0; !m_Active.empty() && handled < MaxEventsPerFrame; ++handled) {
+    const int last = static_cast<int>(m_Active.size()) - 1;
+    if (m_EventIterator < 0) {
+      m_EventIterator = last;
+      return;
+    }
+    m_EventIterator = std::min(m_EventIterator, last);
+    Visit(Ref(m_Active[m_EventIterator]));
+    --m_EventIterator;
+  }
+}
+
+void vp_Timer::Visit(const Ref<Event>& event) {
+  if (event->Id == 0) return Recycle(event);
+  if (event->Paused) {
+    event->DueTime += event->frameTime();
+  } else if (event->now() >= event->DueTime) {
+    Execute(event);
+  } else {
+    event->LifeTime += event->frameTime();
+  }
+}
+
+void vp_Timer::Execute(const Ref<Event>& event) {
+  if (!event->MethodName()) Log::Error("Error: (vp_Timer.Event) Aborted event because function is null.");
+  if (!event->Function && !event->ArgFunction) return Recycle(event);
+
+  LogFailureOf([&] { event->Function ? event->Function() : event->ArgFunction(Value(event->Arguments)); });
+  if (event->Iterations > 0 && --event->Iterations == 0) return Recycle(event);
+  event->DueTime = event->now() + event->Interval;
+}
+
+void vp_Timer::Recycle(const Ref<Event>& event) {
+  event->Id = 0;
+  event->DueTime = event->StartTime = 0;
+  event->Function = nullptr;
+  event->ArgFunction = nullptr;
+  event->Arguments = {};
+
+  // It is at the sweep's position, unless `DestroyAll` has taken it out.
+  if (m_EventIterator < 0 || m_EventIterator >= std::ssize(m_Active) || m_Active[m_EventIterator] != event) return;
+  m_Active.erase(m_Active.begin() + m_EventIterator);
+  m_Pool.push_back(event);
+}
+
+}  // namespace motte
