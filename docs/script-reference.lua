@@ -3578,6 +3578,91 @@ function GameManager:ClearAllCache() end
 ---scripts' `LoginData.SetLoginState(1)` every frame.
 ---@class GameStartProgress : GameFrameWork.Windows
 
+---The world map's diamond grid, and segments on it. A cell (x, y) has x + y even: cells of a row are two columns
+---apart, and each row is shifted by one column. The diamond of a cell is 2 × `cellWidth` wide and 2 × `cellHeight`
+---high, and its centre lies at (x × `cellWidth`, -y × `cellHeight`): rows run downwards. Stateless.
+---@class GeomUtil
+GeomUtil = {}
+
+---The cell whose diamond holds the point, as whole numbers. A point on the edge between two cells goes to the one
+---whose triangle is tested first. A zero cell size gives a cell at the limits of an integer.
+---@param xPos number
+---@param yPos number
+---@param cellWidth number
+---@param cellHeight number
+---@return Host.Vector2
+function GeomUtil.WorldPosToCellPos(xPos, yPos, cellWidth, cellHeight) end
+
+---(cellX × cellWidth, cellY × cellHeight): the row is not negated, which is left to the caller.
+---@param cellX integer
+---@param cellY integer
+---@param cellWidth number
+---@param cellHeight number
+---@return Host.Vector2
+function GeomUtil.CellPosToWorldPos(cellX, cellY, cellWidth, cellHeight) end
+
+---The server's and the cell cache's key: (x << 16) | y, y unmasked. Keys with 0 <= y < 65536 come back whole.
+---@param xPos integer
+---@param yPos integer
+---@return integer
+function GeomUtil.ConvertPointToKey(xPos, yPos) end
+
+---x is the upper half, with its sign; y the lower half, unsigned.
+---@param key integer
+---@return Host.Vector2
+---@overload fun(key: string): Host.Vector2
+function GeomUtil.ConvertKeyToPoint(key) end
+
+---World units for `pixelLen` pixels, under an orthographic camera whose half-height is `cameraSize` on a screen
+---`cameraPixelHeight` pixels high.
+---@param pixelLen number
+---@param cameraSize number
+---@param cameraPixelHeight number
+---@return number
+function GeomUtil.ConvertPixelLenToMeter(pixelLen, cameraSize, cameraPixelHeight) end
+
+---Whether P lies in the triangle ABC, edges included. A flat triangle holds nothing.
+---@param arg1 Host.Vector3
+---@param arg2 Host.Vector3
+---@param arg3 Host.Vector3
+---@param arg4 Host.Vector3
+---@return boolean
+function GeomUtil.CheckPointInTriangle(arg1, arg2, arg3, arg4) end
+
+---@param pos Host.Vector3
+---@param angle number
+---@return Host.Vector3
+---@overload fun(pos: Host.Vector3, angle: number, createNew: boolean): Host.Vector3
+function GeomUtil.rotationPosition(pos, angle) end
+
+---Whether segment p1-p2 meets segment p3-p4. An end on the other segment meets it; collinear segments never do.
+---@param p1 Host.Vector2
+---@param p2 Host.Vector2
+---@param p3 Host.Vector2
+---@param p4 Host.Vector2
+---@return boolean
+function GeomUtil.IsIntersect(p1, p2, p3, p4) end
+
+---Where the line through p1 and p2 crosses segment p3-p4; p4 when the line passes through p4.
+---@param p1 Host.Vector2
+---@param p2 Host.Vector2
+---@param p3 Host.Vector2
+---@param p4 Host.Vector2
+---@return Host.Vector2
+function GeomUtil.GetIntersectPoint(p1, p2, p3, p4) end
+
+---The part of segment startPt-endPt inside the rectangle, start first; none when it misses. The bounds are
+---inclusive, and y grows upwards. An end outside becomes the crossing farthest from the other end; with both
+---outside, the part runs from the crossing nearest to the start to the one farthest from it.
+---@param tl Host.Vector2
+---@param tr Host.Vector2
+---@param br Host.Vector2
+---@param bl Host.Vector2
+---@param startPt Host.Vector2
+---@param endPt Host.Vector2
+---@return Host.Vector2[]?
+function GeomUtil.GetCrossRectangleLinePoint(tl, tr, br, bl, startPt, endPt) end
+
 ---A map from any value but none to any value, in insertion order. Scripts hold it by reference.
 ---@class Hashtable : Host.Object
 ---@overload fun(): Hashtable

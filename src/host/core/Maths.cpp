@@ -27,6 +27,8 @@ int TruncateToInt(double value) {
 
 int RoundToInt(double value) { return TruncateToInt(std::nearbyint(value)); }
 
+int FloorToInt(double value) { return TruncateToInt(std::floor(value)); }
+
 Quaternion Quaternion::Euler(Vector3 degrees) {
   return AngleAxis(degrees.y, {0, 1, 0}) * AngleAxis(degrees.x, {1, 0, 0}) * AngleAxis(degrees.z, {0, 0, 1});
 }

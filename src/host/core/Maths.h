@@ -14,6 +14,8 @@ constexpr float Clamp01(float value) { return std::clamp(value, 0.0F, 1.0F); }
 int RoundToInt(double value);
 /// Rounds toward zero, with the limits of `RoundToInt`.
 int TruncateToInt(double value);
+/// Rounds toward minus infinity, with the same limits.
+int FloorToInt(double value);
 
 struct Vector2 {
   float x = 0, y = 0;
