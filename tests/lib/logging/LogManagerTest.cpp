@@ -103,7 +103,6 @@ TEST_F(LogManagerTest, TheRingKeepsTheLastTwentyPeriodsEvenOfOneSecond) {
 }
 
 TEST_F(LogManagerTest, ARestartContinuesARecentPeriod) {
-  GameVersion::instance().SetCurVersionTime("");
   Write(manager, "a,\nb：c");
   Clock::Step(7200);
   LogManager soon;
