@@ -1831,7 +1831,8 @@ function GameFrameWork.LuaManager.SetParticeSystemSpeed(system, speed) end
 ---@param path string
 function GameFrameWork.LuaManager.CreateDirectory(path) end
 
----The names of the base-data tables, in a package that carries their sources.
+---The names of the base-data tables, in a package that carries their sources: each file of the folder whose name
+---holds a dot, cut before that dot. Sub-folders are not listed.
 ---@return string[]
 function GameFrameWork.LuaManager.GetFileData() end
 
@@ -2514,7 +2515,8 @@ function ResVO:ClearRealPathCache() end
 function ResVO:GetBundleName() end
 
 ---Shows a marked-up text within a fixed width. It is made of pooled child labels and sprites that hang from its top
----left. A change to its fields shows with the next text. What is not well formed is plain text.
+---left; a stretch that fills whole lines, one below the other, is one label. A change to its fields shows with the
+---next text. What is not well formed is plain text.
 ---
 ---    [#C7] ... [#CEND]                               the "color" of the row of "ChatColor" whose "colorType" is "#C7"
 ---    [#LINK({"key":"k","params":"p"})] ... [#LEND]   a link to the handler that `RichLabelManager` has for "k"
@@ -2664,7 +2666,8 @@ function GameFrameWork.RichLabelManager:ClearAllCache() end
 ---Also forgets the link handlers.
 function GameFrameWork.RichLabelManager:ClearAll() end
 
----Labels and the cache share it, so it does not change once it is made.
+---Labels and the cache share it, so it does not change once it is made. The pieces of all lines lie in one list, so a
+---line costs a pair of indices and no allocation of its own.
 ---@class GameFrameWork.RichLineMap : Host.Object
 ---@field Count integer # (read-only)
 

@@ -35,16 +35,18 @@ void CheckContent(std::string_view markup, std::string_view content) {
 /// The lines spell the content, in whole characters. Only a lone character or a closing space sticks out.
 void CheckLines(const RichLineMap& lines, std::string_view content, int width) {
   std::string spelled;
-  for (const auto& [row, line] : lines.rows) {
-    for (const auto& piece : line.list) {
+  for (const RichLineVO& line : lines.lines) {
+    const std::span<const RichPiece> pieces = lines.PiecesOf(line);
+    for (const RichPiece& piece : pieces) {
       const auto* text = std::get_if<RichStringVO>(&piece);
-      spelled += text ? text->str : std::get<RichEDataVO>(piece).name;
+      spelled += text ? text->str() : std::get<Ref<RichEDataVO>>(piece)->name;
       if (!text) continue;
-      Require(Text::FromBytes(text->str) == text->str);
+      const std::string_view str = text->str();
+      Require(Text::FromBytes(str) == str);
       size_t firstEnd = 0;
-      Text::NextCodePoint(text->str, firstEnd);
-      const bool isLone = line.list.size() == 1 && firstEnd == text->str.size();
-      Require(text->startX + text->width <= width || isLone || text->str.ends_with(' '));
+      Text::NextCodePoint(str, firstEnd);
+      const bool isLone = pieces.size() == 1 && firstEnd == str.size();
+      Require(text->startX + text->width <= width || isLone || str.ends_with(' '));
     }
   }
   Require(spelled == content);
@@ -61,8 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const RichLineBreaker::Options options{
       .width = data[0],
       .measure = [](std::string_view text) { return static_cast<int>(text.size()); },
-      .findEmoji =
-          [](std::string_view marker) { return marker.size() % 2 ? std::nullopt : std::optional(RichEDataVO()); }};
+      .findEmoji = [](std::string_view marker) { return marker.size() % 2 ? nullptr : New<RichEDataVO>(); }};
 
   std::string content;
   for (const Ref<RichColorTextVO>& piece : RichMarkup::Split(markup)) content += piece->content;

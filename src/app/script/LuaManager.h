@@ -105,7 +105,8 @@ class LuaManager : public Object {
   static Rect GetWidgetFun(Handle<SceneObject> object);
   static void SetParticeSystemSpeed(ParticleSystem& system, float speed);
   static void CreateDirectory(const std::string& path);
-  /// The names of the base-data tables, in a package that carries their sources.
+  /// The names of the base-data tables, in a package that carries their sources: each file of the folder whose name
+  /// holds a dot, cut before that dot. Sub-folders are not listed.
   static std::vector<std::string> GetFileData();
   static void Test1(Handle<SceneObject> /*object*/) {}
 };

@@ -60,9 +60,12 @@ std::vector<std::string> LuaManager::GetFileData() {
   const std::string folder = Roots::package + "/ResourcesData/GameData/basedb_F/basedata";
   if (!Files::IsFolder(folder)) throw Error("There is no folder " + folder);
 
-  std::vector<std::string> names = Files::ListFiles(folder);
-  for (std::string& name : Files::ListFolders(folder)) names.push_back(std::move(name));
-  for (std::string& name : names) name = name.substr(0, name.find('.'));
+  // The files that match "*.*": a name with a dot in it.
+  std::vector<std::string> names;
+  for (const std::string& name : Files::ListFiles(folder)) {
+    const size_t dot = name.find('.');
+    if (dot != std::string::npos) names.push_back(name.substr(0, dot));
+  }
   return names;
 }
 

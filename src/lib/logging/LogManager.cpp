@@ -6,6 +6,7 @@
 #include "host/core/Hashtable.h"
 #include "host/core/List.h"
 #include "host/core/Log.h"
+#include "host/core/Pattern.h"
 #include "host/core/Text.h"
 #include "host/scene/Clock.h"
 #include "host/script/LuaTable.h"
@@ -28,35 +29,22 @@ Log::Level EngineLevelOf(std::string_view logType) {
   return logType == LogManager::WARNING ? Log::Level::Warning : Log::Level::Info;
 }
 
-/// Takes the text before the first `end` off `rest`, and `end` too. Empty when there is no `end`.
-std::string_view TakeField(std::string_view& rest, std::string_view end) {
-  const size_t length = rest.find(end);
-  if (length == std::string_view::npos) return {};
-  const std::string_view field = rest.substr(0, length);
-  rest.remove_prefix(length + end.size());
-  return field;
+/// A record in `LogVO::toLocalString`'s form: the version is digits, any character, digits, any character and one
+/// digit; the message runs to the end of the piece.
+const Pattern& LocalRecordPattern() {
+  static const Pattern pattern(R"((?s)version:([0-9]+.[0-9]+.[0-9])\s+time:([^,]+),([^：]+)：(.+))");
+  return pattern;
 }
 
-/// The first record in `LogVO::toLocalString`'s form that the text holds; it runs to the end. None when there is none.
+/// The first record in `LogVO::toLocalString`'s form that the text holds. None when there is none.
 Ref<LogVO> ParseRecord(std::string_view text) {
-  constexpr std::string_view kVersion = "version:", kTime = "time:", kBlanks = " \t\r\n\f\v";
-  for (size_t start = text.find(kVersion); start != std::string_view::npos; start = text.find(kVersion, start + 1)) {
-    std::string_view rest = text.substr(start + kVersion.size());
-    const std::string_view version = rest.substr(0, rest.find_first_of(kBlanks));
-    rest.remove_prefix(std::min(rest.find_first_not_of(kBlanks, version.size()), rest.size()));
-    if (!rest.starts_with(kTime)) continue;
-
-    rest.remove_prefix(kTime.size());
-    const std::string_view time = TakeField(rest, ",");
-    const std::string_view logType = TakeField(rest, "：");
-    if (time.empty() || logType.empty() || rest.empty()) continue;
-
-    auto record = New<LogVO>();
-    record->Init(std::string(version), std::string(time), std::string(logType), std::string(rest));
-    record->oriMessage = text.substr(start);
-    return record;
-  }
-  return nullptr;
+  const std::optional<Pattern::Match> match = LocalRecordPattern().Find(text);
+  if (!match) return nullptr;
+  const std::vector<std::string_view>& fields = match->groups;
+  auto record = New<LogVO>();
+  record->Init(std::string(fields[1]), std::string(fields[2]), std::string(fields[3]), std::string(fields[4]));
+  record->oriMessage = fields[0];
+  return record;
 }
 
 }  // namespace

@@ -59,7 +59,9 @@ void LocalFile::RemoveKey(std::string_view key) const {
   Guarded(key, [&] { Files::Remove(FileOf(key)); });
 }
 
-void LocalFile::ClearAll() const { Files::RemoveFolder(localBasePath); }
+void LocalFile::ClearAll() const {
+  Guarded("", [&] { Files::RemoveFolder(localBasePath); });
+}
 
 void LocalFile::SetData(std::string_view key, const Value& value) const {
   Guarded(key, [&] {

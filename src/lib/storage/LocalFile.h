@@ -15,7 +15,7 @@ class LocalFile {
   std::string getPath(std::string_view path) const;
   bool ContainsKey(std::string_view key) const;
   void RemoveKey(std::string_view key) const;
-  /// Throws `Error` when the folder cannot be removed.
+  /// Removes the folder with every key's file. A failure is logged, under the empty key, and what is left stays.
   void ClearAll() const;
 
   /// Stores a bool, a number, a text, or a `Hashtable` or `ArrayList` of such values. With none, with the empty key

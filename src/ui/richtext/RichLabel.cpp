@@ -14,7 +14,9 @@
 #include "ui/richtext/RichLinkTextVO.h"
 #include "ui/toolkit/events/UICamera.h"
 #include "ui/toolkit/events/UIEventListener.h"
+#include "ui/toolkit/text/TextLayout.h"
 #include "ui/toolkit/text/UILabel.h"
+#include "ui/toolkit/text/UIText.h"
 #include "ui/toolkit/widgets/UISprite.h"
 
 namespace motte {
@@ -28,6 +30,13 @@ int Saturated(int64_t length) { return static_cast<int>(std::clamp<int64_t>(leng
 
 void Move(const RichPieceObject& piece, int x, int64_t down) {
   piece.object->transform().SetLocalPosition({static_cast<float>(x), static_cast<float>(-down), 0});
+}
+
+bool EndsInSpace(std::string_view text) {
+  if (text.empty()) return false;
+  size_t last = text.size() - 1;
+  while (last > 0 && (static_cast<unsigned char>(text[last]) & 0xC0) == 0x80) --last;
+  return TextLayout::IsSpace(Text::NextCodePoint(text, last));
 }
 
 }  // namespace
@@ -48,7 +57,7 @@ void RichLabel::SetWidth(int value) {
   curWidth = value > 0 ? value : kFallbackWidth;
 }
 
-int RichLabel::GetLineNum() const { return lineMap ? static_cast<int>(lineMap->rows.size()) : 0; }
+int RichLabel::GetLineNum() const { return lineMap ? static_cast<int>(lineMap->lines.size()) : 0; }
 
 void RichLabel::SetText(const std::optional<std::string>& value, Value addInfo) {
   if (!value) Log::Warning("RichLabel.SetText(string value) value 不能为null 引发异常");
@@ -82,58 +91,126 @@ Ref<RichLineMap> RichLabel::LayOut(const std::string& value) const {
 
 void RichLabel::PlaceLines() {
   _curWidth = _curHeight = _lastLineWidth = 0;
-  int shown = 0;
+  const size_t count = lineMap->lines.size();
+  const size_t shown = maxLine == -1 ? count : std::min<size_t>(std::max(maxLine, 0), count);
   int64_t top = 0;
-  for (const auto& [row, line] : lineMap->rows) {
-    if (maxLine != -1 && shown >= maxLine) return;
-    const int64_t bottom = top + HeightOf(line);
-    int right = 0;
-    for (const auto& piece : line.list) {
-      right = Saturated(std::visit([&](const auto& each) { return Place(each, top, bottom); }, piece));
-      _curWidth = std::max(_curWidth, right);
+  for (size_t line = 0; line < shown;) {
+    const size_t end = StackEnd(line, shown);
+    const bool isStacked = end - line > 1 && PlaceStack(line, end, top);
+    for (; line < end; ++line) {
+      const std::span<const RichPiece> pieces = lineMap->PiecesOf(lineMap->lines[line]);
+      const int64_t bottom = top + HeightOf(pieces);
+      int right = 0;
+      for (const RichPiece& piece : pieces) {
+        if (!isStacked) std::visit([&](const auto& each) { Place(each, top, bottom); }, piece);
+        right = Saturated(RightOf(piece));
+        _curWidth = std::max(_curWidth, right);
+      }
+      _curHeight = Saturated(bottom);
+      if (line + 1 == count) _lastLineWidth = right;
+      top = bottom + gap;
     }
-    _curHeight = Saturated(bottom);
-    if (++shown == GetLineNum()) _lastLineWidth = right;
-    top = bottom + gap;
   }
 }
 
-int64_t RichLabel::HeightOf(const RichLineVO& line) const {
+size_t RichLabel::StackEnd(size_t first, size_t shown) const {
+  // The text of a line alone on it, from the left edge, in a label's own lines.
+  const auto loneText = [&](size_t line) -> const RichStringVO* {
+    const std::span<const RichPiece> pieces = lineMap->PiecesOf(lineMap->lines[line]);
+    const auto* text = pieces.size() == 1 ? std::get_if<RichStringVO>(&pieces[0]) : nullptr;
+    return text && text->startX == 0 && !Text::Contains(text->str(), "\n") ? text : nullptr;
+  };
+  const RichStringVO* head = loneText(first);
+  // A label's lines are a font size and a spacing apart, and it keeps its size within its limits.
+  if (!head || fontSize < 1 || fontSize > UILabel::kMaxFontSize || gap < 0) return first + 1;
+
+  // Beyond this a label's lines, which it places in floating point, would stray from whole units.
+  constexpr int64_t kMostHeight = int64_t{1} << 24;
+  const int64_t pitch = int64_t{fontSize} + gap;
+  const bool isUnderlined = IsClickable(*head->otherInfo);
+  size_t end = first + 1;
+  for (const RichStringVO* last = head; end < shown; ++end) {
+    const RichStringVO* next = loneText(end);
+    if (!next || next->otherInfo != head->otherInfo || static_cast<int64_t>(end - first + 1) * pitch > kMostHeight) {
+      break;
+    }
+    // A label's line that ends in a space is measured without it when another follows, so its underline would end
+    // sooner.
+    if (isUnderlined && EndsInSpace(last->str())) break;
+    last = next;
+  }
+  return end;
+}
+
+bool RichLabel::PlaceStack(size_t first, size_t end, int64_t top) {
+  std::string joined;
+  int width = 0;
+  for (size_t line = first; line < end; ++line) {
+    const auto& text = std::get<RichStringVO>(lineMap->PiecesOf(lineMap->lines[line])[0]);
+    if (line > first) joined += '\n';
+    joined += text.str();
+    width = std::max(width, text.width);
+  }
+  // Codes in separate labels would end with their line.
+  if (UIText::HasCodes(joined)) return false;
+
+  const auto count = static_cast<int64_t>(end - first);
+  const RichColorTextVO& stretch = *std::get<RichStringVO>(lineMap->PiecesOf(lineMap->lines[first])[0]).otherInfo;
+  const LabelObject label = ShowText(stretch, joined, 0, top, width, Saturated(count * fontSize + (count - 1) * gap));
+  label.uiLabel->SetSpacingY(static_cast<float>(gap));
+  return true;
+}
+
+int64_t RichLabel::HeightOf(std::span<const RichPiece> pieces) const {
   int height = fontSize;
-  for (const auto& piece : line.list) {
-    if (const auto* emoji = std::get_if<RichEDataVO>(&piece)) height = std::max({height, emoji->height, iconHeight});
+  for (const RichPiece& piece : pieces) {
+    if (const auto* emoji = std::get_if<Ref<RichEDataVO>>(&piece)) {
+      height = std::max({height, (*emoji)->height, iconHeight});
+    }
   }
   return height;
 }
 
-int64_t RichLabel::Place(const RichStringVO& piece, int64_t top, int64_t bottom) {
-  std::string shown = DisplayText(piece);
-  const LabelObject label = _labelList.Take([this] { return MakeLabel(); });
-  label.uiLabel->SetFont(uiFont);
-  label.uiLabel->SetFontSize(fontSize);
-  label.uiLabel->SetDimensions(piece.width, piece.height);
-  label.uiLabel->SetDepth(labelWidget);
-  label.uiLabel->SetText(std::move(shown));
-  Move(label, piece.startX, iconHeight > 0 ? top : bottom - fontSize);
-  if (piece.otherInfo.As<RichLinkTextVO>() && !_addInfo.isNone()) {
-    label.SetClickBox(piece.width, piece.height);
-    UIEventListener::Get(*label.object).onClick = {this, &RichLabel::LabelClickHandler};
-  }
-  return int64_t{piece.startX} + piece.width;
+void RichLabel::Place(const RichStringVO& piece, int64_t top, int64_t bottom) {
+  ShowText(*piece.otherInfo, piece.str(), piece.startX, iconHeight > 0 ? top : bottom - fontSize, piece.width,
+           piece.height);
 }
 
-int64_t RichLabel::Place(const RichEDataVO& emoji, int64_t /*top*/, int64_t bottom) {
-  const SpriteObject icon = _iconList.Take([this] {
+void RichLabel::Place(const Ref<RichEDataVO>& icon, int64_t /*top*/, int64_t bottom) {
+  const RichEDataVO& emoji = *icon;
+  const SpriteObject sprite = _iconList.Take([this] {
     SpriteObject made(transform());
     made.uiSprite->SetDepth(iconWidget);
     return made;
   });
-  icon.uiSprite->SetAtlas(uiAtlas);
-  icon.uiSprite->SetSpriteName(emoji.spriteName);
-  icon.uiSprite->SetDimensions(iconHeight > 0 ? iconHeight : emoji.width, iconHeight > 0 ? iconHeight : emoji.height);
-  Move(icon, emoji.startX, bottom - std::max(emoji.height, iconHeight));
-  // Its right edge is where the pen went on: the emoji's own width, or the width of every emoji.
+  sprite.uiSprite->SetAtlas(uiAtlas);
+  sprite.uiSprite->SetSpriteName(emoji.spriteName);
+  sprite.uiSprite->SetDimensions(iconHeight > 0 ? iconHeight : emoji.width, iconHeight > 0 ? iconHeight : emoji.height);
+  Move(sprite, emoji.startX, bottom - std::max(emoji.height, iconHeight));
+}
+
+int64_t RichLabel::RightOf(const RichPiece& piece) const {
+  if (const auto* text = std::get_if<RichStringVO>(&piece)) return int64_t{text->startX} + text->width;
+  // The emoji's right edge is where the pen went on: its own width, or the width of every emoji.
+  const RichEDataVO& emoji = *std::get<Ref<RichEDataVO>>(piece);
   return int64_t{emoji.startX} + (iconHeight > 0 ? iconHeight : emoji.width);
+}
+
+LabelObject RichLabel::ShowText(const RichColorTextVO& stretch, std::string_view text, int x, int64_t down, int width,
+                                int height) {
+  const LabelObject label = _labelList.Take([this] { return MakeLabel(); });
+  label.uiLabel->SetFont(uiFont);
+  label.uiLabel->SetFontSize(fontSize);
+  label.uiLabel->SetSpacingY(label.spacingY);
+  label.uiLabel->SetDimensions(width, height);
+  label.uiLabel->SetDepth(labelWidget);
+  label.uiLabel->SetText(DisplayText(stretch, text));
+  Move(label, x, down);
+  if (IsClickable(stretch)) {
+    label.SetClickBox(width, height);
+    UIEventListener::Get(*label.object).onClick = {this, &RichLabel::LabelClickHandler};
+  }
+  return label;
 }
 
 LabelObject RichLabel::MakeLabel() const {
@@ -142,21 +219,25 @@ LabelObject RichLabel::MakeLabel() const {
     made.uiLabel->SetEffectStyle(mEffectStyle == kOutline ? UILabel::Effect::Outline8 : UILabel::Effect::Shadow);
     made.uiLabel->SetEffectColor(mEffectColor);
     made.uiLabel->SetSpacingX(mFloatSpacingX);
-    made.uiLabel->SetSpacingY(mFloatSpacingY);
+    made.uiLabel->SetSpacingY(made.spacingY = mFloatSpacingY);
   }
   return made;
 }
 
-std::string RichLabel::DisplayText(const RichStringVO& piece) const {
+std::string RichLabel::DisplayText(const RichColorTextVO& stretch, std::string_view text) const {
   const RichLabelManager& manager = RichLabelManager::intance();
-  const std::string& tag = piece.otherInfo->color;
+  const std::string& tag = stretch.color;
   const std::string color = tag.empty() ? manager.ColorToColorString(textColor) : manager.GetColorById(tag);
-  const Ref<RichLinkTextVO> link = piece.otherInfo.As<RichLinkTextVO>();
-  if (!link) return fmt::format("[{}]{}[-]", color, piece.str);
+  const auto* link = dynamic_cast<const RichLinkTextVO*>(&stretch);
+  if (!link) return fmt::format("[{}]{}[-]", color, text);
 
   const std::string shown =
-      fmt::format("[{}][url={}]{}[/url][-]", color, Text::Replace(link->linkId, "]", kBracketStandIn), piece.str);
+      fmt::format("[{}][url={}]{}[/url][-]", color, Text::Replace(link->linkId, "]", kBracketStandIn), text);
   return _addInfo.isNone() ? shown : fmt::format("[u]{}[/u]", shown);
+}
+
+bool RichLabel::IsClickable(const RichColorTextVO& stretch) const {
+  return dynamic_cast<const RichLinkTextVO*>(&stretch) && !_addInfo.isNone();
 }
 
 void RichLabel::LabelClickHandler(Handle<SceneObject> clicked) {

@@ -1,17 +1,17 @@
 #pragma once
 
 #include "ui/richtext/RichLabelManager.h"
+#include "ui/richtext/RichLineMap.h"
 #include "ui/richtext/RichPieces.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 
 namespace motte {
 
 class UIAtlas;
-struct RichLineVO;
-struct RichStringVO;
 
 /// Shows a marked-up text within a fixed width. It is made of pooled child labels and sprites that hang from its top
-/// left. A change to its fields shows with the next text. What is not well formed is plain text.
+/// left; a stretch that fills whole lines, one below the other, is one label. A change to its fields shows with the
+/// next text. What is not well formed is plain text.
 ///
 ///     [#C7] ... [#CEND]                               the "color" of the row of "ChatColor" whose "colorType" is "#C7"
 ///     [#LINK({"key":"k","params":"p"})] ... [#LEND]   a link to the handler that `RichLabelManager` has for "k"
@@ -69,12 +69,24 @@ class RichLabel : public UIWidget {
 
   Ref<RichLineMap> LayOut(const std::string& value) const;
   void PlaceLines();
-  int64_t HeightOf(const RichLineVO& line) const;
-  // `top` and `bottom` are those of the line, downwards from the label's top. Both give the piece's right edge.
-  int64_t Place(const RichStringVO& piece, int64_t top, int64_t bottom);
-  int64_t Place(const RichEDataVO& emoji, int64_t top, int64_t bottom);
+  /// The end of the run of lines from `first` on, before `shown`, that one label draws: each holds nothing but a part
+  /// of the same stretch from the left edge. `first + 1` when there is none.
+  size_t StackEnd(size_t first, size_t shown) const;
+  /// Draws the lines from `first` to `end` with one label; false when its codes would read them otherwise.
+  bool PlaceStack(size_t first, size_t end, int64_t top);
+  int64_t HeightOf(std::span<const RichPiece> pieces) const;
+  // `top` and `bottom` are those of the line, downwards from the label's top.
+  void Place(const RichStringVO& piece, int64_t top, int64_t bottom);
+  void Place(const Ref<RichEDataVO>& emoji, int64_t top, int64_t bottom);
+  /// The right edge of a placed piece.
+  int64_t RightOf(const RichPiece& piece) const;
+  /// Shows a text of the stretch with its top left there; the size is also that of its click box.
+  LabelObject ShowText(const RichColorTextVO& stretch, std::string_view text, int x, int64_t down, int width,
+                       int height);
   LabelObject MakeLabel() const;
-  std::string DisplayText(const RichStringVO& piece) const;
+  /// The text with the stretch's colour and link codes.
+  std::string DisplayText(const RichColorTextVO& stretch, std::string_view text) const;
+  bool IsClickable(const RichColorTextVO& stretch) const;
   void LabelClickHandler(Handle<SceneObject> clicked);
 
   std::string _text;

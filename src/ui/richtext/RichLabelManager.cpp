@@ -98,9 +98,9 @@ std::string RichLabelManager::GetColorById(std::string_view id) const {
 
 std::string RichLabelManager::ColorToColorString(Color defaultColor) const { return UIText::EncodeColor(defaultColor); }
 
-std::optional<RichEDataVO> RichLabelManager::FindEmoji(std::string_view marker) const {
+Ref<RichEDataVO> RichLabelManager::FindEmoji(std::string_view marker) const {
   const Value row = FindRow("ChatEmojiSetting", "changeUnicodeDec", Without(marker, " "));
-  if (row.isNone()) return std::nullopt;
+  if (row.isNone()) return nullptr;
 
   const std::string size = TextOfField(row, "emojiSize");
   const std::vector<std::string> sides = Text::Split(Without(size, "[]"), ",");
@@ -108,11 +108,11 @@ std::optional<RichEDataVO> RichLabelManager::FindEmoji(std::string_view marker) 
   const auto height = sides.size() > 1 ? NumberText::ParseInt32(sides[1]) : std::nullopt;
   if (!width || !height) throw Error(fmt::format("The emojiSize '{}' of {} is not [width,height]", size, marker));
 
-  RichEDataVO emoji;
-  emoji.width = *width;
-  emoji.height = *height;
-  emoji.baseKey = TextOfField(row, "baseKey");
-  emoji.spriteName = TextOfField(row, "spriteName");
+  auto emoji = New<RichEDataVO>();
+  emoji->width = *width;
+  emoji->height = *height;
+  emoji->baseKey = TextOfField(row, "baseKey");
+  emoji->spriteName = TextOfField(row, "spriteName");
   return emoji;
 }
 

@@ -12,7 +12,7 @@ class SceneObject;
 
 class RichLineMap;
 class UIFont;
-struct RichEDataVO;
+class RichEDataVO;
 
 /// What all rich labels share: the markup's patterns, the scripts' replacements and link handlers, the base data's
 /// colours and emoji, measuring, and the caches. Main thread only.
@@ -56,8 +56,9 @@ class RichLabelManager : public Object {
   /// The id may be a whole tag. White when the base data lacks it.
   std::string GetColorById(std::string_view id) const;
   std::string ColorToColorString(Color defaultColor) const;
-  /// The marker's size and names; nothing when the base data lacks it. Throws `Error` for a malformed size.
-  std::optional<RichEDataVO> FindEmoji(std::string_view marker) const;
+  /// The marker's size and names, in a new record; empty when the base data lacks it. Throws `Error` for a malformed
+  /// size.
+  Ref<RichEDataVO> FindEmoji(std::string_view marker) const;
 
   /// Turns the colour and line-break markup of a plain label into its own codes. The object needs an `ExtendLabel`.
   void ForMatColor(SceneObject& labelObject) const;

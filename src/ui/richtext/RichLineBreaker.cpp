@@ -21,31 +21,34 @@ bool WrapsAtSpaces(std::string_view text) {
 Ref<RichLineMap> RichLineBreaker::Break(std::string_view markup, const Options& options) {
   RichLineBreaker breaker(options);
   for (const Ref<RichColorTextVO>& piece : RichMarkup::Split(markup)) breaker.AddPiece(piece);
+  // The map is kept, and a cache may hold it for long.
+  breaker.lineMap->lines.shrink_to_fit();
+  breaker.lineMap->pieces.shrink_to_fit();
   return breaker.lineMap;
 }
 
 void RichLineBreaker::AddPiece(const Ref<RichColorTextVO>& piece) {
   if (piece->isNewLine) StartRow();
-  lineMap->rows.try_emplace(row);
+  OpenRow();
 
   size_t done = 0;
   for (const Pattern::Match& marker : RichLabelManager::emojReg.FindAll(piece->content, kMostEmoji)) {
-    std::optional<RichEDataVO> emoji = _options.findEmoji(marker.groups[0]);
+    Ref<RichEDataVO> emoji = _options.findEmoji(marker.groups[0]);
     if (!emoji) continue;
     emoji->index = marker.start;
     emoji->name = marker.groups[0];
     AddText(piece, done, marker.start);
-    AddEmoji(std::move(*emoji));
+    AddEmoji(std::move(emoji));
     done = marker.end;
   }
   AddText(piece, done, piece->content.size());
 }
 
-void RichLineBreaker::AddEmoji(RichEDataVO emoji) {
-  const int advance = _options.iconHeight > 0 ? _options.iconHeight : emoji.height;
+void RichLineBreaker::AddEmoji(Ref<RichEDataVO> emoji) {
+  const int advance = _options.iconHeight > 0 ? _options.iconHeight : emoji->height;
   if (!HasRoomFor(advance) && !isLineEmpty()) StartRow();
-  emoji.startX = tempLen;
-  lineMap->rows[row].list.emplace_back(std::move(emoji));
+  emoji->startX = tempLen;
+  Append(std::move(emoji));
   Advance(advance);
 }
 
@@ -70,27 +73,24 @@ void RichLineBreaker::AddText(const Ref<RichColorTextVO>& piece, size_t from, si
 }
 
 void RichLineBreaker::Place(const Ref<RichColorTextVO>& piece, size_t from, size_t to) {
-  std::string text = piece->content.substr(from, to - from);
-  const int width = _options.measure(text);
-  lineMap->rows[row].list.emplace_back(RichStringVO{.str = std::move(text),
-                                                    .startIndex = from,
-                                                    .endIndex = to,
-                                                    .otherInfo = piece,
-                                                    .startX = tempLen,
-                                                    .width = width,
-                                                    .height = _options.fontSize});
+  const int width = Measure(std::string_view(piece->content).substr(from, to - from));
+  Append(RichStringVO{.startIndex = from,
+                      .endIndex = to,
+                      .otherInfo = piece,
+                      .startX = tempLen,
+                      .width = width,
+                      .height = _options.fontSize});
   Advance(width);
 }
 
-size_t RichLineBreaker::FittingLength(std::string_view text) const {
-  constexpr size_t kFirstGuess = 16;
-
-  // The count of characters is doubled until they overflow, and then bisected: the work depends on the length of the
-  // line, not on that of the text.
-  std::vector<size_t> ends{0};
-  const auto fits = [&](size_t count) { return HasRoomFor(_options.measure(text.substr(0, ends[count]))); };
+size_t RichLineBreaker::FittingLength(std::string_view text) {
+  // The count of characters is doubled from that of the last line until they overflow, and then bisected: the work
+  // depends on the length of the line, not on that of the text, and a narrow label measures once a line.
+  std::vector<size_t>& ends = _ends;
+  ends.assign(1, 0);
+  const auto fits = [&](size_t count) { return HasRoomFor(Measure(text.substr(0, ends[count]))); };
   size_t fitting = 0;
-  for (size_t guess = kFirstGuess;; guess *= 2) {
+  for (size_t guess = _lineLength;; guess *= 2) {
     for (size_t end = ends.back(); ends.size() <= guess && end < text.size(); ends.push_back(end)) {
       Text::NextCodePoint(text, end);
     }
@@ -102,20 +102,40 @@ size_t RichLineBreaker::FittingLength(std::string_view text) const {
     const size_t middle = (fitting + tooMany) / 2;
     (fits(middle) ? fitting : tooMany) = middle;
   }
+  _lineLength = std::max<size_t>(fitting, 1);
   return ends[fitting];
+}
+
+int RichLineBreaker::Measure(std::string_view text) {
+  if (text.data() != _measured.data() || text.size() != _measured.size()) {
+    _measured = text;
+    _measuredWidth = _options.measure(text);
+  }
+  return _measuredWidth;
 }
 
 void RichLineBreaker::Advance(int width) {
   tempLen = static_cast<int>(std::clamp<int64_t>(int64_t{tempLen} + width, 0, INT_MAX));
 }
 
+void RichLineBreaker::Append(RichPiece piece) {
+  OpenRow();
+  lineMap->pieces.push_back(std::move(piece));
+  lineMap->lines.back().end = lineMap->pieces.size();
+}
+
+void RichLineBreaker::OpenRow() {
+  if (std::exchange(_isRowOpen, true)) return;
+  const size_t end = lineMap->pieces.size();
+  lineMap->lines.push_back({.begin = end, .end = end});
+}
+
 bool RichLineBreaker::isLineEmpty() const {
-  const auto line = lineMap->rows.find(row);
-  return line == lineMap->rows.end() || line->second.list.empty();
+  return !_isRowOpen || lineMap->lines.back().begin == lineMap->lines.back().end;
 }
 
 void RichLineBreaker::StartRow() {
-  ++row;
+  _isRowOpen = false;
   tempLen = 0;
 }
 

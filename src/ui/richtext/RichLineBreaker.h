@@ -21,8 +21,8 @@ class RichLineBreaker {
     int iconHeight = 0;
     /// The width of a text on one line.
     std::function<int(std::string_view text)> measure;
-    /// Nothing for a marker that is no emoji.
-    std::function<std::optional<RichEDataVO>(std::string_view marker)> findEmoji;
+    /// A new one; empty for a marker that is no emoji.
+    std::function<Ref<RichEDataVO>(std::string_view marker)> findEmoji;
   };
 
   static Ref<RichLineMap> Break(std::string_view markup, const Options& options);
@@ -31,14 +31,20 @@ class RichLineBreaker {
   explicit RichLineBreaker(const Options& options) : _options(options) {}
 
   void AddPiece(const Ref<RichColorTextVO>& piece);
-  void AddEmoji(RichEDataVO emoji);
+  void AddEmoji(Ref<RichEDataVO> emoji);
   /// Bytes `from` to `to` of the piece's content, over as many lines as they take.
   void AddText(const Ref<RichColorTextVO>& piece, size_t from, size_t to);
   void Place(const Ref<RichColorTextVO>& piece, size_t from, size_t to);
   /// The length of the longest start of the text that fits on the current line, in bytes.
-  size_t FittingLength(std::string_view text) const;
+  size_t FittingLength(std::string_view text);
+  /// Measures a view into a stretch; the same view again is not measured again.
+  int Measure(std::string_view text);
   bool HasRoomFor(int width) const { return int64_t{tempLen} + width <= _options.width; }
   void Advance(int width);
+  /// Puts the piece on the current row, at its right end.
+  void Append(RichPiece piece);
+  /// Gives the current row its line, once.
+  void OpenRow();
   bool isLineEmpty() const;
   void StartRow();
 
@@ -46,7 +52,14 @@ class RichLineBreaker {
   Ref<RichLineMap> lineMap = New<RichLineMap>();
   /// The pen's place on the current row.
   int tempLen = 0;
-  int row = 0;
+  /// The current row has a line, the last of the map. A row gets one once a stretch or a piece comes to it.
+  bool _isRowOpen = false;
+  /// The characters of the last line that was full, to try first on the next.
+  size_t _lineLength = 16;
+  std::string_view _measured;
+  int _measuredWidth = 0;
+  /// The ends of the characters that `FittingLength` tried, in bytes; kept for the next line.
+  std::vector<size_t> _ends;
 };
 
 }  // namespace motte

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <map>
+#include <span>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -10,7 +11,8 @@
 namespace motte {
 
 /// An emoji on a line.
-struct RichEDataVO {
+class RichEDataVO final : public Object {
+ public:
   static constexpr int kDefaultSize = 25;
 
   size_t index = 0;
@@ -24,24 +26,36 @@ struct RichEDataVO {
 
 /// The part of a stretch that lies on one line.
 struct RichStringVO {
-  std::string str;
+  /// A view into the stretch's content, which the piece keeps.
+  std::string_view str() const {
+    return std::string_view(otherInfo->content).substr(startIndex, endIndex - startIndex);
+  }
+
   size_t startIndex = 0, endIndex = 0;
   Ref<RichColorTextVO> otherInfo;
   int startX = 0, startY = 0;
   int width = 0, height = 0;
 };
 
+/// Emoji are few, and kept apart so that a text piece costs no more than it needs.
+using RichPiece = std::variant<RichStringVO, Ref<RichEDataVO>>;
+
+/// A line is the run of its map's pieces from `begin` to `end`, from left to right.
 struct RichLineVO {
-  int width = 0, height = 0, index = 0;
-  /// From left to right.
-  std::vector<std::variant<RichStringVO, RichEDataVO>> list;
+  size_t begin = 0, end = 0;
 };
 
-/// Labels and the cache share it, so it does not change once it is made.
+/// Labels and the cache share it, so it does not change once it is made. The pieces of all lines lie in one list, so a
+/// line costs a pair of indices and no allocation of its own.
 class RichLineMap : public Object {
  public:
-  /// By row number. The numbers only give the order, and may have gaps.
-  std::map<int, RichLineVO> rows;
+  std::span<const RichPiece> PiecesOf(const RichLineVO& line) const {
+    return std::span(pieces).subspan(line.begin, line.end - line.begin);
+  }
+
+  /// From top to bottom.
+  std::vector<RichLineVO> lines;
+  std::vector<RichPiece> pieces;
 };
 
 }  // namespace motte

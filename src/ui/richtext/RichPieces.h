@@ -34,6 +34,8 @@ class LabelObject : public RichPieceObject {
   explicit LabelObject(Transform& parent);
 
   Handle<UILabel> uiLabel;
+  /// What it was made with, between the lines of a piece that holds a line break.
+  float spacingY = 0;
 };
 
 class SpriteObject : public RichPieceObject {

@@ -18,7 +18,7 @@ void DescribePattern(ClassBuilder<Manager>& manager, std::string_view name) {
 
 void DescribeManager(Types& types) {
   types.Class<RichLineMap>("GameFrameWork.RichLineMap").Unlisted().Property("Count", [](const RichLineMap& lines) {
-    return static_cast<int>(lines.rows.size());
+    return static_cast<int>(lines.lines.size());
   });
 
   auto manager = types.Class<Manager>("GameFrameWork.RichLabelManager");

@@ -177,8 +177,10 @@ TEST_F(LuaManagerTest, ShortcutsReachTheSceneAndTheDisk) {
   EXPECT_EQ(LuaManager::GetWidgetFun({}), (Rect{0, 0, 1, 1}));
 
   Roots::package += "/v1.2";
-  Files::Write(Roots::package + "/ResourcesData/GameData/basedb_F/basedata/Hero.data.lua", "");
-  EXPECT_THAT(LuaManager::GetFileData(), ElementsAre("Hero"));
+  const std::string sources = Roots::package + "/ResourcesData/GameData/basedb_F/basedata";
+  for (const char* name : {"Hero.data.lua", "Item.lua", "README", "Maps.d/City.lua"})
+    Files::Write(sources + "/" + name, "");
+  EXPECT_THAT(LuaManager::GetFileData(), ElementsAre("Hero", "Item"));
 }
 
 }  // namespace

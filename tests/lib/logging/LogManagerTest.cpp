@@ -103,7 +103,6 @@ TEST_F(LogManagerTest, TheRingKeepsTheLastTwentyPeriodsEvenOfOneSecond) {
 }
 
 TEST_F(LogManagerTest, ARestartContinuesARecentPeriod) {
-  GameVersion::instance().SetCurVersionTime("");
   Write(manager, "a,\nb：c");
   Clock::Step(7200);
   LogManager soon;
@@ -117,12 +116,26 @@ TEST_F(LogManagerTest, ARestartContinuesARecentPeriod) {
 
 TEST_F(LogManagerTest, OnlyLocalRecordsAreReadBack) {
   const auto records = manager.CheckString(
-      "version:1.2.3,ERROR:report [END]\n [END]\nnoise version: version:1.2.30 \ttime:noon,INFO：kept [END]\n"
+      "version:1.2.3,ERROR:report [END]\n [END]\nnoise version: version:10.2.3 \ttime:noon,INFO：kept\nstack [END]\n"
       "version:1.2.3 time:noon,INFO：");
   ASSERT_EQ(records->Count(), 1);
   const LogVO& record = *records->items[0];
   EXPECT_THAT(std::tie(record.version, record.time, record.logType, record.message, record.oriMessage),
-              FieldsAre("1.2.30", "noon", "INFO", "kept", "version:1.2.30 \ttime:noon,INFO：kept"));
+              FieldsAre("10.2.3", "noon", "INFO", "kept\nstack", "version:10.2.3 \ttime:noon,INFO：kept\nstack"));
+}
+
+TEST_F(LogManagerTest, ARecordIsReadOnlyWithAVersionOfItsForm) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"version:   time:noon,INFO：m", ""},         {"version:1.2 time:noon,INFO：m", ""},
+      {"version:1.2.30 time:noon,INFO：m", ""},     {"version:1.2.3.4 time:noon,INFO：m", ""},
+      {"version:1.2.3time:noon,INFO：m", ""},       {"version:1.2.3 time:noon,INFO：m", "1.2.3"},
+      {"version:123.4 time:noon,INFO：m", "123.4"}, {"version:1-22_3\t\ntime:noon,INFO：m", "1-22_3"},
+  };
+  for (const auto& [text, version] : cases) {
+    const auto records = manager.CheckString(text);
+    const std::string read = records->Count() == 1 ? records->items[0]->version : "";
+    EXPECT_EQ(read, version) << text;
+  }
 }
 
 TEST_F(LogManagerTest, ACorruptRingIsReplaced) {

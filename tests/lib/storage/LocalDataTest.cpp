@@ -1,3 +1,8 @@
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "host/core/Hashtable.h"
@@ -102,6 +107,34 @@ TEST_F(LocalDataTest, AKeyCannotLeaveTheFolder) {
   store.RemoveKey("../outside");
   EXPECT_EQ(Files::Read(Roots::persistent + "/outside.bin"), "precious");
   EXPECT_EQ(log.Count(kFailure), 4);
+}
+
+TEST_F(LocalDataTest, AFailedClearIsLoggedAndNotRaised) {
+  store.SetData("kept", 1);
+  const std::string file = folder + "/kept.bin";
+  // Root may empty a read-only folder, but not remove an immutable file.
+  struct Pinned {
+    explicit Pinned(const std::string& folder, const std::string& file)
+        : folder(folder), descriptor(::open(file.c_str(), O_RDONLY)) {
+      isImmutable = ::ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0 && SetFlags(flags | FS_IMMUTABLE_FL);
+      std::filesystem::permissions(folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    }
+    ~Pinned() {
+      if (isImmutable) SetFlags(flags & ~FS_IMMUTABLE_FL);
+      ::close(descriptor);
+      std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+    }
+    bool SetFlags(int value) const { return ::ioctl(descriptor, FS_IOC_SETFLAGS, &value) == 0; }
+
+    std::string folder;
+    int descriptor, flags = 0;
+    bool isImmutable = false;
+  } pinned(folder, file);
+
+  EXPECT_NO_THROW(Script().Run("GameFrameWork.LocalData.instance:ClearAll()"));
+  if (!Files::IsFile(file)) GTEST_SKIP() << "This file system lets the folder go";
+  EXPECT_EQ(log.Count("key=" + std::string(kFailure)), 1);
+  EXPECT_EQ(store.GetData("kept"), 1);
 }
 
 TEST_F(LocalDataTest, ScriptsUseTheStore) {

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "host/core/Text.h"
+#include "support/Heap.h"
 #include "support/InteractiveUI.h"
 #include "support/Pixels.h"
 #include "support/ScriptRuntime.h"
@@ -25,21 +26,21 @@ std::string Sketch(std::string_view markup, int width = 100) {
                                              },
                                          .findEmoji =
                                              [](std::string_view marker) {
-                                               RichEDataVO emoji;
-                                               emoji.height = 2;
-                                               return marker == "[#1]" ? std::optional(emoji) : std::nullopt;
+                                               auto emoji = New<RichEDataVO>();
+                                               emoji->height = 2;
+                                               return marker == "[#1]" ? emoji : nullptr;
                                              }};
   const Ref<RichLineMap> lines = RichLineBreaker::Break(markup, options);
   std::vector<std::string> sketch;
-  for (const auto& [row, line] : lines->rows) {
+  for (const RichLineVO& line : lines->lines) {
     std::string& drawn = sketch.emplace_back();
-    for (const auto& piece : line.list) {
+    for (const RichPiece& piece : lines->PiecesOf(line)) {
       if (const auto* text = std::get_if<RichStringVO>(&piece)) {
         const auto link = text->otherInfo.As<RichLinkTextVO>();
         if (!text->otherInfo->color.empty()) drawn += text->otherInfo->color.substr(2, 2) + ":";
-        drawn += link ? fmt::format("<{} {}>", link->linkId, text->str) : text->str;
+        drawn += link ? fmt::format("<{} {}>", link->linkId, text->str()) : std::string(text->str());
       } else {
-        drawn += fmt::format("@{}", std::get<RichEDataVO>(piece).startX);
+        drawn += fmt::format("@{}", std::get<Ref<RichEDataVO>>(piece)->startX);
       }
     }
   }
@@ -297,6 +298,77 @@ TEST_F(RichLabelTest, FormatsPlainTexts) {
     Manager.linkReg = "b"
     label.text = "a<br>b[#BR]c"
     expect(label:GetLineNum(), 3))");
+}
+
+TEST_F(RichLabelTest, AStretchOverWholeLinesIsOneLabelThatDrawsTheSame) {
+  label->SetWidth(1);
+  const auto pictureOf = [&](const std::string& text, const Value& info = {}) {
+    label->SetText(text, info);
+    return DrawFrame();
+  };
+  const auto isSame = [](const Image& one, const Image& other) {
+    return std::equal(one.data(), one.data() + one.width() * one.height(), other.data());
+  };
+
+  // A stretch over whole lines is one label; cut by line breaks, it is a stretch and a label a line.
+  const Image stacked = pictureOf("[#C1]关羽ab[#CEND]c");
+  EXPECT_THAT(Texts(), ElementsAre("[ff0000]关\n羽\na\nb[-]@0", "[FFFFFF]c[-]@-96"));
+  EXPECT_EQ(label->GetHeight(), 116);
+  EXPECT_TRUE(isSame(stacked, pictureOf("[#C1]关[#BR]羽[#BR]a[#BR]b[#CEND]c")));
+  EXPECT_THAT(Texts(), SizeIs(5));
+
+  // An underlined line that ends in a space ends the label, since it would lose the underline below the space.
+  const std::string link = R"([#LINK({"key":"go","params":"p"})])";
+  const Image underlined = pictureOf(link + "a b[#LEND]", 1);
+  EXPECT_THAT(Texts(), SizeIs(2));
+  EXPECT_TRUE(isSame(underlined, pictureOf(link + "a[#BR] [#BR]b[#LEND]", 1)));
+  EXPECT_GT(CountPixels(underlined, kWhite, 40), CountPixels(pictureOf(link + "a b[#LEND]"), kWhite, 40));
+
+  // Each line of a label still takes its own click.
+  label->SetText(link + "ab[#LEND]", "mail");
+  RunSeconds(1);
+  ui.Click({-145, 100 - 24 - 10});
+  EXPECT_EQ(Clicks(), "go p richalbel-label mail;");
+  ui.Click({-145, 100 - 22});
+  EXPECT_EQ(Clicks(), "");
+
+  // A code in the text would run on into the lines below.
+  label->SetWidth(60);
+  label->SetText("[[u]u]abcdefghijkl");
+  EXPECT_THAT(Texts(), SizeIs(label->GetLineNum()));
+}
+
+TEST_F(RichLabelTest, ANarrowLabelMakesNoObjectALine) {
+  // A chat text from another player, drawn in a label of the usual width and in one a pixel wide.
+  std::string text;
+  for (int i = 0; i < 20'000; ++i) text += "进攻a";
+  struct Cost {
+    double bytesAByte;
+    int lines, children;
+  };
+  const auto costOf = [&](int width) {
+    manager.ClearAllCache();
+    DrawFrame();
+    const size_t before = HeapBytesInUse();
+    const Handle<RichLabel> shown = ui.Add<RichLabel>({-150, 100});
+    shown->SetWidth(width);
+    shown->SetText(text, 1);
+    DrawFrame();
+    const double kept = static_cast<double>(HeapBytesInUse()) - static_cast<double>(before);
+    const Cost cost{kept / static_cast<double>(text.size()), shown->GetLineNum(), shown->transform().childCount()};
+    shown->sceneObject().DestroyNow();
+    return cost;
+  };
+
+  // The first label also fills the caches of glyphs.
+  costOf(300);
+  const Cost usual = costOf(300);
+  const Cost narrow = costOf(1);
+  EXPECT_EQ(narrow.lines, 60'000);
+  EXPECT_GT(usual.lines, 1000);
+  EXPECT_THAT((std::array{usual.children, narrow.children}), Each(Le(2)));
+  // Each line keeps a record in the layout and in the label's own lines, but no object.
+  EXPECT_LT(narrow.bytesAByte, 2 * usual.bytesAByte) << "and " << usual.bytesAByte << " at the usual width";
 }
 
 }  // namespace

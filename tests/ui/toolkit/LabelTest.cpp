@@ -40,6 +40,9 @@ TEST(UITextTest, OnlyCodesAreStripped) {
   EXPECT_EQ(UIText::StripCodes("[b][ff0000]a[-][/b][url={\"k\":1}]b[/url][sub]c[-]"), "abc");
   EXPECT_EQ(UIText::StripCodes("[x] [12345] [#C1] [] [[u]a] ["), "[x] [12345] [#C1] [] [a] [");
   EXPECT_EQ(UIText::StripCodes("see you on [20261226]"), "see you on [20261226]");
+  for (const char* plain : {"", "[x] [12345] [#C1] [] [", "[[[a]]", "[u\n]"})
+    EXPECT_FALSE(UIText::HasCodes(plain)) << plain;
+  for (const char* coded : {"[-]", "a [[u]", "[x][url=\n]", "[[ff0000]"}) EXPECT_TRUE(UIText::HasCodes(coded)) << coded;
   EXPECT_EQ(UIText::EncodeColor({1, 0.5F, 0, 1}), "FF8000");
 }
 

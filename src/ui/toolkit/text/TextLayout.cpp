@@ -8,8 +8,6 @@ namespace {
 /// Keeps rounding errors from wrapping a text that has exactly its own width.
 constexpr float kTolerance = 0.01F;
 
-bool IsSpace(char32_t c) { return c == U' ' || c == U'\t' || c == U'\u3000'; }
-
 /// Of the scripts that put no spaces between words.
 bool IsIdeographic(char32_t c) {
   return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF) ||
@@ -19,7 +17,7 @@ bool IsIdeographic(char32_t c) {
 bool CanBreakBetween(char32_t left, char32_t right) {
   constexpr std::u32string_view kNeverFirst = U"，。、；：！？）》」』】”’…,.;:!?)";
   constexpr std::u32string_view kNeverLast = U"（《「『【“‘(";
-  if (IsSpace(left)) return true;
+  if (TextLayout::IsSpace(left)) return true;
   return (IsIdeographic(left) || IsIdeographic(right)) && kNeverFirst.find(right) == std::u32string_view::npos &&
          kNeverLast.find(left) == std::u32string_view::npos;
 }

@@ -36,6 +36,9 @@ class TextLayout {
     float width = 0;
   };
 
+  /// The characters that a line may end in, beyond its width.
+  static bool IsSpace(char32_t c) { return c == U' ' || c == U'\t' || c == U'\u3000'; }
+
   /// The layout at the largest size, up to that of the options, at which the text fits.
   static TextLayout Shrunk(const StyledText& text, const GlyphSource& glyphs, Options options);
 

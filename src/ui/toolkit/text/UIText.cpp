@@ -88,6 +88,14 @@ StyledText UIText::Parse(std::string_view text, bool readCodes) {
   return {std::move(characters), std::move(codes.links)};
 }
 
+bool UIText::HasCodes(std::string_view text) {
+  CodeReader codes(text);
+  for (size_t position = text.find('['); position < text.size(); position = text.find('[', position + 1)) {
+    if (codes.Read(position)) return true;
+  }
+  return false;
+}
+
 std::string UIText::StripCodes(std::string_view text) {
   std::string plain;
   for (const StyledCharacter& character : Parse(text).characters) Text::AppendCodePoint(plain, character.codePoint);

@@ -37,6 +37,8 @@ struct StyledText {
 class UIText {
  public:
   static StyledText Parse(std::string_view text, bool readCodes = true);
+  /// Whether `Parse` would read a code in the text.
+  static bool HasCodes(std::string_view text);
   static std::string StripCodes(std::string_view text);
 
   /// Six upper-case hexadecimal digits.
