@@ -67,7 +67,8 @@ endfunction()
 
 # Writes DescribeAll(), which calls the function of every types.cpp under src/, and then that of every hooks.cpp. Each
 # is named after its folder: lib/events/types.cpp defines DescribeLibEvents(Types&), and app/hooks.cpp, with which a
-# folder fills the hooks of the folders below it, defines ConnectApp().
+# folder fills the hooks of the folders below it, defines ConnectApp(); a ui/windows/hooks.cpp would define
+# ConnectUiWindows().
 function(motte_describe_all output)
   file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE "${PROJECT_SOURCE_DIR}/src" "${PROJECT_SOURCE_DIR}/src/*/types.cpp")
   foreach(file IN LISTS files)
@@ -80,7 +81,7 @@ function(motte_describe_all output)
     endif()
     string(APPEND CALLS "  ${name}(types);\n")
   endforeach()
-  file(GLOB files CONFIGURE_DEPENDS RELATIVE "${PROJECT_SOURCE_DIR}/src" "${PROJECT_SOURCE_DIR}/src/*/hooks.cpp")
+  file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE "${PROJECT_SOURCE_DIR}/src" "${PROJECT_SOURCE_DIR}/src/*/hooks.cpp")
   foreach(file IN LISTS files)
     get_filename_component(folder "${file}" DIRECTORY)
     motte_folder_function(name Connect "${folder}")

@@ -322,6 +322,19 @@ EventDelegate.Parameter = {}
 ---Holds on to assets, so that they are packed and loaded with its template and stay loaded while it exists.
 ---@class ExtendAssetMono : Host.Component
 
+---@class Frame : Host.Object
+---@overload fun(): Frame
+---@field x integer
+---@field y integer
+---@field w integer
+---@field h integer
+---@field source_x integer
+---@field source_y integer
+---@field source_w integer
+---@field source_h integer
+---@field rotated boolean
+---@field trimmed boolean
+
 ---The registry of bundle records, by local path. Frame by frame it opens the bundles on its ready list and answers
 ---the fetches of those on its back-list. Main thread only.
 ---@class GameFrameWork.ABAdapter : Host.Object
@@ -1579,8 +1592,8 @@ function GameFrameWork.LuaItems:WidgetTweenEvent(obj, obj1) end
 ---Another name under which templates can ask for a `LuaItems`.
 ---@class GameFrameWork.LuaItemsParams : GameFrameWork.LuaItems
 
----The facade of the scripts' side: it shows them the state of `LuaRuntime` under its own names, and offers them what
----they cannot do well themselves. C++ calls the classes that it forwards to. Main thread only.
+---The scripts' side of the framework: the Lua runtime and its main table, switches, and what scripts cannot do well
+---themselves. Main thread only.
 ---@class GameFrameWork.LuaManager : Host.Object
 ---@overload fun(): GameFrameWork.LuaManager
 ---@field LUA_CODE integer # (static) The key that unscrambles scripts: the setting "luaCode", until a script assigns another.
@@ -5709,6 +5722,60 @@ PredefineUtil = {}
 ---Has no effect: the flags are fixed at start.
 function PredefineUtil.SetLoadAB() end
 
+---Data for tools: a material, its atlas description and a frame of it. It does nothing at run time.
+---@class QuadImageScript : Host.Component
+
+---A rectangle of the map showing one atlas frame, or animating through several. Its local origin is the pivot, and
+---it faces the camera that looks along +z. Set the template and the frame names, then `ReInit`; `Clear` it before it
+---goes back to a pool.
+---@class QuadSprite : WorldMapBaseQuad
+---@field TexturePackPrefab Host.SceneObject? # Carries a `TexturePackMaterial`.
+---@field PixelsPreUnit integer # Atlas pixels per world unit.
+---@field SourceOrigin Host.Vector2 # In pixels from the untrimmed sprite's top-left corner, y downwards.
+---@field IsCenterSourceOrigin boolean # Puts the pivot at the centre of the untrimmed sprite, in whole pixels.
+---@field SpriteNames string[] # One shows a still frame, more an animation.
+---@field FPS integer
+---@field IsLoop boolean
+---@field IsScale boolean # Mirrors it left to right about the pivot.
+---@field mat Host.Material?
+---@field frameIndex integer
+---@field currFrameName string
+QuadSprite = {}
+
+function QuadSprite:ReInit() end
+
+function QuadSprite:Clear() end
+
+---Takes the atlas material and description of the template, and draws with that material.
+function QuadSprite:InitTexturePackMaterial() end
+
+---Rebuilds the vertices and texture coordinates for `currFrameName`; the triangles too when `isInit`. Nothing for a
+---frame that the atlas lacks.
+---@param isInit? boolean
+function QuadSprite:UpdateMesh(isInit) end
+
+---A terrain tile: a diamond 2 units wide and 1 high, centred on its object, showing one atlas frame. Set the template
+---and `TileResName`, then `ReInit`; `Clear` it before it goes back to a pool.
+---@class QuadTile : WorldMapBaseQuad
+---@field TexturePackPrefab Host.SceneObject? # Carries a `TexturePackMaterial`.
+---@field PixelsPreUnit integer
+---@field SourceOrigin Host.Vector2
+---@field TileResName string
+---@field ShowMask boolean # Greys the tile.
+---@field TextureConfig TexturePackConfig?
+---@field mat Host.Material?
+QuadTile = {}
+
+function QuadTile:ReInit() end
+
+function QuadTile:Clear() end
+
+---Takes the atlas material and description of the template.
+function QuadTile:InitTexturePackMaterial() end
+
+---Rebuilds the mesh for `TileResName`, and draws it with `mat`. Nothing for a frame that the atlas lacks.
+function QuadTile:UpdateMesh() end
+
 ---@enum ReleaseType
 ReleaseType = {
   WIN = 0,
@@ -5763,6 +5830,26 @@ function SoundBankManager:stopVoice(playingID) end
 ---@param value number
 function SoundBankManager:SetRTPCValue(voiceEvent, value) end
 
+---Gives its object's mesh a unit quad whose texture repeats twice each way, for checking an atlas's wrapping.
+---@class TestScript : Host.Component
+
+---An atlas description, as sprite-sheet packers write it: "meta.size" and the "frames" by name. Only whole numbers
+---are taken.
+---@class TexturePackConfig : Host.Object
+---@overload fun(arg1: string): TexturePackConfig
+---@field TextureWidth integer # (read-only)
+---@field TextureHeight integer # (read-only)
+---@field FramesTable Hashtable? # Frame name to `Frame`.
+local TexturePackConfig = {}
+
+---None when there is no such frame.
+---@param frameName string
+---@return Frame?
+function TexturePackConfig:GetFrameInfoByName(frameName) end
+
+---Sits on an atlas's template: the atlas material, and the description of its frames.
+---@class TexturePackMaterial : Host.Component
+
 ---Base of components that split their frame between the main thread and one shared worker thread. Overrides of the
 ---hooks call the base's.
 ---@class ThreadMonoBehavior : Host.Component
@@ -5781,7 +5868,7 @@ function ThreadMonoBehavior.DestroyThread() end
 ---@class UEventTriggerListener : UIEventTrigger
 
 ---Moves its object to a side or corner of the screen, a widget or a panel. At the screen's top it keeps below the
----notch (`PlatformManager::windowsTopAnchorSize`).
+---notch (`LuaManager.windowsTopAnchorSize`).
 ---@class UIAnchor : Host.Component
 ---@field uiCamera Host.Camera? # Whose screen it anchors to when there is no container. By default, the camera that draws its layer.
 ---@field container Host.SceneObject? # A widget, a panel, or any object with widgets below it.
@@ -6359,6 +6446,20 @@ UIProgressBar.FillDirection = {
   TopToBottom = 3,
 }
 
+---@class UIQuadSprite : QuadSprite
+UIQuadSprite = {}
+
+---@param arg1 Host.Shader?
+---@return Host.Material?
+function UIQuadSprite.GenerateMaterial(arg1) end
+
+---@class UIQuadTile : QuadTile
+UIQuadTile = {}
+
+---@param arg1 Host.Shader?
+---@return Host.Material?
+function UIQuadTile.GenerateMaterial(arg1) end
+
 ---Base of widgets and panels: a rectangle whose sides can be anchored, and whose alpha fades all rects below it.
 ---Rects get no frame hooks; `StaticUpdate` runs them all. A subclass that overrides a hook calls the base version.
 ---@class UIRect : Host.Component
@@ -6887,6 +6988,21 @@ UIWidget.Pivot = {
   Bottom = 7,
   BottomRight = 8,
 }
+
+---Base of the map's quads and sprite animators: what `WorldMapUpdateManager` advances once a frame while they are
+---registered.
+---@class WorldMapBaseQuad : Host.Component
+---@field configTable Hashtable? # (static) `TexturePackConfig`s by the name of their atlas material, shared by every quad. A restart empties it.
+WorldMapBaseQuad = {}
+
+---Does nothing here.
+function WorldMapBaseQuad:UpdateHandler() end
+
+---Reads the atlas description at each path of `urlList` and keeps it under the same place of `nameList`, the name
+---of its atlas material. Throws `Error` for a name that is kept already; those before it stay.
+---@param urlList Host.List
+---@param nameList Host.List
+function WorldMapBaseQuad.LoadPackConfig(urlList, nameList) end
 
 ---A 48-bit linear congruential generator: one seed gives one sequence, on every device. For one thread at a time.
 ---@class XRandom : Host.Object

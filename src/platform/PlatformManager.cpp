@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "host/core/Type.h"
 #include "host/device/Device.h"
 #include "host/device/DeviceInfo.h"
 #include "host/render/Screen.h"
@@ -32,10 +31,7 @@ Ref<Hashtable> VersionTable(int versionCode) {
 }  // namespace
 
 void PlatformManager::InitPlatformInfo() {
-  // The pings belong to the network, above this folder, so their class is found by the name that scripts know.
-  if (const Type* ping = Types::instance().Find("GameFrameWork.PingManager")) {
-    if (const Handle<SceneObject> object = MakeLastingObject("PingManager")) object->AddComponent(*ping);
-  }
+  if (const Handle<SceneObject> object = MakeLastingObject("PingManager")) addPingManager(*object);
   if (const Handle<SceneObject> object = MakeLastingObject(Device::kBridgeObject))
     object->AddComponent<AndroidBright>();
 }

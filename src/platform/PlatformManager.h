@@ -7,8 +7,9 @@
 #include "lib/control/Hook.h"
 
 namespace motte::inline host {
+class SceneObject;
 class Types;
-}
+}  // namespace motte::inline host
 
 namespace motte {
 
@@ -94,6 +95,8 @@ class PlatformManager : public Object {
   /// The height of the screen's notch, in pixels: the UI's top inset.
   static inline int windowsTopAnchorSize = 0;
 
+  /// Gives the object "PingManager" the network's ping probe; the network connects it.
+  static inline Hook<void(SceneObject& object)> addPingManager;
   // The UI connects these at start-up, so that its root turns with the screen.
   /// Remembers the UI root's fitting as the one for portrait.
   static inline Hook<void()> rememberUiFitting;

@@ -1,10 +1,16 @@
+#include "app/boot/GameManager.h"
+#include "app/boot/GameStart.h"
 #include "ui/scripted/LuaBuildItems.h"
 #include "worldmap/city/SceneMove.h"
+#include "worldmap/quads/WorldMapBaseQuad.h"
+#include "worldmap/quads/WorldMapUpdateManager.h"
 
 namespace motte {
 
-/// Tells the framework below what the world map and the city know.
+/// Gives the framework below the world map's frame pass and restart, and what the city knows.
 void ConnectWorldmap() {
+  GameStart::updateWorldMap = [] { WorldMapUpdateManager::Update(); };
+  GameManager::clearWorldMap = [] { WorldMapBaseQuad::configTable->Clear(); };
   LuaBuildItems::isMovingWithFingers = [] { return SceneMove::isTouchTwo; };
 }
 

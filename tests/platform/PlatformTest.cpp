@@ -10,6 +10,7 @@
 #include "host/scene/Scenes.h"
 #include "lib/events/EventManager.h"
 #include "lib/json/JSON.h"
+#include "net/ping/PingManager.h"
 #include "platform/PlatformManager.h"
 #include "platform/bridges/AndroidBright.h"
 #include "platform/bridges/IosBright.h"
@@ -74,6 +75,7 @@ TEST_F(PlatformTest, TheBridgesAreMadeOnceAndOutliveTheScene) {
   for (const char* name : {"PingManager", "AndroidBright", "AndroidFrameWorkManager"}) {
     EXPECT_TRUE(SceneObject::Find(name)) << name;
   }
+  EXPECT_TRUE(SceneObject::Find("PingManager")->GetComponent<PingManager>());
 }
 
 TEST_F(PlatformTest, ScriptsReachTheDesktop) {

@@ -129,6 +129,7 @@ void GameManager::ReadyRestartGame() {
   CommonAssetManager::DestroyAll();
   step("AssetManager", AssetManager::DestroyAll);
   step({}, [] { LevelManager::instance().ResetLoginScene(); });
+  step({}, [] { clearWorldMap(); });
   step({}, [] { SocketConnection::instance().Disconnect(false, true, 0); });
   if (LuaManager::OPEN_DYNAMIC_DOWN) DynamicDownManager::instance().StopThread();
   RichLabelManager::intance().ClearAll();

@@ -4,6 +4,7 @@
 
 #include "host/scene/Routine.h"
 #include "host/scene/SceneObject.h"
+#include "lib/control/Hook.h"
 
 namespace motte {
 
@@ -14,6 +15,8 @@ class GameManager : public Object {
   static GameManager& instance() { return Singleton<GameManager>(); }
   /// The log line that tells which part of the framework is being torn down.
   static void LogCleanUp(std::string_view subject);
+  /// Empties the world map's atlas descriptions, sprites and cells; the world map connects it.
+  static inline Hook<void()> clearWorldMap;
 
   /// Finds the overlay that covers a soft restart, the first time, and keeps it across scene loads.
   void InitRestartObject();

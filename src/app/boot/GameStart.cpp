@@ -54,6 +54,8 @@ void GameStart::OnFrame() {
                                  ServerTimeManager::instance().curTime());
   }
   ThreadMonoBehavior::StaticUpdate();
+  updateSkinningPlayers();
+  updateWorldMap();
   HandOverReplies();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/scene/SceneObject.h"
+#include "lib/control/Hook.h"
 #include "lib/events/EventData.h"
 
 namespace motte::inline host {
@@ -15,6 +16,10 @@ namespace motte {
 class GameStart : public Component {
  public:
   void QuitGame(const Value& param) const;
+
+  // The modes of play connect their frame passes, which run in this order after the worker's main-thread step.
+  static inline Hook<void()> updateSkinningPlayers;
+  static inline Hook<void()> updateWorldMap;
 
   // Switches that are copied to `LuaManager` for the scripts.
   bool isDebugDevelop = true;

@@ -16,8 +16,10 @@ namespace motte {
 
 class UIRect;
 
-/// The facade of the scripts' side: it shows them the state of `LuaRuntime` under its own names, and offers them what
-/// they cannot do well themselves. C++ calls the classes that it forwards to. Main thread only.
+// It forwards to `LuaRuntime`, `JsonText`, `Scrambling` and `PlatformManager`, which C++ calls directly.
+
+/// The scripts' side of the framework: the Lua runtime and its main table, switches, and what scripts cannot do well
+/// themselves. Main thread only.
 class LuaManager : public Object {
  public:
   /// The key that unscrambles scripts: the setting "luaCode", until a script assigns another.

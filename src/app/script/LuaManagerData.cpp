@@ -14,11 +14,6 @@
 namespace motte {
 namespace {
 
-void WarnOf(const std::exception& failure, std::string_view suffix = {}) {
-  LogManager::instance().LogWarning(fmt::format("{}{}", failure.what(), suffix));
-  LogManager::instance().LogWarning(TraceOf(failure));
-}
-
 template <class Byte>
 std::string TextOfBytes(const ListBase& list) {
   Bytes bytes;
@@ -58,7 +53,7 @@ Value LuaManager::GetLuaJsonData(std::string_view srcString) {
   try {
     return srcString.empty() ? Value() : LuaRuntime::GetParseJsonByCJson()->Call(srcString);
   } catch (const std::exception& failure) {
-    WarnOf(failure);
+    LogManager::instance().LogFailure(failure);
     return {};
   }
 }

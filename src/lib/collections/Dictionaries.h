@@ -6,9 +6,6 @@
 // The dictionaries that templates can hold. Keep one in a `Ref`.
 namespace motte {
 
-class UISrcTemplateData;
-class UITemplateItemMeta;
-
 class DictionaryKStringVBool : public SerializableDictionary<std::string, bool> {};
 class DictionaryKStringVFloat : public SerializableDictionary<std::string, float> {};
 class DictionaryKStringVString : public SerializableDictionary<std::string, std::string> {};
@@ -19,9 +16,5 @@ class DictionaryKStringVDictionaryKStringVBool
     : public SerializableDictionary<std::string, Ref<DictionaryKStringVBool>> {};
 class DictionaryKStringVDictionaryKIntVString : public SerializableDictionary<std::string, Ref<DictionaryKIntVString>> {
 };
-
-// These two are described beside their records.
-class DictionaryKStringVUITemplateItemMeta : public SerializableDictionary<std::string, Ref<UITemplateItemMeta>> {};
-class DictionaryKStringVUISrcTemplateData : public SerializableDictionary<std::string, Ref<UISrcTemplateData>> {};
 
 }  // namespace motte

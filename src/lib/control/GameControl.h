@@ -8,7 +8,7 @@
 namespace motte {
 
 /// What the lower folders of the framework ask of the game as a whole: to restart, repair or quit it, and to tell the
-/// player through the alert window. The application connects these at start-up.
+/// player through the alert window. The application connects these at start-up, and the UI the alert.
 struct GameControl {
   /// Tears the framework down and loads the start scene.
   static inline Hook<void()> restart;

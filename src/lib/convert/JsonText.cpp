@@ -11,11 +11,6 @@
 namespace motte {
 namespace {
 
-void WarnOf(const std::exception& failure, std::string_view suffix = {}) {
-  LogManager::instance().LogWarning(fmt::format("{}{}", failure.what(), suffix));
-  LogManager::instance().LogWarning(TraceOf(failure));
-}
-
 Value ScalarOf(std::string_view text) {
   // The reader keeps scalars only inside a container.
   const Ref<JSONNode> list = JSON::Parse(fmt::format("[{}]", text));
@@ -33,7 +28,7 @@ Value JsonText::Read(std::string_view text) {
     result = node->kind() == JSONNode::Kind::Class ? Value(New<Hashtable>()) : Value(New<ArrayList>());
     SamePropertyObjectUtil::CopyJsonValue(node, result);
   } catch (const std::exception& failure) {
-    WarnOf(failure, fmt::format(",json:{}", text));
+    LogManager::instance().LogFailure(failure, fmt::format(",json:{}", text));
   }
   return result;
 }
@@ -42,7 +37,7 @@ std::string JsonText::Write(const Value& object) {
   try {
     return SamePropertyObjectUtil::CopyObjToJson(object)->ToString();
   } catch (const std::exception& failure) {
-    WarnOf(failure);
+    LogManager::instance().LogFailure(failure);
     return {};
   }
 }

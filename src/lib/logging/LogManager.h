@@ -1,9 +1,12 @@
 #pragma once
 
+#include <fmt/format.h>
+
 #include <deque>
 #include <mutex>
 #include <optional>
 
+#include "host/core/Error.h"
 #include "host/core/Value.h"
 
 namespace motte {
@@ -46,6 +49,11 @@ class LogManager : public Object {
   void LogError(const Value& logMsg) { Log(logMsg, ERROR); }
   void LogInfo(const Value& logMsg) { Log(logMsg, INFO); }
   void LogResInfo(const Value& logMsg) { Log(logMsg, RES_INFO); }
+  /// Two warnings: the failure's message followed by `suffix`, and its trace.
+  void LogFailure(const std::exception& failure, std::string_view suffix = {}) {
+    LogWarning(fmt::format("{}{}", failure.what(), suffix));
+    LogWarning(TraceOf(failure));
+  }
   /// A hook for debugging; it writes nothing.
   static void DebugLog(std::string_view /*str*/) {}
 

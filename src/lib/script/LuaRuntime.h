@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "host/scene/SceneObject.h"
 #include "lib/script/LuaSvr.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/core/Callback.h"
+#include "lib/control/Hook.h"
 #include "ui/scripted/LuaItems.h"
 
 namespace motte {
@@ -16,7 +16,7 @@ class LuaBuildItems : public LuaItems {
 
   /// True while the player is moving the view with more than one finger. The city sets it at start-up; until then
   /// no view is moved.
-  static inline Callback<bool()> isMovingWithFingers;
+  static inline Hook<bool()> isMovingWithFingers;
 
  private:
   void ForwardPointer(std::string_view function);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/core/Object.h"
+#include "lib/collections/SerializableDictionary.h"
 
 namespace motte {
 
@@ -12,5 +13,7 @@ class UISrcTemplateData : public Object {
   int index = -1;
   std::string headName;
 };
+
+class DictionaryKStringVUISrcTemplateData : public SerializableDictionary<std::string, Ref<UISrcTemplateData>> {};
 
 }  // namespace motte

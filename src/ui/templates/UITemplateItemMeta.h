@@ -37,4 +37,6 @@ class UITemplateItemMeta : public Object {
   const Ref<DictionaryKIntVString> deleteComponentMap = New<DictionaryKIntVString>();
 };
 
+class DictionaryKStringVUITemplateItemMeta : public SerializableDictionary<std::string, Ref<UITemplateItemMeta>> {};
+
 }  // namespace motte

@@ -93,9 +93,6 @@ TEST_F(LuaManagerTest, LongNumbersAreCalculatedAsTexts) {
 }
 
 TEST_F(LuaManagerTest, JsonIsReadInThreeWays) {
-  EXPECT_EQ(LuaManager::GetJsonData("true"), true);
-  EXPECT_EQ(LuaManager::GetJsonData("3000000000"), int64_t{3'000'000'000});
-  EXPECT_EQ(LuaManager::GetJsonData("\"12\""), "12");
   lua.Run(R"(
     expect(Lua.ObjectToJsonString(Lua.GetJsonData('{"a":[1,"x"]}')), '{"a":[ 1, "x" ]}')
     expect(Lua.GetJsonData("[]]"), nil)

@@ -11,7 +11,7 @@ class Camera;
 namespace motte {
 
 /// Moves its object to a side or corner of the screen, a widget or a panel. At the screen's top it keeps below the
-/// notch (`PlatformManager::windowsTopAnchorSize`).
+/// notch (`LuaManager.windowsTopAnchorSize`).
 class UIAnchor : public Component {
  public:
   enum class Side { BottomLeft, Left, TopLeft, Top, TopRight, Right, BottomRight, Bottom, Center };
