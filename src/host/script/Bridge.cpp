@@ -2,6 +2,7 @@
 
 #include "host/core/Error.h"
 #include "host/core/Log.h"
+#include "host/script/Sandbox.h"
 
 namespace motte::inline host {
 namespace {
@@ -33,6 +34,7 @@ Bridge::Bridge() : _lua(luaL_newstate()) {
   if (!_lua) throw Error("There is no memory for a Lua state");
   lua_atpanic(_lua, ThrowUnprotected);
   luaL_openlibs(_lua);
+  OpenSandbox(_lua);
   // A table that a C++ object holds outlives that object's userdata by a cycle, and counts as live meanwhile. With the
   // usual pause of 200 each cycle would therefore be longer than the last, and the heap would grow without end.
   lua_gc(_lua, LUA_GCSETPAUSE, 150);
