@@ -49,8 +49,6 @@ Bridge::Bridge() : _lua(luaL_newstate()) {
   lua_setfield(_lua, -2, "__mode");
   lua_setmetatable(_lua, -2);
   _userdataByObject = luaL_ref(_lua, LUA_REGISTRYINDEX);
-  // From here on the collector steps only inside `CallOnStack`.
-  lua_gc(_lua, LUA_GCSTOP, 0);
 }
 
 void Bridge::Close() {
@@ -83,19 +81,8 @@ Value Bridge::CallPushed(int count, PushCall pushCall) {
 }
 
 Value Bridge::CallOnStack(int count) {
-  // A step of the collector may run a script's finalizer, whose error LuaJIT raises where the step was taken. Outside
-  // every protected call nothing catches it there, so the collector steps only while Lua runs under the outermost one.
-  // Native code that Lua calls meanwhile is under that call too.
-  const bool isOutermost = !_isCollecting;
-  if (isOutermost) {
-    _isCollecting = true;
-    lua_gc(_lua, LUA_GCRESTART, 0);
-  }
+  // The collector keeps its own pace, here and in native pushes: no finalizer lets an error out (see `OpenSandbox`).
   const int status = lua_pcall(_lua, count, 1, -count - 2);
-  if (isOutermost) {
-    lua_gc(_lua, LUA_GCSTOP, 0);
-    _isCollecting = false;
-  }
   if (status != 0) ThrowScriptError(_lua, _trace);
   const int result = lua_type(_lua, -1);
   return result == LUA_TNIL ? Value() : result == LUA_TNUMBER ? Value(lua_tonumber(_lua, -1)) : Read(_lua, -1);

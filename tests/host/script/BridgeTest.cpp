@@ -196,7 +196,7 @@ TEST_F(BridgeTest, WhatAFinalizerRevivesLastsThroughItsCallAndIsThenAnError) {
   )lua");
 }
 
-TEST_F(BridgeTest, AFailingFinalizerIsLoggedWithItsTracebackAndStopsNothing) {
+TEST_F(BridgeTest, AFailingFinalizerIsLoggedWithItsTraceback) {
   // Raised out of the finalizer while compiled code runs, the error would fault in LuaJIT's unwinding.
   lua.Run(R"lua(
     local function fail() error("finalizer fails") end
@@ -206,21 +206,29 @@ TEST_F(BridgeTest, AFailingFinalizerIsLoggedWithItsTracebackAndStopsNothing) {
       proxy = nil
       for _ = 1, 20 do pcall(function() local t = {} for j = 1, 50 do t[j] = {j} end end) end
     end
-    failing = {}
-    for index = 1, 20 do
-      failing[index] = newproxy(true)
-      getmetatable(failing[index]).__gc = fail
-    end
   )lua");
   EXPECT_GT(log.Count("test:2: finalizer fails\nstack traceback:"), 1000);
   EXPECT_THAT(log.text(), HasSubstr("in function 'fail'"));
+}
 
-  // Nor does a collection that a native push sets off raise anything.
+TEST_F(BridgeTest, NoFinalizerFailsANativePushOrTheClosingOfTheState) {
+  lua.Run(R"lua(
+    failing = {}
+    for index = 1, 40 do
+      failing[index] = newproxy(true)
+      getmetatable(failing[index]).__gc = function() error("finalizer fails") end
+    end
+    kept = {unpack(failing, 21)}
+  )lua");
   lua.Set("failing", Value());
+  // Each text is new to the state, so that pushing it allocates and the collector steps.
   const Ref<LuaTable> globals = lua.state().globals();
-  for (int round = 0; round < 200; ++round) globals->Set("garbage", fmt::format("{:>100000}", round));
-  lua.Run("collectgarbage()");
-  EXPECT_EQ(log.Count("finalizer fails"), 2020);
+  for (int round = 0; round < 200; ++round) {
+    EXPECT_NO_THROW(globals->Set("garbage", fmt::format("{:>100000}", round)));
+  }
+  EXPECT_EQ(log.Count("finalizer fails"), 20);
+  EXPECT_NO_THROW(lua.state().Close());
+  EXPECT_EQ(log.Count("finalizer fails"), 40);
 }
 
 TEST_F(BridgeTest, EveryFinalizerThatAScriptSetsIsGuarded) {
