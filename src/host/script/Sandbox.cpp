@@ -75,18 +75,14 @@ int TraceFailure(lua_State* lua) {
   return 1;
 }
 
-void LogFailure(lua_State* lua) noexcept {
+void LogFailure(lua_State* lua) {
   constexpr std::string_view kTraceStart = "\nstack traceback:";
   size_t length = 0;
   const char* text = lua_tolstring(lua, -1, &length);
   const std::string_view failure = text ? std::string_view(text, length) : "A finalizer failed";
   const size_t traceStart = std::min(failure.find(kTraceStart), failure.size());
-  try {
-    Log::Write(Log::Level::Exception, failure.substr(0, traceStart),
-               failure.substr(std::min(traceStart + 1, failure.size())));
-  } catch (const std::exception&) {
-    // With no memory left for the line, the failure goes unreported rather than out of the finalizer.
-  }
+  Log::Write(Log::Level::Exception, failure.substr(0, traceStart),
+             failure.substr(std::min(traceStart + 1, failure.size())));
 }
 
 /// Stands in for a script's finalizer, its first upvalue, and lets no error out.
@@ -136,7 +132,10 @@ int WriteView(lua_State* lua) {
   if (!PushMetatableOf(lua)) return 0;
   if (IsNamed(lua, 2, "__gc")) Guard(lua, 3);
   // Without it, `getmetatable` would give the metatable itself.
-  if (IsNamed(lua, 2, "__metatable") && lua_isnil(lua, 3)) lua_pushvalue(lua, 1), lua_replace(lua, 3);
+  if (IsNamed(lua, 2, "__metatable") && lua_isnil(lua, 3)) {
+    lua_pushvalue(lua, 1);
+    lua_replace(lua, 3);
+  }
   lua_insert(lua, 2);
   lua_rawset(lua, 2);
   return 0;
@@ -256,7 +255,10 @@ int LocalOfLuaFrame(lua_State* lua) {
     return 1;
   }
   // Seen from the original, this function is a level of its own.
-  if (!hasThread) lua_pushinteger(lua, level + 1), lua_replace(lua, levelIndex);
+  if (thread == lua) {
+    lua_pushinteger(lua, level + 1);
+    lua_replace(lua, levelIndex);
+  }
   return CallOriginal(lua);
 }
 
@@ -269,13 +271,9 @@ void Wrap(lua_State* lua, const char* library, const char* name, lua_CFunction f
   lua_pop(lua, 1);
 }
 
-void SetField(lua_State* lua, const char* library, const char* name, lua_CFunction function) {
+void Remove(lua_State* lua, const char* library, const char* name) {
   lua_getglobal(lua, library);
-  if (function) {
-    lua_pushcfunction(lua, function);
-  } else {
-    lua_pushnil(lua);
-  }
+  lua_pushnil(lua);
   lua_setfield(lua, -2, name);
   lua_pop(lua, 1);
 }
@@ -324,7 +322,7 @@ void OpenSandbox(lua_State* lua) {
 
   lua_pushcfunction(lua, NewProxy);
   lua_setglobal(lua, "newproxy");
-  SetField(lua, "debug", "getregistry", nullptr);
+  Remove(lua, "debug", "getregistry");
   Wrap(lua, "debug", "getmetatable", GetMetatable);
   Wrap(lua, "debug", "setmetatable", SetMetatable);
   Wrap(lua, "debug", "getupvalue", UpvalueOfLuaFunction);

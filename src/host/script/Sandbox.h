@@ -16,8 +16,9 @@ namespace motte::inline host {
 /// - Finalizers: LuaJIT raises a finalizer's error wherever the collector took its step, compiled code and native
 ///   pushes included. So scripts only ever hold a view of a userdata's metatable, whose writes go through to the real
 ///   one, and every finalizer set through a view runs under a protected call. What fails there is logged.
-///   `newproxy` makes its metatables so, `debug.getmetatable` of a userdata gives what `getmetatable` does, and
-///   `debug.setmetatable` gives a userdata a copy of the table, made the same way.
+///   `newproxy` makes its metatables so, and the files' metatable is seen so. `debug.getmetatable` of a userdata gives
+///   what `getmetatable` does; `debug.setmetatable` gives a script's own userdata a copy of the table, made the same
+///   way, and refuses the bridge's objects, files and 64-bit numbers.
 void OpenSandbox(lua_State* lua);
 
 }  // namespace motte::inline host

@@ -311,7 +311,10 @@ TEST_F(BridgeTest, NativeStateIsOutOfTheScriptsReach) {
       return a < b
     end)
     expect(seen[1], "C") expect(seen[2], nil) expect(seen[3], nil)
-    local thread = coroutine.create(function(a) coroutine.yield() end)
+    local thread = coroutine.create(function(a)
+      expect(debug.getlocal(coroutine.running(), 1, 1), "a")
+      coroutine.yield()
+    end)
     coroutine.resume(thread, 5)
     expect(debug.getlocal(thread, 1, 1), "a")
   )lua");
