@@ -68,6 +68,20 @@ void Bridge::Free() {
   _lua = nullptr;
 }
 
+// These two are inlined into every call: a call into Lua is short enough for the calls of C++ functions to show.
+
+[[gnu::always_inline]] inline Value Bridge::CallOnStack(int count) {
+  // The collector keeps its own pace, here and in native pushes: no finalizer lets an error out (see `OpenSandbox`).
+  const int status = lua_pcall(_lua, count, 1, -count - 2);
+  if (status != 0) ThrowScriptError(_lua, _trace);
+  const int result = lua_type(_lua, -1);
+  return result == LUA_TNIL ? Value() : result == LUA_TNUMBER ? Value(lua_tonumber(_lua, -1)) : Read(_lua, -1);
+}
+
+[[gnu::always_inline]] inline void Bridge::PushAll(std::span<const Value> values) {
+  for (const Value& value : values) Push(_lua, value);
+}
+
 template <class PushCall>
 Value Bridge::CallPushed(int count, PushCall pushCall) {
   const Scope scope(*this);
@@ -78,18 +92,6 @@ Value Bridge::CallPushed(int count, PushCall pushCall) {
   lua_rawgeti(_lua, LUA_REGISTRYINDEX, _traceFunction);
   pushCall();
   return CallOnStack(count);
-}
-
-Value Bridge::CallOnStack(int count) {
-  // The collector keeps its own pace, here and in native pushes: no finalizer lets an error out (see `OpenSandbox`).
-  const int status = lua_pcall(_lua, count, 1, -count - 2);
-  if (status != 0) ThrowScriptError(_lua, _trace);
-  const int result = lua_type(_lua, -1);
-  return result == LUA_TNIL ? Value() : result == LUA_TNUMBER ? Value(lua_tonumber(_lua, -1)) : Read(_lua, -1);
-}
-
-void Bridge::PushAll(std::span<const Value> values) {
-  for (const Value& value : values) Push(_lua, value);
 }
 
 Value Bridge::Call(const LuaReference& function, std::span<const Value> arguments) {
