@@ -113,7 +113,7 @@ void CallByHand(benchmark::State& state) {
 const Ratio kMethod("bridge: method call from Lua / hand-written", 1.25, Bridged(kMethodLoop), ByHand(kMethodLoop));
 const Ratio kProperty("bridge: property read from Lua / hand-written", 1.25, Bridged(kPropertyLoop),
                       ByHand(kPropertyLoop));
-const Ratio kCall("bridge: call into Lua / hand-written", 1.25, CallBridged, CallByHand);
+const Ratio kCall("bridge: call into Lua / hand-written", 1.1, CallBridged, CallByHand);
 
 }  // namespace
 }  // namespace motte::bench

@@ -4306,7 +4306,7 @@ function List:Clear() end
 ---@param comparer Host.Comparer
 function List:Sort(comparer) end
 
----The engine log. It goes to standard error, and any thread may call it.
+---The engine log. It goes to standard error, and any thread may call it. It throws nothing, even with no memory left.
 ---@class Host.Log
 Host.Log = {}
 

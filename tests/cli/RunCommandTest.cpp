@@ -1,5 +1,6 @@
 #include "host/files/Files.h"
 #include "host/render/Image.h"
+#include "support/LuaTexts.h"
 #include "support/ScriptedGame.h"
 #include "support/Testing.h"
 
@@ -42,6 +43,23 @@ TEST(RunCommandTest, OptionsShapeTheRun) {
 
   const Image picture = Image::Decode(Files::Read(home / "last.png"));
   EXPECT_EQ(std::pair(picture.width(), picture.height()), std::pair(360, 640));
+}
+
+TEST(RunCommandTest, AHeadlessStartThatFailsEndsTheRun) {
+  const std::string main = fmt::format("{}{}{}", kLuaChecks, kLuaMainTable, R"(
+    function Main.Start() GameFrameWork.EventManager.instance:SendEvnt("START") end
+    GameFrameWork.EventManager.instance:SendEvent("START_GAME_LUA_MAIN", nil, nil)
+  )");
+  const ScriptedGame game({}, {{"ResourcesData/LuaScript/GameLuaMain.lua", main}});
+  for (const Program::Words& more : {Program::Words{"--frames", "100"}, Program::Words{}}) {
+    const Program::Outcome outcome = game.Play(more);
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_THAT(outcome.err, HasSubstr("stack traceback:"));
+    const std::string_view err = std::string_view(outcome.err).substr(0, outcome.err.find_last_not_of('\n') + 1);
+    const std::string_view lastLine = err.substr(err.rfind('\n') + 1);
+    EXPECT_THAT(lastLine, AllOf(StartsWith("motte: The game cannot start: LuaScript/GameLuaMain.lua:"),
+                                EndsWith(": GameFrameWork.EventManager.SendEvnt: there is no such member")));
+  }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "host/assets/BundleManifest.h"
 #include "host/core/Error.h"
 #include "host/core/Log.h"
+#include "host/core/Settings.h"
 #include "host/device/DeviceInfo.h"
 #include "host/render/Screen.h"
 #include "host/scene/FrameLoop.h"
@@ -84,6 +85,18 @@ void OrOfferRepair(const std::function<void()>& link) {
   } catch (const std::exception& failure) {
     Log::Exception(failure);
     OfferRepair(failure.what());
+  }
+}
+
+/// Headless, nobody would see the loading window wait for ever: a start that fails ends the run, with the first line of
+/// its error.
+void StartOrEndTheRun(LuaFunction& start) {
+  try {
+    start.CallOrThrow();
+  } catch (const std::exception& failure) {
+    Log::Exception(failure);
+    const std::string_view message = failure.what();
+    GameManager::instance().ReportStartFailure(message.substr(0, message.find('\n')));
   }
 }
 
@@ -233,6 +246,7 @@ void GameStart::StartScripts() {
   SendBeacon(3, "执行Lua业务流程");
   const Ref<LuaFunction> start = mainTable->GetFunction("Start");
   if (!start) throw Error("The main table has no function Start");
+  if (Settings::Flag(Settings::kHeadless, false)) return StartOrEndTheRun(*start);
   start->Call();
 }
 

@@ -8,7 +8,7 @@
 
 namespace motte::inline host {
 
-/// The engine log. It goes to standard error, and any thread may call it.
+/// The engine log. It goes to standard error, and any thread may call it. It throws nothing, even with no memory left.
 class Log {
  public:
   enum class Level { Info, Warning, Error, Exception };
@@ -22,8 +22,8 @@ class Log {
   static void Warning(std::string_view message) { Write(Level::Warning, message); }
   static void Error(std::string_view message) { Write(Level::Error, message); }
   /// Reports a failure that nobody handled, with its trace.
-  static void Exception(const std::exception& failure);
-  static void Write(Level level, std::string_view message, std::string_view trace = {});
+  static void Exception(const std::exception& failure) noexcept;
+  static void Write(Level level, std::string_view message, std::string_view trace = {}) noexcept;
 
   [[nodiscard]] static Subscription Listen(Listener listener);
 };

@@ -34,6 +34,18 @@ void RunStage(Stage stage) {
   for (size_t index = 0; index < work.size(); ++index) LogFailureOf(work[index]);
 }
 
+/// Logs whatever fails. At shutdown nobody above is left to handle it, and no script is unwound from there.
+template <class F>
+void RunToTheEnd(F&& work) noexcept {
+  try {
+    std::forward<F>(work)();
+  } catch (const std::exception& failure) {
+    Log::Exception(failure);
+  } catch (...) {
+    Log::Error("A step of the shutdown failed with an exception of an unknown type");
+  }
+}
+
 /// Sleeps until the next frame is due, and gives that time. A late frame is not made up for.
 SteadyClock::time_point WaitForNextFrame(SteadyClock::time_point previous) {
   if (frameRate <= 0) return SteadyClock::now();
@@ -124,19 +136,20 @@ void FrameLoop::Quit(int exitCode) {
 
 bool FrameLoop::isQuitting() { return quitting; }
 
-void FrameLoop::Shutdown() {
+void FrameLoop::Shutdown() noexcept {
   quitting = true;
-  Announce(&Component::OnQuit);
-  Scenes::DestroyAll();
-  Thread::StopAll();
+  // Each step is taken whatever became of the one before: the threads, above all, are joined before the process ends.
+  RunToTheEnd([] { Announce(&Component::OnQuit); });
+  RunToTheEnd(Scenes::DestroyAll);
+  RunToTheEnd(Thread::StopAll);
   for (auto& work = WorkOf(Stage::Shutdown); !work.empty();) {
     const std::function<void()> latest = std::move(work.back());
     work.pop_back();
-    LogFailureOf(latest);
+    RunToTheEnd(latest);
   }
   // For whatever the last scripts started on their way out.
-  Scenes::DestroyAll();
-  Thread::StopAll();
+  RunToTheEnd(Scenes::DestroyAll);
+  RunToTheEnd(Thread::StopAll);
 }
 
 }  // namespace motte::inline host

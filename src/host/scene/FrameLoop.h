@@ -61,8 +61,9 @@ class FrameLoop {
   /// Ends `Run` after this frame. Safe in a signal handler and on any thread. The first failing code is kept.
   static void Quit(int exitCode = 0);
   static bool isQuitting();
-  /// Runs `OnQuit`, destroys every object, joins every thread, and runs `Stage::Shutdown`.
-  static void Shutdown();
+  /// Runs `OnQuit`, destroys every object, joins every thread, and runs `Stage::Shutdown`. Each step is taken even
+  /// when one before it fails, and what fails is logged: a destructor may call it.
+  static void Shutdown() noexcept;
 
  private:
   template <class... Args>

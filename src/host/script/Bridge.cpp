@@ -2,6 +2,7 @@
 
 #include "host/core/Error.h"
 #include "host/core/Log.h"
+#include "host/script/Sandbox.h"
 
 namespace motte::inline host {
 namespace {
@@ -33,6 +34,7 @@ Bridge::Bridge() : _lua(luaL_newstate()) {
   if (!_lua) throw Error("There is no memory for a Lua state");
   lua_atpanic(_lua, ThrowUnprotected);
   luaL_openlibs(_lua);
+  OpenSandbox(_lua);
   // A table that a C++ object holds outlives that object's userdata by a cycle, and counts as live meanwhile. With the
   // usual pause of 200 each cycle would therefore be longer than the last, and the heap would grow without end.
   lua_gc(_lua, LUA_GCSETPAUSE, 150);
@@ -47,8 +49,6 @@ Bridge::Bridge() : _lua(luaL_newstate()) {
   lua_setfield(_lua, -2, "__mode");
   lua_setmetatable(_lua, -2);
   _userdataByObject = luaL_ref(_lua, LUA_REGISTRYINDEX);
-  // From here on the collector steps only inside `CallOnStack`.
-  lua_gc(_lua, LUA_GCSTOP, 0);
 }
 
 void Bridge::Close() {
@@ -68,6 +68,20 @@ void Bridge::Free() {
   _lua = nullptr;
 }
 
+// These two are inlined into every call: a call into Lua is short enough for the calls of C++ functions to show.
+
+[[gnu::always_inline]] inline Value Bridge::CallOnStack(int count) {
+  // The collector keeps its own pace, here and in native pushes: no finalizer lets an error out (see `OpenSandbox`).
+  const int status = lua_pcall(_lua, count, 1, -count - 2);
+  if (status != 0) ThrowScriptError(_lua, _trace);
+  const int result = lua_type(_lua, -1);
+  return result == LUA_TNIL ? Value() : result == LUA_TNUMBER ? Value(lua_tonumber(_lua, -1)) : Read(_lua, -1);
+}
+
+[[gnu::always_inline]] inline void Bridge::PushAll(std::span<const Value> values) {
+  for (const Value& value : values) Push(_lua, value);
+}
+
 template <class PushCall>
 Value Bridge::CallPushed(int count, PushCall pushCall) {
   const Scope scope(*this);
@@ -78,29 +92,6 @@ Value Bridge::CallPushed(int count, PushCall pushCall) {
   lua_rawgeti(_lua, LUA_REGISTRYINDEX, _traceFunction);
   pushCall();
   return CallOnStack(count);
-}
-
-Value Bridge::CallOnStack(int count) {
-  // A step of the collector may run a script's finalizer, whose error LuaJIT raises where the step was taken. Outside
-  // every protected call nothing catches it there, so the collector steps only while Lua runs under the outermost one.
-  // Native code that Lua calls meanwhile is under that call too.
-  const bool isOutermost = !_isCollecting;
-  if (isOutermost) {
-    _isCollecting = true;
-    lua_gc(_lua, LUA_GCRESTART, 0);
-  }
-  const int status = lua_pcall(_lua, count, 1, -count - 2);
-  if (isOutermost) {
-    lua_gc(_lua, LUA_GCSTOP, 0);
-    _isCollecting = false;
-  }
-  if (status != 0) ThrowScriptError(_lua, _trace);
-  const int result = lua_type(_lua, -1);
-  return result == LUA_TNIL ? Value() : result == LUA_TNUMBER ? Value(lua_tonumber(_lua, -1)) : Read(_lua, -1);
-}
-
-void Bridge::PushAll(std::span<const Value> values) {
-  for (const Value& value : values) Push(_lua, value);
 }
 
 Value Bridge::Call(const LuaReference& function, std::span<const Value> arguments) {

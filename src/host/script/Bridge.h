@@ -158,8 +158,6 @@ class Bridge : public std::enable_shared_from_this<Bridge> {
   lua_State* _lua;
   std::atomic<bool> _open = true;
   int _depth = 0;
-  /// Set while Lua runs under a protected call, the only time when the collector steps.
-  bool _isCollecting = false;
   /// Set while a `Close` waits for the calls under way.
   std::shared_ptr<Bridge> _closing;
   std::string _trace;

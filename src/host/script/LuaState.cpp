@@ -13,13 +13,10 @@ extern "C" int luaopen_cjson(lua_State* lua);
 namespace motte::inline host {
 namespace {
 
-// Nothing that a script calls may crash the process, so native code is out of its reach. The first 64-bit literal
-// loads the native interface whatever the preload table says, so one is spent here; the module must then stay alive.
+// Nothing that a script calls may crash the process, so native code is out of its reach (see also `OpenSandbox`).
 // Printed lines are flushed at once, so that they keep their place among the log's and survive a kill.
 constexpr std::string_view kSetUp = R"(
-  local _ = 0LL
-  debug.getregistry().nativeInterface = package.loaded.ffi
-  package.loaded.ffi, package.preload.ffi, package.loadlib = nil, nil, nil
+  package.loadlib = nil
   package.loaders[2], package.loaders[3], package.loaders[4] = nil, nil, nil
   io.stdout:setvbuf("line")
 )";

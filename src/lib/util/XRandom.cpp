@@ -16,8 +16,9 @@ void XRandom::setSeed(int64_t seed) {
 
 int32_t XRandom::next(int bits) {
   seed = (seed * multiplier + addend) & mask;
-  // The shift counts modulo 64, so that any count of bits has a result: the low 32 bits of the shifted state.
-  return static_cast<int32_t>(seed >> ((48 - bits) & 63));
+  // The shift counts modulo 64, so that any count of bits has a result: the low 32 bits of the shifted state. Unsigned
+  // arithmetic wraps modulo 2^32, a multiple of 64, so it gives that shift for every count.
+  return static_cast<int32_t>(seed >> ((48U - static_cast<uint32_t>(bits)) & 63U));
 }
 
 int32_t XRandom::nextInt(int32_t bound) {

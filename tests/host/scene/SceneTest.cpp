@@ -256,5 +256,17 @@ TEST_F(SceneTest, APauseStopsTheFramesAndAQuitEndsThem) {
   EXPECT_EQ(TakeCalls(), "a.pause a.resume a.frame a.late a.quit a.disable a.destroy");
 }
 
+TEST_F(SceneTest, AShutdownGoesToTheEndWhateverFails) {
+  const LogCapture log;
+  const auto a = Make("a");
+  a->reactions["quit"] = [] { throw std::bad_alloc(); };
+  TakeCalls();
+  FrameLoop::Add(FrameLoop::Stage::Shutdown, [] { calls.emplace_back("last"); });
+  FrameLoop::Add(FrameLoop::Stage::Shutdown, [] { throw 42; });
+  FrameLoop::Shutdown();
+  EXPECT_EQ(TakeCalls(), "a.quit a.disable a.destroy last");
+  EXPECT_THAT(log.text(), AllOf(HasSubstr("bad_alloc"), HasSubstr("an unknown type")));
+}
+
 }  // namespace
 }  // namespace motte::test

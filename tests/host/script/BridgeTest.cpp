@@ -196,21 +196,128 @@ TEST_F(BridgeTest, WhatAFinalizerRevivesLastsThroughItsCallAndIsThenAnError) {
   )lua");
 }
 
-TEST_F(BridgeTest, AFailingFinalizerIsAnErrorOfTheScriptThatRunsNextAndNeverOfNativeCode) {
+TEST_F(BridgeTest, AFailingFinalizerIsLoggedWithItsTraceback) {
+  // Raised out of the finalizer while compiled code runs, the error would fault in LuaJIT's unwinding.
   lua.Run(R"lua(
-    failing = {}
-    for index = 1, 20 do
-      failing[index] = newproxy(true)
-      getmetatable(failing[index]).__gc = function() error("in a finalizer") end
+    local function fail() error("finalizer fails") end
+    for round = 1, 2000 do
+      local proxy = newproxy(true)
+      getmetatable(proxy).__gc = function() fail() end
+      proxy = nil
+      for _ = 1, 20 do pcall(function() local t = {} for j = 1, 50 do t[j] = {j} end end) end
     end
   )lua");
+  EXPECT_GT(log.Count("test:2: finalizer fails\nstack traceback:"), 1000);
+  EXPECT_THAT(log.text(), HasSubstr("in function 'fail'"));
+}
+
+TEST_F(BridgeTest, NoFinalizerFailsANativePushOrTheClosingOfTheState) {
+  lua.Run(R"lua(
+    failing = {}
+    for index = 1, 40 do
+      failing[index] = newproxy(true)
+      getmetatable(failing[index]).__gc = function() error("finalizer fails") end
+    end
+    kept = {unpack(failing, 21)}
+  )lua");
   lua.Set("failing", Value());
-  // Each text is new to the state, so that pushing it allocates.
+  // Each text is new to the state, so that pushing it allocates and the collector steps.
   const Ref<LuaTable> globals = lua.state().globals();
   for (int round = 0; round < 200; ++round) {
     EXPECT_NO_THROW(globals->Set("garbage", fmt::format("{:>100000}", round)));
   }
-  EXPECT_THAT([&] { lua.Run("collectgarbage()"); }, FailsWith("in a finalizer"));
+  EXPECT_EQ(log.Count("finalizer fails"), 20);
+  EXPECT_NO_THROW(lua.state().Close());
+  EXPECT_EQ(log.Count("finalizer fails"), 40);
+}
+
+TEST_F(BridgeTest, EveryFinalizerThatAScriptSetsIsGuarded) {
+  lua.Run(R"lua(
+    local function failing(message) return function() error(message, 0) end end
+    local shared = newproxy(true)
+    getmetatable(shared).__gc = failing("through newproxy")
+    local sharing = newproxy(shared)
+    debug.setmetatable(newproxy(), {__gc = failing("through debug.setmetatable")})
+    local late = {}
+    debug.setmetatable(newproxy(), late)
+    late.__gc = failing("ignored: the userdata took a copy")
+    local callable = newproxy(true)
+    getmetatable(callable).__gc = setmetatable({}, {__call = failing("through a callable table")})
+    getmetatable(newproxy(true)).__gc = false
+    local stdout = getmetatable(io.stdout)
+    local closeFile = stdout.__gc
+    stdout.__gc = function(file) closeFile(file) error("through a file", 0) end
+    io.open("/dev/null"):close()
+    shared, sharing, callable = nil, nil, nil
+    collectgarbage() collectgarbage()
+    stdout.__gc = closeFile
+  )lua");
+  for (const char* message :
+       {"through debug.setmetatable", "through a callable table", "attempt to call a boolean", "through a file"}) {
+    EXPECT_EQ(log.Count(message), 1) << message;
+  }
+  EXPECT_EQ(log.Count("through newproxy"), 2);
+  EXPECT_EQ(log.Count("ignored"), 0);
+}
+
+TEST_F(BridgeTest, AMetatableSeenThroughItsViewBehavesAsItself) {
+  lua.Run(R"lua(
+    local proxy = newproxy(true)
+    local view = getmetatable(proxy)
+    assert(rawequal(view, getmetatable(proxy)) and rawequal(view, getmetatable(newproxy(proxy))))
+    local function finalize() end
+    view.__gc = finalize
+    view.__index = {colour = "red"}
+    view.__tostring = function() return "a proxy" end
+    expect(view.__gc, finalize) expect(proxy.colour, "red") expect(tostring(proxy), "a proxy")
+    expect(view.__metatable, nil)
+    view.__metatable = nil assert(rawequal(getmetatable(proxy), view))
+    view.__metatable = "locked" expect(getmetatable(proxy), "locked") expect(debug.getmetatable(proxy), "locked")
+    fails("boolean or proxy expected", newproxy, {})
+  )lua");
+}
+
+TEST_F(BridgeTest, NativeStateIsOutOfTheScriptsReach) {
+  lua.Run(R"lua(
+    expect(debug.getregistry, nil) expect(package.loaded.ffi, nil) expect(package.preload.ffi, nil)
+    expect(package.preload["jit.util"], nil)
+    assert(not pcall(require, "ffi"))
+    collectgarbage()
+    expect(tostring(2LL ^ 40), "1099511627776LL")
+
+    local animal = Zoo.Animal()
+    expect(debug.getmetatable(animal), "Zoo.Animal") expect(debug.getmetatable(0LL), "ffi")
+    for _, value in ipairs({animal, io.stdout, 0LL}) do
+      fails("keeps its own metatable", debug.setmetatable, value, {})
+    end
+    local number = debug.getmetatable(1)
+    debug.setmetatable(1, {__index = {twice = function(n) return 2 * n end}})
+    expect((4):twice(), 8)
+    debug.setmetatable(1, number)
+
+    local method = animal.Sound
+    expect(select("#", debug.getupvalue(method, 1)), 0)
+    expect(select("#", debug.setupvalue(method, 1, false)), 0)
+    expect(animal:Sound(), "...")
+    local captured = 7
+    local function reader() return captured end
+    expect(debug.getupvalue(reader, 1), "captured")
+
+    local inLua = 3
+    expect(debug.getlocal(1, 1), "animal")
+    local seen = {}
+    table.sort({2, 1}, function(a, b)
+      seen = {debug.getinfo(2, "S").what, debug.getlocal(2, 1), debug.setlocal(2, 1, false)}
+      return a < b
+    end)
+    expect(seen[1], "C") expect(seen[2], nil) expect(seen[3], nil)
+    local thread = coroutine.create(function(a)
+      expect(debug.getlocal(coroutine.running(), 1, 1), "a")
+      coroutine.yield()
+    end)
+    coroutine.resume(thread, 5)
+    expect(debug.getlocal(thread, 1, 1), "a")
+  )lua");
 }
 
 TEST_F(BridgeTest, TablesHonourMetamethodsAndKeepTheirIdentity) {

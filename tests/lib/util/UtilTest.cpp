@@ -68,6 +68,13 @@ TEST(XRandomTest, ASeedFixesEverySequence) {
   const auto draw = [](int bits) { return static_cast<uint32_t>(XRandom(42).next(bits)); };
   EXPECT_EQ(draw(40) >> 8, draw(32) & 0xFF'FFFF);
   EXPECT_EQ(draw(48) >> 16, draw(32) & 0xFFFF);
+  EXPECT_EQ(draw(0), 0U);
+  // Counts that are equal modulo 64 shift the state by as much, up to the ends of the range.
+  for (const auto& [count, sameAs] :
+       {std::pair(96, 32), std::pair(-16, 48), std::pair(INT32_MIN, 0), std::pair(INT32_MIN + 32, 32),
+        std::pair(INT32_MAX - 23, 40), std::pair(INT32_MAX - 15, 48), std::pair(INT32_MAX, 0)}) {
+    EXPECT_EQ(draw(count), draw(sameAs)) << count;
+  }
   EXPECT_NE(XRandom().nextLong(), XRandom().nextLong());
 
   XRandom random(42);
