@@ -49,7 +49,7 @@ void LuaManager::InitLua(Action onInit) {
 
 void LuaManager::DestoryLua() {
   for (const auto& [name, slot] : kMainFunctions) *slot = nullptr;
-  destoryCommonRes = cjsonFormatFun = cjsonFun = nullptr;
+  destoryCommonRes = _cjsonFormatFun = _cjsonFun = nullptr;
   GameGlobalData::instance().DisposeLuaData();
   gamePublicManger = mainTable = nullptr;
 
@@ -96,8 +96,8 @@ Ref<LuaTable> LuaManager::GetLuaGamePublicManager() {
 }
 
 Ref<LuaFunction> LuaManager::GetParseJsonByCJson() {
-  if (!cjsonFun) cjsonFun = mainTable->GetFunction("ParseJsonByCJson");
-  return cjsonFun;
+  if (!_cjsonFun) _cjsonFun = mainTable->GetFunction("ParseJsonByCJson");
+  return _cjsonFun;
 }
 
 Ref<LuaTable> LuaManager::CreatLuaTable() { return mainTable && luaSvr ? luaSvr->mainState().NewTable() : nullptr; }

@@ -162,9 +162,9 @@ class LuaManager : public Object {
 
   static inline bool _isInitLua = false;
   static inline std::optional<int> _luaCode;
-  static inline Ref<LuaFunction> cjsonFun;
+  static inline Ref<LuaFunction> _cjsonFun;
   /// Calls the global `cjson.decode`.
-  static inline Ref<LuaFunction> cjsonFormatFun;
+  static inline Ref<LuaFunction> _cjsonFormatFun;
 };
 
 }  // namespace motte

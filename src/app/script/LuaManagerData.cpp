@@ -92,8 +92,8 @@ std::string LuaManager::ObjectToJsonString(const Value& object) {
 
 Value LuaManager::DecodeWithCJson(std::string_view text) {
   // It looks the global up at each call, since the scripts may replace it.
-  if (!cjsonFormatFun) cjsonFormatFun = luaSvr->mainState().Compile("return cjson.decode(...)", "cjson");
-  return cjsonFormatFun->CallOrThrow(text);
+  if (!_cjsonFormatFun) _cjsonFormatFun = luaSvr->mainState().Compile("return cjson.decode(...)", "cjson");
+  return _cjsonFormatFun->CallOrThrow(text);
 }
 
 Value LuaManager::StringToCJson(std::string_view text) {
