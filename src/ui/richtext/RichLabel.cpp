@@ -48,7 +48,7 @@ void RichLabel::SetWidth(int value) {
   curWidth = value > 0 ? value : kFallbackWidth;
 }
 
-int RichLabel::GetLineNum() const { return lineMap ? static_cast<int>(lineMap->rows.size()) : 0; }
+int RichLabel::GetLineNum() const { return _lineMap ? static_cast<int>(_lineMap->rows.size()) : 0; }
 
 void RichLabel::SetText(const std::optional<std::string>& value, Value addInfo) {
   if (!value) Log::Warning("RichLabel.SetText(string value) value 不能为null 引发异常");
@@ -57,7 +57,7 @@ void RichLabel::SetText(const std::optional<std::string>& value, Value addInfo) 
 
   _addInfo = std::move(addInfo);
   _text = Text::FromBytes(value.value_or(""));
-  lineMap = LayOut(_text);
+  _lineMap = LayOut(_text);
   _iconList.ReturnAll();
   _labelList.ReturnAll();
   PlaceLines();
@@ -84,7 +84,7 @@ void RichLabel::PlaceLines() {
   _curWidth = _curHeight = _lastLineWidth = 0;
   int shown = 0;
   int64_t top = 0;
-  for (const auto& [row, line] : lineMap->rows) {
+  for (const auto& [row, line] : _lineMap->rows) {
     if (maxLine != -1 && shown >= maxLine) return;
     const int64_t bottom = top + HeightOf(line);
     int right = 0;

@@ -21,12 +21,12 @@ bool WrapsAtSpaces(std::string_view text) {
 Ref<RichLineMap> RichLineBreaker::Break(std::string_view markup, const Options& options) {
   RichLineBreaker breaker(options);
   for (const Ref<RichColorTextVO>& piece : RichMarkup::Split(markup)) breaker.AddPiece(piece);
-  return breaker.lineMap;
+  return breaker._lineMap;
 }
 
 void RichLineBreaker::AddPiece(const Ref<RichColorTextVO>& piece) {
   if (piece->isNewLine) StartRow();
-  lineMap->rows.try_emplace(row);
+  _lineMap->rows.try_emplace(_row);
 
   size_t done = 0;
   for (const Pattern::Match& marker : RichLabelManager::emojReg.FindAll(piece->content, kMostEmoji)) {
@@ -44,8 +44,8 @@ void RichLineBreaker::AddPiece(const Ref<RichColorTextVO>& piece) {
 void RichLineBreaker::AddEmoji(RichEDataVO emoji) {
   const int advance = _options.iconHeight > 0 ? _options.iconHeight : emoji.height;
   if (!HasRoomFor(advance) && !isLineEmpty()) StartRow();
-  emoji.startX = tempLen;
-  lineMap->rows[row].list.emplace_back(std::move(emoji));
+  emoji.startX = _tempLen;
+  _lineMap->rows[_row].list.emplace_back(std::move(emoji));
   Advance(advance);
 }
 
@@ -72,13 +72,13 @@ void RichLineBreaker::AddText(const Ref<RichColorTextVO>& piece, size_t from, si
 void RichLineBreaker::Place(const Ref<RichColorTextVO>& piece, size_t from, size_t to) {
   std::string text = piece->content.substr(from, to - from);
   const int width = _options.measure(text);
-  lineMap->rows[row].list.emplace_back(RichStringVO{.str = std::move(text),
-                                                    .startIndex = from,
-                                                    .endIndex = to,
-                                                    .otherInfo = piece,
-                                                    .startX = tempLen,
-                                                    .width = width,
-                                                    .height = _options.fontSize});
+  _lineMap->rows[_row].list.emplace_back(RichStringVO{.str = std::move(text),
+                                                      .startIndex = from,
+                                                      .endIndex = to,
+                                                      .otherInfo = piece,
+                                                      .startX = _tempLen,
+                                                      .width = width,
+                                                      .height = _options.fontSize});
   Advance(width);
 }
 
@@ -106,17 +106,17 @@ size_t RichLineBreaker::FittingLength(std::string_view text) const {
 }
 
 void RichLineBreaker::Advance(int width) {
-  tempLen = static_cast<int>(std::clamp<int64_t>(int64_t{tempLen} + width, 0, INT_MAX));
+  _tempLen = static_cast<int>(std::clamp<int64_t>(int64_t{_tempLen} + width, 0, INT_MAX));
 }
 
 bool RichLineBreaker::isLineEmpty() const {
-  const auto line = lineMap->rows.find(row);
-  return line == lineMap->rows.end() || line->second.list.empty();
+  const auto line = _lineMap->rows.find(_row);
+  return line == _lineMap->rows.end() || line->second.list.empty();
 }
 
 void RichLineBreaker::StartRow() {
-  ++row;
-  tempLen = 0;
+  ++_row;
+  _tempLen = 0;
 }
 
 }  // namespace motte

@@ -37,16 +37,16 @@ class RichLineBreaker {
   void Place(const Ref<RichColorTextVO>& piece, size_t from, size_t to);
   /// The length of the longest start of the text that fits on the current line, in bytes.
   size_t FittingLength(std::string_view text) const;
-  bool HasRoomFor(int width) const { return int64_t{tempLen} + width <= _options.width; }
+  bool HasRoomFor(int width) const { return int64_t{_tempLen} + width <= _options.width; }
   void Advance(int width);
   bool isLineEmpty() const;
   void StartRow();
 
   const Options& _options;
-  Ref<RichLineMap> lineMap = New<RichLineMap>();
+  Ref<RichLineMap> _lineMap = New<RichLineMap>();
   /// The pen's place on the current row.
-  int tempLen = 0;
-  int row = 0;
+  int _tempLen = 0;
+  int _row = 0;
 };
 
 }  // namespace motte
