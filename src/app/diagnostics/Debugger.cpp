@@ -10,16 +10,16 @@
 namespace motte {
 
 void Debugger::OnFirstFrame() {
-  guiStyleHeader.fontSize = Screen::width() / 25;
-  guiStyleHeader.color = {1, 0, 0, 1};
+  _guiStyleHeader.fontSize = Screen::width() / 25;
+  _guiStyleHeader.color = {1, 0, 0, 1};
 }
 
 void Debugger::OnFrame() {
-  if (++index > kFramesBetween) {
+  if (++_index > kFramesBetween) {
     Measure();
-    index = 0;
+    _index = 0;
   }
-  OnMemoryGUI ? _overlay->Show({10, 10, 200, 100}, sUserMemory, guiStyleHeader) : _overlay->Hide();
+  OnMemoryGUI ? _overlay->Show({10, 10, 200, 100}, sUserMemory, _guiStyleHeader) : _overlay->Hide();
 }
 
 void Debugger::Measure() {

@@ -25,9 +25,9 @@ class Debugger : public Component {
   void OnDisable() override { _overlay->Hide(); }
   void Measure();
 
-  OverlayStyle guiStyleHeader;
+  OverlayStyle _guiStyleHeader;
   /// Frames since the last measurement.
-  int index = kFramesBetween;
+  int _index = kFramesBetween;
   Ref<OverlayLabel> _overlay = New<OverlayLabel>();
 };
 

@@ -18,6 +18,9 @@ enum Access : unsigned {
   kStored = 2,     ///< Read from templates, and carried over when a template is copied.
   kReadOnly = 4,   ///< Scripts may not assign it.
   kWriteOnly = 8,  ///< Scripts may not read it.
+
+  /// The usual for a component's settings: scripts reach it, and templates set it.
+  kScriptStored = kScript | kStored,
 };
 
 /// One C++ function behind a member, called with values.

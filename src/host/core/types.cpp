@@ -98,8 +98,8 @@ void DescribeMaths(Types& types) {
 
   types.Class<Bounds>("Host.Bounds")
       .Constructor<Vector3, Vector3>()
-      .Field("center", &Bounds::center, kScript | kStored)
-      .Field("size", &Bounds::size, kScript | kStored)
+      .Field("center", &Bounds::center, kScriptStored)
+      .Field("size", &Bounds::size, kScriptStored)
       .Property("min", &Bounds::min)
       .Property("max", &Bounds::max)
       .Method("Encapsulate", &Bounds::Encapsulate);

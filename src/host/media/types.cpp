@@ -10,7 +10,7 @@ void DescribeHostMedia(Types& types) {
       .StaticProperty("volume", &AudioListener::volume, &AudioListener::SetVolume)
       .StaticField("pause", &AudioListener::pause);
 
-  types.Class<SoundSetup, Component>("Host.SoundSetup").Field("basePath", &SoundSetup::basePath, kScript | kStored);
+  types.Class<SoundSetup, Component>("Host.SoundSetup").Field("basePath", &SoundSetup::basePath, kScriptStored);
 
   types.Class<VideoPlayer, Component>("Host.VideoPlayer")
       .Method("Load", &VideoPlayer::Load)
@@ -19,8 +19,8 @@ void DescribeHostMedia(Types& types) {
       .Property("isPlaying", &VideoPlayer::isPlaying)
       .Property("texture", &VideoPlayer::texture)
       .Field("fileName", &VideoPlayer::fileName, kScript | kReadOnly | kStored)
-      .Field("autoPlay", &VideoPlayer::autoPlay, kScript | kStored)
-      .Field("loop", &VideoPlayer::loop, kScript | kStored);
+      .Field("autoPlay", &VideoPlayer::autoPlay, kScriptStored)
+      .Field("loop", &VideoPlayer::loop, kScriptStored);
 }
 
 }  // namespace motte::inline host

@@ -12,15 +12,15 @@ void DescribeHostParticles(Types& types) {
       .Field("to", &ColorGradient::to);
 
   types.Class<ParticleMain>("Host.ParticleMain")
-      .Field("duration", &ParticleMain::duration, kScript | kStored)
-      .Field("loop", &ParticleMain::loop, kScript | kStored)
-      .Field("playOnEnable", &ParticleMain::playOnEnable, kScript | kStored)
-      .Field("simulationSpeed", &ParticleMain::simulationSpeed, kScript | kStored)
-      .Field("maxParticles", &ParticleMain::maxParticles, kScript | kStored)
-      .Field("startLifetime", &ParticleMain::startLifetime, kScript | kStored)
-      .Field("startSpeed", &ParticleMain::startSpeed, kScript | kStored)
-      .Field("startSize", &ParticleMain::startSize, kScript | kStored)
-      .Field("startColor", &ParticleMain::startColor, kScript | kStored);
+      .Field("duration", &ParticleMain::duration, kScriptStored)
+      .Field("loop", &ParticleMain::loop, kScriptStored)
+      .Field("playOnEnable", &ParticleMain::playOnEnable, kScriptStored)
+      .Field("simulationSpeed", &ParticleMain::simulationSpeed, kScriptStored)
+      .Field("maxParticles", &ParticleMain::maxParticles, kScriptStored)
+      .Field("startLifetime", &ParticleMain::startLifetime, kScriptStored)
+      .Field("startSpeed", &ParticleMain::startSpeed, kScriptStored)
+      .Field("startSize", &ParticleMain::startSize, kScriptStored)
+      .Field("startColor", &ParticleMain::startColor, kScriptStored);
 
   types.Class<ParticleSystem, Renderer>("Host.ParticleSystem")
       .Method("Play", &ParticleSystem::Play)
@@ -31,12 +31,12 @@ void DescribeHostParticles(Types& types) {
       .Defaults(true)
       .Property("isAlive", &ParticleSystem::isAlive)
       .Property("particleCount", &ParticleSystem::particleCount)
-      .Property("main", &ParticleSystem::main, nullptr, kScript | kStored)
-      .Field("emissionRate", &ParticleSystem::emissionRate, kScript | kStored)
-      .Field("burstCount", &ParticleSystem::burstCount, kScript | kStored)
-      .Field("spreadAngle", &ParticleSystem::spreadAngle, kScript | kStored)
-      .Field("acceleration", &ParticleSystem::acceleration, kScript | kStored)
-      .Field("colorOverLifetime", &ParticleSystem::colorOverLifetime, kScript | kStored);
+      .Property("main", &ParticleSystem::main, nullptr, kScriptStored)
+      .Field("emissionRate", &ParticleSystem::emissionRate, kScriptStored)
+      .Field("burstCount", &ParticleSystem::burstCount, kScriptStored)
+      .Field("spreadAngle", &ParticleSystem::spreadAngle, kScriptStored)
+      .Field("acceleration", &ParticleSystem::acceleration, kScriptStored)
+      .Field("colorOverLifetime", &ParticleSystem::colorOverLifetime, kScriptStored);
 }
 
 }  // namespace motte::inline host

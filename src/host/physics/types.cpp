@@ -15,15 +15,15 @@ void DescribeHostPhysics(Types& types) {
       .Property("transform", [](const RaycastHit& hit) { return hit.collider ? &hit.collider->transform() : nullptr; });
 
   types.Class<Collider, Component>("Host.Collider")
-      .Property("center", &Collider::center, &Collider::SetCenter, kScript | kStored)
+      .Property("center", &Collider::center, &Collider::SetCenter, kScriptStored)
       .Property("bounds", &Collider::bounds)
       .Method("Raycast", &Collider::Raycast)
       .Defaults(Physics::kMaxDistance);
   types.Class<BoxCollider, Collider>("Host.BoxCollider")
-      .Property("size", &BoxCollider::size, &BoxCollider::SetSize, kScript | kStored);
+      .Property("size", &BoxCollider::size, &BoxCollider::SetSize, kScriptStored);
   types.Class<BoxCollider2D, BoxCollider>("Host.BoxCollider2D");
   types.Class<SphereCollider, Collider>("Host.SphereCollider")
-      .Property("radius", &SphereCollider::radius, &SphereCollider::SetRadius, kScript | kStored);
+      .Property("radius", &SphereCollider::radius, &SphereCollider::SetRadius, kScriptStored);
 
   types.Class<Physics>("Host.Physics")
       .StaticMethod("Raycast", &Physics::Raycast)

@@ -43,10 +43,10 @@ void DescribeImages(Types& types) {
       .Constructor<int, int>()
       .Property(
           "width", &Texture::width, [](RenderTexture& self, int width) { self.Reset(width, self.height()); },
-          kScript | kStored | kReadOnly)
+          kScriptStored | kReadOnly)
       .Property(
           "height", &Texture::height, [](RenderTexture& self, int height) { self.Reset(self.width(), height); },
-          kScript | kStored | kReadOnly)
+          kScriptStored | kReadOnly)
       .StaticMethod("GetTemporary", &RenderTexture::GetTemporary)
       .StaticMethod("ReleaseTemporary", &RenderTexture::ReleaseTemporary)
       .Method("Release", &RenderTexture::Release)
@@ -112,22 +112,22 @@ void DescribeRenderers(Types& types) {
       .Defaults(Rect{0, 0, 1, 1})
       .Method("Clear", &Mesh::Clear);
 
-  types.Class<MeshHolder, Component>("Host.MeshHolder").Field("mesh", &MeshHolder::mesh, kScript | kStored);
+  types.Class<MeshHolder, Component>("Host.MeshHolder").Field("mesh", &MeshHolder::mesh, kScriptStored);
 
   types.Class<Renderer, Component>("Host.Renderer")
-      .Property("sharedMaterials", &Renderer::sharedMaterials, &Renderer::SetSharedMaterials, kScript | kStored)
+      .Property("sharedMaterials", &Renderer::sharedMaterials, &Renderer::SetSharedMaterials, kScriptStored)
       .Property("sharedMaterial", &Renderer::sharedMaterial, &Renderer::SetSharedMaterial)
       .Property("materials", &Renderer::materials)
       .Property("material", &Renderer::material)
       .Property("isVisible", &Renderer::isVisible)
-      .Field("sortingOrder", &Renderer::sortingOrder, kScript | kStored)
+      .Field("sortingOrder", &Renderer::sortingOrder, kScriptStored)
       .Method("SetPropertyBlock", [](Renderer& self, Ref<PropertyBlock> block) { self.SetPropertyBlock(block.get()); });
 
   types.Class<MeshRenderer, Renderer>("Host.MeshRenderer");
 
   types.Class<SpriteRenderer, Renderer>("Host.SpriteRenderer")
-      .Field("sprite", &SpriteRenderer::sprite, kScript | kStored)
-      .Field("color", &SpriteRenderer::color, kScript | kStored);
+      .Field("sprite", &SpriteRenderer::sprite, kScriptStored)
+      .Field("color", &SpriteRenderer::color, kScriptStored);
 }
 
 void DescribeCamera(Types& types) {
@@ -138,17 +138,17 @@ void DescribeCamera(Types& types) {
   types.Class<Camera, Component>("Host.Camera")
       .StaticProperty("main", &Camera::Main)
       .StaticProperty("all", &Camera::All)
-      .Field("orthographic", &Camera::orthographic, kScript | kStored)
-      .Field("orthographicSize", &Camera::orthographicSize, kScript | kStored)
-      .Field("fieldOfView", &Camera::fieldOfView, kScript | kStored)
-      .Field("nearClip", &Camera::nearClip, kScript | kStored)
-      .Field("farClip", &Camera::farClip, kScript | kStored)
-      .Field("depth", &Camera::depth, kScript | kStored)
-      .Field("layerMask", &Camera::layerMask, kScript | kStored)
-      .Field("clear", &Camera::clear, kScript | kStored)
-      .Field("backgroundColor", &Camera::backgroundColor, kScript | kStored)
-      .Field("viewport", &Camera::viewport, kScript | kStored)
-      .Field("targetTexture", &Camera::targetTexture, kScript | kStored)
+      .Field("orthographic", &Camera::orthographic, kScriptStored)
+      .Field("orthographicSize", &Camera::orthographicSize, kScriptStored)
+      .Field("fieldOfView", &Camera::fieldOfView, kScriptStored)
+      .Field("nearClip", &Camera::nearClip, kScriptStored)
+      .Field("farClip", &Camera::farClip, kScriptStored)
+      .Field("depth", &Camera::depth, kScriptStored)
+      .Field("layerMask", &Camera::layerMask, kScriptStored)
+      .Field("clear", &Camera::clear, kScriptStored)
+      .Field("backgroundColor", &Camera::backgroundColor, kScriptStored)
+      .Field("viewport", &Camera::viewport, kScriptStored)
+      .Field("targetTexture", &Camera::targetTexture, kScriptStored)
       .Property("pixelRect", &Camera::pixelRect)
       .Property("pixelWidth", &Camera::pixelWidth)
       .Property("pixelHeight", &Camera::pixelHeight)

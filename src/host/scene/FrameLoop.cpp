@@ -17,11 +17,11 @@ using SteadyClock = std::chrono::steady_clock;
 
 constexpr auto kPollInterval = std::chrono::milliseconds(20);
 
-std::atomic<bool> quitting = false;
-std::atomic<int> quitCode = 0;
-int frameRate = 60;
-bool paused = false;
-bool focused = true;
+std::atomic<bool> _quitting = false;
+std::atomic<int> _quitCode = 0;
+int _frameRate = 60;
+bool _paused = false;
+bool _focused = true;
 
 std::deque<std::function<void()>>& WorkOf(Stage stage) {
   using Stages = std::array<std::deque<std::function<void()>>, static_cast<size_t>(Stage::Shutdown) + 1>;
@@ -48,8 +48,8 @@ void RunToTheEnd(F&& work) noexcept {
 
 /// Sleeps until the next frame is due, and gives that time. A late frame is not made up for.
 SteadyClock::time_point WaitForNextFrame(SteadyClock::time_point previous) {
-  if (frameRate <= 0) return SteadyClock::now();
-  const auto due = std::max(previous + std::chrono::nanoseconds(1'000'000'000 / frameRate), SteadyClock::now());
+  if (_frameRate <= 0) return SteadyClock::now();
+  const auto due = std::max(previous + std::chrono::nanoseconds(1'000'000'000 / _frameRate), SteadyClock::now());
   std::this_thread::sleep_until(due);
   return due;
 }
@@ -68,7 +68,7 @@ void FrameLoop::Add(Stage stage, std::function<void()> work) { WorkOf(stage).pus
 int FrameLoop::Run(const Options& options) {
   const int64_t firstFrame = Clock::frameCount();
   auto frameStart = SteadyClock::now();
-  while (!quitting && (!options.frames || Clock::frameCount() - firstFrame < *options.frames)) {
+  while (!_quitting && (!options.frames || Clock::frameCount() - firstFrame < *options.frames)) {
     if (options.step) {
       Step(*options.step);
       if (MainThread::TakeWaiting()) std::this_thread::sleep_for(kPollInterval);
@@ -76,9 +76,9 @@ int FrameLoop::Run(const Options& options) {
       RunFrame();
       frameStart = WaitForNextFrame(frameStart);
     }
-    if (paused) std::this_thread::sleep_for(kPollInterval);
+    if (_paused) std::this_thread::sleep_for(kPollInterval);
   }
-  return quitCode;
+  return _quitCode;
 }
 
 void FrameLoop::Step(double seconds) {
@@ -88,7 +88,7 @@ void FrameLoop::Step(double seconds) {
 
 void FrameLoop::RunFrame() {
   RunStage(Stage::Events);
-  if (paused) return;
+  if (_paused) return;
 
   FrameHooks& hooks = FrameHooks::instance();
   Routines& routines = Routines::instance();
@@ -114,30 +114,30 @@ void FrameLoop::RunFrame() {
   Graveyard::instance().Sweep();
 }
 
-int FrameLoop::targetFrameRate() { return frameRate; }
+int FrameLoop::targetFrameRate() { return _frameRate; }
 
-void FrameLoop::SetTargetFrameRate(int framesPerSecond) { frameRate = framesPerSecond; }
+void FrameLoop::SetTargetFrameRate(int framesPerSecond) { _frameRate = framesPerSecond; }
 
-bool FrameLoop::isPaused() { return paused; }
+bool FrameLoop::isPaused() { return _paused; }
 
 void FrameLoop::SetPaused(bool isPaused) {
-  if (std::exchange(paused, isPaused) != isPaused) Announce(&Component::OnPause, isPaused);
+  if (std::exchange(_paused, isPaused) != isPaused) Announce(&Component::OnPause, isPaused);
 }
 
 void FrameLoop::SetFocused(bool isFocused) {
-  if (std::exchange(focused, isFocused) != isFocused) Announce(&Component::OnFocus, isFocused);
+  if (std::exchange(_focused, isFocused) != isFocused) Announce(&Component::OnFocus, isFocused);
 }
 
 void FrameLoop::Quit(int exitCode) {
   int success = 0;
-  quitCode.compare_exchange_strong(success, exitCode);
-  quitting = true;
+  _quitCode.compare_exchange_strong(success, exitCode);
+  _quitting = true;
 }
 
-bool FrameLoop::isQuitting() { return quitting; }
+bool FrameLoop::isQuitting() { return _quitting; }
 
 void FrameLoop::Shutdown() noexcept {
-  quitting = true;
+  _quitting = true;
   // Each step is taken whatever became of the one before: the threads, above all, are joined before the process ends.
   RunToTheEnd([] { Announce(&Component::OnQuit); });
   RunToTheEnd(Scenes::DestroyAll);

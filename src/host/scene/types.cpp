@@ -78,7 +78,7 @@ void DescribeObjects(Types& types) {
       .Property("sceneObject", &Component::sceneObject)
       .Property("transform", &Component::transform)
       .Property("name", [](const Component& self) { return self.sceneObject().name; })
-      .Property("enabled", &Component::enabled, &Component::SetEnabled, kScript | kStored)
+      .Property("enabled", &Component::enabled, &Component::SetEnabled, kScriptStored)
       .Property("isActiveAndEnabled", &Component::isActiveAndEnabled)
       .Method("Destroy", &Component::Destroy)
       .Method("Invoke", &Component::Invoke)

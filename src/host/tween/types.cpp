@@ -45,13 +45,13 @@ void DescribeCurve(Types& types) {
   using Key = AnimationCurve::Key;
   types.Class<Key>("Host.AnimationCurve.Key")
       .Unlisted()
-      .Field("time", &Key::time, kScript | kStored)
-      .Field("value", &Key::value, kScript | kStored)
-      .Field("inTangent", &Key::inTangent, kScript | kStored)
-      .Field("outTangent", &Key::outTangent, kScript | kStored);
+      .Field("time", &Key::time, kScriptStored)
+      .Field("value", &Key::value, kScriptStored)
+      .Field("inTangent", &Key::inTangent, kScriptStored)
+      .Field("outTangent", &Key::outTangent, kScriptStored);
   types.Class<AnimationCurve>("Host.AnimationCurve")
       .Constructor<>()
-      .Property("keys", &AnimationCurve::keys, &AnimationCurve::SetKeys, kScript | kStored)
+      .Property("keys", &AnimationCurve::keys, &AnimationCurve::SetKeys, kScriptStored)
       .Method("AddKey", &AnimationCurve::AddKey)
       .Defaults(0, 0)
       .Method("Evaluate", &AnimationCurve::Evaluate);

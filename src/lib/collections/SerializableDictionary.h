@@ -22,22 +22,22 @@ class SerializableDictionary : public Object {
   using StoredKeys = std::vector<std::optional<TKey>>;
   using StoredValues = std::vector<TValue>;
 
-  int Count() const { return static_cast<int>(d.size()); }
+  int Count() const { return static_cast<int>(_entries.size()); }
   bool IsReadOnly() const { return false; }
-  bool ContainsKey(const TKey& key) const { return d.contains(key); }
+  bool ContainsKey(const TKey& key) const { return _entries.contains(key); }
   bool Contains(const Pair& pair) const { return ContainsKey(pair.first) && Get(pair.first) == pair.second; }
-  auto begin() const { return d.begin(); }
-  auto end() const { return d.end(); }
+  auto begin() const { return _entries.begin(); }
+  auto end() const { return _entries.end(); }
 
   /// Throws `Error` for a missing key.
   const TValue& Get(const TKey& key) const {
     if (!ContainsKey(key)) throw Error("The dictionary has no such key");
-    return *d.Find(key);
+    return *_entries.Find(key);
   }
   /// A missing key gives false and the default value.
   bool TryGetValue(const TKey& key, TValue& value) const {
-    const std::lock_guard lock(syncRoot);
-    const TValue* found = d.Find(key);
+    const std::lock_guard lock(_syncRoot);
+    const TValue* found = _entries.Find(key);
     value = found ? *found : CreatDefaultTValue();
     return found != nullptr;
   }
@@ -45,33 +45,33 @@ class SerializableDictionary : public Object {
   std::vector<TValue> Values() const { return Column<TValue, 1>(); }
   /// Throws `Error` when the pairs do not fit.
   void CopyTo(std::span<Pair> array, size_t arrayIndex) const {
-    const std::lock_guard lock(syncRoot);
-    if (arrayIndex > array.size() || array.size() - arrayIndex < d.size()) throw Error("The array is too short");
-    std::copy(d.begin(), d.end(), array.subspan(arrayIndex).begin());
+    const std::lock_guard lock(_syncRoot);
+    if (arrayIndex > array.size() || array.size() - arrayIndex < _entries.size()) throw Error("The array is too short");
+    std::copy(_entries.begin(), _entries.end(), array.subspan(arrayIndex).begin());
   }
 
   void Set(const TKey& key, TValue value) {
-    const std::lock_guard lock(syncRoot);
-    d[key] = std::move(value);
+    const std::lock_guard lock(_syncRoot);
+    _entries[key] = std::move(value);
   }
   /// Throws `Error` when the key is present.
   void Add(const TKey& key, TValue value) {
-    const std::lock_guard lock(syncRoot);
-    if (!d.Add(key, std::move(value))) throw Error("The dictionary already has this key");
+    const std::lock_guard lock(_syncRoot);
+    if (!_entries.Add(key, std::move(value))) throw Error("The dictionary already has this key");
   }
   void Add(const Pair& pair) { Add(pair.first, pair.second); }
   bool Remove(const TKey& key) {
-    const std::lock_guard lock(syncRoot);
-    return d.Remove(key);
+    const std::lock_guard lock(_syncRoot);
+    return _entries.Remove(key);
   }
   /// Only if the key holds an equal value.
   bool Remove(const Pair& pair) {
-    const std::lock_guard lock(syncRoot);
-    return Contains(pair) && d.Remove(pair.first);
+    const std::lock_guard lock(_syncRoot);
+    return Contains(pair) && _entries.Remove(pair.first);
   }
   void Clear() {
-    const std::lock_guard lock(syncRoot);
-    d.clear();
+    const std::lock_guard lock(_syncRoot);
+    _entries.clear();
   }
 
   /// The stored form of the present content: the entries, and then the keys that loading set aside.
@@ -118,18 +118,18 @@ class SerializableDictionary : public Object {
 
   template <class T, size_t kSide>
   std::vector<T> Column() const {
-    const std::lock_guard lock(syncRoot);
+    const std::lock_guard lock(_syncRoot);
     std::vector<T> column;
-    column.reserve(d.size());
-    for (const auto& entry : d) column.push_back(std::get<kSide>(entry));
+    column.reserve(_entries.size());
+    for (const auto& entry : _entries) column.push_back(std::get<kSide>(entry));
     return column;
   }
 
   StoredKeys _keys;
   StoredValues _values;
   StoredKeys _tempKeys;
-  mutable std::recursive_mutex syncRoot;
-  OrderedMap<TKey, TValue> d;
+  mutable std::recursive_mutex _syncRoot;
+  OrderedMap<TKey, TValue> _entries;
 };
 
 }  // namespace motte

@@ -17,19 +17,19 @@ class JSONArray final : public JSONNode {
   Ref<JSONNode> Get(int aIndex) override;
   Ref<JSONNode> Get(std::string_view aKey) override;
   void Set(int aIndex, JSONItem aItem) override;
-  void Set(std::string_view /*aKey*/, JSONItem aItem) override { m_List.push_back(std::move(aItem)); }
+  void Set(std::string_view /*aKey*/, JSONItem aItem) override { _list.push_back(std::move(aItem)); }
   Ref<JSONNode> Remove(int aIndex) override;
   Ref<JSONNode> Remove(const Ref<JSONNode>& aNode) override;
-  int Count() const override { return static_cast<int>(m_List.size()); }
-  std::vector<Ref<JSONNode>> Childs() const override { return m_List; }
+  int Count() const override { return static_cast<int>(_list.size()); }
+  std::vector<Ref<JSONNode>> Childs() const override { return _list; }
 
-  auto begin() const { return m_List.begin(); }
-  auto end() const { return m_List.end(); }
+  auto begin() const { return _list.begin(); }
+  auto end() const { return _list.end(); }
 
  private:
   bool Has(int index) const { return index >= 0 && index < Count(); }
 
-  std::vector<Ref<JSONNode>> m_List;
+  std::vector<Ref<JSONNode>> _list;
 };
 
 }  // namespace motte

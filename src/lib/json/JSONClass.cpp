@@ -29,34 +29,34 @@ Ref<JSONNode> JSONClass::Add(std::string_view aKey, JSONItem aItem) {
   return aItem;
 }
 
-Ref<JSONNode> JSONClass::Get(int aIndex) { return Has(aIndex) ? m_Dict[aIndex].second : nullptr; }
+Ref<JSONNode> JSONClass::Get(int aIndex) { return Has(aIndex) ? _dict[aIndex].second : nullptr; }
 
 Ref<JSONNode> JSONClass::Get(std::string_view aKey) {
   const int index = IndexOf(aKey);
-  if (Has(index)) return m_Dict[index].second;
+  if (Has(index)) return _dict[index].second;
   return New<JSONLazyCreator>(this, std::string(aKey));
 }
 
 void JSONClass::Set(int aIndex, JSONItem aItem) {
-  if (Has(aIndex)) m_Dict[aIndex].second = std::move(aItem);
+  if (Has(aIndex)) _dict[aIndex].second = std::move(aItem);
 }
 
 void JSONClass::Set(std::string_view aKey, JSONItem aItem) {
   const int index = IndexOf(aKey);
-  (Has(index) ? m_Dict[index] : m_Dict.emplace_back(aKey, nullptr)).second = std::move(aItem);
+  (Has(index) ? _dict[index] : _dict.emplace_back(aKey, nullptr)).second = std::move(aItem);
 }
 
 Ref<JSONNode> JSONClass::Remove(int aIndex) {
   if (!Has(aIndex)) return nullptr;
-  Ref<JSONNode> removed = std::move(m_Dict[aIndex].second);
-  m_Dict.erase(m_Dict.begin() + aIndex);
+  Ref<JSONNode> removed = std::move(_dict[aIndex].second);
+  _dict.erase(_dict.begin() + aIndex);
   _places.reset();
   return removed;
 }
 
 Ref<JSONNode> JSONClass::Remove(const Ref<JSONNode>& aNode) {
   for (int index = 0; index < Count(); ++index) {
-    if (aNode ? m_Dict[index].second == aNode : IsNone(m_Dict[index].second)) {
+    if (aNode ? _dict[index].second == aNode : IsNone(_dict[index].second)) {
       Remove(index);
       return aNode;
     }
@@ -66,29 +66,29 @@ Ref<JSONNode> JSONClass::Remove(const Ref<JSONNode>& aNode) {
 
 std::vector<Ref<JSONNode>> JSONClass::Childs() const {
   std::vector<Ref<JSONNode>> nodes;
-  nodes.reserve(m_Dict.size());
-  for (const auto& [name, node] : m_Dict) nodes.push_back(node);
+  nodes.reserve(_dict.size());
+  for (const auto& [name, node] : _dict) nodes.push_back(node);
   return nodes;
 }
 
 std::vector<std::string> JSONClass::keys() const {
   std::vector<std::string> names;
-  names.reserve(m_Dict.size());
-  for (const auto& [name, node] : m_Dict) names.push_back(name);
+  names.reserve(_dict.size());
+  for (const auto& [name, node] : _dict) names.push_back(name);
   return names;
 }
 
 int JSONClass::IndexOf(std::string_view name) {
   if (Count() <= kMostUnindexed) {
     for (int index = 0; index < Count(); ++index) {
-      if (m_Dict[index].first == name) return index;
+      if (_dict[index].first == name) return index;
     }
     return -1;
   }
 
   if (!_places) _places = std::make_unique<TextMap<int>>();
   for (auto index = static_cast<int>(_places->size()); index < Count(); ++index) {
-    _places->emplace(m_Dict[index].first, index);
+    _places->emplace(_dict[index].first, index);
   }
   const auto found = _places->find(name);
   return found == _places->end() ? -1 : found->second;

@@ -25,19 +25,19 @@ class JSONClass final : public JSONNode {
   Ref<JSONNode> Remove(std::string_view aKey) override { return Remove(IndexOf(aKey)); }
   Ref<JSONNode> Remove(int aIndex) override;
   Ref<JSONNode> Remove(const Ref<JSONNode>& aNode) override;
-  int Count() const override { return static_cast<int>(m_Dict.size()); }
+  int Count() const override { return static_cast<int>(_dict.size()); }
   std::vector<Ref<JSONNode>> Childs() const override;
   std::vector<std::string> keys() const;
 
-  auto begin() const { return m_Dict.begin(); }
-  auto end() const { return m_Dict.end(); }
+  auto begin() const { return _dict.begin(); }
+  auto end() const { return _dict.end(); }
 
  private:
   bool Has(int index) const { return index >= 0 && index < Count(); }
   /// -1 when there is no such member.
   int IndexOf(std::string_view name);
 
-  std::vector<Entry> m_Dict;
+  std::vector<Entry> _dict;
   /// The places of the first members by name. Only a large object has it; `IndexOf` brings it up to date.
   std::unique_ptr<TextMap<int>> _places;
 };

@@ -7,7 +7,7 @@ namespace motte {
 /// A JSON scalar, kept as its text.
 class JSONData final : public JSONNode {
  public:
-  explicit JSONData(std::string_view text, bool quoted = true) : m_Data(text) { isString = quoted; }
+  explicit JSONData(std::string_view text, bool quoted = true) : _data(text) { isString = quoted; }
   explicit JSONData(const char* text) : JSONData(std::string_view(text)) {}
   explicit JSONData(bool flag) { SetAsBool(flag); }
   explicit JSONData(int32_t number) { SetAsInt(number); }
@@ -16,11 +16,11 @@ class JSONData final : public JSONNode {
   explicit JSONData(double number) { SetAsDouble(number); }
 
   Kind kind() const override { return Kind::Data; }
-  const std::string& Value() const override { return m_Data; }
-  void SetValue(std::string_view text) override { m_Data = text; }
+  const std::string& Value() const override { return _data; }
+  void SetValue(std::string_view text) override { _data = text; }
 
  private:
-  std::string m_Data;
+  std::string _data;
 };
 
 }  // namespace motte

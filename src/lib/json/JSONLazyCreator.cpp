@@ -4,11 +4,11 @@
 
 namespace motte {
 
-JSONLazyCreator::JSONLazyCreator(const Ref<JSONNode>& aNode, std::optional<std::string> aKey) : m_Key(std::move(aKey)) {
+JSONLazyCreator::JSONLazyCreator(const Ref<JSONNode>& aNode, std::optional<std::string> aKey) : _key(std::move(aKey)) {
   if (aNode && aNode->kind() == Kind::Placeholder) {
-    m_Placeholder = aNode;
+    _placeholder = aNode;
   } else {
-    m_Container = aNode;
+    _container = aNode;
   }
 }
 
@@ -47,11 +47,11 @@ Ref<JSONClass> JSONLazyCreator::AsObject() {
 void JSONLazyCreator::SetUnquoted(std::string_view text) { Set(New<JSONData>(text, false)); }
 
 void JSONLazyCreator::Set(JSONItem aVal) {
-  const Ref<JSONNode> container = m_Placeholder ? std::exchange(m_Placeholder, nullptr) : Ref(m_Container.get());
-  m_Container = nullptr;
+  const Ref<JSONNode> container = _placeholder ? std::exchange(_placeholder, nullptr) : Ref(_container.get());
+  _container = nullptr;
   if (!container) return;
-  if (m_Key) {
-    container->Add(*m_Key, std::move(aVal));
+  if (_key) {
+    container->Add(*_key, std::move(aVal));
   } else {
     container->Add(std::move(aVal));
   }

@@ -34,9 +34,9 @@ class JSONLazyCreator final : public JSONNode {
 
   // One of the two is set until it attaches. A placeholder above it has no other owner, so it is held; a container
   // is only pointed at, so that a placeholder stored in its own container makes no cycle.
-  Ref<JSONNode> m_Placeholder;
-  Handle<JSONNode> m_Container;
-  std::optional<std::string> m_Key;
+  Ref<JSONNode> _placeholder;
+  Handle<JSONNode> _container;
+  std::optional<std::string> _key;
 };
 
 }  // namespace motte

@@ -10,37 +10,37 @@ namespace motte {
 void TimerHandle::SetId(int id) {
   // An event that has since been reused belongs to somebody else.
   if (id == 0 && Active()) {
-    m_Event->Id = 0;
-    m_Event->DueTime = 0;
+    _event->Id = 0;
+    _event->DueTime = 0;
   }
-  m_Id = id;
+  _id = id;
   if (id == 0) return;
 
-  m_Event = vp_Timer::FindActive(id);
-  if (!m_Event) return Log::Error(fmt::format("Error: (vp_Timer.Handle) Failed to assign event with Id '{}'.", id));
-  m_StartIterations = m_Event->Iterations;
-  m_FirstDueTime = m_Event->DueTime;
+  _event = vp_Timer::FindActive(id);
+  if (!_event) return Log::Error(fmt::format("Error: (vp_Timer.Handle) Failed to assign event with Id '{}'.", id));
+  _startIterations = _event->Iterations;
+  _firstDueTime = _event->DueTime;
 }
 
 void TimerHandle::Cancel() { vp_Timer::Cancel(this); }
 
 void TimerHandle::Execute() {
-  if (Active()) m_Event->DueTime = m_Event->now();
+  if (Active()) _event->DueTime = _event->now();
 }
 
 void TimerHandle::SetPaused(bool paused) {
-  if (Active()) m_Event->Paused = paused;
+  if (Active()) _event->Paused = paused;
 }
 
-float TimerHandle::Delay() const { return std::nearbyint((m_FirstDueTime - TimeOfInitiation()) * 1000) / 1000; }
+float TimerHandle::Delay() const { return std::nearbyint((_firstDueTime - TimeOfInitiation()) * 1000) / 1000; }
 
 float TimerHandle::DurationLeft() const {
-  return Active() ? TimeUntilNextIteration() + static_cast<float>(m_Event->Iterations - 1) * m_Event->Interval : 0;
+  return Active() ? TimeUntilNextIteration() + static_cast<float>(_event->Iterations - 1) * _event->Interval : 0;
 }
 
 float TimerHandle::DurationTotal() const {
   if (!Active()) return 0;
-  return m_StartIterations > 1 ? Delay() + static_cast<float>(m_StartIterations) * m_Event->Interval : Delay();
+  return _startIterations > 1 ? Delay() + static_cast<float>(_startIterations) * _event->Interval : Delay();
 }
 
 }  // namespace motte

@@ -47,17 +47,17 @@ void vp_Timer::Start(Ref<Handle> timerHandle) {
 void vp_Timer::Schedule(const Timing& timing, Callback function, ArgCallback argFunction, Value arguments,
                         const Ref<Handle>& handle) {
   if (!function && !argFunction) return Log::Error("Error: (vp_Timer) Aborted event because function is null.");
-  if (!m_MainObject) {
-    m_MainObject = SceneObject::Create("Timers");
-    m_MainObject->AddComponent<vp_Timer>();
-    m_MainObject->KeepAcrossLoads();
+  if (!_mainObject) {
+    _mainObject = SceneObject::Create("Timers");
+    _mainObject->AddComponent<vp_Timer>();
+    _mainObject->KeepAcrossLoads();
   }
 
-  const Ref<Event> event = m_Pool.empty() ? New<Event>() : m_Pool.front();
-  if (!m_Pool.empty()) m_Pool.pop_front();
+  const Ref<Event> event = _pool.empty() ? New<Event>() : _pool.front();
+  if (!_pool.empty()) _pool.pop_front();
 
   const float delay = std::max(0.0F, timing.delay);
-  event->Id = ++m_EventCount;
+  event->Id = ++_eventCount;
   event->Function = std::move(function);
   event->ArgFunction = std::move(argFunction);
   event->Arguments = std::move(arguments);
@@ -68,7 +68,7 @@ void vp_Timer::Schedule(const Timing& timing, Callback function, ArgCallback arg
   event->DueTime = event->StartTime + delay;
   event->LifeTime = 0;
   event->Paused = false;
-  m_Active.push_back(event);
+  _active.push_back(event);
 
   if (!handle) return;
   Cancel(handle);
@@ -76,9 +76,8 @@ void vp_Timer::Schedule(const Timing& timing, Callback function, ArgCallback arg
 }
 
 Ref<TimerEvent> vp_Timer::FindActive(int id) {
-  const auto found =
-      std::find_if(m_Active.rbegin(), m_Active.rend(), [id](const auto& each) { return each->Id == id; });
-  return found == m_Active.rend() ? nullptr : *found;
+  const auto found = std::find_if(_active.rbegin(), _active.rend(), [id](const auto& each) { return each->Id == id; });
+  return found == _active.rend() ? nullptr : *found;
 }
 
 void vp_Timer::Cancel(const Ref<Handle>& handle) {
@@ -86,37 +85,37 @@ void vp_Timer::Cancel(const Ref<Handle>& handle) {
 }
 
 void vp_Timer::CancelAll() {
-  for (const Ref<Event>& event : m_Active) event->Id = 0;
+  for (const Ref<Event>& event : _active) event->Id = 0;
 }
 
 void vp_Timer::CancelAll(std::string_view methodName) {
-  for (const Ref<Event>& event : m_Active) {
+  for (const Ref<Event>& event : _active) {
     if (event->MethodName() == methodName) event->Id = 0;
   }
 }
 
 void vp_Timer::DestroyAll() {
   // A handle keeps its event, which must neither pass for scheduled nor keep its callback's values alive.
-  for (const Ref<Event>& event : std::exchange(m_Active, {})) Recycle(event);
-  m_Pool.clear();
+  for (const Ref<Event>& event : std::exchange(_active, {})) Recycle(event);
+  _pool.clear();
 }
 
 vp_Timer::Stats vp_Timer::EditorGetStats() {
-  const auto pooled = static_cast<int>(m_Pool.size());
-  const auto active = static_cast<int>(m_Active.size());
+  const auto pooled = static_cast<int>(_pool.size());
+  const auto active = static_cast<int>(_active.size());
   return {.Created = active + pooled, .Inactive = pooled, .Active = active};
 }
 
 std::string vp_Timer::EditorGetMethodInfo(int eventIndex) {
-  return eventIndex >= 0 && eventIndex < std::ssize(m_Active) ? m_Active[eventIndex]->MethodInfo()
-                                                              : "Argument out of range.";
+  return eventIndex >= 0 && eventIndex < std::ssize(_active) ? _active[eventIndex]->MethodInfo()
+                                                             : "Argument out of range.";
 }
 
 int vp_Timer::EditorGetMethodId(int eventIndex) {
-  return eventIndex >= 0 && eventIndex < std::ssize(m_Active) ? m_Active[eventIndex]->Id : 0;
+  return eventIndex >= 0 && eventIndex < std::ssize(_active) ? _active[eventIndex]->Id : 0;
 }
 
-bool vp_Timer::WasAddedCorrectly() const { return m_MainObject.get() == &sceneObject(); }
+bool vp_Timer::WasAddedCorrectly() const { return _mainObject.get() == &sceneObject(); }
 
 void vp_Timer::OnCreate() {
   if (!WasAddedCorrectly()) Destroy();
@@ -124,15 +123,15 @@ void vp_Timer::OnCreate() {
 
 void vp_Timer::OnFrame() {
   if (!WasAddedCorrectly()) return;
-  for (int handled = 0; !m_Active.empty() && handled < MaxEventsPerFrame; ++handled) {
-    const int last = static_cast<int>(m_Active.size()) - 1;
-    if (m_EventIterator < 0) {
-      m_EventIterator = last;
+  for (int handled = 0; !_active.empty() && handled < MaxEventsPerFrame; ++handled) {
+    const int last = static_cast<int>(_active.size()) - 1;
+    if (_eventIterator < 0) {
+      _eventIterator = last;
       return;
     }
-    m_EventIterator = std::min(m_EventIterator, last);
-    Visit(Ref(m_Active[m_EventIterator]));
-    --m_EventIterator;
+    _eventIterator = std::min(_eventIterator, last);
+    Visit(Ref(_active[_eventIterator]));
+    --_eventIterator;
   }
 }
 
@@ -164,9 +163,9 @@ void vp_Timer::Recycle(const Ref<Event>& event) {
   event->Arguments = {};
 
   // It is at the sweep's position, unless `DestroyAll` has taken it out.
-  if (m_EventIterator < 0 || m_EventIterator >= std::ssize(m_Active) || m_Active[m_EventIterator] != event) return;
-  m_Active.erase(m_Active.begin() + m_EventIterator);
-  m_Pool.push_back(event);
+  if (_eventIterator < 0 || _eventIterator >= std::ssize(_active) || _active[_eventIterator] != event) return;
+  _active.erase(_active.begin() + _eventIterator);
+  _pool.push_back(event);
 }
 
 }  // namespace motte

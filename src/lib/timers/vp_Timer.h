@@ -77,14 +77,14 @@ class vp_Timer : public Component {
   static void Execute(const Ref<Event>& event);
   static void Recycle(const Ref<Event>& event);
 
-  static inline host::Handle<SceneObject> m_MainObject;
+  static inline host::Handle<SceneObject> _mainObject;
   /// In the order of scheduling.
-  static inline std::vector<Ref<Event>> m_Active;
-  static inline std::deque<Ref<Event>> m_Pool;
+  static inline std::vector<Ref<Event>> _active;
+  static inline std::deque<Ref<Event>> _pool;
   /// The last id issued.
-  static inline int m_EventCount = 0;
+  static inline int _eventCount = 0;
   /// Where the sweep stands. It goes from the newest event to the oldest.
-  static inline int m_EventIterator = 0;
+  static inline int _eventIterator = 0;
 };
 
 }  // namespace motte

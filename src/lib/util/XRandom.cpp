@@ -10,15 +10,15 @@ namespace motte {
 
 void XRandom::setSeed(int64_t seed) {
   const std::lock_guard lock(_lock);
-  this->seed = initialScramble(seed);
-  haveNextNextGaussian = false;
+  this->_seed = initialScramble(seed);
+  _haveNextNextGaussian = false;
 }
 
 int32_t XRandom::next(int bits) {
-  seed = (seed * multiplier + addend) & mask;
+  _seed = (_seed * multiplier + addend) & mask;
   // The shift counts modulo 64, so that any count of bits has a result: the low 32 bits of the shifted state. Unsigned
   // arithmetic wraps modulo 2^32, a multiple of 64, so it gives that shift for every count.
-  return static_cast<int32_t>(seed >> ((48U - static_cast<uint32_t>(bits)) & 63U));
+  return static_cast<int32_t>(_seed >> ((48U - static_cast<uint32_t>(bits)) & 63U));
 }
 
 int32_t XRandom::nextInt(int32_t bound) {
@@ -42,7 +42,7 @@ double XRandom::nextDouble() {
 
 double XRandom::nextGaussian() {
   const std::lock_guard lock(_lock);
-  if (std::exchange(haveNextNextGaussian, false)) return nextNextGaussian;
+  if (std::exchange(_haveNextNextGaussian, false)) return _nextNextGaussian;
 
   // The polar method: a point in the unit disc gives two values.
   while (true) {
@@ -52,8 +52,8 @@ double XRandom::nextGaussian() {
     if (squaredRadius >= 1 || squaredRadius == 0) continue;
 
     const double scale = std::sqrt(-2 * std::log(squaredRadius) / squaredRadius);
-    nextNextGaussian = y * scale;
-    haveNextNextGaussian = true;
+    _nextNextGaussian = y * scale;
+    _haveNextNextGaussian = true;
     return x * scale;
   }
 }

@@ -45,9 +45,9 @@ class XRandom : public Object {
   static inline std::atomic<uint64_t> _seedUniquifier = 8682522807148012;
 
   std::mutex _lock;
-  uint64_t seed = 0;
-  double nextNextGaussian = 0;
-  bool haveNextNextGaussian = false;
+  uint64_t _seed = 0;
+  double _nextNextGaussian = 0;
+  bool _haveNextNextGaussian = false;
 };
 
 }  // namespace motte

@@ -147,13 +147,13 @@ std::optional<Value> ObbHttpManager::ReadConfig(const WebRequest& request, std::
 void ObbHttpManager::StartDown(std::string url, std::string path) {
   _worker.Start("expansion file", [this, url = std::move(url), path = std::move(path)](const std::stop_token& stop) {
     DowLoadFile(url, path, stop);
-    TryNumDic.erase(url);
+    _tryNumDic.erase(url);
   });
 }
 
 void ObbHttpManager::DowLoadFile(const std::string& url, const std::string& savepath, const std::stop_token& stop) {
   if (!LearnSize(url, stop)) return;
-  for (int& failures = TryNumDic[url];; ++failures) {
+  for (int& failures = _tryNumDic[url];; ++failures) {
     std::string reason;
     try {
       if (FetchRest(url, savepath, stop)) return LoadComplete();

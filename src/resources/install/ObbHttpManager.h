@@ -84,7 +84,7 @@ class ObbHttpManager {
   void LoadError(std::string message);
 
   /// The failed attempts, by address.
-  static inline TextMap<int> TryNumDic;
+  static inline TextMap<int> _tryNumDic;
 
   mutable std::mutex _errorLock;
   std::string _errorString;

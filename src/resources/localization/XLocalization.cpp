@@ -44,31 +44,31 @@ std::optional<Bytes> ReadAsset(const std::string& path) {
 
 std::optional<std::string> XLocalization::Get(std::string_view key) {
   EnsureRead();
-  if (mLanguages.empty()) {
+  if (_languages.empty()) {
     LogManager::instance().LogInfo(fmt::format("No localization data present (key：{})", key));
     return std::nullopt;
   }
-  if (mLanguageIndex < 0) mLanguageIndex = ColumnOf(mLanguage);
-  if (mLanguageIndex < 0) {
-    mLanguageIndex = 0;
-    LogManager::instance().LogWarning("Language not found: " + std::exchange(mLanguage, mLanguages.front()));
+  if (_languageIndex < 0) _languageIndex = ColumnOf(_language);
+  if (_languageIndex < 0) {
+    _languageIndex = 0;
+    LogManager::instance().LogWarning("Language not found: " + std::exchange(_language, _languages.front()));
   }
 
   const std::string mobileKey = std::string(key).append(kMobileSuffix);
-  if (const auto found = mDictionary.find(mobileKey); found != mDictionary.end()) return found->second[mLanguageIndex];
-  if (const auto found = mOldDictionary.find(mobileKey); found != mOldDictionary.end()) return found->second;
-  if (const auto found = mDictionary.find(key); found != mDictionary.end()) {
+  if (const auto found = _dictionary.find(mobileKey); found != _dictionary.end()) return found->second[_languageIndex];
+  if (const auto found = _oldDictionary.find(mobileKey); found != _oldDictionary.end()) return found->second;
+  if (const auto found = _dictionary.find(key); found != _dictionary.end()) {
     const std::vector<std::string>& cells = found->second;
-    return cells[mLanguageIndex].empty() ? cells.front() : cells[mLanguageIndex];
+    return cells[_languageIndex].empty() ? cells.front() : cells[_languageIndex];
   }
-  const auto found = mOldDictionary.find(key);
-  return found == mOldDictionary.end() ? std::string(key) : found->second;
+  const auto found = _oldDictionary.find(key);
+  return found == _oldDictionary.end() ? std::string(key) : found->second;
 }
 
 bool XLocalization::Exists(std::string_view key) {
   EnsureRead();
   const auto has = [this](std::string_view name) {
-    return mDictionary.contains(name) || mOldDictionary.contains(name);
+    return _dictionary.contains(name) || _oldDictionary.contains(name);
   };
   return has(key) || has(std::string(key).append(kMobileSuffix));
 }
@@ -94,8 +94,8 @@ bool XLocalization::SelectLanguage(const std::string& language) {
   EnsureRead();
   const int column = ColumnOf(language);
   if (column < 0) return false;
-  mLanguageIndex = column;
-  mLanguage = language;
+  _languageIndex = column;
+  _language = language;
   AnnounceLanguage();
   return true;
 }
@@ -107,11 +107,11 @@ bool XLocalization::LoadResource(std::string_view name) {
 
 void XLocalization::SetDictionary(std::vector<std::string> languages, Dictionary dictionary) {
   localizationHasBeenSet = true;
-  mLanguages = std::move(languages);
-  mDictionary = std::move(dictionary);
-  for (auto& [key, cells] : mDictionary) cells.resize(mLanguages.size());
-  mLanguageIndex = -1;
-  if (mLanguage.empty() && !mLanguages.empty()) mLanguage = Preferences::Text(kLanguageSetting, mLanguages.front());
+  _languages = std::move(languages);
+  _dictionary = std::move(dictionary);
+  for (auto& [key, cells] : _dictionary) cells.resize(_languages.size());
+  _languageIndex = -1;
+  if (_language.empty() && !_languages.empty()) _language = Preferences::Text(kLanguageSetting, _languages.front());
 }
 
 bool XLocalization::Merge(std::string_view bytes) {
@@ -131,10 +131,10 @@ bool XLocalization::Load(const std::optional<Bytes>& bytes,
   localizationHasBeenSet = true;
   if (bytes && ReadColumn(*bytes, false)) return true;
 
-  const std::string language = mLanguage.empty() ? Preferences::Text(kLanguageSetting, "English") : mLanguage;
+  const std::string language = _language.empty() ? Preferences::Text(kLanguageSetting, "English") : _language;
   const std::optional<Bytes> assignments = language.empty() ? std::nullopt : reread(language);
   if (!assignments || LinesOf(*assignments).empty()) return false;
-  mLanguage = language;
+  _language = language;
   SetDictionary({language}, {});
   ReadAssignments(*assignments);
   AnnounceLanguage();
@@ -146,11 +146,11 @@ bool XLocalization::ReadColumn(std::string_view bytes, bool merge) {
   if (lines.empty() || !Text::Contains(lines.front(), ",")) return false;
 
   const std::string language = WithLineBreaks(lines.front().substr(lines.front().find(',') + 1));
-  if (!merge || mLanguages.empty()) {
+  if (!merge || _languages.empty()) {
     SetDictionary({language}, {});
   } else if (ColumnOf(language) < 0) {
-    mLanguages.push_back(language);
-    for (auto& [key, cells] : mDictionary) cells.push_back(cells.front());
+    _languages.push_back(language);
+    for (auto& [key, cells] : _dictionary) cells.push_back(cells.front());
   }
 
   const int column = ColumnOf(language);
@@ -158,37 +158,37 @@ bool XLocalization::ReadColumn(std::string_view bytes, bool merge) {
     const std::string line = WithLineBreaks(written);
     const size_t comma = line.find(',');
     if (comma == 0 || comma == std::string::npos) continue;
-    const auto [entry, isNew] = mDictionary.try_emplace(line.substr(0, comma), mLanguages.size());
+    const auto [entry, isNew] = _dictionary.try_emplace(line.substr(0, comma), _languages.size());
     if (!isNew && !merge) {
       LogManager::instance().LogNormal(fmt::format("Localization key '{}' is already present", entry->first));
     }
     entry->second[column] = line.substr(comma + 1);
   }
 
-  if (!std::exchange(mMerging, true)) {
+  if (!std::exchange(_merging, true)) {
     LogFailureOf(onLocalize);
-    mMerging = false;
+    _merging = false;
   }
   return true;
 }
 
 void XLocalization::ReadAssignments(std::string_view bytes) {
-  mOldDictionary.clear();
+  _oldDictionary.clear();
   for (const std::string& line : LinesOf(Text::WithoutByteOrderMark(bytes))) {
     const size_t sign = line.find('=');
     if (line.starts_with("//") || sign == 0 || sign >= line.size() - 1) continue;
     const std::string_view view = line;
-    mOldDictionary[std::string(Text::Trim(view.substr(0, sign)))] = WithLineBreaks(Text::Trim(view.substr(sign + 1)));
+    _oldDictionary[std::string(Text::Trim(view.substr(0, sign)))] = WithLineBreaks(Text::Trim(view.substr(sign + 1)));
   }
 }
 
 int XLocalization::ColumnOf(std::string_view language) const {
-  const auto found = std::ranges::find(mLanguages, language);
-  return found == mLanguages.end() ? -1 : static_cast<int>(found - mLanguages.begin());
+  const auto found = std::ranges::find(_languages, language);
+  return found == _languages.end() ? -1 : static_cast<int>(found - _languages.begin());
 }
 
 void XLocalization::AnnounceLanguage() {
-  Preferences::Set(kLanguageSetting, mLanguage);
+  Preferences::Set(kLanguageSetting, _language);
   onLocalize();
   XLocalizationManager::relocalizeUi();
   EventManager::instance().SendEvent(GameEventType::CHANGE_LANGUAGE);

@@ -51,14 +51,14 @@ class XLocalization : public Object {
   void AnnounceLanguage();
 
   /// Empty while nothing has been read.
-  std::vector<std::string> mLanguages;
-  Dictionary mDictionary;
+  std::vector<std::string> _languages;
+  Dictionary _dictionary;
   /// The entries of the "key = text" form.
-  TextMap<std::string> mOldDictionary;
+  TextMap<std::string> _oldDictionary;
   /// -1 while no column is selected.
-  int mLanguageIndex = -1;
-  std::string mLanguage;
-  bool mMerging = false;
+  int _languageIndex = -1;
+  std::string _language;
+  bool _merging = false;
 };
 
 }  // namespace motte

@@ -29,8 +29,8 @@ void DescribeUiAtlases(Types& types) {
       .Method("CheckShow", &WebLoadingUI::CheckShow)
       .Method("Hide", &WebLoadingUI::Hide)
       .Field("startTime", &WebLoadingUI::startTime)
-      .Field("Open", &WebLoadingUI::Open, kScript | kStored)
-      .Field("lessTime", &WebLoadingUI::lessTime, kScript | kStored)
+      .Field("Open", &WebLoadingUI::Open, kScriptStored)
+      .Field("lessTime", &WebLoadingUI::lessTime, kScriptStored)
       .Property("uiWidth", &WebLoadingUI::uiWidth)
       .Property("state", &WebLoadingUI::state, &WebLoadingUI::SetState);
 }

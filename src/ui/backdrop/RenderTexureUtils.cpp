@@ -7,8 +7,8 @@ namespace motte {
 
 Ref<Material> RenderTexureUtils::material() {
   if (!CurShader || CurShader->isDestroyed()) CurShader = Shader::Get(ShaderName);
-  if (!CurMaterial || CurMaterial->isDestroyed()) CurMaterial = New<Material>(CurShader);
-  return CurMaterial;
+  if (!_curMaterial || _curMaterial->isDestroyed()) _curMaterial = New<Material>(CurShader);
+  return _curMaterial;
 }
 
 Ref<RenderTexture> RenderTexureUtils::BlurRenderTexure(RenderTexture& sourceTexture) {

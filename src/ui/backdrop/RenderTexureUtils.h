@@ -27,7 +27,7 @@ class RenderTexureUtils {
   static inline int BlurIterations = 6;
 
  private:
-  static inline Ref<Material> CurMaterial;
+  static inline Ref<Material> _curMaterial;
 };
 
 }  // namespace motte

@@ -17,17 +17,19 @@ void ReleaseStill(const Ref<TextureInfoData>& info) {
 
 Ref<TextureInfoData> ScreenshotsStack::PopTop() {
   Ref<TextureInfoData> top = GetTop();
-  if (!list.empty()) list.pop_back();
+  if (!_list.empty()) _list.pop_back();
   return top;
 }
 
-bool ScreenshotsStack::CheckHasTexture(std::string_view name) const { return std::ranges::any_of(list, IsNamed(name)); }
+bool ScreenshotsStack::CheckHasTexture(std::string_view name) const {
+  return std::ranges::any_of(_list, IsNamed(name));
+}
 
 void ScreenshotsStack::RemoveWithKey(std::string_view name) {
-  const auto found = std::ranges::find_if(list, IsNamed(name));
-  if (found == list.end()) return;
+  const auto found = std::ranges::find_if(_list, IsNamed(name));
+  if (found == _list.end()) return;
   ReleaseStill(*found);
-  list.erase(found);
+  _list.erase(found);
 }
 
 Ref<TextureInfoData> ScreenshotsStack::PopToKey(std::string_view name) {
@@ -37,7 +39,7 @@ Ref<TextureInfoData> ScreenshotsStack::PopToKey(std::string_view name) {
 }
 
 void ScreenshotsStack::Clear() {
-  while (!list.empty()) ReleaseStill(PopTop());
+  while (!_list.empty()) ReleaseStill(PopTop());
 }
 
 }  // namespace motte

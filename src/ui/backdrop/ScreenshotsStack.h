@@ -9,8 +9,8 @@ namespace motte {
 /// Stills in the order of their capture. Whatever gives a record gives an empty one when there is none.
 class ScreenshotsStack {
  public:
-  void Add(Ref<TextureInfoData> info) { list.push_back(std::move(info)); }
-  Ref<TextureInfoData> GetTop() const { return list.empty() ? nullptr : list.back(); }
+  void Add(Ref<TextureInfoData> info) { _list.push_back(std::move(info)); }
+  Ref<TextureInfoData> GetTop() const { return _list.empty() ? nullptr : _list.back(); }
   /// Does not release the texture.
   Ref<TextureInfoData> PopTop();
   bool CheckHasTexture(std::string_view name) const;
@@ -20,11 +20,11 @@ class ScreenshotsStack {
   Ref<TextureInfoData> PopToKey(std::string_view name);
   /// Pops and releases every record.
   void Clear();
-  int Count() const { return static_cast<int>(list.size()); }
+  int Count() const { return static_cast<int>(_list.size()); }
 
  private:
   /// The top is its end.
-  std::vector<Ref<TextureInfoData>> list;
+  std::vector<Ref<TextureInfoData>> _list;
 };
 
 }  // namespace motte

@@ -21,24 +21,24 @@ void ScreenshotsToRT::OnDestroy() {
   events.DelHandler(GameEventType::WINDOW_LIFE_READY_OPEN, _readyOpenHandler);
   events.DelHandler(GameEventType::WINDOW_CLOSE, _closeHandler);
   events.DelHandler(GameEventType::WINDOW_SHOW, _showHandler);
-  TextureStack.Clear();
+  _textureStack.Clear();
 }
 
 void ScreenshotsToRT::OnWindowComing(const Value& /*pSelf*/, std::string_view /*eventType*/, const Values& args) {
   const bool needsBackdrop = args.size() > 1 && args[1] == Value(true);
   if (!needsBackdrop) return;
-  if (const Ref<TextureInfoData> kept = TextureStack.PopToKey(args[0].ToString())) {
-    ShowCount = TextureStack.Count();
+  if (const Ref<TextureInfoData> kept = _textureStack.PopToKey(args[0].ToString())) {
+    ShowCount = _textureStack.Count();
     return Display(*kept->texture);
   }
-  shot = true;
-  shotWinName = args[0].ToString();
+  _shot = true;
+  _shotWinName = args[0].ToString();
   RefreshHook();
 }
 
 void ScreenshotsToRT::OnWindowClosed(const Value& /*pSelf*/, std::string_view /*eventType*/, const Values& args) {
-  if (!args.empty()) TextureStack.RemoveWithKey(args[0].ToString());
-  ShowCount = TextureStack.Count();
+  if (!args.empty()) _textureStack.RemoveWithKey(args[0].ToString());
+  ShowCount = _textureStack.Count();
 }
 
 void ScreenshotsToRT::RefreshHook() {
@@ -46,19 +46,19 @@ void ScreenshotsToRT::RefreshHook() {
   if (!camera) return;
   const Camera::ImageHook hook{this, &ScreenshotsToRT::Capture};
   camera->RemoveImageHook(hook);
-  if (shot && isActiveAndEnabled()) camera->AddImageHook(hook);
+  if (_shot && isActiveAndEnabled()) camera->AddImageHook(hook);
 }
 
 void ScreenshotsToRT::Capture(RenderTexture& source, RenderTexture& destination) {
   // The request ends first, so that a capture that fails is not tried in every frame.
-  shot = false;
-  std::string key = std::exchange(shotWinName, {});
+  _shot = false;
+  std::string key = std::exchange(_shotWinName, {});
   RefreshHook();
 
   const Ref<RenderTexture> still = MakeStill(source);
   Display(*still);
-  TextureStack.Add(New<TextureInfoData>(std::move(key), still));
-  ShowCount = TextureStack.Count();
+  _textureStack.Add(New<TextureInfoData>(std::move(key), still));
+  ShowCount = _textureStack.Count();
   Drawing::CopyImage(source, destination);
 }
 

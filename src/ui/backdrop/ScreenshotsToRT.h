@@ -42,11 +42,11 @@ class ScreenshotsToRT : public Component {
   Ref<RenderTexture> MakeStill(RenderTexture& source) const;
   void Display(RenderTexture& still) const;
 
-  ScreenshotsStack TextureStack;
+  ScreenshotsStack _textureStack;
   Ref<EventData> _readyOpenHandler, _closeHandler, _showHandler;
   /// A capture is pending, for the window of that key.
-  bool shot = false;
-  std::string shotWinName;
+  bool _shot = false;
+  std::string _shotWinName;
 };
 
 }  // namespace motte

@@ -12,12 +12,12 @@ void DescribeUiBackdrop(Types& types) {
 
   types.Class<ScreenshotsToRT, Component>("GameFrameWork.ScreenshotsToRT")
       .Unlisted()
-      .Field("TextureWidth", &ScreenshotsToRT::TextureWidth, kScript | kStored)
-      .Field("TextureHeight", &ScreenshotsToRT::TextureHeight, kScript | kStored)
-      .Field("BlurMaterial", &ScreenshotsToRT::BlurMaterial, kScript | kStored)
-      .Field("BlurSize", &ScreenshotsToRT::BlurSize, kScript | kStored)
-      .Field("BlurCount", &ScreenshotsToRT::BlurCount, kScript | kStored)
-      .Field("OutputRT", &ScreenshotsToRT::OutputRT, kScript | kStored)
+      .Field("TextureWidth", &ScreenshotsToRT::TextureWidth, kScriptStored)
+      .Field("TextureHeight", &ScreenshotsToRT::TextureHeight, kScriptStored)
+      .Field("BlurMaterial", &ScreenshotsToRT::BlurMaterial, kScriptStored)
+      .Field("BlurSize", &ScreenshotsToRT::BlurSize, kScriptStored)
+      .Field("BlurCount", &ScreenshotsToRT::BlurCount, kScriptStored)
+      .Field("OutputRT", &ScreenshotsToRT::OutputRT, kScriptStored)
       .Field("ShowCount", &ScreenshotsToRT::ShowCount, kScript | kReadOnly);
 
   types.Class<RenderTexureUtils>("GameFrameWork.RenderTexureUtils")
@@ -31,7 +31,7 @@ void DescribeUiBackdrop(Types& types) {
 
   types.Class<CameraSprite, Component>("GameFrameWork.CameraSprite")
       .Property("source", &CameraSprite::source)
-      .Field("cameraName", &CameraSprite::cameraName, kScript | kStored);
+      .Field("cameraName", &CameraSprite::cameraName, kScriptStored);
 }
 
 }  // namespace motte

@@ -21,10 +21,10 @@ class FpsView : public Component {
  private:
   void OnFrame() override;
 
-  OverlayStyle guiStyleHeader;
-  int frames = 0;
-  float timeleft = 0;
-  float fps = 0;
+  OverlayStyle _guiStyleHeader;
+  int _frames = 0;
+  float _timeLeft = 0;
+  float _fps = 0;
   Ref<OverlayLabel> _label = New<OverlayLabel>();
 };
 

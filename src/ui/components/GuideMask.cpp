@@ -6,9 +6,9 @@
 namespace motte {
 
 void GuideMask::OnFirstFrame() {
-  mesh = New<Mesh>();
-  mf = sceneObject().GetOrAddComponent<MeshHolder>();
-  initialized = true;
+  _mesh = New<Mesh>();
+  _meshHolder = sceneObject().GetOrAddComponent<MeshHolder>();
+  _initialized = true;
   BuildMesh();
 }
 
@@ -17,7 +17,7 @@ void GuideMask::SetPosAndSize(float x, float y, float w, float h) {
   if (w == width && h == height) return;
   width = w;
   height = h;
-  if (initialized) BuildMesh();
+  if (_initialized) BuildMesh();
 }
 
 void GuideMask::BuildMesh() {
@@ -27,10 +27,10 @@ void GuideMask::BuildMesh() {
   for (const auto [x, y] : {Vector2{MAX_WIDTH, MAX_HEIGHT} / 2, Vector2{width, height} / 2}) {
     corners.insert(corners.end(), {{-x, y, 0}, {x, y, 0}, {-x, -y, 0}, {x, -y, 0}});
   }
-  mesh->Clear();
-  mesh->SetVertices(corners);
-  mesh->SetTriangles(triList);
-  mf->mesh = mesh;
+  _mesh->Clear();
+  _mesh->SetVertices(corners);
+  _mesh->SetTriangles(triList);
+  _meshHolder->mesh = _mesh;
 }
 
 }  // namespace motte

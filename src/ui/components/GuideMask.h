@@ -28,9 +28,9 @@ class GuideMask : public Component {
  private:
   void BuildMesh();
 
-  Ref<Mesh> mesh;
-  Handle<MeshHolder> mf;
-  bool initialized = false;
+  Ref<Mesh> _mesh;
+  Handle<MeshHolder> _meshHolder;
+  bool _initialized = false;
 };
 
 }  // namespace motte

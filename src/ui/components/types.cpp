@@ -14,20 +14,20 @@ namespace motte {
 void DescribeUiComponents(Types& types) {
   types.Class<GuideMask, Component>("GameFrameWork.GuideMask")
       .Unlisted()
-      .Field("width", &GuideMask::width, kScript | kStored | kReadOnly)
-      .Field("height", &GuideMask::height, kScript | kStored | kReadOnly)
+      .Field("width", &GuideMask::width, kScriptStored | kReadOnly)
+      .Field("height", &GuideMask::height, kScriptStored | kReadOnly)
       .Method("SetPosAndSize", &GuideMask::SetPosAndSize);
 
   types.Class<HUDTalk, Component>("GameFrameWork.HUDTalk")
       .Unlisted()
-      .Field("uiBg", &HUDTalk::uiBg, kScript | kStored)
-      .Field("richLabel", &HUDTalk::richLabel, kScript | kStored)
+      .Field("uiBg", &HUDTalk::uiBg, kScriptStored)
+      .Field("richLabel", &HUDTalk::richLabel, kScriptStored)
       .Method("ShowTalk", &HUDTalk::ShowTalk);
 
   types.Class<HUDTriger, Component>("GameFrameWork.HUDTriger")
       .Unlisted()
-      .Field("HUD_TOP", &HUDTriger::HUD_TOP, kScript | kStored)
-      .Field("HUD_BOTTOM", &HUDTriger::HUD_BOTTOM, kScript | kStored)
+      .Field("HUD_TOP", &HUDTriger::HUD_TOP, kScriptStored)
+      .Field("HUD_BOTTOM", &HUDTriger::HUD_BOTTOM, kScriptStored)
       .Method("PosTop", &HUDTriger::PosTop)
       .Method("PosBottom", &HUDTriger::PosBottom);
 
@@ -38,16 +38,16 @@ void DescribeUiComponents(Types& types) {
 
   types.Class<FpsView, Component>("GameFrameWork.FpsView")
       .Unlisted()
-      .Field("UpdateInterval", &FpsView::UpdateInterval, kScript | kStored);
+      .Field("UpdateInterval", &FpsView::UpdateInterval, kScriptStored);
 
   types.Class<Delay, Component>("GameFrameWork.Delay")
       .Unlisted()
-      .Field("delayTime", &Delay::delayTime, kScript | kStored)
+      .Field("delayTime", &Delay::delayTime, kScriptStored)
       .Method("DelayFunc", &Delay::DelayFunc, kNative);
 
   types.Class<DestroyGO, Component>("GameFrameWork.DestroyGO")
       .Unlisted()
-      .Field("enTime", &DestroyGO::enTime, kScript | kStored)
+      .Field("enTime", &DestroyGO::enTime, kScriptStored)
       .Method("EnableTime", &DestroyGO::EnableTime, kNative);
 }
 

@@ -38,12 +38,12 @@ void UIController::RefreshController(std::string_view keyName) {
 }
 
 Ref<UIControllerOper> UIController::GetController(std::string_view keyName) {
-  if (!controllerItems) {
-    controllerItems.emplace();
-    for (const UIControllerPiece& piece : pieces()) (*controllerItems)[piece.name] = New<UIControllerOper>(piece);
+  if (!_controllerItems) {
+    _controllerItems.emplace();
+    for (const UIControllerPiece& piece : pieces()) (*_controllerItems)[piece.name] = New<UIControllerOper>(piece);
   }
-  const auto found = controllerItems->find(keyName);
-  return found == controllerItems->end() ? nullptr : found->second;
+  const auto found = _controllerItems->find(keyName);
+  return found == _controllerItems->end() ? nullptr : found->second;
 }
 
 void UIController::PrepareAll() {
@@ -68,8 +68,8 @@ void UIController::PrepareAll() {
 }
 
 void UIController::OnDestroy() {
-  if (!controllerItems) return;
-  for (const auto& [name, handle] : *controllerItems) handle->Dispose();
+  if (!_controllerItems) return;
+  for (const auto& [name, handle] : *_controllerItems) handle->Dispose();
 }
 
 }  // namespace motte

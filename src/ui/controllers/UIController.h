@@ -29,7 +29,7 @@ class UIController : public Component {
   std::span<UIControllerPiece> pieces() const;
   UIControllerPiece* Find(std::string_view keyName) const;
 
-  std::optional<TextMap<Ref<UIControllerOper>>> controllerItems;
+  std::optional<TextMap<Ref<UIControllerOper>>> _controllerItems;
 };
 
 }  // namespace motte

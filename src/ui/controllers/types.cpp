@@ -15,7 +15,7 @@ void DescribeKind(Types& types, const std::string& suffix) {
 
 void DescribeUiControllers(Types& types) {
   types.Class<UIController, Component>("GameFrameWork.UIController")
-      .Field("controllerList", &UIController::controllerList, kScript | kStored)
+      .Field("controllerList", &UIController::controllerList, kScriptStored)
       .Method("SetControllerIndex", &UIController::SetControllerIndex)
       .Method("RefreshController", &UIController::RefreshController)
       .Method("GetController", &UIController::GetController)
@@ -24,11 +24,11 @@ void DescribeUiControllers(Types& types) {
   // Templates set the field, so that loading one notifies nobody.
   types.Class<UIControllerPiece>("GameFrameWork.UIControllerPiece")
       .Unlisted()
-      .Field("name", &UIControllerPiece::name, kScript | kStored)
-      .Field("desc", &UIControllerPiece::desc, kScript | kStored)
+      .Field("name", &UIControllerPiece::name, kScriptStored)
+      .Field("desc", &UIControllerPiece::desc, kScriptStored)
       .Field("_selectedIndex", &UIControllerPiece::_selectedIndex, kStored)
       .Property("selectedIndex", &UIControllerPiece::selectedIndex, &UIControllerPiece::SetSelectedIndex)
-      .Field("itemList", &UIControllerPiece::itemList, kScript | kStored);
+      .Field("itemList", &UIControllerPiece::itemList, kScriptStored);
 
   types.Class<UIControllerOper>("GameFrameWork.UIControllerOper")
       .Field("name", &UIControllerOper::name)

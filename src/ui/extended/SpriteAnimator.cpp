@@ -5,17 +5,17 @@
 
 namespace motte {
 
-void SpriteAnimator::OnFirstFrame() { sr = GetComponent<SpriteRenderer>(); }
+void SpriteAnimator::OnFirstFrame() { _spriteRenderer = GetComponent<SpriteRenderer>(); }
 
 void SpriteAnimator::OnFrame() {
-  if (!playAnimation || !sr || !sr->isVisible() || sprites.empty()) return;
-  waitTime += Clock::deltaTime();
-  if (waitTime < frameTime) return;
+  if (!playAnimation || !_spriteRenderer || !_spriteRenderer->isVisible() || sprites.empty()) return;
+  _waitTime += Clock::deltaTime();
+  if (_waitTime < frameTime) return;
 
-  if (frameIndex >= sprites.size()) frameIndex = 0;
-  if (sprites[frameIndex]) sr->sprite = sprites[frameIndex];
-  waitTime = 0;
-  ++frameIndex;
+  if (_frameIndex >= sprites.size()) _frameIndex = 0;
+  if (sprites[_frameIndex]) _spriteRenderer->sprite = sprites[_frameIndex];
+  _waitTime = 0;
+  ++_frameIndex;
 }
 
 }  // namespace motte

@@ -18,10 +18,10 @@ class SpriteAnimator : public Component {
  private:
   void OnFrame() override;
 
-  Handle<SpriteRenderer> sr;
-  float waitTime = 0;
+  Handle<SpriteRenderer> _spriteRenderer;
+  float _waitTime = 0;
   /// Of the sprite that comes next.
-  size_t frameIndex = 0;
+  size_t _frameIndex = 0;
 };
 
 }  // namespace motte

@@ -11,22 +11,22 @@ namespace {
 void DescribeAnimators(Types& types) {
   types.Class<MovieClip, Component>("GameFrameWork.MovieClip")
       .Unlisted()
-      .Field("frameTime", &MovieClip::frameTime, kScript | kStored)
-      .Field("isHidePlayEnd", &MovieClip::isHidePlayEnd, kScript | kStored)
-      .Field("isPlaying", &MovieClip::isPlaying, kScript | kStored)
-      .Field("isEndStop", &MovieClip::isEndStop, kScript | kStored);
+      .Field("frameTime", &MovieClip::frameTime, kScriptStored)
+      .Field("isHidePlayEnd", &MovieClip::isHidePlayEnd, kScriptStored)
+      .Field("isPlaying", &MovieClip::isPlaying, kScriptStored)
+      .Field("isEndStop", &MovieClip::isEndStop, kScriptStored);
 
   types.Class<ExtendMovieClip, MovieClip>("GameFrameWork.ExtendMovieClip")
-      .Field("srcSprite", &ExtendMovieClip::srcSprite, kScript | kStored)
-      .Field("atlasList", &ExtendMovieClip::atlasList, kScript | kStored)
-      .Field("atlasLoopTagList", &ExtendMovieClip::atlasLoopTagList, kScript | kStored)
+      .Field("srcSprite", &ExtendMovieClip::srcSprite, kScriptStored)
+      .Field("atlasList", &ExtendMovieClip::atlasList, kScriptStored)
+      .Field("atlasLoopTagList", &ExtendMovieClip::atlasLoopTagList, kScriptStored)
       .Method("AddFrameEvent", &ExtendMovieClip::AddFrameEvent)
       .Method("GoToAndPlay", &ExtendMovieClip::GoToAndPlay)
       .Method("GoToAndStop", &ExtendMovieClip::GoToAndStop);
 
   types.Class<ExtendTextureMovieClip, MovieClip>("GameFrameWork.ExtendTextureMovieClip")
-      .Field("srcTexture", &ExtendTextureMovieClip::srcTexture, kScript | kStored)
-      .Field("textureList", &ExtendTextureMovieClip::textureList, kScript | kStored)
+      .Field("srcTexture", &ExtendTextureMovieClip::srcTexture, kScriptStored)
+      .Field("textureList", &ExtendTextureMovieClip::textureList, kScriptStored)
       .Method("GoToAndPlay", &ExtendTextureMovieClip::GoToAndPlay);
 
   types.Class<SpriteAnimator, Component>("GameFrameWork.SpriteAnimator")
@@ -47,15 +47,15 @@ void DescribeUiExtended(Types& types) {
       {{"Level0", GrayLv::Level0}, {"Level1", GrayLv::Level1}, {"Level2", GrayLv::Level2}, {"Level3", GrayLv::Level3}});
   types.Class<ExtendButton, BaseUI>("GameFrameWork.ExtendButton")
       .StaticField("onPublicPressEvent", &ExtendButton::onPublicPressEvent, kScript | kWriteOnly)
-      .Field("isEnablePublicEvent", &ExtendButton::isEnablePublicEvent, kScript | kStored)
-      .Field("publicEventType", &ExtendButton::publicEventType, kScript | kStored)
-      .Field("grayLv", &ExtendButton::grayLv, kScript | kStored)
+      .Field("isEnablePublicEvent", &ExtendButton::isEnablePublicEvent, kScriptStored)
+      .Field("publicEventType", &ExtendButton::publicEventType, kScriptStored)
+      .Field("grayLv", &ExtendButton::grayLv, kScriptStored)
       .Method("SetButtonEnable", &ExtendButton::SetButtonEnable)
       .Method("SetColor", &ExtendButton::SetColor);
 
   types.Class<ExtendLabel, BaseUI>("GameFrameWork.ExtendLabel")
       .Unlisted()
-      .Field("defaultColor", &ExtendLabel::defaultColor, kScript | kStored)
+      .Field("defaultColor", &ExtendLabel::defaultColor, kScriptStored)
       .Method("SetText", &ExtendLabel::SetText)
       .Method("ChangeFileAndKey", &ExtendLabel::ChangeFileAndKey)
       .Method("ChangeKey", &ExtendLabel::ChangeKey)

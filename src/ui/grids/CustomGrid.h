@@ -25,7 +25,7 @@ class CustomGrid : public VirtualGrid {
   Ref<ArrayList> dataList() const { return _dataList; }
   /// The y at which the list ends, or the view where that is longer.
   int getBttomY() const { return -_span; }
-  bool GetIsAwake() const { return isAwake; }
+  bool GetIsAwake() const { return _isAwake; }
 
   /// The window is laid out again each time the list has scrolled by `moreItem` times this.
   int itemMinHeight = 20;

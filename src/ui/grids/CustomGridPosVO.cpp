@@ -17,7 +17,7 @@ void CustomGridPosVO::RemoveFromMemory() {
 
 void CustomGridPosVO::DoTable() {
   const Ref<LuaTable> table = _luaTable;
-  if (!table || !std::exchange(isDirty, false)) return;
+  if (!table || !std::exchange(_isDirty, false)) return;
   table->Set("x", x);
   table->Set("y", y);
   table->Set("width", width);

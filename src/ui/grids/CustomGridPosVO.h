@@ -13,7 +13,7 @@ class CustomGridPosVO : public PoolData {
   void RemoveFromMemory() override;
 
   /// Has the next `DoTable` write the numbers again.
-  void InitTable() { isDirty = true; }
+  void InitTable() { _isDirty = true; }
   void DoTable();
   /// The five numbers under their own names, as of the last `InitTable`. Empty without a script runtime, and once the
   /// record is removed from memory.
@@ -28,7 +28,7 @@ class CustomGridPosVO : public PoolData {
  private:
   void Reset();
 
-  bool isDirty = false;
+  bool _isDirty = false;
   /// Made when it is first read: most rows of a long list are never shown.
   Ref<LuaTable> _luaTable;
 };

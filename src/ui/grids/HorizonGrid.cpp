@@ -55,17 +55,17 @@ void HorizonGrid::DragFinishedTest(const Value& /*parmSelf*/) {
 }
 
 void HorizonGrid::MomentumeMoveHandler(const Value& /*parmSelf*/) {
-  if (!scrollView) return;
-  scrollView->GetmMomentum = {};
-  scrollView->GetmScroll = 0;
+  if (!_scrollView) return;
+  _scrollView->GetmMomentum = {};
+  _scrollView->GetmScroll = 0;
   const Vector2 drag = std::exchange(_totalDelta, {});
   if (!_uiPanel || drag == Vector2{} || itemMinWidth <= 0) return;
 
   const auto pageWidth = static_cast<float>(itemMinWidth);
   const float distance = scrollDistance();
-  const float farthest = std::max(scrollView->bounds().size.x - pageWidth, 0.0F);
+  const float farthest = std::max(_scrollView->bounds().size.x - pageWidth, 0.0F);
   const float target = std::clamp(PageAfterDrag(distance / pageWidth, drag.x) * pageWidth, 0.0F, farthest);
-  scrollView->SpringBy({distance - target, 0, 0}, kSnapStrength);
+  _scrollView->SpringBy({distance - target, 0, 0}, kSnapStrength);
 }
 
 }  // namespace motte

@@ -21,20 +21,20 @@ void VirtualGrid::RegisterMethod(std::string_view key, const Value& function) {
 }
 
 void VirtualGrid::initGameObjGrid(Handle<SceneObject> itemTemplate) {
-  if (isInit) return;
-  oriObj = itemTemplate;
+  if (_isStarted) return;
+  _itemTemplate = itemTemplate;
   StartWhenReady();
 }
 
 void VirtualGrid::OnCreate() {
-  isAwake = true;
+  _isAwake = true;
   FindScrollView();
   StartWhenReady();
 }
 
 void VirtualGrid::OnFirstFrame() {
-  if (!scrollView) FindScrollView();
-  if (!scrollView) OnScrollViewMissing();
+  if (!_scrollView) FindScrollView();
+  if (!_scrollView) OnScrollViewMissing();
   StartWhenReady();
 }
 
@@ -44,8 +44,8 @@ Handle<SceneObject> VirtualGrid::grandparent() const {
 }
 
 void VirtualGrid::FindScrollView() {
-  if (const Handle<SceneObject> holder = grandparent()) scrollView = holder->GetComponent<UIScrollView>();
-  if (scrollView) Subscribe(*scrollView);
+  if (const Handle<SceneObject> holder = grandparent()) _scrollView = holder->GetComponent<UIScrollView>();
+  if (_scrollView) Subscribe(*_scrollView);
 }
 
 void VirtualGrid::Subscribe(UIScrollView& view) {
@@ -63,19 +63,19 @@ void VirtualGrid::DragStarted(const Value& /*parmSelf*/) { CallOptional(_funMap,
 void VirtualGrid::StoppedMoving(const Value& /*parmSelf*/) { CallOptional(_funMap, "StoppedMoving", *this); }
 
 void VirtualGrid::StartWhenReady() {
-  if (!oriObj || isInit || !isAwake || !scrollView) return;
-  isInit = true;
+  if (!_itemTemplate || _isStarted || !_isAwake || !_scrollView) return;
+  _isStarted = true;
 
   _anchor = transform().parent()->GetComponent<UIAnchor>();
-  _uiPanel = scrollView->panel();
+  _uiPanel = _scrollView->panel();
   _size = ViewSize();
-  box = GetComponent<BoxCollider>();
+  _box = GetComponent<BoxCollider>();
   AddMarker(_axis.startMarker);
   _endMarker = AddMarker(_axis.endMarker);
   if (_anchor) _anchor->SetEnabled(true);
 
-  _init = InstallTemplate();
-  if (!_init) return;
+  _isUsable = InstallTemplate();
+  if (!_isUsable) return;
   Relayout();
   const Value parameter = _funMap->Get("InitCompleteParam");
   parameter.isNone() ? CallOptional(_funMap, "InitComplete") : CallOptional(_funMap, "InitComplete", parameter);
@@ -92,7 +92,7 @@ Handle<SceneObject> VirtualGrid::AddMarker(std::string name) {
 
 bool VirtualGrid::InstallTemplate() {
   const Handle<SceneObject> pool = LayerManager::instance().LAYER_POOL;
-  _tempItem = SceneObject::Instantiate(*oriObj, pool ? &pool->transform() : nullptr);
+  _tempItem = SceneObject::Instantiate(*_itemTemplate, pool ? &pool->transform() : nullptr);
   _tempItem->transform().SetLocalScale({1, 1, 1});
   _tempItem->transform().SetLocalPosition({});
   _tempItem->SetActive(false);
@@ -119,16 +119,16 @@ void VirtualGrid::ResetSize() {
 }
 
 float VirtualGrid::scrollDistance() const {
-  return scrollView && _uiPanel ? DistanceBetween(scrollView->bounds(), *_uiPanel) : 0;
+  return _scrollView && _uiPanel ? DistanceBetween(_scrollView->bounds(), *_uiPanel) : 0;
 }
 
 Vector2 VirtualGrid::GetScrollViewInfo() const {
-  if (!scrollView) return {};
-  return {std::abs(scrollView->bounds().size.*_axis.component), ViewSize().y};
+  if (!_scrollView) return {};
+  return {std::abs(_scrollView->bounds().size.*_axis.component), ViewSize().y};
 }
 
 void VirtualGrid::OnFrame() {
-  if (!_init || !_uiPanel) return;
+  if (!_isUsable || !_uiPanel) return;
   const float distance = scrollDistance();
   if (ViewSize().*_axis.component != viewLength()) ResetSize();
   if (_isLayoutDue) Relayout();
@@ -161,11 +161,11 @@ void VirtualGrid::RemoveFromStage() {
 }
 
 void VirtualGrid::OnDestroy() {
-  _init = false;
-  if (scrollView) Unsubscribe(*scrollView);
+  _isUsable = false;
+  if (_scrollView) Unsubscribe(*_scrollView);
   if (_tempItem) _tempItem->Destroy();
   // A loaded template belongs to its bundle, and other lists may be using it.
-  if (oriObj && !oriObj->isDormant()) oriObj->Destroy();
+  if (_itemTemplate && !_itemTemplate->isDormant()) _itemTemplate->Destroy();
 
   for (const Handle<CustomGridItem>& item : std::exchange(_cacheList, {})) {
     if (item) LogFailureOf([&] { item->Destory(); });

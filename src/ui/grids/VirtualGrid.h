@@ -110,10 +110,10 @@ class VirtualGrid : public Component {
 
   const Ref<ArrayList> _dataList = New<ArrayList>();
   const Ref<Hashtable> _funMap = New<Hashtable>();
-  Handle<UIScrollView> scrollView;
+  Handle<UIScrollView> _scrollView;
   /// Empty until the grid has started.
   Handle<UIPanel> _uiPanel;
-  bool isAwake = false;
+  bool _isAwake = false;
   /// The length of the longest datum.
   int _itemMaxLength = 100;
   /// The distance of the end marker: the length of the list, or of the view where that is longer.
@@ -155,11 +155,11 @@ class VirtualGrid : public Component {
 
   const Axis _axis;
   Handle<UIAnchor> _anchor;
-  Handle<BoxCollider> box;
+  Handle<BoxCollider> _box;
   Handle<SceneObject> _endMarker;
 
   /// The template, and the hidden copy of it that "CalSize" gets.
-  Handle<SceneObject> oriObj, _tempItem;
+  Handle<SceneObject> _itemTemplate, _tempItem;
   Handle<CustomGridItem> _itemObject;
 
   /// A datum keeps its record, and with that its size, while it is in the list.
@@ -176,7 +176,7 @@ class VirtualGrid : public Component {
   /// The scroll distance of the last scroll step. Unlike `_offset`, it outlasts `ResetSize`.
   float _stepDistance = 0;
   /// Whether it has started, and whether with a template that can be used.
-  bool isInit = false, _init = false;
+  bool _isStarted = false, _isUsable = false;
   bool _isLayingOut = false, _isLayoutDue = false;
 };
 

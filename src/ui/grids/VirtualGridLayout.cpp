@@ -26,7 +26,7 @@ void VirtualGrid::SetData(const Value& data, bool end) {
 
 bool VirtualGrid::MayLayOut() {
   if (_isLayingOut) _isLayoutDue = true;
-  return _init && !_isLayingOut;
+  return _isUsable && !_isLayingOut;
 }
 
 void VirtualGrid::Relayout() {
@@ -81,14 +81,14 @@ Ref<CustomGridPosVO> VirtualGrid::RecordOf(const Value& datum) {
 }
 
 void VirtualGrid::SpanList(int length) {
-  if (box) {
+  if (_box) {
     const int half = length / 2;
-    Vector3 size = box->size();
-    Vector3 center = box->center();
+    Vector3 size = _box->size();
+    Vector3 center = _box->center();
     size.*_axis.component = static_cast<float>(length);
     center.*_axis.component = _axis.direction * static_cast<float>(half);
-    box->SetSize(size);
-    box->SetCenter(center);
+    _box->SetSize(size);
+    _box->SetCenter(center);
   }
 
   const float span = std::max(viewLength(), static_cast<float>(length));
@@ -96,7 +96,7 @@ void VirtualGrid::SpanList(int length) {
   Vector3 end;
   end.*_axis.component = _axis.direction * span;
   if (_endMarker) _endMarker->transform().SetLocalPosition(end);
-  if (scrollView) scrollView->InvalidateBounds();
+  if (_scrollView) _scrollView->InvalidateBounds();
 }
 
 VirtualGrid::Window VirtualGrid::FindWindow() const {
@@ -179,8 +179,8 @@ Handle<CustomGridItem> VirtualGrid::TakeItem() {
   Handle<CustomGridItem> item;
   for (; !item && !_cacheList.empty(); _cacheList.pop_front()) item = _cacheList.front();
   if (!item) {
-    const Handle<SceneObject> copy = SceneObject::Instantiate(*oriObj, transform());
-    OnInstantiated(*copy, *oriObj);
+    const Handle<SceneObject> copy = SceneObject::Instantiate(*_itemTemplate, transform());
+    OnInstantiated(*copy, *_itemTemplate);
     item = copy->GetComponent<CustomGridItem>();
   }
   Place(*item, {});

@@ -12,9 +12,9 @@ void DescribeItems(Types& types) {
       .Method("CalSize", &CustomGridItem::CalSize)
       .Method("Refresh", &CustomGridItem::Refresh)
       .Method("GetData", &CustomGridItem::GetData)
-      .Field("itemHeight", &CustomGridItem::itemHeight, kScript | kStored)
-      .Field("itemWidth", &CustomGridItem::itemWidth, kScript | kStored)
-      .Field("itemName", &CustomGridItem::itemName, kScript | kStored)
+      .Field("itemHeight", &CustomGridItem::itemHeight, kScriptStored)
+      .Field("itemWidth", &CustomGridItem::itemWidth, kScriptStored)
+      .Field("itemName", &CustomGridItem::itemName, kScriptStored)
       .Field("data", &CustomGridItem::data)
       .Field("addInfo", &CustomGridItem::addInfo)
       .Field("posTable", &CustomGridItem::posTable);
@@ -47,15 +47,15 @@ void DescribeLists(Types& types) {
       .Method("RemoveFromStage", &VirtualGrid::RemoveFromStage)
       .Method("GetScrollViewInfo", &VirtualGrid::GetScrollViewInfo)
       .Method("GetPosListByLua", &VirtualGrid::GetPosListByLua)
-      .Field("moreItem", &VirtualGrid::moreItem, kScript | kStored);
+      .Field("moreItem", &VirtualGrid::moreItem, kScriptStored);
 
   types.Class<CustomGrid, VirtualGrid>("GameFrameWork.CustomGrid")
       .Method("GetPanelPosY", &CustomGrid::GetPanelPosY)
       .Method("GetCurrentDistance", &CustomGrid::GetCurrentDistance)
       .Method("CheckInBottom", &CustomGrid::CheckInBottom)
       .Method("ToCustomLuaTable", &CustomGrid::ToCustomLuaTable)
-      .Field("itemMinHeight", &CustomGrid::itemMinHeight, kScript | kStored)
-      .Field("fixedHeight", &CustomGrid::fixedHeight, kScript | kStored)
+      .Field("itemMinHeight", &CustomGrid::itemMinHeight, kScriptStored)
+      .Field("fixedHeight", &CustomGrid::fixedHeight, kScriptStored)
       .Field("totalItemCount", &CustomGrid::totalItemCount)
       .Property("dataList", &CustomGrid::dataList)
       .Property("getBttomY", &CustomGrid::getBttomY)
@@ -63,9 +63,9 @@ void DescribeLists(Types& types) {
 
   types.Class<HorizonGrid, VirtualGrid>("GameFrameWork.HorizonGrid")
       .Method("GetPanelPosX", &HorizonGrid::GetPanelPosX)
-      .Field("itemMinWidth", &HorizonGrid::itemMinWidth, kScript | kStored)
-      .Field("fixedWidth", &HorizonGrid::fixedWidth, kScript | kStored)
-      .Field("fixedScroll", &HorizonGrid::fixedScroll, kScript | kStored);
+      .Field("itemMinWidth", &HorizonGrid::itemMinWidth, kScriptStored)
+      .Field("fixedWidth", &HorizonGrid::fixedWidth, kScriptStored)
+      .Field("fixedScroll", &HorizonGrid::fixedScroll, kScriptStored);
 }
 
 }  // namespace
@@ -80,9 +80,9 @@ void DescribeUiGrids(Types& types) {
                                                                       {"CellSnap", Arrangement::CellSnap}});
   types.Class<UITableSimple, UILayout>("GameFrameWork.UITableSimple")
       .Method("SetSizeList", &UITableSimple::SetSizeList)
-      .Field("arrangement", &UITableSimple::arrangement, kScript | kStored)
-      .Field("sizeList", &UITableSimple::sizeList, kScript | kStored)
-      .Field("Tag", &UITableSimple::Tag, kScript | kStored)
+      .Field("arrangement", &UITableSimple::arrangement, kScriptStored)
+      .Field("sizeList", &UITableSimple::sizeList, kScriptStored)
+      .Field("Tag", &UITableSimple::Tag, kScriptStored)
       .Field("totalSize", &UITableSimple::totalSize);
 }
 

@@ -10,10 +10,10 @@ void DescribeUiKeyboard(Types& types) {
       .Method("ClearLuaF", &KeyboardTest::ClearLuaF)
       .Method("AndroidGetKeyboardHeight", &KeyboardTest::AndroidGetKeyboardHeight)
       .Method("IOSGetKeyboardHeight", &KeyboardTest::IOSGetKeyboardHeight)
-      .Field("anchor", &KeyboardTest::anchor, kScript | kStored)
-      .Field("inputAnchor", &KeyboardTest::inputAnchor, kScript | kStored)
-      .Field("targetObject", &KeyboardTest::targetObject, kScript | kStored)
-      .Field("CalTextHeight", &KeyboardTest::CalTextHeight, kScript | kStored);
+      .Field("anchor", &KeyboardTest::anchor, kScriptStored)
+      .Field("inputAnchor", &KeyboardTest::inputAnchor, kScriptStored)
+      .Field("targetObject", &KeyboardTest::targetObject, kScriptStored)
+      .Field("CalTextHeight", &KeyboardTest::CalTextHeight, kScriptStored);
 }
 
 }  // namespace motte

@@ -15,8 +15,8 @@
 namespace motte {
 
 void XUILocalize::Text(std::string file, std::string changeKey) {
-  textStack.Clear();
-  parmStack.clear();
+  _textStack.Clear();
+  _parmStack.clear();
   key = std::move(changeKey);
   fileName = std::move(file);
   OnLocalize();
@@ -28,23 +28,23 @@ void XUILocalize::ChangeKeyAndReplace(std::string changeKey, const Values& repla
 }
 
 void XUILocalize::ReplaceTextString(std::string str) {
-  replaceString = std::move(str);
-  SetLabelText(replaceString);
+  _replaceString = std::move(str);
+  SetLabelText(_replaceString);
 }
 
 void XUILocalize::ReplaceTextLabel(const Values& replaceStack) {
   const XLocalizationManager& manager = XLocalizationManager::instance();
-  replaceString.clear();
-  if (!replaceStack.empty()) parmStack = replaceStack;
-  textStack.Clear();
+  _replaceString.clear();
+  if (!replaceStack.empty()) _parmStack = replaceStack;
+  _textStack.Clear();
   // A copy, because resolving runs scripts.
-  manager.ParseText(Values(parmStack), textStack);
+  manager.ParseText(Values(_parmStack), _textStack);
 
-  if (!textStack.items.empty()) {
-    if (const std::optional<std::string> text = LookUp()) SetLabelText(manager.FillMarkers(*text, textStack.items));
+  if (!_textStack.items.empty()) {
+    if (const std::optional<std::string> text = LookUp()) SetLabelText(manager.FillMarkers(*text, _textStack.items));
   } else if (!replaceStack.empty()) {
     LogManager::instance().LogNormal(
-        fmt::format("字符串替换失败: fileName:{},key:{},value:{}", fileName, key, tmpValue));
+        fmt::format("字符串替换失败: fileName:{},key:{},value:{}", fileName, key, _tmpValue));
   }
 }
 
@@ -75,32 +75,32 @@ void XUILocalize::OnLocalize() {
   } catch (const Error&) {
     Log::Error("标签内容加载报错，标签名字为：" + sceneObject().name);
   }
-  tmpValue = LookUp().value_or("");
-  if (tmpValue.empty()) {
-    tmpValue = fmt::format("missing!_{}_{}", fileName, key);
-    SetValue(tmpValue);
+  _tmpValue = LookUp().value_or("");
+  if (_tmpValue.empty()) {
+    _tmpValue = fmt::format("missing!_{}_{}", fileName, key);
+    SetValue(_tmpValue);
   }
 
-  if (replaceString.empty()) {
+  if (_replaceString.empty()) {
     ReplaceTextLabel();
   } else {
-    SetLabelText(replaceString);
+    SetLabelText(_replaceString);
   }
 }
 
 void XUILocalize::OnCreate() {
   fileName = XLocalizationTextPath::LastPart(fileName);
-  if (!fileName.empty() && !key.empty()) tmpValue = LookUp().value_or("");
-  label = GetComponent<UILabel>();
+  if (!fileName.empty() && !key.empty()) _tmpValue = LookUp().value_or("");
+  _label = GetComponent<UILabel>();
 }
 
 void XUILocalize::OnFirstFrame() {
-  mStarted = true;
+  _started = true;
   OnLocalize();
 }
 
 void XUILocalize::OnEnable() {
-  if (mStarted && languageName != XLocalizationTextPath::GetCurrentLgId()) OnLocalize();
+  if (_started && languageName != XLocalizationTextPath::GetCurrentLgId()) OnLocalize();
 }
 
 std::optional<std::string> XUILocalize::LookUp() {
@@ -111,8 +111,8 @@ std::optional<std::string> XUILocalize::LookUp() {
 
 void XUILocalize::SetLabelText(std::string text) {
   // Scripts fill in objects that have never been active.
-  if (!label) label = GetComponent<UILabel>();
-  if (label) label->SetText(std::move(text));
+  if (!_label) _label = GetComponent<UILabel>();
+  if (_label) _label->SetText(std::move(text));
 }
 
 }  // namespace motte

@@ -41,13 +41,13 @@ class XUILocalize : public Component {
   std::optional<std::string> LookUp();
   void SetLabelText(std::string text);
 
-  Handle<UILabel> label;
+  Handle<UILabel> _label;
   /// The text last looked up.
-  std::string tmpValue;
-  std::string replaceString;
-  List<std::string> textStack;
-  Values parmStack;
-  bool mStarted = false;
+  std::string _tmpValue;
+  std::string _replaceString;
+  List<std::string> _textStack;
+  Values _parmStack;
+  bool _started = false;
 };
 
 }  // namespace motte

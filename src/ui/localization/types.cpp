@@ -14,10 +14,10 @@ void DescribeUiLocalization(Types& types) {
       .Defaults(nullptr)
       .Method("OnLocalize", &XUILocalize::OnLocalize, kNative)
       .Property("value", nullptr, &XUILocalize::SetValue)
-      .Field("fileName", &XUILocalize::fileName, kScript | kStored)
-      .Field("key", &XUILocalize::key, kScript | kStored)
+      .Field("fileName", &XUILocalize::fileName, kScriptStored)
+      .Field("key", &XUILocalize::key, kScriptStored)
       .Field("languageName", &XUILocalize::languageName)
-      .Field("DEBUGSHOWPATH", &XUILocalize::DEBUGSHOWPATH, kScript | kStored);
+      .Field("DEBUGSHOWPATH", &XUILocalize::DEBUGSHOWPATH, kScriptStored);
 }
 
 }  // namespace motte

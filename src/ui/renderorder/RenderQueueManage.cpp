@@ -39,7 +39,7 @@ void RenderQueueManage::OnCreate() {
     renderer->SetSharedMaterial(Material::Create("Mobile/Diffuse"));
   }
   renderer->aboutToRender.Add({this, &RenderQueueManage::ApplyClipping});
-  listMaterial.emplace();
+  _listMaterial.emplace();
   refreshRenderQueue();
   RefreshPanel();
 }
@@ -47,7 +47,7 @@ void RenderQueueManage::OnCreate() {
 void RenderQueueManage::OnDestroy() {
   Unregister();
   panel = {};
-  listMaterial.reset();
+  _listMaterial.reset();
 }
 
 void RenderQueueManage::SetDepth(int depth) {
@@ -68,11 +68,11 @@ void RenderQueueManage::Unregister() {
 }
 
 void RenderQueueManage::refreshRenderQueue() {
-  if (!listMaterial) return;
-  listMaterial->clear();
+  if (!_listMaterial) return;
+  _listMaterial->clear();
   for (const Handle<Renderer>& renderer : sceneObject().GetComponentsInChildren<Renderer>(Inactive::Include)) {
     renderer->sortingOrder = 0;
-    std::ranges::copy(GetMaterials(*renderer), std::back_inserter(*listMaterial));
+    std::ranges::copy(GetMaterials(*renderer), std::back_inserter(*_listMaterial));
   }
 }
 
@@ -86,7 +86,7 @@ Renderer::Materials RenderQueueManage::GetMaterials(Renderer& renderer) {
 }
 
 void RenderQueueManage::SetRenderMaterials(Renderer::Materials materials) {
-  if (listMaterial) listMaterial = std::move(materials);
+  if (_listMaterial) _listMaterial = std::move(materials);
 }
 
 void RenderQueueManage::SetUGUISortingOrder(int baseOrder) {
@@ -98,14 +98,14 @@ void RenderQueueManage::SetUGUISortingOrder(int baseOrder) {
 }
 
 void RenderQueueManage::FillDrawCall(int renderQueue) {
-  if (!listMaterial) return;
-  for (const Ref<Material>& material : *listMaterial) {
+  if (!_listMaterial) return;
+  for (const Ref<Material>& material : *_listMaterial) {
     if (material) material->SetRenderQueue(renderQueue);
   }
 }
 
 void RenderQueueManage::ApplyClipping(Camera& /*renderingCamera*/) {
-  if (!listMaterial || !_uiCamera) return;
+  if (!_listMaterial || !_uiCamera) return;
   size_t count = 0;
   for (Handle<UIPanel> each = panel; each && count < kMaxClips; each = each->parentPanel()) {
     if (each->clips()) WriteClip(count++, *each);
@@ -128,7 +128,7 @@ void RenderQueueManage::WriteClip(size_t index, const UIPanel& clipping) {
   const Vector4 arguments{softness.x > 0 ? size.x / softness.x : kHardEdge,
                           softness.y > 0 ? size.y / softness.y : kHardEdge, std::sin(radians), std::cos(radians)};
 
-  for (const Ref<Material>& material : *listMaterial) {
+  for (const Ref<Material>& material : *_listMaterial) {
     if (!material) continue;
     material->SetVector(kClipRange[index], {centre.x, centre.y, half.x, half.y});
     material->SetVector(kClipArgs[index], arguments);

@@ -47,7 +47,7 @@ class RenderQueueManage : public Component {
   /// The one that knows of it; scripts may have set `panel` to another since.
   Handle<UIPanel> _registeredWith;
   /// There is no list before it is created and after it is destroyed.
-  std::optional<Renderer::Materials> listMaterial;
+  std::optional<Renderer::Materials> _listMaterial;
 };
 
 }  // namespace motte

@@ -6,42 +6,42 @@
 namespace motte {
 
 void SkeletonRenderQueueMgr::OnCreate() {
-  m_Renderer = GetComponent<Renderer>();
-  m_SkeletonRenderer = GetComponent<SkeletonRenderer>();
+  _renderer = GetComponent<Renderer>();
+  _skeletonRenderer = GetComponent<SkeletonRenderer>();
   RefreshPanel();
 }
 
 void SkeletonRenderQueueMgr::OnEnable() {
-  if (m_SkeletonRenderer) m_SkeletonRenderer->meshAndMaterialsRebuilt.Add({this, &SkeletonRenderQueueMgr::OnRebuilt});
+  if (_skeletonRenderer) _skeletonRenderer->meshAndMaterialsRebuilt.Add({this, &SkeletonRenderQueueMgr::OnRebuilt});
 }
 
 void SkeletonRenderQueueMgr::OnDisable() {
-  if (!m_SkeletonRenderer) return;
-  m_SkeletonRenderer->meshAndMaterialsRebuilt.Remove({this, &SkeletonRenderQueueMgr::OnRebuilt});
+  if (!_skeletonRenderer) return;
+  _skeletonRenderer->meshAndMaterialsRebuilt.Remove({this, &SkeletonRenderQueueMgr::OnRebuilt});
 }
 
 void SkeletonRenderQueueMgr::OnDestroy() {
   RenderQueueManage::OnDestroy();
-  m_CurrentRenderQueue = 0;
-  m_RuningMaterialCahce.clear();
-  m_Materials.clear();
+  _currentRenderQueue = 0;
+  _runningMaterialCache.clear();
+  _materials.clear();
 }
 
 void SkeletonRenderQueueMgr::OnRebuilt() {
-  if (m_CurrentRenderQueue == 0 || !m_Renderer) return;
-  const Renderer::Materials& sources = m_Renderer->sharedMaterials();
-  if (m_Materials.size() != sources.size()) {
-    m_Materials.clear();
+  if (_currentRenderQueue == 0 || !_renderer) return;
+  const Renderer::Materials& sources = _renderer->sharedMaterials();
+  if (_materials.size() != sources.size()) {
+    _materials.clear();
     for (const Ref<Material>& source : sources) {
-      Ref<Material>& copy = m_RuningMaterialCahce[source];
+      Ref<Material>& copy = _runningMaterialCache[source];
       if (source && !copy) copy = source->Copy();
-      m_Materials.push_back(copy);
+      _materials.push_back(copy);
     }
   }
-  for (const Ref<Material>& copy : m_Materials) {
-    if (copy) copy->SetRenderQueue(m_CurrentRenderQueue);
+  for (const Ref<Material>& copy : _materials) {
+    if (copy) copy->SetRenderQueue(_currentRenderQueue);
   }
-  m_Renderer->SetSharedMaterials(m_Materials);
+  _renderer->SetSharedMaterials(_materials);
 }
 
 }  // namespace motte

@@ -11,7 +11,7 @@ class SkeletonRenderer;
 /// Gives a skeletal animation a depth among the widgets of a panel. It is not clipped.
 class SkeletonRenderQueueMgr : public RenderQueueManage {
  public:
-  void FillDrawCall(int renderQueue) override { m_CurrentRenderQueue = renderQueue; }
+  void FillDrawCall(int renderQueue) override { _currentRenderQueue = renderQueue; }
 
  protected:
   void OnCreate() override;
@@ -23,12 +23,12 @@ class SkeletonRenderQueueMgr : public RenderQueueManage {
   /// Puts the copies in place of the materials that the animation has just assigned.
   void OnRebuilt();
 
-  Handle<Renderer> m_Renderer;
-  Handle<SkeletonRenderer> m_SkeletonRenderer;
-  Renderer::Materials m_Materials;
-  int m_CurrentRenderQueue = 0;
+  Handle<Renderer> _renderer;
+  Handle<SkeletonRenderer> _skeletonRenderer;
+  Renderer::Materials _materials;
+  int _currentRenderQueue = 0;
   /// The copy of each source material.
-  std::unordered_map<Ref<Material>, Ref<Material>> m_RuningMaterialCahce;
+  std::unordered_map<Ref<Material>, Ref<Material>> _runningMaterialCache;
 };
 
 }  // namespace motte

@@ -14,17 +14,17 @@ void DescribeUiRenderorder(Types& types) {
       .Method("FillDrawCall", &RenderQueueManage::FillDrawCall)
       .Method("SetRenderMaterials", &RenderQueueManage::SetRenderMaterials)
       .Method("refreshRenderQueue", &RenderQueueManage::refreshRenderQueue)
-      .Field("panel", &RenderQueueManage::panel, kScript | kStored)
-      .Property("depth", &RenderQueueManage::depth, &RenderQueueManage::SetDepth, kScript | kStored)
+      .Field("panel", &RenderQueueManage::panel, kScriptStored)
+      .Property("depth", &RenderQueueManage::depth, &RenderQueueManage::SetDepth, kScriptStored)
       .Field("drawCallID", &RenderQueueManage::drawCallID)
       .Field("isSharedMaterial", &RenderQueueManage::isSharedMaterial);
   types.Class<SkeletonRenderQueueMgr, RenderQueueManage>("GameFrameWork.SkeletonRenderQueueMgr").Unlisted();
 
   types.Class<SkeletonRenderer, Component>("SkeletonRenderer")
-      .Field("materials", &SkeletonRenderer::materials, kScript | kStored);
+      .Field("materials", &SkeletonRenderer::materials, kScriptStored);
   types.Class<SkinnedSpriteMesh, Component>("SkinnedSpriteMesh")
-      .Field("sharedMaterials", &SkinnedSpriteMesh::sharedMaterials, kScript | kStored)
-      .Field("sortingOrder", &SkinnedSpriteMesh::sortingOrder, kScript | kStored)
+      .Field("sharedMaterials", &SkinnedSpriteMesh::sharedMaterials, kScriptStored)
+      .Field("sortingOrder", &SkinnedSpriteMesh::sortingOrder, kScriptStored)
       .Unlisted();
 }
 

@@ -57,7 +57,7 @@ void RichLabel::SetWidth(int value) {
   curWidth = value > 0 ? value : kFallbackWidth;
 }
 
-int RichLabel::GetLineNum() const { return lineMap ? static_cast<int>(lineMap->lines.size()) : 0; }
+int RichLabel::GetLineNum() const { return _lineMap ? static_cast<int>(_lineMap->lines.size()) : 0; }
 
 void RichLabel::SetText(const std::optional<std::string>& value, Value addInfo) {
   if (!value) Log::Warning("RichLabel.SetText(string value) value 不能为null 引发异常");
@@ -66,7 +66,7 @@ void RichLabel::SetText(const std::optional<std::string>& value, Value addInfo) 
 
   _addInfo = std::move(addInfo);
   _text = Text::FromBytes(value.value_or(""));
-  lineMap = LayOut(_text);
+  _lineMap = LayOut(_text);
   _iconList.ReturnAll();
   _labelList.ReturnAll();
   PlaceLines();
@@ -91,14 +91,14 @@ Ref<RichLineMap> RichLabel::LayOut(const std::string& value) const {
 
 void RichLabel::PlaceLines() {
   _curWidth = _curHeight = _lastLineWidth = 0;
-  const size_t count = lineMap->lines.size();
+  const size_t count = _lineMap->lines.size();
   const size_t shown = maxLine == -1 ? count : std::min<size_t>(std::max(maxLine, 0), count);
   int64_t top = 0;
   for (size_t line = 0; line < shown;) {
     const size_t end = StackEnd(line, shown);
     const bool isStacked = end - line > 1 && PlaceStack(line, end, top);
     for (; line < end; ++line) {
-      const std::span<const RichPiece> pieces = lineMap->PiecesOf(lineMap->lines[line]);
+      const std::span<const RichPiece> pieces = _lineMap->PiecesOf(_lineMap->lines[line]);
       const int64_t bottom = top + HeightOf(pieces);
       int right = 0;
       for (const RichPiece& piece : pieces) {
@@ -116,7 +116,7 @@ void RichLabel::PlaceLines() {
 size_t RichLabel::StackEnd(size_t first, size_t shown) const {
   // The text of a line alone on it, from the left edge, in a label's own lines.
   const auto loneText = [&](size_t line) -> const RichStringVO* {
-    const std::span<const RichPiece> pieces = lineMap->PiecesOf(lineMap->lines[line]);
+    const std::span<const RichPiece> pieces = _lineMap->PiecesOf(_lineMap->lines[line]);
     const auto* text = pieces.size() == 1 ? std::get_if<RichStringVO>(&pieces[0]) : nullptr;
     return text && text->startX == 0 && !Text::Contains(text->str(), "\n") ? text : nullptr;
   };
@@ -146,7 +146,7 @@ bool RichLabel::PlaceStack(size_t first, size_t end, int64_t top) {
   std::string joined;
   int width = 0;
   for (size_t line = first; line < end; ++line) {
-    const auto& text = std::get<RichStringVO>(lineMap->PiecesOf(lineMap->lines[line])[0]);
+    const auto& text = std::get<RichStringVO>(_lineMap->PiecesOf(_lineMap->lines[line])[0]);
     if (line > first) joined += '\n';
     joined += text.str();
     width = std::max(width, text.width);
@@ -155,7 +155,7 @@ bool RichLabel::PlaceStack(size_t first, size_t end, int64_t top) {
   if (UIText::HasCodes(joined)) return false;
 
   const auto count = static_cast<int64_t>(end - first);
-  const RichColorTextVO& stretch = *std::get<RichStringVO>(lineMap->PiecesOf(lineMap->lines[first])[0]).otherInfo;
+  const RichColorTextVO& stretch = *std::get<RichStringVO>(_lineMap->PiecesOf(_lineMap->lines[first])[0]).otherInfo;
   const LabelObject label = ShowText(stretch, joined, 0, top, width, Saturated(count * fontSize + (count - 1) * gap));
   label.uiLabel->SetSpacingY(static_cast<float>(gap));
   return true;

@@ -94,7 +94,7 @@ class RichLabel : public UIWidget {
   int _curHeight = 0;
   int _curWidth = 0;
   int _lastLineWidth = 0;
-  Ref<RichLineMap> lineMap;
+  Ref<RichLineMap> _lineMap;
   RichPiecePool<LabelObject> _labelList;
   RichPiecePool<SpriteObject> _iconList;
   /// Catches scripts that set a text from within the look-ups for another.

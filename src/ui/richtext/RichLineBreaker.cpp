@@ -22,9 +22,9 @@ Ref<RichLineMap> RichLineBreaker::Break(std::string_view markup, const Options& 
   RichLineBreaker breaker(options);
   for (const Ref<RichColorTextVO>& piece : RichMarkup::Split(markup)) breaker.AddPiece(piece);
   // The map is kept, and a cache may hold it for long.
-  breaker.lineMap->lines.shrink_to_fit();
-  breaker.lineMap->pieces.shrink_to_fit();
-  return breaker.lineMap;
+  breaker._lineMap->lines.shrink_to_fit();
+  breaker._lineMap->pieces.shrink_to_fit();
+  return breaker._lineMap;
 }
 
 void RichLineBreaker::AddPiece(const Ref<RichColorTextVO>& piece) {
@@ -47,7 +47,7 @@ void RichLineBreaker::AddPiece(const Ref<RichColorTextVO>& piece) {
 void RichLineBreaker::AddEmoji(Ref<RichEDataVO> emoji) {
   const int advance = _options.iconHeight > 0 ? _options.iconHeight : emoji->height;
   if (!HasRoomFor(advance) && !isLineEmpty()) StartRow();
-  emoji->startX = tempLen;
+  emoji->startX = _tempLen;
   Append(std::move(emoji));
   Advance(advance);
 }
@@ -77,7 +77,7 @@ void RichLineBreaker::Place(const Ref<RichColorTextVO>& piece, size_t from, size
   Append(RichStringVO{.startIndex = from,
                       .endIndex = to,
                       .otherInfo = piece,
-                      .startX = tempLen,
+                      .startX = _tempLen,
                       .width = width,
                       .height = _options.fontSize});
   Advance(width);
@@ -115,28 +115,28 @@ int RichLineBreaker::Measure(std::string_view text) {
 }
 
 void RichLineBreaker::Advance(int width) {
-  tempLen = static_cast<int>(std::clamp<int64_t>(int64_t{tempLen} + width, 0, INT_MAX));
+  _tempLen = static_cast<int>(std::clamp<int64_t>(int64_t{_tempLen} + width, 0, INT_MAX));
 }
 
 void RichLineBreaker::Append(RichPiece piece) {
   OpenRow();
-  lineMap->pieces.push_back(std::move(piece));
-  lineMap->lines.back().end = lineMap->pieces.size();
+  _lineMap->pieces.push_back(std::move(piece));
+  _lineMap->lines.back().end = _lineMap->pieces.size();
 }
 
 void RichLineBreaker::OpenRow() {
   if (std::exchange(_isRowOpen, true)) return;
-  const size_t end = lineMap->pieces.size();
-  lineMap->lines.push_back({.begin = end, .end = end});
+  const size_t end = _lineMap->pieces.size();
+  _lineMap->lines.push_back({.begin = end, .end = end});
 }
 
 bool RichLineBreaker::isLineEmpty() const {
-  return !_isRowOpen || lineMap->lines.back().begin == lineMap->lines.back().end;
+  return !_isRowOpen || _lineMap->lines.back().begin == _lineMap->lines.back().end;
 }
 
 void RichLineBreaker::StartRow() {
   _isRowOpen = false;
-  tempLen = 0;
+  _tempLen = 0;
 }
 
 }  // namespace motte

@@ -39,7 +39,7 @@ class RichLineBreaker {
   size_t FittingLength(std::string_view text);
   /// Measures a view into a stretch; the same view again is not measured again.
   int Measure(std::string_view text);
-  bool HasRoomFor(int width) const { return int64_t{tempLen} + width <= _options.width; }
+  bool HasRoomFor(int width) const { return int64_t{_tempLen} + width <= _options.width; }
   void Advance(int width);
   /// Puts the piece on the current row, at its right end.
   void Append(RichPiece piece);
@@ -49,9 +49,9 @@ class RichLineBreaker {
   void StartRow();
 
   const Options& _options;
-  Ref<RichLineMap> lineMap = New<RichLineMap>();
+  Ref<RichLineMap> _lineMap = New<RichLineMap>();
   /// The pen's place on the current row.
-  int tempLen = 0;
+  int _tempLen = 0;
   /// The current row has a line, the last of the map. A row gets one once a stretch or a piece comes to it.
   bool _isRowOpen = false;
   /// The characters of the last line that was full, to try first on the next.

@@ -9,9 +9,9 @@ namespace {
 
 template <class T>
 ClassBuilder<T> WithScriptBinding(ClassBuilder<T> builder) {
-  return builder.Field("luaPath", &T::luaPath, kScript | kStored)
-      .Field("paramsLen", &T::paramsLen, kScript | kStored)
-      .Field("parmasList", &T::parmasList, kScript | kStored)
+  return builder.Field("luaPath", &T::luaPath, kScriptStored)
+      .Field("paramsLen", &T::paramsLen, kScriptStored)
+      .Field("parmasList", &T::parmasList, kScriptStored)
       .Method("GetParamsIndex", &T::GetParamsIndex);
 }
 
@@ -20,8 +20,8 @@ ClassBuilder<T> WithScriptBinding(ClassBuilder<T> builder) {
 void DescribeUiScripted(Types& types) {
   // The hooks are virtual, and described with the base.
   WithScriptBinding(types.Class<LuaWindows, Windows>("GameFrameWork.LuaWindows"))
-      .Field("luaItemsAutoActive", &LuaWindows::luaItemsAutoActive, kScript | kStored)
-      .Field("autoClearLabel", &LuaWindows::autoClearLabel, kScript | kStored)
+      .Field("luaItemsAutoActive", &LuaWindows::luaItemsAutoActive, kScriptStored)
+      .Field("autoClearLabel", &LuaWindows::autoClearLabel, kScriptStored)
       .Field("_luaInstance", &LuaWindows::_luaInstance)
       .Field("windowParam", &LuaWindows::windowParam);
 
@@ -41,10 +41,10 @@ void DescribeUiScripted(Types& types) {
 
   types.Class<LuaToolTips, Component>("GameFrameWork.LuaToolTips")
       .Unlisted()
-      .Field("titleFile", &LuaToolTips::titleFile, kScript | kStored)
-      .Field("titleKey", &LuaToolTips::titleKey, kScript | kStored)
-      .Field("contentFile", &LuaToolTips::contentFile, kScript | kStored)
-      .Field("contentKey", &LuaToolTips::contentKey, kScript | kStored)
+      .Field("titleFile", &LuaToolTips::titleFile, kScriptStored)
+      .Field("titleKey", &LuaToolTips::titleKey, kScriptStored)
+      .Field("contentFile", &LuaToolTips::contentFile, kScriptStored)
+      .Field("contentKey", &LuaToolTips::contentKey, kScriptStored)
       .Method("ClickHandler", &LuaToolTips::ClickHandler);
 }
 

@@ -26,15 +26,15 @@ void DescribeButtons(Types& types) {
       {{"Normal", State::Normal}, {"Hover", State::Hover}, {"Pressed", State::Pressed}, {"Disabled", State::Disabled}});
   types.Class<UIButton, UIEventReceiver>("UIButton")
       .StaticField("current", &UIButton::current, kScript | kReadOnly)
-      .Field("tweenTarget", &UIButton::tweenTarget, kScript | kStored)
-      .Field("hover", &UIButton::hover, kScript | kStored)
-      .Field("pressed", &UIButton::pressed, kScript | kStored)
-      .Field("disabledColor", &UIButton::disabledColor, kScript | kStored)
-      .Field("duration", &UIButton::duration, kScript | kStored)
-      .Field("hoverSprite", &UIButton::hoverSprite, kScript | kStored)
-      .Field("pressedSprite", &UIButton::pressedSprite, kScript | kStored)
-      .Field("disabledSprite", &UIButton::disabledSprite, kScript | kStored)
-      .Field("onClick", &UIButton::onClick, kScript | kStored)
+      .Field("tweenTarget", &UIButton::tweenTarget, kScriptStored)
+      .Field("hover", &UIButton::hover, kScriptStored)
+      .Field("pressed", &UIButton::pressed, kScriptStored)
+      .Field("disabledColor", &UIButton::disabledColor, kScriptStored)
+      .Field("duration", &UIButton::duration, kScriptStored)
+      .Field("hoverSprite", &UIButton::hoverSprite, kScriptStored)
+      .Field("pressedSprite", &UIButton::pressedSprite, kScriptStored)
+      .Field("disabledSprite", &UIButton::disabledSprite, kScriptStored)
+      .Field("onClick", &UIButton::onClick, kScriptStored)
       // Not stored: in a template the widget's own look is the normal one.
       .Property("defaultColor", &UIButton::defaultColor, &UIButton::SetDefaultColor)
       .Property("normalSprite", &UIButton::normalSprite, &UIButton::SetNormalSprite)
@@ -43,12 +43,12 @@ void DescribeButtons(Types& types) {
 
   types.Class<UIToggle, UIEventReceiver>("UIToggle")
       .StaticField("current", &UIToggle::current, kScript | kReadOnly)
-      .Field("group", &UIToggle::group, kScript | kStored)
-      .Field("optionCanBeNone", &UIToggle::optionCanBeNone, kScript | kStored)
-      .Field("activeSprite", &UIToggle::activeSprite, kScript | kStored)
-      .Field("instantTween", &UIToggle::instantTween, kScript | kStored)
-      .Field("onChange", &UIToggle::onChange, kScript | kStored)
-      .Property("value", &UIToggle::value, &UIToggle::SetValue, kScript | kStored)
+      .Field("group", &UIToggle::group, kScriptStored)
+      .Field("optionCanBeNone", &UIToggle::optionCanBeNone, kScriptStored)
+      .Field("activeSprite", &UIToggle::activeSprite, kScriptStored)
+      .Field("instantTween", &UIToggle::instantTween, kScriptStored)
+      .Field("onChange", &UIToggle::onChange, kScriptStored)
+      .Property("value", &UIToggle::value, &UIToggle::SetValue, kScriptStored)
       .Method("Set", &UIToggle::Set)
       .Defaults(true)
       .StaticMethod("GetActiveToggle", &UIToggle::GetActiveToggle);
@@ -62,17 +62,17 @@ void DescribeBars(Types& types) {
                                                             {"TopToBottom", FillDirection::TopToBottom}});
   types.Class<UIProgressBar, UIEventReceiver>("UIProgressBar")
       .StaticField("current", &UIProgressBar::current, kScript | kReadOnly)
-      .Field("foregroundWidget", &UIProgressBar::foregroundWidget, kScript | kStored)
-      .Field("backgroundWidget", &UIProgressBar::backgroundWidget, kScript | kStored)
-      .Field("thumb", &UIProgressBar::thumb, kScript | kStored)
-      .Field("fillDirection", &UIProgressBar::fillDirection, kScript | kStored)
-      .Field("numberOfSteps", &UIProgressBar::numberOfSteps, kScript | kStored)
-      .Field("onChange", &UIProgressBar::onChange, kScript | kStored)
-      .Property("value", &UIProgressBar::value, &UIProgressBar::SetValue, kScript | kStored)
+      .Field("foregroundWidget", &UIProgressBar::foregroundWidget, kScriptStored)
+      .Field("backgroundWidget", &UIProgressBar::backgroundWidget, kScriptStored)
+      .Field("thumb", &UIProgressBar::thumb, kScriptStored)
+      .Field("fillDirection", &UIProgressBar::fillDirection, kScriptStored)
+      .Field("numberOfSteps", &UIProgressBar::numberOfSteps, kScriptStored)
+      .Field("onChange", &UIProgressBar::onChange, kScriptStored)
+      .Property("value", &UIProgressBar::value, &UIProgressBar::SetValue, kScriptStored)
       .Method("ForceUpdate", &UIProgressBar::ForceUpdate);
   types.Class<UISlider, UIProgressBar>("UISlider").Field("onDragFinished", &UISlider::onDragFinished);
   types.Class<UIScrollBar, UISlider>("UIScrollBar")
-      .Property("barSize", &UIScrollBar::barSize, &UIScrollBar::SetBarSize, kScript | kStored);
+      .Property("barSize", &UIScrollBar::barSize, &UIScrollBar::SetBarSize, kScriptStored);
 }
 
 void DescribeInput(Types& types) {
@@ -87,17 +87,17 @@ void DescribeInput(Types& types) {
   types.Enum<OnReturnKey>("UIInput.OnReturnKey", {{"Submit", OnReturnKey::Submit}, {"NewLine", OnReturnKey::NewLine}});
   types.Class<UIInput, UIEventReceiver>("UIInput")
       .StaticField("current", &UIInput::current, kScript | kReadOnly)
-      .Field("label", &UIInput::label, kScript | kStored)
-      .Field("inputType", &UIInput::inputType, kScript | kStored)
-      .Field("validation", &UIInput::validation, kScript | kStored)
-      .Field("onReturnKey", &UIInput::onReturnKey, kScript | kStored)
-      .Field("characterLimit", &UIInput::characterLimit, kScript | kStored)
-      .Field("activeTextColor", &UIInput::activeTextColor, kScript | kStored)
-      .Field("onSubmit", &UIInput::onSubmit, kScript | kStored)
-      .Field("onChange", &UIInput::onChange, kScript | kStored)
-      .Field("onKeyboardEnter", &UIInput::onKeyboardEnter, kScript | kStored)
-      .Property("value", &UIInput::value, &UIInput::SetValue, kScript | kStored)
-      .Property("defaultText", &UIInput::defaultText, &UIInput::SetDefaultText, kScript | kStored)
+      .Field("label", &UIInput::label, kScriptStored)
+      .Field("inputType", &UIInput::inputType, kScriptStored)
+      .Field("validation", &UIInput::validation, kScriptStored)
+      .Field("onReturnKey", &UIInput::onReturnKey, kScriptStored)
+      .Field("characterLimit", &UIInput::characterLimit, kScriptStored)
+      .Field("activeTextColor", &UIInput::activeTextColor, kScriptStored)
+      .Field("onSubmit", &UIInput::onSubmit, kScriptStored)
+      .Field("onChange", &UIInput::onChange, kScriptStored)
+      .Field("onKeyboardEnter", &UIInput::onKeyboardEnter, kScriptStored)
+      .Property("value", &UIInput::value, &UIInput::SetValue, kScriptStored)
+      .Property("defaultText", &UIInput::defaultText, &UIInput::SetDefaultText, kScriptStored)
       .Property("cursorPosition", &UIInput::cursorPosition, &UIInput::SetCursorPosition)
       .Property("isSelected", &UIInput::isSelected, &UIInput::SetIsSelected)
       .Method("Submit", &UIInput::Submit)
@@ -115,14 +115,14 @@ void DescribeScrolling(Types& types) {
                                                      {"Momentum", DragEffect::Momentum},
                                                      {"MomentumAndSpring", DragEffect::MomentumAndSpring}});
   types.Class<UIScrollView, Component>("UIScrollView")
-      .Field("movement", &UIScrollView::movement, kScript | kStored)
-      .Field("dragEffect", &UIScrollView::dragEffect, kScript | kStored)
-      .Field("restrictWithinPanel", &UIScrollView::restrictWithinPanel, kScript | kStored)
-      .Field("disableDragIfFits", &UIScrollView::disableDragIfFits, kScript | kStored)
-      .Field("scrollWheelFactor", &UIScrollView::scrollWheelFactor, kScript | kStored)
-      .Field("dampenStrength", &UIScrollView::dampenStrength, kScript | kStored)
-      .Field("horizontalScrollBar", &UIScrollView::horizontalScrollBar, kScript | kStored)
-      .Field("verticalScrollBar", &UIScrollView::verticalScrollBar, kScript | kStored)
+      .Field("movement", &UIScrollView::movement, kScriptStored)
+      .Field("dragEffect", &UIScrollView::dragEffect, kScriptStored)
+      .Field("restrictWithinPanel", &UIScrollView::restrictWithinPanel, kScriptStored)
+      .Field("disableDragIfFits", &UIScrollView::disableDragIfFits, kScriptStored)
+      .Field("scrollWheelFactor", &UIScrollView::scrollWheelFactor, kScriptStored)
+      .Field("dampenStrength", &UIScrollView::dampenStrength, kScriptStored)
+      .Field("horizontalScrollBar", &UIScrollView::horizontalScrollBar, kScriptStored)
+      .Field("verticalScrollBar", &UIScrollView::verticalScrollBar, kScriptStored)
       .Field("parmSelf", &UIScrollView::parmSelf)
       .Field("GetmMomentum", &UIScrollView::GetmMomentum)
       .Field("GetmScroll", &UIScrollView::GetmScroll)
@@ -151,15 +151,15 @@ void DescribeScrolling(Types& types) {
       .Property("onStoppedMoving", nullptr, &Assign<&UIScrollView::onStoppedMoving>);
 
   types.Class<UIPanelSpring, Component>("UIPanelSpring")
-      .Field("target", &UIPanelSpring::target, kScript | kStored)
-      .Field("strength", &UIPanelSpring::strength, kScript | kStored)
+      .Field("target", &UIPanelSpring::target, kScriptStored)
+      .Field("strength", &UIPanelSpring::strength, kScriptStored)
       .Field("onFinished", &UIPanelSpring::onFinished)
       .StaticMethod("Begin", &UIPanelSpring::Begin);
   types.Class<UIScrollDragger, UIEventReceiver>("UIScrollDragger")
-      .Field("scrollView", &UIScrollDragger::scrollView, kScript | kStored);
+      .Field("scrollView", &UIScrollDragger::scrollView, kScriptStored);
   types.Class<UIScrollCenter, Component>("UIScrollCenter")
-      .Field("springStrength", &UIScrollCenter::springStrength, kScript | kStored)
-      .Field("nextPageThreshold", &UIScrollCenter::nextPageThreshold, kScript | kStored)
+      .Field("springStrength", &UIScrollCenter::springStrength, kScriptStored)
+      .Field("nextPageThreshold", &UIScrollCenter::nextPageThreshold, kScriptStored)
       .Field("onCenter", &UIScrollCenter::onCenter)
       .Field("onFinished", &UIScrollCenter::onFinished)
       .Property("centeredObject", &UIScrollCenter::centeredObject)
@@ -174,12 +174,12 @@ void DescribeDragAndDrop(Types& types) {
                                                          {"Vertical", Restriction::Vertical},
                                                          {"PressAndHold", Restriction::PressAndHold}});
   types.Class<UIDragDropItem, UIEventReceiver>("UIDragDropItem")
-      .Field("restriction", &UIDragDropItem::restriction, kScript | kStored)
-      .Field("pressAndHoldDelay", &UIDragDropItem::pressAndHoldDelay, kScript | kStored)
-      .Field("dragRoot", &UIDragDropItem::dragRoot, kScript | kStored)
+      .Field("restriction", &UIDragDropItem::restriction, kScriptStored)
+      .Field("pressAndHoldDelay", &UIDragDropItem::pressAndHoldDelay, kScriptStored)
+      .Field("dragRoot", &UIDragDropItem::dragRoot, kScriptStored)
       .Property("isDragging", &UIDragDropItem::isDragging);
   types.Class<UIDragDropContainer, Component>("UIDragDropContainer")
-      .Field("reparentTarget", &UIDragDropContainer::reparentTarget, kScript | kStored);
+      .Field("reparentTarget", &UIDragDropContainer::reparentTarget, kScriptStored);
   types.Class<UIDragDropLuaCallItem, UIDragDropItem>("UIDragDropLuaCallItem")
       .Unlisted()
       .Method("SetLuaReleaseFunc", &UIDragDropLuaCallItem::SetLuaReleaseFunc, kNative);

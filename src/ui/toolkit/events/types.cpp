@@ -12,19 +12,19 @@ void DescribeEventDelegate(Types& types) {
   using Parameter = EventDelegate::Parameter;
   types.Class<Parameter>("EventDelegate.Parameter")
       .Constructor<>()
-      .Field("component", &Parameter::component, kScript | kStored)
-      .Field("sceneObject", &Parameter::sceneObject, kScript | kStored)
-      .Field("value", &Parameter::value, kScript | kStored)
-      .Field("field", &Parameter::field, kScript | kStored);
+      .Field("component", &Parameter::component, kScriptStored)
+      .Field("sceneObject", &Parameter::sceneObject, kScriptStored)
+      .Field("value", &Parameter::value, kScriptStored)
+      .Field("field", &Parameter::field, kScriptStored);
 
   types.Class<EventDelegate>("EventDelegate")
       .Constructor<>()
       .Constructor<Action>()
       .Constructor<Handle<Component>, std::string>()
-      .Field("target", &EventDelegate::target, kScript | kStored)
-      .Field("methodName", &EventDelegate::methodName, kScript | kStored)
-      .Field("parameters", &EventDelegate::parameters, kScript | kStored)
-      .Field("oneShot", &EventDelegate::oneShot, kScript | kStored)
+      .Field("target", &EventDelegate::target, kScriptStored)
+      .Field("methodName", &EventDelegate::methodName, kScriptStored)
+      .Field("parameters", &EventDelegate::parameters, kScriptStored)
+      .Field("oneShot", &EventDelegate::oneShot, kScriptStored)
       .Field("luaTableObject", &EventDelegate::luaTableObject)
       .Property("isValid", &EventDelegate::isValid)
       .Method("Execute", [](EventDelegate& entry) { return entry.Execute(); })
@@ -47,7 +47,7 @@ void DescribeListener(Types& types) {
       .Method("Clear", &Listener::Clear)
       .Field("parameter", &Listener::parameter)
       .Field("delegateObject", &Listener::delegateObject)
-      .Field("needsActiveCollider", &Listener::needsActiveCollider, kScript | kStored)
+      .Field("needsActiveCollider", &Listener::needsActiveCollider, kScriptStored)
       .Field("onHover", &Listener::onHover, kScript | kWriteOnly)
       .Field("onPress", &Listener::onPress, kScript | kWriteOnly)
       .Field("onClick", &Listener::onClick, kScript | kWriteOnly)
@@ -105,12 +105,12 @@ void DescribeCamera(Types& types) {
       .StaticProperty("currentTouch", &UICamera::currentTouch)
       .StaticProperty("selectedObject", &UICamera::selectedObject, &UICamera::SetSelectedObject)
       .Property("cachedCamera", &UICamera::cachedCamera)
-      .Field("eventType", &UICamera::eventType, kScript | kStored)
-      .Field("eventReceiverMask", &UICamera::eventReceiverMask, kScript | kStored)
-      .Field("allowMultiTouch", &UICamera::allowMultiTouch, kScript | kStored)
-      .Field("dragThreshold", &UICamera::dragThreshold, kScript | kStored)
-      .Field("clickThreshold", &UICamera::clickThreshold, kScript | kStored)
-      .Field("tooltipDelay", &UICamera::tooltipDelay, kScript | kStored);
+      .Field("eventType", &UICamera::eventType, kScriptStored)
+      .Field("eventReceiverMask", &UICamera::eventReceiverMask, kScriptStored)
+      .Field("allowMultiTouch", &UICamera::allowMultiTouch, kScriptStored)
+      .Field("dragThreshold", &UICamera::dragThreshold, kScriptStored)
+      .Field("clickThreshold", &UICamera::clickThreshold, kScriptStored)
+      .Field("tooltipDelay", &UICamera::tooltipDelay, kScriptStored);
 }
 
 }  // namespace
@@ -125,13 +125,13 @@ void DescribeUiToolkitEvents(Types& types) {
   DescribeCamera(types);
 
   types.Class<UIEventTrigger, UIEventReceiver>("UIEventTrigger")
-      .Field("onPointerClick", &UIEventTrigger::onPointerClick, kScript | kStored)
-      .Field("onPointerDown", &UIEventTrigger::onPointerDown, kScript | kStored)
-      .Field("onPointerUp", &UIEventTrigger::onPointerUp, kScript | kStored)
-      .Field("onPointerEnter", &UIEventTrigger::onPointerEnter, kScript | kStored)
-      .Field("onPointerExit", &UIEventTrigger::onPointerExit, kScript | kStored)
-      .Field("onSelected", &UIEventTrigger::onSelected, kScript | kStored)
-      .Field("onUpdateSelected", &UIEventTrigger::onUpdateSelected, kScript | kStored);
+      .Field("onPointerClick", &UIEventTrigger::onPointerClick, kScriptStored)
+      .Field("onPointerDown", &UIEventTrigger::onPointerDown, kScriptStored)
+      .Field("onPointerUp", &UIEventTrigger::onPointerUp, kScriptStored)
+      .Field("onPointerEnter", &UIEventTrigger::onPointerEnter, kScriptStored)
+      .Field("onPointerExit", &UIEventTrigger::onPointerExit, kScriptStored)
+      .Field("onSelected", &UIEventTrigger::onSelected, kScriptStored)
+      .Field("onUpdateSelected", &UIEventTrigger::onUpdateSelected, kScriptStored);
   types.Class<UEventTriggerListener, UIEventTrigger>("UEventTriggerListener").Unlisted();
   types.Class<DragTabEventHandler, Component>("GameFrameWork.DragTabEventHandler")
       .Field("onDragTabEvent", &DragTabEventHandler::onDragTabEvent, kScript | kWriteOnly);

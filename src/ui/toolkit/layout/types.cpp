@@ -12,9 +12,9 @@ void DescribeUiToolkitLayout(Types& types) {
                                            {"Vertical", Sorting::Vertical},
                                            {"Custom", Sorting::Custom}});
   types.Class<UILayout, Component>("UILayout")
-      .Field("sorting", &UILayout::sorting, kScript | kStored)
-      .Field("hideInactive", &UILayout::hideInactive, kScript | kStored)
-      .Field("keepWithinPanel", &UILayout::keepWithinPanel, kScript | kStored)
+      .Field("sorting", &UILayout::sorting, kScriptStored)
+      .Field("hideInactive", &UILayout::hideInactive, kScriptStored)
+      .Field("keepWithinPanel", &UILayout::keepWithinPanel, kScriptStored)
       .Method("GetChildList", &UILayout::GetChildList)
       .Method("Reposition", &UILayout::Reposition)
       .Field("onReposition", &UILayout::onReposition, kScript | kWriteOnly)
@@ -26,20 +26,20 @@ void DescribeUiToolkitLayout(Types& types) {
                                                  {"Vertical", Arrangement::Vertical},
                                                  {"CellSnap", Arrangement::CellSnap}});
   types.Class<UIGrid, UILayout>("UIGrid")
-      .Field("arrangement", &UIGrid::arrangement, kScript | kStored)
-      .Field("maxPerLine", &UIGrid::maxPerLine, kScript | kStored)
-      .Field("cellWidth", &UIGrid::cellWidth, kScript | kStored)
-      .Field("cellHeight", &UIGrid::cellHeight, kScript | kStored)
-      .Field("pivot", &UIGrid::pivot, kScript | kStored);
+      .Field("arrangement", &UIGrid::arrangement, kScriptStored)
+      .Field("maxPerLine", &UIGrid::maxPerLine, kScriptStored)
+      .Field("cellWidth", &UIGrid::cellWidth, kScriptStored)
+      .Field("cellHeight", &UIGrid::cellHeight, kScriptStored)
+      .Field("pivot", &UIGrid::pivot, kScriptStored);
 
   using Direction = UITable::Direction;
   types.Enum<Direction>("UITable.Direction", {{"Down", Direction::Down}, {"Up", Direction::Up}});
   types.Class<UITable, UILayout>("UITable")
-      .Field("columns", &UITable::columns, kScript | kStored)
-      .Field("direction", &UITable::direction, kScript | kStored)
-      .Field("padding", &UITable::padding, kScript | kStored)
-      .Field("pivot", &UITable::pivot, kScript | kStored)
-      .Field("cellAlignment", &UITable::cellAlignment, kScript | kStored);
+      .Field("columns", &UITable::columns, kScriptStored)
+      .Field("direction", &UITable::direction, kScriptStored)
+      .Field("padding", &UITable::padding, kScriptStored)
+      .Field("pivot", &UITable::pivot, kScriptStored)
+      .Field("cellAlignment", &UITable::cellAlignment, kScriptStored);
 }
 
 }  // namespace motte

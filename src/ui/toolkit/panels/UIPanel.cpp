@@ -17,9 +17,9 @@ constexpr int kMaxFillRounds = 4;
 /// Leaves room to count on from a starting queue that a script has set.
 constexpr int kMaxRenderQueue = 1 << 30;
 
-std::vector<Handle<UIPanel>> enabledPanels;
-std::optional<int64_t> lastPassFrame;
-bool isPassRunning = false;
+std::vector<Handle<UIPanel>> _enabledPanels;
+std::optional<int64_t> _lastPassFrame;
+bool _isPassRunning = false;
 
 bool IsGone(const HandleBase& handle) { return !handle; }
 
@@ -27,26 +27,26 @@ bool IsGone(const HandleBase& handle) { return !handle; }
 
 std::vector<Handle<UIPanel>> UIPanel::list() {
   const auto inOrder = [](const Handle<UIPanel>& a, const Handle<UIPanel>& b) { return a->IsBehind(*b); };
-  if (!std::ranges::is_sorted(enabledPanels, inOrder)) std::ranges::sort(enabledPanels, inOrder);
-  return enabledPanels;
+  if (!std::ranges::is_sorted(_enabledPanels, inOrder)) std::ranges::sort(_enabledPanels, inOrder);
+  return _enabledPanels;
 }
 
 void UIPanel::StaticLateUpdate() {
-  if (!enabledPanels.empty()) enabledPanels.front()->Custom_LateUpdate();
+  if (!_enabledPanels.empty()) _enabledPanels.front()->Custom_LateUpdate();
 }
 
 void UIPanel::Custom_LateUpdate() {
-  if (isPassRunning || std::exchange(lastPassFrame, Clock::frameCount()) == Clock::frameCount()) return;
-  isPassRunning = true;
+  if (_isPassRunning || std::exchange(_lastPassFrame, Clock::frameCount()) == Clock::frameCount()) return;
+  _isPassRunning = true;
   LogFailureOf(RunPass);
-  isPassRunning = false;
+  _isPassRunning = false;
 }
 
 void UIPanel::SimpleRefresh() {
-  lastPassFrame.reset();
+  _lastPassFrame.reset();
   Custom_LateUpdate();
   // What changes later in this frame is still to be drawn in it.
-  lastPassFrame.reset();
+  _lastPassFrame.reset();
 }
 
 void UIPanel::Refresh() {
@@ -271,13 +271,13 @@ void UIPanel::OnRelink() {
 }
 
 void UIPanel::OnEnable() {
-  enabledPanels.emplace_back(this);
+  _enabledPanels.emplace_back(this);
   _needsRebuild = true;
   UIRect::OnEnable();
 }
 
 void UIPanel::OnDisable() {
-  std::erase(enabledPanels, Handle<UIPanel>(this));
+  std::erase(_enabledPanels, Handle<UIPanel>(this));
   if (_holder) _holder->SetActive(false);
   UIRect::OnDisable();
 }

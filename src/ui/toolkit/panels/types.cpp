@@ -12,7 +12,7 @@ template <UIRect::Side kSide>
 void DescribeAnchor(ClassBuilder<UIRect>& rects, std::string_view name) {
   rects.Property(
       name, [](UIRect& rect) { return rect.anchor(kSide); },
-      [](UIRect& rect, Ref<AnchorPoint> point) { rect.SetAnchorPoint(kSide, std::move(point)); }, kScript | kStored);
+      [](UIRect& rect, Ref<AnchorPoint> point) { rect.SetAnchorPoint(kSide, std::move(point)); }, kScriptStored);
 }
 
 std::vector<Vector3> AsArray(const Corners& corners) { return {corners.begin(), corners.end()}; }
@@ -23,9 +23,9 @@ void DescribeRect(Types& types) {
                                    {{"OnEnable", OnEnable}, {"OnUpdate", OnUpdate}, {"OnStart", OnStart}});
   types.Class<AnchorPoint>("UIRect.AnchorPoint")
       .Constructor<>()
-      .Field("target", &AnchorPoint::target, kScript | kStored)
-      .Field("relative", &AnchorPoint::relative, kScript | kStored)
-      .Field("absolute", &AnchorPoint::absolute, kScript | kStored);
+      .Field("target", &AnchorPoint::target, kScriptStored)
+      .Field("relative", &AnchorPoint::relative, kScriptStored)
+      .Field("absolute", &AnchorPoint::absolute, kScriptStored);
 
   auto rects = types.Class<UIRect, Component>("UIRect");
   rects.StaticMethod("StaticUpdate", &UIRect::StaticUpdate)
@@ -42,7 +42,7 @@ void DescribeRect(Types& types) {
       .Defaults(0, 0, 0, 0)
       .Method("ResetAnchors", &UIRect::ResetAnchors)
       .Method("UpdateAnchors", &UIRect::UpdateAnchors)
-      .Field("updateAnchors", &UIRect::updateAnchors, kScript | kStored);
+      .Field("updateAnchors", &UIRect::updateAnchors, kScriptStored);
   DescribeAnchor<UIRect::kLeft>(rects, "leftAnchor");
   DescribeAnchor<UIRect::kBottom>(rects, "bottomAnchor");
   DescribeAnchor<UIRect::kRight>(rects, "rightAnchor");
@@ -64,15 +64,15 @@ void DescribePanel(Types& types) {
       .Method("SimpleRefresh", &UIPanel::SimpleRefresh)
       .Method("Refresh", &UIPanel::Refresh)
       .Method("RebuildAllDrawCalls", &UIPanel::RebuildAllDrawCalls)
-      .Property("depth", &UIPanel::depth, &UIPanel::SetDepth, kScript | kStored)
-      .Property("alpha", &UIPanel::alpha, &UIPanel::SetAlpha, kScript | kStored)
+      .Property("depth", &UIPanel::depth, &UIPanel::SetDepth, kScriptStored)
+      .Property("alpha", &UIPanel::alpha, &UIPanel::SetAlpha, kScriptStored)
       .Property("parentPanel", &UIPanel::parentPanel)
       .Property("widgets", &UIPanel::widgets)
       .Property("drawCallCount", &UIPanel::drawCallCount)
-      .Field("clipping", &UIPanel::clipping, kScript | kStored)
-      .Field("baseClipRegion", &UIPanel::baseClipRegion, kScript | kStored)
-      .Field("clipSoftness", &UIPanel::clipSoftness, kScript | kStored)
-      .Property("clipOffset", &UIPanel::clipOffset, &UIPanel::SetClipOffset, kScript | kStored)
+      .Field("clipping", &UIPanel::clipping, kScriptStored)
+      .Field("baseClipRegion", &UIPanel::baseClipRegion, kScriptStored)
+      .Field("clipSoftness", &UIPanel::clipSoftness, kScriptStored)
+      .Property("clipOffset", &UIPanel::clipOffset, &UIPanel::SetClipOffset, kScriptStored)
       .Property("finalClipRegion", &UIPanel::finalClipRegion)
       .Property("width", [](UIPanel& panel) { return panel.GetViewSize().x; })
       .Property("height", [](UIPanel& panel) { return panel.GetViewSize().y; })
@@ -80,9 +80,9 @@ void DescribePanel(Types& types) {
       .Method("IsVisible", &UIPanel::IsVisible)
       .Method("CalculateConstrainOffset", &UIPanel::CalculateConstrainOffset)
       .Method("ConstrainTargetToBounds", &UIPanel::ConstrainTargetToBounds)
-      .Field("renderQueue", &UIPanel::renderQueue, kScript | kStored)
-      .Field("startingRenderQueue", &UIPanel::startingRenderQueue, kScript | kStored)
-      .Field("sortingOrder", &UIPanel::sortingOrder, kScript | kStored)
+      .Field("renderQueue", &UIPanel::renderQueue, kScriptStored)
+      .Field("startingRenderQueue", &UIPanel::startingRenderQueue, kScriptStored)
+      .Field("sortingOrder", &UIPanel::sortingOrder, kScriptStored)
       .Method("addRenderQueueManage", &UIPanel::addRenderQueueManage)
       .Method("removeRenderQueueManage", &UIPanel::removeRenderQueueManage);
 }
@@ -97,13 +97,13 @@ void DescribeRoot(Types& types) {
       .Property("activeSize", &UIRoot::activeSize)
       .Property("pixelSizeAdjustment", &UIRoot::pixelSizeAdjustment)
       .Method("UpdateScale", &UIRoot::UpdateScale)
-      .Field("scalingStyle", &UIRoot::scalingStyle, kScript | kStored)
-      .Field("manualWidth", &UIRoot::manualWidth, kScript | kStored)
-      .Field("manualHeight", &UIRoot::manualHeight, kScript | kStored)
-      .Field("fitWidth", &UIRoot::fitWidth, kScript | kStored)
-      .Field("fitHeight", &UIRoot::fitHeight, kScript | kStored)
-      .Field("minimumHeight", &UIRoot::minimumHeight, kScript | kStored)
-      .Field("maximumHeight", &UIRoot::maximumHeight, kScript | kStored);
+      .Field("scalingStyle", &UIRoot::scalingStyle, kScriptStored)
+      .Field("manualWidth", &UIRoot::manualWidth, kScriptStored)
+      .Field("manualHeight", &UIRoot::manualHeight, kScriptStored)
+      .Field("fitWidth", &UIRoot::fitWidth, kScriptStored)
+      .Field("fitHeight", &UIRoot::fitHeight, kScriptStored)
+      .Field("minimumHeight", &UIRoot::minimumHeight, kScriptStored)
+      .Field("maximumHeight", &UIRoot::maximumHeight, kScriptStored);
 }
 
 void DescribeScreenAnchor(Types& types) {
@@ -120,13 +120,13 @@ void DescribeScreenAnchor(Types& types) {
   types.Class<UIAnchor, Component>("UIAnchor")
       .Method("ResetPixelOffsetY", &UIAnchor::ResetPixelOffsetY)
       .Method("GetOffByPixOff", &UIAnchor::GetOffByPixOff)
-      .Field("uiCamera", &UIAnchor::uiCamera, kScript | kStored)
-      .Field("container", &UIAnchor::container, kScript | kStored)
-      .Field("side", &UIAnchor::side, kScript | kStored)
-      .Field("runOnlyOnce", &UIAnchor::runOnlyOnce, kScript | kStored)
-      .Field("relativeOffset", &UIAnchor::relativeOffset, kScript | kStored)
-      .Field("pixelOffset", &UIAnchor::pixelOffset, kScript | kStored)
-      .Field("anchorIphoneX", &UIAnchor::anchorIphoneX, kScript | kStored);
+      .Field("uiCamera", &UIAnchor::uiCamera, kScriptStored)
+      .Field("container", &UIAnchor::container, kScriptStored)
+      .Field("side", &UIAnchor::side, kScriptStored)
+      .Field("runOnlyOnce", &UIAnchor::runOnlyOnce, kScriptStored)
+      .Field("relativeOffset", &UIAnchor::relativeOffset, kScriptStored)
+      .Field("pixelOffset", &UIAnchor::pixelOffset, kScriptStored)
+      .Field("anchorIphoneX", &UIAnchor::anchorIphoneX, kScriptStored);
 }
 
 }  // namespace

@@ -10,8 +10,8 @@ template <class Tweener>
 void DescribeTweener(Types& types, std::string name) {
   types.Class<Tweener, UITweener>(std::move(name))
       .StaticMethod("Begin", &Tweener::Begin)
-      .Field("from", &Tweener::from, kScript | kStored)
-      .Field("to", &Tweener::to, kScript | kStored)
+      .Field("from", &Tweener::from, kScriptStored)
+      .Field("to", &Tweener::to, kScriptStored)
       .Property("value", &Tweener::value, &Tweener::SetValue);
 }
 
@@ -22,14 +22,14 @@ void DescribeUiToolkitTweens(Types& types) {
   types.Enum<Style>("UITweener.Style", {{"Once", Style::Once}, {"Loop", Style::Loop}, {"PingPong", Style::PingPong}});
   types.Class<UITweener, Component>("UITweener")
       .StaticField("current", &UITweener::current, kScript | kReadOnly)
-      .Field("method", &UITweener::method, kScript | kStored)
-      .Field("animationCurve", &UITweener::animationCurve, kScript | kStored)
-      .Field("style", &UITweener::style, kScript | kStored)
-      .Field("delay", &UITweener::delay, kScript | kStored)
-      .Field("duration", &UITweener::duration, kScript | kStored)
-      .Field("ignoreTimeScale", &UITweener::ignoreTimeScale, kScript | kStored)
-      .Field("tweenGroup", &UITweener::tweenGroup, kScript | kStored)
-      .Field("onFinished", &UITweener::onFinished, kScript | kStored)
+      .Field("method", &UITweener::method, kScriptStored)
+      .Field("animationCurve", &UITweener::animationCurve, kScriptStored)
+      .Field("style", &UITweener::style, kScriptStored)
+      .Field("delay", &UITweener::delay, kScriptStored)
+      .Field("duration", &UITweener::duration, kScriptStored)
+      .Field("ignoreTimeScale", &UITweener::ignoreTimeScale, kScriptStored)
+      .Field("tweenGroup", &UITweener::tweenGroup, kScriptStored)
+      .Field("onFinished", &UITweener::onFinished, kScriptStored)
       .Property("isForward", &UITweener::isForward)
       .Method("Sample", &UITweener::Sample)
       .Method("Play", &UITweener::Play)
@@ -59,14 +59,14 @@ void DescribeUiToolkitTweens(Types& types) {
                                                                   {"AfterReverse", DisableCondition::AfterReverse}});
   types.Class<UITweenPlayer, UIEventReceiver>("UITweenPlayer")
       .StaticField("current", &UITweenPlayer::current, kScript | kReadOnly)
-      .Field("tweenTarget", &UITweenPlayer::tweenTarget, kScript | kStored)
-      .Field("tweenGroup", &UITweenPlayer::tweenGroup, kScript | kStored)
-      .Field("includeChildren", &UITweenPlayer::includeChildren, kScript | kStored)
-      .Field("trigger", &UITweenPlayer::trigger, kScript | kStored)
-      .Field("playDirection", &UITweenPlayer::playDirection, kScript | kStored)
-      .Field("resetOnPlay", &UITweenPlayer::resetOnPlay, kScript | kStored)
-      .Field("disableWhenFinished", &UITweenPlayer::disableWhenFinished, kScript | kStored)
-      .Field("onFinished", &UITweenPlayer::onFinished, kScript | kStored)
+      .Field("tweenTarget", &UITweenPlayer::tweenTarget, kScriptStored)
+      .Field("tweenGroup", &UITweenPlayer::tweenGroup, kScriptStored)
+      .Field("includeChildren", &UITweenPlayer::includeChildren, kScriptStored)
+      .Field("trigger", &UITweenPlayer::trigger, kScriptStored)
+      .Field("playDirection", &UITweenPlayer::playDirection, kScriptStored)
+      .Field("resetOnPlay", &UITweenPlayer::resetOnPlay, kScriptStored)
+      .Field("disableWhenFinished", &UITweenPlayer::disableWhenFinished, kScriptStored)
+      .Field("onFinished", &UITweenPlayer::onFinished, kScriptStored)
       .Method("Play", &UITweenPlayer::Play)
       .Defaults(true);
 }

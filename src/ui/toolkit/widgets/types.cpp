@@ -24,23 +24,23 @@ void DescribeWidget(Types& types) {
                                                  {"Bottom", Bottom},
                                                  {"BottomRight", BottomRight}});
   types.Class<UIWidget, UIRect>("UIWidget")
-      .Property("width", &UIWidget::width, &UIWidget::SetWidth, kScript | kStored)
-      .Property("height", &UIWidget::height, &UIWidget::SetHeight, kScript | kStored)
+      .Property("width", &UIWidget::width, &UIWidget::SetWidth, kScriptStored)
+      .Property("height", &UIWidget::height, &UIWidget::SetHeight, kScriptStored)
       .Method("SetDimensions", &UIWidget::SetDimensions)
       .Property("localSize", &UIWidget::localSize)
-      .Property("pivot", &UIWidget::pivot, &UIWidget::SetPivot, kScript | kStored)
+      .Property("pivot", &UIWidget::pivot, &UIWidget::SetPivot, kScriptStored)
       .Property("pivotOffset", &UIWidget::pivotOffset)
-      .Property("color", &UIWidget::color, &UIWidget::SetColor, kScript | kStored)
-      .Property("alpha", &UIWidget::alpha, &UIWidget::SetAlpha, kScript | kStored)
-      .Property("depth", &UIWidget::depth, &UIWidget::SetDepth, kScript | kStored)
-      .Property("drawRegion", &UIWidget::drawRegion, &UIWidget::SetDrawRegion, kScript | kStored)
+      .Property("color", &UIWidget::color, &UIWidget::SetColor, kScriptStored)
+      .Property("alpha", &UIWidget::alpha, &UIWidget::SetAlpha, kScriptStored)
+      .Property("depth", &UIWidget::depth, &UIWidget::SetDepth, kScriptStored)
+      .Property("drawRegion", &UIWidget::drawRegion, &UIWidget::SetDrawRegion, kScriptStored)
       .Property("drawingDimensions", &UIWidget::drawingDimensions)
       .Property("panel", &UIWidget::panel)
       .Property("isVisible", &UIWidget::isVisible)
       .Method("MakePixelPerfect", &UIWidget::MakePixelPerfect)
       .Method("MarkAsChanged", &UIWidget::MarkAsChanged)
       .Method("ResizeCollider", &UIWidget::ResizeCollider)
-      .Field("autoResizeBoxCollider", &UIWidget::autoResizeBoxCollider, kScript | kStored);
+      .Field("autoResizeBoxCollider", &UIWidget::autoResizeBoxCollider, kScriptStored);
 }
 
 void DescribePictures(Types& types) {
@@ -54,36 +54,36 @@ void DescribePictures(Types& types) {
       "UIBasicSprite.Flip",
       {{"Nothing", Nothing}, {"Horizontally", Horizontally}, {"Vertically", Vertically}, {"Both", Both}});
   types.Class<UIBasicSprite, UIWidget>("UIBasicSprite")
-      .Property("type", &UIBasicSprite::style, &UIBasicSprite::SetStyle, kScript | kStored)
-      .Property("flip", &UIBasicSprite::flip, &UIBasicSprite::SetFlip, kScript | kStored)
-      .Property("fillDirection", &UIBasicSprite::fillDirection, &UIBasicSprite::SetFillDirection, kScript | kStored)
-      .Property("fillAmount", &UIBasicSprite::fillAmount, &UIBasicSprite::SetFillAmount, kScript | kStored)
-      .Property("invert", &UIBasicSprite::invert, &UIBasicSprite::SetInvert, kScript | kStored);
+      .Property("type", &UIBasicSprite::style, &UIBasicSprite::SetStyle, kScriptStored)
+      .Property("flip", &UIBasicSprite::flip, &UIBasicSprite::SetFlip, kScriptStored)
+      .Property("fillDirection", &UIBasicSprite::fillDirection, &UIBasicSprite::SetFillDirection, kScriptStored)
+      .Property("fillAmount", &UIBasicSprite::fillAmount, &UIBasicSprite::SetFillAmount, kScriptStored)
+      .Property("invert", &UIBasicSprite::invert, &UIBasicSprite::SetInvert, kScriptStored);
 
   types.Class<UISprite, UIBasicSprite>("UISprite")
-      .Property("atlas", &UISprite::atlas, &UISprite::SetAtlas, kScript | kStored)
-      .Property("spriteName", &UISprite::spriteName, &UISprite::SetSpriteName, kScript | kStored)
+      .Property("atlas", &UISprite::atlas, &UISprite::SetAtlas, kScriptStored)
+      .Property("spriteName", &UISprite::spriteName, &UISprite::SetSpriteName, kScriptStored)
       .Method("GetSprite", &UISprite::GetSprite)
       .Method("SetFillAmout", &UISprite::SetFillAmout)
       .Method("CheckWebUIHandler", &UISprite::CheckWebUIHandler);
 
   types.Class<UITexture, UIBasicSprite>("UITexture")
-      .Property("mainTexture", &UITexture::mainTexture, &UITexture::SetMainTexture, kScript | kStored)
-      .Property("material", &UITexture::material, &UITexture::SetMaterial, kScript | kStored)
-      .Property("uvRect", &UITexture::uvRect, &UITexture::SetUvRect, kScript | kStored)
-      .Property("border", &UITexture::border, &UITexture::SetBorder, kScript | kStored);
+      .Property("mainTexture", &UITexture::mainTexture, &UITexture::SetMainTexture, kScriptStored)
+      .Property("material", &UITexture::material, &UITexture::SetMaterial, kScriptStored)
+      .Property("uvRect", &UITexture::uvRect, &UITexture::SetUvRect, kScriptStored)
+      .Property("border", &UITexture::border, &UITexture::SetBorder, kScriptStored);
 
   types.Class<UISpriteData>("UISpriteData")
       .Constructor<>()
-      .Field("name", &UISpriteData::name, kScript | kStored)
-      .Field("x", &UISpriteData::x, kScript | kStored)
-      .Field("y", &UISpriteData::y, kScript | kStored)
-      .Field("width", &UISpriteData::width, kScript | kStored)
-      .Field("height", &UISpriteData::height, kScript | kStored)
-      .Field("borderLeft", &UISpriteData::borderLeft, kScript | kStored)
-      .Field("borderRight", &UISpriteData::borderRight, kScript | kStored)
-      .Field("borderTop", &UISpriteData::borderTop, kScript | kStored)
-      .Field("borderBottom", &UISpriteData::borderBottom, kScript | kStored);
+      .Field("name", &UISpriteData::name, kScriptStored)
+      .Field("x", &UISpriteData::x, kScriptStored)
+      .Field("y", &UISpriteData::y, kScriptStored)
+      .Field("width", &UISpriteData::width, kScriptStored)
+      .Field("height", &UISpriteData::height, kScriptStored)
+      .Field("borderLeft", &UISpriteData::borderLeft, kScriptStored)
+      .Field("borderRight", &UISpriteData::borderRight, kScriptStored)
+      .Field("borderTop", &UISpriteData::borderTop, kScriptStored)
+      .Field("borderBottom", &UISpriteData::borderBottom, kScriptStored);
 }
 
 void DescribeHelpers(Types& types) {
@@ -127,11 +127,11 @@ void DescribeUiToolkitWidgets(Types& types) {
   types.Class<UIAtlas, Asset>("UIAtlas")
       .Constructor<>()
       .StaticProperty("atlasLoadCompleteMap", &LoadedAtlases)
-      .Property("spriteList", &UIAtlas::spriteList, &UIAtlas::SetSpriteList, kScript | kStored)
+      .Property("spriteList", &UIAtlas::spriteList, &UIAtlas::SetSpriteList, kScriptStored)
       .Method("GetSprite", &UIAtlas::GetSprite)
       .Method("GetListOfSprites", &UIAtlas::GetListOfSprites)
-      .Property("replacement", &UIAtlas::replacement, &UIAtlas::SetReplacement, kScript | kStored)
-      .Property("texture", &UIAtlas::texture, &UIAtlas::SetTexture, kScript | kStored)
+      .Property("replacement", &UIAtlas::replacement, &UIAtlas::SetReplacement, kScriptStored)
+      .Property("texture", &UIAtlas::texture, &UIAtlas::SetTexture, kScriptStored)
       .Field("material", &UIAtlas::_material, kStored)
       .Property("spriteMaterial", &UIAtlas::spriteMaterial, &UIAtlas::SetSpriteMaterial)
       .Method("GetMaterialByEditor", &UIAtlas::GetMaterialByEditor)
@@ -140,13 +140,13 @@ void DescribeUiToolkitWidgets(Types& types) {
       .Method("CheckMaterial", &UIAtlas::CheckMaterial)
       .Method("CheckIsLowScale", &UIAtlas::CheckIsLowScale)
       .Method("CheckTextureLowScale", &UIAtlas::CheckTextureLowScale)
-      .Property("materialPath", &UIAtlas::materialPath, &UIAtlas::SetMaterialPath, kScript | kStored)
-      .Field("assetsPath", &UIAtlas::assetsPath, kScript | kStored)
-      .Field("lowMaterialPath", &UIAtlas::lowMaterialPath, kScript | kStored)
+      .Property("materialPath", &UIAtlas::materialPath, &UIAtlas::SetMaterialPath, kScriptStored)
+      .Field("assetsPath", &UIAtlas::assetsPath, kScriptStored)
+      .Field("lowMaterialPath", &UIAtlas::lowMaterialPath, kScriptStored)
       .Field("showMaterialPath", &UIAtlas::showMaterialPath)
-      .Field("materialTextureWidth", &UIAtlas::materialTextureWidth, kScript | kStored)
-      .Field("materialTextureHeight", &UIAtlas::materialTextureHeight, kScript | kStored)
-      .Field("lowScale", &UIAtlas::lowScale, kScript | kStored);
+      .Field("materialTextureWidth", &UIAtlas::materialTextureWidth, kScriptStored)
+      .Field("materialTextureHeight", &UIAtlas::materialTextureHeight, kScriptStored)
+      .Field("lowScale", &UIAtlas::lowScale, kScriptStored);
   AssetKind::AddDescribed(".atlas", typeid(UIAtlas));
 }
 
