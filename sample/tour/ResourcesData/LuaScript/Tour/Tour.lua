@@ -1,5 +1,6 @@
 -- A tour of the whole game, which prints what it sees on the screen. The game runs this file at each of the tour's
 -- three starts: the first install, after the hot update, and after the restart from the settings.
+local Chat = require "LuaScript/Game/Chat.lua"
 local Events = require "LuaScript/Core/Events.lua"
 local Robot = require "LuaScript/Tour/Robot.lua"
 local Sound = require "LuaScript/Core/Sound.lua"
@@ -52,8 +53,15 @@ local function watchTheUpdate()
   screenshot("01-update")
 end
 
+-- The tour's realm harvests only when asked, so that the numbers on the screen repeat.
+local function awaitHarvest(home)
+  local wood = textOf(home, "Stock/wood/Amount")
+  Chat.say("/harvest")
+  awaitNewText(home, "Stock/wood/Amount", wood)
+end
+
 local function buildTheCastle(home)
-  awaitNewText(home, "Stock/wood/Amount", textOf(home, "Stock/wood/Amount"))
+  awaitHarvest(home)
   say("the server adds wood")
   screenshot("02-home")
 
@@ -74,7 +82,7 @@ local function buildTheCastle(home)
   click(home, "Keep/Upgrade")
   say("refused: %s", textOf(Robot.awaitOpen(Ui.TOAST), "Text"))
   screenshot("04-refused")
-  Robot.awaitClosed(Ui.TOAST)
+  Robot.awaitExpired(Ui.TOAST)
 end
 
 local function readTheRanking(home)
@@ -160,7 +168,7 @@ local function loseTheServer(home)
   await(function() return isBack end)
   click(chat, "Close")
   Robot.awaitClosed(Ui.CHAT)
-  awaitNewText(home, "Stock/wood/Amount", textOf(home, "Stock/wood/Amount"))
+  awaitHarvest(home)
   say("logged in again, and the server adds wood")
 end
 
