@@ -65,7 +65,7 @@ std::string NextReference() {
 
 }  // namespace
 
-const std::string kReferencePictures = MOTTE_REFERENCE_PICTURES;
+const std::string kReferencePictures = MOTTE_REFERENCE_PICTURES, kFailedPictures = MOTTE_FAILED_PICTURES;
 
 Image DrawFrame() {
   RunFrames();
@@ -74,7 +74,7 @@ Image DrawFrame() {
   return image;
 }
 
-void ExpectPicture(const Image& image, const std::string& reference) {
+void ExpectPicture(const Image& image, const std::string& reference, const std::string& failed) {
   namespace fs = std::filesystem;
   const std::string drawn = image.EncodePng();
   if (std::getenv("MOTTE_REWRITE_PICTURES") != nullptr) return Files::Write(reference, drawn);
@@ -88,13 +88,14 @@ void ExpectPicture(const Image& image, const std::string& reference) {
       pictures::PictureDiff::Of(pictures::Picture::Decode(*expected), pictures::Picture::Decode(drawn));
   if (diff.Matches()) return;
 
-  const fs::path failed = fs::path(MOTTE_FAILED_PICTURES) / fs::path(reference).filename();
-  Files::Write(failed, drawn);
+  const fs::path kept = fs::path(failed) / fs::path(reference).filename();
+  Files::Write(kept, drawn);
   if (!diff.marks().channels.empty()) {
-    Files::Write(fs::path(failed).replace_extension(".marks.png"), diff.marks().EncodePng());
+    Files::Write(fs::path(kept).replace_extension(".marks.png"), diff.marks().EncodePng());
   }
-  ADD_FAILURE() << "The picture differs from " << reference << ": " << diff.Describe() << ". It is drawn in " << failed
-                << ", its differences in magenta beside it. After a change that is meant, run: make pictures";
+  ADD_FAILURE() << "The picture differs from " << reference << ": " << diff.Describe() << ". It is drawn in "
+                << kept.string() << ", its differences in magenta beside it. After a change that is meant, run: "
+                << "make pictures";
 }
 
 Handle<Camera> MakePixelCamera(int screenWidth, int screenHeight) {

@@ -22,10 +22,13 @@ extern const std::string kReferencePictures;
 /// Suite.Test.2.png, ...
 Image DrawFrame();
 
+/// Where a picture that differs from its reference is left: the build's folder "pictures".
+extern const std::string kFailedPictures;
+
 /// Adds a failure unless the picture matches the reference file within the tolerance of the picture tests. A picture
-/// that does not match is saved with its differences marked, in the build's folder "pictures". With the variable
-/// MOTTE_REWRITE_PICTURES set, the picture becomes the reference instead.
-void ExpectPicture(const Image& image, const std::string& reference);
+/// that does not match is saved in `failed` under the reference's name, beside NAME.marks.png with its differences
+/// marked. With the variable MOTTE_REWRITE_PICTURES set, the picture becomes the reference instead.
+void ExpectPicture(const Image& image, const std::string& reference, const std::string& failed = kFailedPictures);
 
 /// Sizes the screen, and makes a camera that clears to black and has one unit a pixel, with the origin in the middle.
 Handle<Camera> MakePixelCamera(int screenWidth, int screenHeight);

@@ -133,9 +133,13 @@ TEST(PictureTest, ADrawingTestFailsWhenItsReferenceIsChangedByAFewPixels) {
   ASSERT_FALSE(reference.original.empty()) << "There are no references in " << kReferencePictures;
   const Image drawn = Image::Decode(Files::Read(reference.original));
 
-  ExpectPicture(drawn, reference.original);
-  EXPECT_NONFATAL_FAILURE(ExpectPicture(drawn, reference.altered), "3 pixels changed");
-  EXPECT_NONFATAL_FAILURE(ExpectPicture(drawn, reference.copy / "Missing.png"), "There is no picture");
+  const TempFolder failed;
+  ExpectPicture(drawn, reference.original, failed.path());
+  EXPECT_NONFATAL_FAILURE(ExpectPicture(drawn, reference.altered, failed.path()), "3 pixels changed");
+  const std::string name = reference.original.stem().string();
+  EXPECT_EQ(Files::Read(failed / (name + ".png")), Files::Read(reference.original));
+  EXPECT_EQ(Picture::Load(failed / (name + ".marks.png")).channels[0], 255) << "The first pixel is marked";
+  EXPECT_NONFATAL_FAILURE(ExpectPicture(drawn, reference.copy / "Missing.png", failed.path()), "There is no picture");
 }
 
 /// Runs the tour's comparer, and gives its exit code and what it printed.
