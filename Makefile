@@ -2,7 +2,7 @@
 PRESET ?= release
 BUILD := build/$(PRESET)
 
-.PHONY: reference build run test bench check format clean packages configure
+.PHONY: reference build run test pictures bench check format clean packages configure
 
 build: configure
 	cmake --build --preset $(PRESET)
@@ -13,6 +13,11 @@ run: configure
 
 test: build
 	ctest --preset $(PRESET) -j $(shell nproc)
+
+# After a change to what is drawn that is meant: the tests draw their pictures again, as the references.
+pictures: build
+	rm -f tests/pictures/*.png tests/sample/pictures/*.png
+	MOTTE_REWRITE_PICTURES=1 ctest --preset $(PRESET) -j $(shell nproc)
 
 bench: configure
 	cmake --build --preset $(PRESET) --target motte_bench

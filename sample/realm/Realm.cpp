@@ -57,7 +57,7 @@ Json Rival(int index) {
 
 }  // namespace
 
-Realm::Realm() {
+Realm::Realm(bool isHarvestAsked) : _isHarvestAsked(isHarvestAsked) {
   for (const auto& resource : kResources) _stock[resource.name] = resource.atFirst;
   for (const auto& [from, text] : kFirstChat) _chat.push_back({{"from", from}, {"text", text}});
 
@@ -71,7 +71,7 @@ Realm::Realm() {
   handle(kCastle, 2, &Realm::Upgrade);
   handle(kRanking, 1, &Realm::ListRanking);
   handle(kChat, 1, &Realm::Say);
-  _harvest = std::jthread([this](const std::stop_token& stop) { HarvestUntil(stop); });
+  if (!isHarvestAsked) _harvest = std::jthread([this](const std::stop_token& stop) { HarvestUntil(stop); });
 }
 
 void Realm::LogIn(GameSession& client, const GameRequest& request) {
@@ -106,6 +106,7 @@ void Realm::ListRanking(GameSession& client, const GameRequest& request) {
 void Realm::Say(GameSession& client, const GameRequest& request) {
   const std::string text = Json::parse(request.body).at("text");
   if (text == "/drop") return client.Close();
+  if (text == "/harvest" && _isHarvestAsked) return Harvest();
 
   _chat.push_back({{"from", kPlayerName}, {"text", text}});
   if (_chat.size() > kMostChatLines) _chat.pop_front();
@@ -115,10 +116,12 @@ void Realm::Say(GameSession& client, const GameRequest& request) {
 void Realm::HarvestUntil(const std::stop_token& stop) {
   std::condition_variable_any pause;
   std::unique_lock lock(_lock);
-  while (!pause.wait_for(lock, stop, std::chrono::seconds(1), [&] { return stop.stop_requested(); })) {
-    for (const auto& resource : kResources) _stock[resource.name] += resource.perSecond;
-    PushToAll(kCastle, 1, {{"castle", castle()}});
-  }
+  while (!pause.wait_for(lock, stop, std::chrono::seconds(1), [&] { return stop.stop_requested(); })) Harvest();
+}
+
+void Realm::Harvest() {
+  for (const auto& resource : kResources) _stock[resource.name] += resource.perSecond;
+  PushToAll(kCastle, 1, {{"castle", castle()}});
 }
 
 void Realm::PushToAll(int moduleId, int cmd, Json body) const {

@@ -11,13 +11,16 @@ namespace motte::standin {
 ///
 ///     module, command   request   reply, besides "result"
 ///     1, 1  log in      device    name, serverTime, castle, chat
-///     2, 1  harvest               castle; pushed every second
+///     2, 1  harvest               castle; pushed every second, or when asked
 ///     2, 2  upgrade               castle; the result is -1 when the stock is too small
 ///     3, 1  ranking               rows, own; compressed
-///     4, 1  say         text      line; pushed to all. For the text "/drop" it hangs up instead.
+///     4, 1  say         text      line; pushed to all. For the text "/drop" it hangs up instead, and when harvests
+///                                 are asked for, "/harvest" harvests.
 class Realm {
  public:
-  Realm();
+  /// With `isHarvestAsked`, the stock grows only when a player says "/harvest", never by the clock: so a play that
+  /// waits for the harvest sees the same numbers every time.
+  explicit Realm(bool isHarvestAsked = false);
 
   int port() const { return _server.port(); }
 
@@ -30,6 +33,7 @@ class Realm {
   void ListRanking(GameSession& client, const GameRequest& request);
   void Say(GameSession& client, const GameRequest& request);
   void HarvestUntil(const std::stop_token& stop);
+  void Harvest();
 
   void PushToAll(int moduleId, int cmd, Json body) const;
   Amounts upgradeCost() const;
@@ -38,6 +42,7 @@ class Realm {
 
   /// Held by each handler and by the harvest, while they send too: so no client gets an older state after a newer.
   std::mutex _lock;
+  bool _isHarvestAsked;
   int64_t _level = 1;
   Amounts _stock;
   std::deque<Json> _chat;

@@ -14,9 +14,21 @@ namespace motte::test {
 
 inline constexpr Color kRed{1, 0, 0, 1}, kGreen{0, 1, 0, 1}, kBlue{0, 0, 1, 1}, kMagenta{1, 0, 1, 1};
 
-/// Runs one frame and gives its picture; (0, 0) is the bottom left. With MOTTE_PICTURES set to a folder, the picture is
-/// also saved there, named after the test.
+/// The drawing tests' references. The tour's are in its folder beside them, sample/pictures.
+extern const std::string kReferencePictures;
+
+/// Runs one frame and gives its picture; (0, 0) is the bottom left. The picture is also checked against its reference,
+/// which is named after the test and numbered from its second frame on: tests/pictures/Suite.Test.png,
+/// Suite.Test.2.png, ...
 Image DrawFrame();
+
+/// Where a picture that differs from its reference is left: the build's folder "pictures".
+extern const std::string kFailedPictures;
+
+/// Adds a failure unless the picture matches the reference file within the tolerance of the picture tests. A picture
+/// that does not match is saved in `failed` under the reference's name, beside NAME.marks.png with its differences
+/// marked. With the variable MOTTE_REWRITE_PICTURES set, the picture becomes the reference instead.
+void ExpectPicture(const Image& image, const std::string& reference, const std::string& failed = kFailedPictures);
 
 /// Sizes the screen, and makes a camera that clears to black and has one unit a pixel, with the origin in the middle.
 Handle<Camera> MakePixelCamera(int screenWidth, int screenHeight);

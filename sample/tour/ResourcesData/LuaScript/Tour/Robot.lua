@@ -10,13 +10,25 @@ function Robot.frames(count)
   for _ = 1, count do coroutine.yield() end
 end
 
--- Waits until `condition` gives something, and gives that.
-function Robot.await(condition)
-  local deadline = os.time() + PATIENCE
+-- Waits until `condition` gives something, and gives that. What it waits for (a server, a download, a loading thread)
+-- takes more frames in one run than in another, so meanwhile the game's clock stands still: the scene moves only in the
+-- play's own frames, and each screenshot catches it at the same moment in every run. With `isTimed` the wait is for
+-- what the clock itself brings about, such as a toast that goes after two seconds, and the clock runs.
+function Robot.await(condition, isTimed)
+  local clock, deadline = Host.Clock, os.time() + PATIENCE
+  local scale = clock.timeScale
+  local function done(...)
+    clock.timeScale = scale
+    return ...
+  end
   while true do
     local result = condition()
-    if result then return result end
-    if os.time() > deadline then error("The wait is in vain", 2) end
+    if result then return done(result) end
+    if os.time() > deadline then
+      done()
+      error("The wait is in vain", 2)
+    end
+    if not isTimed then clock.timeScale = 0 end
     coroutine.yield()
   end
 end
@@ -35,6 +47,11 @@ end
 
 function Robot.awaitClosed(window)
   Robot.await(function() return not GameFrameWork.WinsManager.instance:isWindowShowing(window.key) end)
+end
+
+-- Waits for a window that closes by itself after a time of the game's clock.
+function Robot.awaitExpired(window)
+  Robot.await(function() return not GameFrameWork.WinsManager.instance:isWindowShowing(window.key) end, true)
 end
 
 -- Where a point of the object is on the screen; by default, its origin.

@@ -1,5 +1,6 @@
 -- A tour of the whole game, which prints what it sees on the screen. The game runs this file at each of the tour's
 -- three starts: the first install, after the hot update, and after the restart from the settings.
+local Chat = require "LuaScript/Game/Chat.lua"
 local Events = require "LuaScript/Core/Events.lua"
 local Robot = require "LuaScript/Tour/Robot.lua"
 local Sound = require "LuaScript/Core/Sound.lua"
@@ -52,8 +53,15 @@ local function watchTheUpdate()
   screenshot("01-update")
 end
 
+-- The tour's realm harvests only when asked, so that the numbers on the screen repeat.
+local function awaitHarvest(home)
+  local wood = textOf(home, "Stock/wood/Amount")
+  Chat.say("/harvest")
+  awaitNewText(home, "Stock/wood/Amount", wood)
+end
+
 local function buildTheCastle(home)
-  awaitNewText(home, "Stock/wood/Amount", textOf(home, "Stock/wood/Amount"))
+  awaitHarvest(home)
   say("the server adds wood")
   screenshot("02-home")
 
@@ -74,7 +82,7 @@ local function buildTheCastle(home)
   click(home, "Keep/Upgrade")
   say("refused: %s", textOf(Robot.awaitOpen(Ui.TOAST), "Text"))
   screenshot("04-refused")
-  Robot.awaitClosed(Ui.TOAST)
+  Robot.awaitExpired(Ui.TOAST)
 end
 
 local function readTheRanking(home)
@@ -98,6 +106,39 @@ local function readTheRanking(home)
   Robot.awaitClosed(Ui.RANKING)
 end
 
+-- A rich text as the player reads it: its pieces line by line from the top and each line from the left, without their
+-- colours, and an emoji by its name, as in ":crown:".
+local function readAloud(text)
+  local pieces = {}
+  for _, widget in ipairs(text:GetComponentsInChildren(UIWidget)) do
+    local label, emoji = widget:GetComponent(UILabel), widget:GetComponent(UISprite)
+    if widget.transform.localScale.x > 0 and (label or emoji) then
+      local corners = widget.localCorners
+      local low, high = Robot.pointOf(widget, corners[1]), Robot.pointOf(widget, corners[3])
+      table.insert(pieces, {left = low.x, middle = (low.y + high.y) / 2, height = high.y - low.y,
+                            text = label and UIText.StripCodes(label.text) or (":%s:"):format(emoji.spriteName)})
+    end
+  end
+  -- From the top, a piece begins a new line when its middle is below the bottom of the line's first piece.
+  table.sort(pieces, function(a, b) return a.middle > b.middle end)
+  local lines = {}
+  for _, piece in ipairs(pieces) do
+    local line = lines[#lines]
+    if not line or piece.middle < line[1].middle - line[1].height / 2 then
+      line = {}
+      table.insert(lines, line)
+    end
+    table.insert(line, piece)
+  end
+  local read = {}
+  for _, line in ipairs(lines) do
+    table.sort(line, function(a, b) return a.left < b.left end)
+    for index, piece in ipairs(line) do line[index] = piece.text end
+    table.insert(read, table.concat(line))
+  end
+  return (table.concat(read, " "):gsub("%s+", " "):gsub("^ ", ""):gsub(" $", ""))
+end
+
 local function write(chat, text)
   click(chat, "Field")
   Robot.type(text)
@@ -112,14 +153,7 @@ local function chatAndFollowALink(home)
     local items = itemsOf(chat)
     return textOf(items[#items], "From") == textOf(home, "Player/Name") and items[#items]
   end)
-  local pieces = {}
-  for _, widget in ipairs(own.transform:Find("Text"):GetComponentsInChildren(UIWidget)) do
-    local label, emoji = widget:GetComponent(UILabel), widget:GetComponent(UISprite)
-    local isInUse = widget.transform.localScale.x > 0
-    if isInUse and (label or emoji) then table.insert(pieces, label and label.text or emoji.spriteName) end
-  end
-  table.sort(pieces)
-  say("said %s", table.concat(pieces, " | "))
+  say("said %s", readAloud(own.transform:Find("Text")))
   screenshot("07-chat")
 
   assert(not hasPortraits(), "The portraits came before they were needed")
@@ -160,7 +194,7 @@ local function loseTheServer(home)
   await(function() return isBack end)
   click(chat, "Close")
   Robot.awaitClosed(Ui.CHAT)
-  awaitNewText(home, "Stock/wood/Amount", textOf(home, "Stock/wood/Amount"))
+  awaitHarvest(home)
   say("logged in again, and the server adds wood")
 end
 
