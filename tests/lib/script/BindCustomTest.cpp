@@ -13,7 +13,8 @@ TEST(BindCustomTest, ScriptsReachEveryFrameworkClassByItsFullName) {
         PredefineUtil XRandom LogUpLoadManager BigDataManager
         CustomDataControler
         UIEventListener UIAtlas UIInput UIAnchor
-        CustomMediaPlayerCtrl AndroidBright PlatformManager KeyboardTest SoundBankManager IosBright]],
+        CustomMediaPlayerCtrl AndroidBright PlatformManager KeyboardTest SoundBankManager IosBright
+        WorldMapBaseQuad QuadTile QuadSprite UIQuadSprite UIQuadTile GeomUtil]],
       ["GameFrameWork."] = [[
         CommandBase GameCommandBase GameLuaCommand AppFrame Instruction GameGlobalData EventManager EventData LuaManager
         SceneObjectUtil PoolGameObjectData PoolData LuaEventDelegate CSUpdateManager LuaSamePropertyObjectUtil
