@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include "app/boot/GameManager.h"
+#include "app/boot/GameStart.h"
 #include "host/render/MeshRenderer.h"
 #include "host/scene/SceneObject.h"
 #include "support/Frames.h"
@@ -174,6 +176,20 @@ TEST_F(QuadsTest, TheUpdatePassSkipsTheInactiveAndForgetsTheGone) {
   RunFrames();
   WorldMapUpdateManager::Update();
   EXPECT_EQ(WorldMapUpdateManager::behaviourList, (std::vector<Handle<WorldMapBaseQuad>>{a}));
+}
+
+TEST_F(QuadsTest, TheFrameStepsTheQuadsAndARestartForgetsTheDescriptions) {
+  const auto quad = MakeQuad<QuadSprite>(atlas);
+  quad->SpriteNames = {"a", "b"};
+  quad->ReInit();
+  for (int i = 0; i < 4; ++i) {
+    RunFrames(1, 0.05);
+    GameStart::updateWorldMap();
+  }
+  EXPECT_EQ(quad->currFrameName, "b");
+  EXPECT_EQ(WorldMapBaseQuad::configTable->Count(), 1);
+  GameManager::clearWorldMap();
+  EXPECT_EQ(WorldMapBaseQuad::configTable->Count(), 0);
 }
 
 TEST_F(QuadsTest, BadDescriptionsAreRefused) {
