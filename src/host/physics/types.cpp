@@ -1,7 +1,10 @@
 #include "host/core/Describe.h"
 #include "host/physics/BoxCollider.h"
+#include "host/physics/MeshCollider.h"
 #include "host/physics/Physics.h"
+#include "host/physics/Rigidbody.h"
 #include "host/physics/SphereCollider.h"
+#include "host/render/Mesh.h"
 #include "host/scene/Transform.h"
 
 namespace motte::inline host {
@@ -24,12 +27,32 @@ void DescribeHostPhysics(Types& types) {
   types.Class<BoxCollider2D, BoxCollider>("Host.BoxCollider2D");
   types.Class<SphereCollider, Collider>("Host.SphereCollider")
       .Property("radius", &SphereCollider::radius, &SphereCollider::SetRadius, kScript | kStored);
+  types.Class<MeshCollider, Collider>("Host.MeshCollider")
+      .Property("sharedMesh", &MeshCollider::sharedMesh, &MeshCollider::SetSharedMesh, kScript | kStored)
+      .Property("convex", &MeshCollider::convex, &MeshCollider::SetConvex, kScript | kStored);
+
+  types.Enum<ForceMode>("Host.ForceMode", {{"Force", ForceMode::Force},
+                                           {"Impulse", ForceMode::Impulse},
+                                           {"VelocityChange", ForceMode::VelocityChange},
+                                           {"Acceleration", ForceMode::Acceleration}});
+  types.Class<Rigidbody, Component>("Host.Rigidbody")
+      .Property("mass", &Rigidbody::mass, &Rigidbody::SetMass, kScript | kStored)
+      .Property("useGravity", &Rigidbody::useGravity, &Rigidbody::SetUseGravity, kScript | kStored)
+      .Property("isKinematic", &Rigidbody::isKinematic, &Rigidbody::SetIsKinematic, kScript | kStored)
+      .Property("velocity", &Rigidbody::velocity, &Rigidbody::SetVelocity, kScript | kStored)
+      .Property("angularVelocity", &Rigidbody::angularVelocity, &Rigidbody::SetAngularVelocity, kScript | kStored)
+      .Property("worldCenterOfMass", &Rigidbody::worldCenterOfMass)
+      .Method("AddForce", &Rigidbody::AddForce)
+      .Defaults(ForceMode::Force)
+      .Method("IsSleeping", &Rigidbody::IsSleeping)
+      .Method("WakeUp", &Rigidbody::WakeUp);
 
   types.Class<Physics>("Host.Physics")
       .StaticMethod("Raycast", &Physics::Raycast)
       .Defaults(Physics::kMaxDistance, Physics::kAllLayers)
       .StaticMethod("RaycastAll", &Physics::RaycastAll)
-      .Defaults(Physics::kMaxDistance, Physics::kAllLayers);
+      .Defaults(Physics::kMaxDistance, Physics::kAllLayers)
+      .StaticProperty("gravity", &Physics::gravity, &Physics::SetGravity);
 }
 
 }  // namespace motte::inline host

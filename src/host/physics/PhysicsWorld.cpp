@@ -1,0 +1,280 @@
+#include "host/physics/PhysicsWorld.h"
+
+#include <numeric>
+
+#include "host/physics/ColliderTree.h"
+#include "host/scene/Clock.h"
+#include "host/scene/FrameLoop.h"
+#include "host/scene/SceneObject.h"
+
+namespace motte::inline host {
+namespace {
+
+/// The inertia of a body without colliders: a ball of half a metre.
+constexpr float kBareInertia = 0.1F;
+/// Parts of no volume still take a share of the mass.
+constexpr float kLeastVolume = 1e-9F;
+
+/// Where the object stands and how it is turned, without its scale.
+btTransform PoseOf(const Transform& transform) {
+  return btTransform(ToBullet(transform.rotation()), ToBullet(transform.position()));
+}
+
+float VolumeOf(const btCollisionShape& shape) {
+  btVector3 min;
+  btVector3 max;
+  shape.getAabb(btTransform::getIdentity(), min, max);
+  const btVector3 size = max - min;
+  return std::max(size.x() * size.y() * size.z(), kLeastVolume);
+}
+
+}  // namespace
+
+struct PhysicsWorld::Dynamics {
+  btDefaultCollisionConfiguration configuration;
+  btCollisionDispatcher dispatcher{&configuration};
+  btDbvtBroadphase broadphase;
+  btSequentialImpulseConstraintSolver solver;
+  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+};
+
+DynamicBody::DynamicBody(Rigidbody& owner) : body(1, nullptr, &shape) { body.setUserPointer(&owner); }
+
+PhysicsWorld::PhysicsWorld() {
+  FrameLoop::Add(FrameLoop::Stage::FixedStep, [this] { Step(Clock::fixedDeltaTime()); });
+}
+
+void PhysicsWorld::SetGravity(Vector3 gravity) {
+  _gravity = gravity;
+  if (!_dynamics) return;
+  _dynamics->world.setGravity(ToBullet(gravity));
+  for (Rigidbody* rigidbody : _bodies) Refresh(*rigidbody);
+}
+
+int PhysicsWorld::objectCount() const { return _dynamics ? _dynamics->world.getNumCollisionObjects() : 0; }
+
+void PhysicsWorld::Join(Collider& collider) {
+  const Handle<Rigidbody> carrier = collider.GetComponent<Rigidbody>();
+  if (!carrier || !carrier->_body) return;
+  collider._body = carrier.get();
+  carrier->_body->carried.push_back(&collider);
+  carrier->_body->reshaped = true;
+}
+
+void PhysicsWorld::Leave(Collider& collider) {
+  Unplace(collider);
+  if (Rigidbody* carrier = std::exchange(collider._body, nullptr)) {
+    std::erase(carrier->_body->carried, &collider);
+    carrier->_body->reshaped = true;
+  }
+}
+
+void PhysicsWorld::Reshape(Collider& collider) {
+  if (collider._body) {
+    collider._body->_body->reshaped = true;
+  } else {
+    Unplace(collider);
+  }
+}
+
+void PhysicsWorld::Join(Rigidbody& rigidbody) {
+  if (!_dynamics) {
+    _dynamics = std::make_unique<Dynamics>();
+    _dynamics->world.setGravity(ToBullet(_gravity));
+  }
+  rigidbody._body = std::make_unique<DynamicBody>(rigidbody);
+  DynamicBody& body = *rigidbody._body;
+  for (const Handle<Collider>& collider : rigidbody.sceneObject().GetComponents<Collider>()) {
+    if (!collider->isActiveAndEnabled() || collider->is2D() || collider->_body) continue;
+    Unplace(*collider);
+    collider->_body = &rigidbody;
+    body.carried.push_back(collider.get());
+  }
+  body.slot = _bodies.size();
+  _bodies.push_back(&rigidbody);
+  Rebuild(rigidbody);
+  body.body.setLinearVelocity(ToBullet(rigidbody._velocity));
+  body.body.setAngularVelocity(ToBullet(rigidbody._angularVelocity));
+}
+
+void PhysicsWorld::Leave(Rigidbody& rigidbody) {
+  if (!rigidbody._body) return;
+  DynamicBody& body = *rigidbody._body;
+  rigidbody._velocity = FromBullet(body.body.getLinearVelocity());
+  rigidbody._angularVelocity = FromBullet(body.body.getAngularVelocity());
+  WakeAround(body.body);
+  _dynamics->world.removeRigidBody(&body.body);
+  for (Collider* collider : body.carried) collider->_body = nullptr;
+  _bodies.back()->_body->slot = body.slot;
+  _bodies[body.slot] = _bodies.back();
+  _bodies.pop_back();
+  rigidbody._body.reset();
+}
+
+void PhysicsWorld::Refresh(Rigidbody& rigidbody) {
+  DynamicBody& body = *rigidbody._body;
+  btRigidBody& native = body.body;
+  btDiscreteDynamicsWorld& world = _dynamics->world;
+  // The world files a body under fixed or moving as it joins.
+  if (native.isInWorld()) world.removeRigidBody(&native);
+
+  int flags = native.getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT;
+  if (rigidbody._isKinematic) {
+    native.setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
+    native.setMassProps(0, {0, 0, 0});
+    native.forceActivationState(DISABLE_DEACTIVATION);
+  } else {
+    native.setCollisionFlags(flags);
+    native.setMassProps(rigidbody._mass, body.unitInertia * rigidbody._mass);
+    native.forceActivationState(ACTIVE_TAG);
+  }
+  native.updateInertiaTensor();
+
+  flags = native.getFlags() & ~BT_DISABLE_WORLD_GRAVITY;
+  native.setFlags(rigidbody._useGravity ? flags : flags | BT_DISABLE_WORLD_GRAVITY);
+  native.setGravity(rigidbody._useGravity ? ToBullet(_gravity) : btVector3(0, 0, 0));
+  world.addRigidBody(&native);
+  native.activate(true);
+}
+
+void PhysicsWorld::Rebuild(Rigidbody& rigidbody) {
+  DynamicBody& body = *rigidbody._body;
+  const Transform& transform = rigidbody.transform();
+  body.scale = transform.worldScale();
+  while (body.shape.getNumChildShapes() > 0) body.shape.removeChildShapeByIndex(body.shape.getNumChildShapes() - 1);
+  body.parts.clear();
+
+  // The parts around the object's origin first, then the same around their centre of mass.
+  btCompoundShape around(false);
+  std::vector<btScalar> masses;
+  for (const Collider* collider : body.carried) {
+    std::unique_ptr<btCollisionShape> part = collider->MakeShape(body.scale, true);
+    if (!part) continue;
+    around.addChildShape(btTransform(btQuaternion::getIdentity(), ToBullet(collider->middle() * body.scale)),
+                         part.get());
+    masses.push_back(VolumeOf(*part));
+    body.parts.push_back(std::move(part));
+  }
+  body.principal.setIdentity();
+  body.unitInertia.setValue(kBareInertia, kBareInertia, kBareInertia);
+  if (!masses.empty()) {
+    const float total = std::accumulate(masses.begin(), masses.end(), 0.0F);
+    for (btScalar& mass : masses) mass /= total;
+    around.calculatePrincipalAxisTransform(masses.data(), body.principal, body.unitInertia);
+    const btTransform toCentre = body.principal.inverse();
+    for (int part = 0; part < around.getNumChildShapes(); ++part) {
+      body.shape.addChildShape(toCentre * around.getChildTransform(part), around.getChildShape(part));
+    }
+  }
+  body.body.setCollisionShape(&body.shape);
+  const btTransform pose = PoseOf(transform) * body.principal;
+  body.body.setWorldTransform(pose);
+  body.body.setInterpolationWorldTransform(pose);
+  body.syncedVersion = transform.poseVersion();
+  body.reshaped = false;
+  Refresh(rigidbody);
+}
+
+void PhysicsWorld::Sync(Rigidbody& rigidbody) {
+  DynamicBody& body = *rigidbody._body;
+  const Transform& transform = rigidbody.transform();
+  if (body.reshaped) return Rebuild(rigidbody);
+  if (transform.poseVersion() == body.syncedVersion) return;
+  if (transform.worldScale() != body.scale) return Rebuild(rigidbody);
+
+  const btTransform pose = PoseOf(transform) * body.principal;
+  body.body.setWorldTransform(pose);
+  // A kinematic body takes the velocity of its move from the world; any other is put there.
+  if (!rigidbody._isKinematic) body.body.setInterpolationWorldTransform(pose);
+  body.body.activate(true);
+  body.syncedVersion = transform.poseVersion();
+}
+
+void PhysicsWorld::WriteBack() {
+  std::vector<Move>& moves = _moves;
+  moves.clear();
+  for (Rigidbody* rigidbody : _bodies) {
+    const DynamicBody& body = *rigidbody->_body;
+    if (rigidbody->_isKinematic || !body.body.isActive()) continue;
+    int depth = 0;
+    for (const Transform* above = rigidbody->transform().parent().get(); above; above = above->parent().get()) ++depth;
+    moves.push_back({depth, rigidbody, body.body.getWorldTransform() * body.principal.inverse()});
+  }
+  // A body below another moves with it, so it is placed after it.
+  std::ranges::stable_sort(moves, {}, &Move::depth);
+  for (const auto& [depth, rigidbody, pose] : moves) {
+    Transform& transform = rigidbody->transform();
+    transform.SetPosition(FromBullet(pose.getOrigin()));
+    transform.SetRotation(FromBullet(pose.getRotation()));
+    rigidbody->_body->syncedVersion = transform.poseVersion();
+  }
+}
+
+void PhysicsWorld::Place(Collider& collider) {
+  const Transform& transform = collider.transform();
+  const uint64_t version = transform.poseVersion();
+  if (collider._static && collider._static->placedVersion == version) return;
+  const Vector3 scale = transform.worldScale();
+  if (collider._static && collider._static->scale != scale) Unplace(collider);
+
+  const btTransform pose{ToBullet(transform.rotation()), ToBullet(transform.TransformPoint(collider.middle()))};
+  if (collider._static) {
+    StaticBody& fixed = *collider._static;
+    fixed.placedVersion = version;
+    if (!fixed.shape) return;
+    WakeAround(fixed.object);
+    fixed.object.setWorldTransform(pose);
+    _dynamics->world.updateSingleAabb(&fixed.object);
+    WakeAround(fixed.object);
+    return;
+  }
+
+  collider._static = std::make_unique<StaticBody>();
+  StaticBody& fixed = *collider._static;
+  fixed.placedVersion = version;
+  fixed.scale = scale;
+  if (!IsFinite(transform.TransformPoint(collider.middle()))) return;
+  fixed.shape = collider.MakeShape(scale, false);
+  if (!fixed.shape) return;
+  fixed.object.setCollisionShape(fixed.shape.get());
+  fixed.object.setWorldTransform(pose);
+  fixed.object.setUserPointer(&collider);
+  _dynamics->world.addCollisionObject(&fixed.object, btBroadphaseProxy::StaticFilter,
+                                      btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
+  WakeAround(fixed.object);
+}
+
+void PhysicsWorld::Unplace(Collider& collider) {
+  if (!collider._static) return;
+  if (collider._static->shape) {
+    WakeAround(collider._static->object);
+    _dynamics->world.removeCollisionObject(&collider._static->object);
+  }
+  collider._static.reset();
+}
+
+void PhysicsWorld::WakeAround(const btCollisionObject& object) {
+  btVector3 min;
+  btVector3 max;
+  object.getCollisionShape()->getAabb(object.getWorldTransform(), min, max);
+  for (Rigidbody* rigidbody : _bodies) {
+    btRigidBody& other = rigidbody->_body->body;
+    if (&other == &object || other.isActive()) continue;
+    btVector3 otherMin;
+    btVector3 otherMax;
+    other.getCollisionShape()->getAabb(other.getWorldTransform(), otherMin, otherMax);
+    if (TestAabbAgainstAabb2(min, max, otherMin, otherMax)) other.activate(true);
+  }
+}
+
+void PhysicsWorld::Step(float seconds) {
+  if (_bodies.empty() || !(seconds > 0)) return;
+  for (Collider* collider : ColliderTree::instance().colliders()) {
+    if (!collider->is2D() && !collider->_body) Place(*collider);
+  }
+  for (Rigidbody* rigidbody : _bodies) Sync(*rigidbody);
+  _dynamics->world.stepSimulation(seconds, 0);
+  WriteBack();
+}
+
+}  // namespace motte::inline host
