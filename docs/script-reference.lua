@@ -3899,6 +3899,17 @@ Host.Collider = {}
 ---@return Host.RaycastHit?
 function Host.Collider:Raycast(ray, maxDistance) end
 
+---What the objects of two colliders that begin to touch are sent, each about the other, as the message
+---"OnCollisionEnter" after the fixed step in which they met.
+---@class Host.Collision
+---@field collider Host.Collider? # The other one's.
+---@field rigidbody Host.Rigidbody? # Empty when the other collider is a fixed one.
+---@field relativeVelocity Host.Vector3 # The other one's velocity less this one's, in metres a second.
+---@field contacts Host.ContactPoint[]
+---@field sceneObject Host.SceneObject? # (read-only)
+---@field transform Host.Transform? # (read-only)
+Host.Collision = {}
+
 ---@class Host.Color
 ---@operator add(Host.Color): Host.Color
 ---@operator sub(Host.Color): Host.Color
@@ -4006,6 +4017,11 @@ function Host.Component:CancelInvoke(method) end
 ---@param method? string
 ---@return boolean
 function Host.Component:IsInvoking(method) end
+
+---@class Host.ContactPoint
+---@field point Host.Vector3
+---@field normal Host.Vector3
+Host.ContactPoint = {}
 
 ---A calendar date and time, in ticks of 100 ns since 0001-01-01 00:00. It carries no time zone. Game code takes the
 ---present from `Clock::Now()`, which tests can step.

@@ -2,7 +2,9 @@
 
 #include <numeric>
 
+#include "host/core/Convert.h"
 #include "host/physics/ColliderTree.h"
+#include "host/physics/Collision.h"
 #include "host/scene/Clock.h"
 #include "host/scene/FrameLoop.h"
 #include "host/scene/SceneObject.h"
@@ -103,6 +105,7 @@ void PhysicsWorld::Leave(Rigidbody& rigidbody) {
   rigidbody._velocity = FromBullet(body.body.getLinearVelocity());
   rigidbody._angularVelocity = FromBullet(body.body.getAngularVelocity());
   WakeAround(body.body);
+  Untouch(body.body);
   _dynamics->world.removeRigidBody(&body.body);
   for (Collider* collider : body.carried) collider->_body = nullptr;
   _bodies.back()->_body->slot = body.slot;
@@ -143,6 +146,7 @@ void PhysicsWorld::Rebuild(Rigidbody& rigidbody) {
   body.scale = transform.worldScale();
   while (body.shape.getNumChildShapes() > 0) body.shape.removeChildShapeByIndex(body.shape.getNumChildShapes() - 1);
   body.parts.clear();
+  body.partColliders.clear();
 
   // The parts around the object's origin first, then the same around their centre of mass.
   btCompoundShape around(false);
@@ -154,6 +158,7 @@ void PhysicsWorld::Rebuild(Rigidbody& rigidbody) {
                          part.get());
     masses.push_back(VolumeOf(*part));
     body.parts.push_back(std::move(part));
+    body.partColliders.push_back(const_cast<Collider*>(collider));
   }
   body.principal.setIdentity();
   body.unitInertia.setValue(kBareInertia, kBareInertia, kBareInertia);
@@ -248,6 +253,7 @@ void PhysicsWorld::Unplace(Collider& collider) {
   if (!collider._static) return;
   if (collider._static->shape) {
     WakeAround(collider._static->object);
+    Untouch(collider._static->object);
     _dynamics->world.removeCollisionObject(&collider._static->object);
   }
   collider._static.reset();
@@ -272,9 +278,89 @@ void PhysicsWorld::Step(float seconds) {
   for (Collider* collider : ColliderTree::instance().colliders()) {
     if (!collider->is2D() && !collider->_body) Place(*collider);
   }
-  for (Rigidbody* rigidbody : _bodies) Sync(*rigidbody);
+  for (Rigidbody* rigidbody : _bodies) {
+    Sync(*rigidbody);
+    rigidbody->_body->velocityBefore = FromBullet(rigidbody->_body->body.getLinearVelocity());
+  }
   _dynamics->world.stepSimulation(seconds, 0);
   WriteBack();
+  ReportContacts();
+}
+
+namespace {
+
+/// Two colliders that touch, as one side sees the other.
+struct Meeting {
+  Handle<SceneObject> receiver;
+  Collision collision;
+};
+
+bool Touches(const btManifoldPoint& contact) { return contact.getDistance() <= 0; }
+
+}  // namespace
+
+void PhysicsWorld::ReportContacts() {
+  btDispatcher& dispatcher = _dynamics->dispatcher;
+  std::vector<Pair>& now = _touchingNow;
+  now.clear();
+  std::vector<Meeting> meetings;
+  for (int index = 0; index < dispatcher.getNumManifolds(); ++index) {
+    const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(index);
+    const btManifoldPoint* const first = &manifold.getContactPoint(0);
+    const btManifoldPoint* const last = first + manifold.getNumContacts();
+    const btManifoldPoint* const touch = std::find_if(first, last, Touches);
+    if (touch == last) continue;
+    const Pair pair = std::minmax(manifold.getBody0(), manifold.getBody1());
+    now.push_back(pair);
+    if (std::ranges::binary_search(_touching, pair)) continue;
+
+    std::vector<ContactPoint> contacts;
+    for (const btManifoldPoint* contact = touch; contact != last; ++contact) {
+      // The normal on the second object points at the first.
+      if (Touches(*contact))
+        contacts.push_back({FromBullet(contact->m_positionWorldOnB), FromBullet(contact->m_normalWorldOnB)});
+    }
+    struct Side {
+      const btCollisionObject* object;
+      Rigidbody* rigidbody;
+      Collider* collider;
+    };
+    const auto sideOf = [](const btCollisionObject* object, int part) -> Side {
+      if (object->getInternalType() != btCollisionObject::CO_RIGID_BODY) {
+        return {object, nullptr, static_cast<Collider*>(object->getUserPointer())};
+      }
+      auto* carrier = static_cast<Rigidbody*>(object->getUserPointer());
+      const std::vector<Collider*>& parts = carrier->_body->partColliders;
+      if (parts.empty()) return {object, carrier, nullptr};
+      return {object, carrier, parts[part >= 0 && static_cast<size_t>(part) < parts.size() ? part : 0]};
+    };
+    const Side sides[2] = {sideOf(manifold.getBody0(), touch->m_index0), sideOf(manifold.getBody1(), touch->m_index1)};
+    for (int self = 0; self < 2; ++self) {
+      const Side& own = sides[self];
+      const Side& other = sides[1 - self];
+      if (!own.collider) continue;
+      const auto velocityOf = [](const Side& side) {
+        return side.rigidbody ? side.rigidbody->_body->velocityBefore : Vector3{};
+      };
+      Meeting& meeting = meetings.emplace_back();
+      meeting.receiver = own.collider->sceneObject();
+      meeting.collision = {other.collider, other.rigidbody, velocityOf(other) - velocityOf(own), contacts};
+      if (self == 1) {
+        for (ContactPoint& contact : meeting.collision.contacts) contact.normal = -contact.normal;
+      }
+    }
+  }
+  std::ranges::sort(now);
+  std::swap(_touching, now);
+
+  // After the world is done with its lists, as a receiver may change them.
+  for (const Meeting& meeting : meetings) {
+    if (meeting.receiver) meeting.receiver->SendMessage("OnCollisionEnter", ToValue(meeting.collision));
+  }
+}
+
+void PhysicsWorld::Untouch(const btCollisionObject& object) {
+  std::erase_if(_touching, [&](const Pair& pair) { return pair.first == &object || pair.second == &object; });
 }
 
 }  // namespace motte::inline host

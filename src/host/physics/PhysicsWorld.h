@@ -23,6 +23,8 @@ struct DynamicBody {
 
   std::vector<Collider*> carried;
   std::vector<std::unique_ptr<btCollisionShape>> parts;
+  /// Whose each part is.
+  std::vector<Collider*> partColliders;
   btCompoundShape shape{false};
   btRigidBody body;
   /// The centre of mass and the axes of inertia, in the object's turned frame at world size.
@@ -30,6 +32,8 @@ struct DynamicBody {
   /// The inertia of one kilogram about those axes.
   btVector3 unitInertia{0, 0, 0};
   Vector3 scale;
+  /// As the last step found it, before its contacts.
+  Vector3 velocityBefore;
   uint64_t syncedVersion = 0;
   size_t slot = 0;
   bool reshaped = true;
@@ -61,6 +65,7 @@ class PhysicsWorld {
 
  private:
   struct Dynamics;
+  using Pair = std::pair<const btCollisionObject*, const btCollisionObject*>;
   struct Move {
     int depth;
     Rigidbody* rigidbody;
@@ -73,13 +78,20 @@ class PhysicsWorld {
   void Sync(Rigidbody& rigidbody);
   /// Puts the objects where their bodies went.
   void WriteBack();
+  /// Tells the objects of the colliders that have begun to touch.
+  void ReportContacts();
+  /// Forgets what the object touched, before it leaves the world.
+  void Untouch(const btCollisionObject& object);
   /// Wakes the bodies that may rest on what is at `object`.
   void WakeAround(const btCollisionObject& object);
 
   std::unique_ptr<Dynamics> _dynamics;
   std::vector<Rigidbody*> _bodies;
-  /// Kept, so that a step allocates nothing.
+  // Kept, so that a quiet step allocates nothing.
   std::vector<Move> _moves;
+  /// The pairs that touched after the last step, in order.
+  std::vector<Pair> _touching;
+  std::vector<Pair> _touchingNow;
   Vector3 _gravity{0, -9.81F, 0};
 };
 

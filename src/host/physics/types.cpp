@@ -1,10 +1,12 @@
 #include "host/core/Describe.h"
 #include "host/physics/BoxCollider.h"
+#include "host/physics/Collision.h"
 #include "host/physics/MeshCollider.h"
 #include "host/physics/Physics.h"
 #include "host/physics/Rigidbody.h"
 #include "host/physics/SphereCollider.h"
 #include "host/render/Mesh.h"
+#include "host/scene/SceneObject.h"
 #include "host/scene/Transform.h"
 
 namespace motte::inline host {
@@ -46,6 +48,21 @@ void DescribeHostPhysics(Types& types) {
       .Defaults(ForceMode::Force)
       .Method("IsSleeping", &Rigidbody::IsSleeping)
       .Method("WakeUp", &Rigidbody::WakeUp);
+
+  types.Class<ContactPoint>("Host.ContactPoint")
+      .Field("point", &ContactPoint::point)
+      .Field("normal", &ContactPoint::normal);
+  types.Class<Collision>("Host.Collision")
+      .Field("collider", &Collision::collider)
+      .Field("rigidbody", &Collision::rigidbody)
+      .Field("relativeVelocity", &Collision::relativeVelocity)
+      .Field("contacts", &Collision::contacts)
+      .Property(
+          "sceneObject",
+          [](const Collision& collision) { return collision.collider ? &collision.collider->sceneObject() : nullptr; })
+      .Property("transform", [](const Collision& collision) {
+        return collision.collider ? &collision.collider->transform() : nullptr;
+      });
 
   types.Class<Physics>("Host.Physics")
       .StaticMethod("Raycast", &Physics::Raycast)

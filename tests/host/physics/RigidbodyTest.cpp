@@ -1,4 +1,6 @@
+#include "host/core/Describe.h"
 #include "host/physics/BoxCollider.h"
+#include "host/physics/Collision.h"
 #include "host/physics/MeshCollider.h"
 #include "host/physics/Physics.h"
 #include "host/physics/PhysicsWorld.h"
@@ -287,6 +289,42 @@ TEST_F(RigidbodyTest, AWorldOfCollidersWithoutBodiesIsNeverBuilt) {
   EXPECT_EQ(world().objectCount(), 102);
   Steps(32 * 2);
   EXPECT_NEAR(next->transform().position().y, left.position().y + 1, 0.01F);
+}
+
+class Toucher final : public Component {
+ public:
+  void OnCollisionEnter(const Collision& collision) { met.push_back(collision); }
+
+  std::vector<Collision> met;
+};
+
+TEST_F(RigidbodyTest, BothObjectsHearOnceThatTheirCollidersBeganToTouch) {
+  Types::instance().Class<Toucher, Component>("Toucher").Method("OnCollisionEnter", &Toucher::OnCollisionEnter,
+                                                                kNative);
+  const auto ground = Ground();
+  const auto body = Body<SphereCollider>({0, 2, 0});
+  const auto underneath = ground->sceneObject().AddComponent<Toucher>();
+  const auto above = body->sceneObject().AddComponent<Toucher>();
+  Steps(32 * 2);
+  ASSERT_THAT(above->met, SizeIs(1));
+  const Collision& landing = above->met[0];
+  EXPECT_EQ(landing.collider.get(), ground.get());
+  EXPECT_FALSE(landing.rigidbody);
+  EXPECT_GT(landing.relativeVelocity.y, 4);
+  ASSERT_THAT(landing.contacts, Not(IsEmpty()));
+  EXPECT_THAT(landing.contacts[0].normal, IsNear(Vector3{0, 1, 0}));
+  EXPECT_NEAR(landing.contacts[0].point.y, 0, 0.05F);
+
+  ASSERT_THAT(underneath->met, SizeIs(1));
+  EXPECT_EQ(underneath->met[0].rigidbody.get(), body.get());
+  EXPECT_EQ(underneath->met[0].collider.get(), body->GetComponent<SphereCollider>().get());
+  EXPECT_THAT(underneath->met[0].contacts[0].normal, IsNear(Vector3{0, -1, 0}));
+
+  // Lifted and dropped again, it lands anew.
+  body->transform().SetPosition({0, 2, 0});
+  Steps(32 * 2);
+  EXPECT_THAT(above->met, SizeIs(2));
+  EXPECT_THAT(underneath->met, SizeIs(2));
 }
 
 TEST_F(RigidbodyTest, ScriptsMakeDebris) {
