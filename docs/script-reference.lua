@@ -3887,7 +3887,8 @@ function Host.Clock.Now() end
 function Host.Clock.UtcNow() end
 
 ---A shape that rays can hit while it is enabled on an active object. It moves, turns and scales with its transform.
----The enabled `Rigidbody` of its object carries it; without one it is a fixed obstacle for the bodies of the world.
+---Unless it is 2D, the enabled `Rigidbody` of its object carries it; without one it is a fixed obstacle for the bodies
+---of the world.
 ---@class Host.Collider : Host.Component
 ---@field center Host.Vector3 # In the object's own space.
 ---@field bounds Host.Bounds # (read-only) The box around it in world space.

@@ -23,7 +23,8 @@ struct RaycastHit {
 };
 
 /// A shape that rays can hit while it is enabled on an active object. It moves, turns and scales with its transform.
-/// The enabled `Rigidbody` of its object carries it; without one it is a fixed obstacle for the bodies of the world.
+/// Unless it is 2D, the enabled `Rigidbody` of its object carries it; without one it is a fixed obstacle for the bodies
+/// of the world.
 class Collider : public Component {
  public:
   Collider();
@@ -57,7 +58,7 @@ class Collider : public Component {
 
   /// Half the world size along the collider's own axes, at a scale without signs.
   virtual Vector3 HalfExtents(Vector3 scale) const = 0;
-  /// The ray has unit length and is given along the collider's own axes, from its centre.
+  /// The ray has unit length and is given along the collider's own axes, from its middle.
   virtual std::optional<Contact> Intersect(const Ray& ray, float maxDistance, Vector3 halfExtents) const = 0;
   /// The shape for the world at this signed scale, around the middle of the collider; none for one of no size. A
   /// `carried` shape moves with a body.

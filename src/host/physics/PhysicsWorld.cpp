@@ -17,9 +17,12 @@ constexpr float kBareInertia = 0.1F;
 /// Parts of no volume still take a share of the mass.
 constexpr float kLeastVolume = 1e-9F;
 
-/// Where the object stands and how it is turned, without its scale.
-btTransform PoseOf(const Transform& transform) {
-  return btTransform(ToBullet(transform.rotation()), ToBullet(transform.position()));
+/// Where the object stands and how it is turned, without its scale; none for a pose that is not finite.
+std::optional<btTransform> PoseOf(const Transform& transform) {
+  const Quaternion rotation = transform.rotation();
+  const Vector3 position = transform.position();
+  if (!IsFinite(position) || !std::isfinite(rotation.x + rotation.y + rotation.z + rotation.w)) return std::nullopt;
+  return btTransform(ToBullet(rotation), ToBullet(position));
 }
 
 float VolumeOf(const btCollisionShape& shape) {
@@ -152,6 +155,7 @@ void PhysicsWorld::Rebuild(Rigidbody& rigidbody) {
   btCompoundShape around(false);
   std::vector<btScalar> masses;
   for (const Collider* collider : body.carried) {
+    if (!IsFinite(body.scale)) break;
     std::unique_ptr<btCollisionShape> part = collider->MakeShape(body.scale, true);
     if (!part) continue;
     around.addChildShape(btTransform(btQuaternion::getIdentity(), ToBullet(collider->middle() * body.scale)),
@@ -172,9 +176,10 @@ void PhysicsWorld::Rebuild(Rigidbody& rigidbody) {
     }
   }
   body.body.setCollisionShape(&body.shape);
-  const btTransform pose = PoseOf(transform) * body.principal;
-  body.body.setWorldTransform(pose);
-  body.body.setInterpolationWorldTransform(pose);
+  if (const std::optional<btTransform> pose = PoseOf(transform)) {
+    body.body.setWorldTransform(*pose * body.principal);
+    body.body.setInterpolationWorldTransform(*pose * body.principal);
+  }
   body.syncedVersion = transform.poseVersion();
   body.reshaped = false;
   Refresh(rigidbody);
@@ -187,7 +192,10 @@ void PhysicsWorld::Sync(Rigidbody& rigidbody) {
   if (transform.poseVersion() == body.syncedVersion) return;
   if (transform.worldScale() != body.scale) return Rebuild(rigidbody);
 
-  const btTransform pose = PoseOf(transform) * body.principal;
+  // A body is not put where no place is; it goes on from where it was.
+  const std::optional<btTransform> placed = PoseOf(transform);
+  if (!placed) return;
+  const btTransform pose = *placed * body.principal;
   body.body.setWorldTransform(pose);
   // A kinematic body takes the velocity of its move from the world; any other is put there.
   if (!rigidbody._isKinematic) body.body.setInterpolationWorldTransform(pose);
@@ -220,29 +228,31 @@ void PhysicsWorld::Place(Collider& collider) {
   const uint64_t version = transform.poseVersion();
   if (collider._static && collider._static->placedVersion == version) return;
   const Vector3 scale = transform.worldScale();
-  if (collider._static && collider._static->scale != scale) Unplace(collider);
+  const Vector3 middle = transform.TransformPoint(collider.middle());
+  std::optional<btTransform> pose = PoseOf(transform);
+  if (pose) pose->setOrigin(ToBullet(middle));
+  const bool isPlaceable = pose && IsFinite(middle) && IsFinite(scale);
 
-  const btTransform pose{ToBullet(transform.rotation()), ToBullet(transform.TransformPoint(collider.middle()))};
-  if (collider._static) {
+  // A move alone keeps the shape.
+  if (collider._static && collider._static->shape && collider._static->scale == scale && isPlaceable) {
     StaticBody& fixed = *collider._static;
     fixed.placedVersion = version;
-    if (!fixed.shape) return;
     WakeAround(fixed.object);
-    fixed.object.setWorldTransform(pose);
+    fixed.object.setWorldTransform(*pose);
     _dynamics->world.updateSingleAabb(&fixed.object);
     WakeAround(fixed.object);
     return;
   }
 
+  Unplace(collider);
   collider._static = std::make_unique<StaticBody>();
   StaticBody& fixed = *collider._static;
   fixed.placedVersion = version;
   fixed.scale = scale;
-  if (!IsFinite(transform.TransformPoint(collider.middle()))) return;
-  fixed.shape = collider.MakeShape(scale, false);
+  if (isPlaceable) fixed.shape = collider.MakeShape(scale, false);
   if (!fixed.shape) return;
   fixed.object.setCollisionShape(fixed.shape.get());
-  fixed.object.setWorldTransform(pose);
+  fixed.object.setWorldTransform(*pose);
   fixed.object.setUserPointer(&collider);
   _dynamics->world.addCollisionObject(&fixed.object, btBroadphaseProxy::StaticFilter,
                                       btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);

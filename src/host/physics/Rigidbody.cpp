@@ -34,6 +34,7 @@ void Rigidbody::SetIsKinematic(bool isKinematic) {
 Vector3 Rigidbody::velocity() const { return _body ? FromBullet(_body->body.getLinearVelocity()) : _velocity; }
 
 void Rigidbody::SetVelocity(Vector3 velocity) {
+  if (!IsFinite(velocity)) return;
   if (!_body) {
     _velocity = velocity;
     return;
@@ -47,6 +48,7 @@ Vector3 Rigidbody::angularVelocity() const {
 }
 
 void Rigidbody::SetAngularVelocity(Vector3 velocity) {
+  if (!IsFinite(velocity)) return;
   if (!_body) {
     _angularVelocity = velocity;
     return;

@@ -36,7 +36,8 @@ class Rigidbody final : public Component {
   bool isKinematic() const { return _isKinematic; }
   void SetIsKinematic(bool isKinematic);
 
-  /// Metres a second, in world space.
+  /// Metres a second, in world space. A velocity that is not finite is ignored, and so is a move of the object to a
+  /// place that is not: the body goes on from where it was.
   Vector3 velocity() const;
   void SetVelocity(Vector3 velocity);
   /// Radians a second about each world axis.

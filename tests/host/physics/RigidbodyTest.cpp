@@ -262,14 +262,26 @@ TEST_F(RigidbodyTest, ASurfaceMeshHoldsUpABodyAndADestroyedBodyLeavesTheWorld) {
   EXPECT_EQ(world().objectCount(), 1);
 }
 
-TEST_F(RigidbodyTest, ABodyAtRestFallsWhenTheGroundGoes) {
+TEST_F(RigidbodyTest, ABodyAtRestFallsWhenTheGroundMovesOrGoes) {
   const auto ground = Ground();
   const auto body = Body({0, 0.5F, 0});
   Steps(32 * 3);
   ASSERT_TRUE(body->IsSleeping());
+  ground->transform().SetPosition({0, -1.5F, 0});
+  Steps(32 * 3);
+  EXPECT_NEAR(body->transform().position().y, -0.5F, 0.02F);
+
+  // Nowhere is no place for the ground: it is gone until it comes back.
+  ground->transform().SetPosition({0, std::numeric_limits<float>::quiet_NaN(), 0});
+  Steps(4);
+  EXPECT_LT(body->transform().position().y, -0.55F);
+  ground->transform().SetPosition({0, -10.5F, 0});
+  Steps(32 * 3);
+  EXPECT_NEAR(body->transform().position().y, -9.5F, 0.02F);
+
   ground->sceneObject().SetActive(false);
   Steps(8);
-  EXPECT_LT(body->transform().position().y, 0.4F);
+  EXPECT_LT(body->transform().position().y, -9.6F);
 }
 
 TEST_F(RigidbodyTest, AWorldOfCollidersWithoutBodiesIsNeverBuilt) {
@@ -352,6 +364,16 @@ TEST_F(RigidbodyTest, ScriptsMakeDebris) {
     expect(body.velocity.y < -0.6, true)
     expect(body.isKinematic, false)
     expect(body:IsSleeping(), false)
+
+    -- Nonsense leaves the body where it was.
+    local before = piece.transform.position
+    body.velocity = Host.Vector3(0/0, 0, 0)
+    body.angularVelocity = Host.Vector3(1/0, 0, 0)
+    body:AddForce(Host.Vector3(0, 0/0, 0))
+    piece.transform.position = Host.Vector3(0/0, 0, 0)
+    frames(1)
+    expect(piece.transform.position.y < before.y, true)
+    expect(piece.transform.position.x, before.x)
   )");
 }
 
