@@ -3900,6 +3900,8 @@ function Host.Clock.Now() end
 function Host.Clock.UtcNow() end
 
 ---A shape that rays can hit while it is enabled on an active object. It moves, turns and scales with its transform.
+---Unless it is 2D, the enabled `Rigidbody` of its object carries it; without one it is a fixed obstacle for the bodies
+---of the world.
 ---@class Host.Collider : Host.Component
 ---@field center Host.Vector3 # In the object's own space.
 ---@field bounds Host.Bounds # (read-only) The box around it in world space.
@@ -3910,6 +3912,17 @@ Host.Collider = {}
 ---@param maxDistance? number
 ---@return Host.RaycastHit?
 function Host.Collider:Raycast(ray, maxDistance) end
+
+---What the objects of two colliders that begin to touch are sent, each about the other, as the message
+---"OnCollisionEnter" after the fixed step in which they met.
+---@class Host.Collision
+---@field collider Host.Collider? # The other one's.
+---@field rigidbody Host.Rigidbody? # Empty when the other collider is a fixed one.
+---@field relativeVelocity Host.Vector3 # The other one's velocity less this one's, in metres a second.
+---@field contacts Host.ContactPoint[]
+---@field sceneObject Host.SceneObject? # (read-only)
+---@field transform Host.Transform? # (read-only)
+Host.Collision = {}
 
 ---@class Host.Color
 ---@operator add(Host.Color): Host.Color
@@ -4018,6 +4031,11 @@ function Host.Component:CancelInvoke(method) end
 ---@param method? string
 ---@return boolean
 function Host.Component:IsInvoking(method) end
+
+---@class Host.ContactPoint
+---@field point Host.Vector3
+---@field normal Host.Vector3
+Host.ContactPoint = {}
 
 ---A calendar date and time, in ticks of 100 ns since 0001-01-01 00:00. It carries no time zone. Game code takes the
 ---present from `Clock::Now()`, which tests can step.
@@ -4152,6 +4170,14 @@ Host.FontStyle = {
   Bold = 1,
   Italic = 2,
   BoldItalic = 3,
+}
+
+---@enum Host.ForceMode
+Host.ForceMode = {
+  Force = 0,
+  Impulse = 1,
+  VelocityChange = 2,
+  Acceleration = 3,
 }
 
 ---Runs the frames. One frame is, in this order:
@@ -4414,6 +4440,14 @@ function Host.Mesh:SetQuad(area, uvArea) end
 
 function Host.Mesh:Clear() end
 
+---The surface of a mesh, hit from the front of its triangles; or, when `convex`, the smallest convex solid around its
+---vertices, hit from outside. A body carries the convex solid of either kind. The mesh is read when it is given, so
+---give it again after editing it. Without one it takes the mesh that its object's `MeshHolder` holds when created.
+---@class Host.MeshCollider : Host.Collider
+---@field sharedMesh Host.Mesh?
+---@field convex boolean
+Host.MeshCollider = {}
+
 ---Holds the mesh that the `MeshRenderer` of its object draws.
 ---@class Host.MeshHolder : Host.Component
 ---@field mesh Host.Mesh?
@@ -4530,6 +4564,7 @@ Host.PathType = {
 ---Ray casts against the colliders as they stand now. Bit n of a layer mask admits the objects of layer n. Main thread
 ---only.
 ---@class Host.Physics
+---@field gravity Host.Vector3 # (static) The acceleration of every body that uses gravity, in metres a second squared; (0, -9.81, 0) at first.
 Host.Physics = {}
 
 ---The nearest hit.
@@ -4688,6 +4723,30 @@ Host.Renderer = {}
 ---Copies the block; none clears it.
 ---@param block Host.PropertyBlock?
 function Host.Renderer:SetPropertyBlock(block) end
+
+---Moves its object by the world's laws in each fixed step: gravity, forces and the contacts of the colliders on its
+---object, which it carries. Its centre of mass lies in the middle of those colliders. A script that moves the object
+---puts the body there; a kinematic body goes only where the scripts move it, and pushes the others on its way.
+---Colliders on other objects below it are not carried.
+---@class Host.Rigidbody : Host.Component
+---@field mass number
+---@field useGravity boolean
+---@field isKinematic boolean
+---@field velocity Host.Vector3
+---@field angularVelocity Host.Vector3 # Radians a second about each world axis.
+---@field worldCenterOfMass Host.Vector3 # (read-only) Of the centre of mass, in world space.
+Host.Rigidbody = {}
+
+---Pushes at the centre of mass, along world axes. A kinematic or disabled body is not pushed.
+---@param force Host.Vector3
+---@param mode? Host.ForceMode
+function Host.Rigidbody:AddForce(force, mode) end
+
+---True while the world has let it rest.
+---@return boolean
+function Host.Rigidbody:IsSleeping() end
+
+function Host.Rigidbody:WakeUp() end
 
 ---A named node of the scene that carries components. The scene owns it: hold it in a `Handle`.
 ---

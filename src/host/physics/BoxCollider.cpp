@@ -1,5 +1,6 @@
 #include "host/physics/BoxCollider.h"
 
+#include <BulletCollision/CollisionShapes/btBoxShape.h>
 #include <LinearMath/btAabbUtil2.h>
 
 #include "host/physics/ColliderTree.h"
@@ -28,6 +29,16 @@ std::optional<Collider::Contact> BoxCollider::Intersect(const Ray& ray, float ma
   if (!isHit || normal.isZero()) return std::nullopt;
   const Vector3 face{normal.x(), normal.y(), normal.z()};
   return Contact{fraction * maxDistance, Dot(face, ray.direction) > 0 ? -face : face};
+}
+
+std::unique_ptr<btCollisionShape> BoxCollider::MakeShape(Vector3 scale, bool /*carried*/) const {
+  const Vector3 half = HalfExtents(Abs(scale));
+  if (!IsFinite(half) || !(std::max({half.x, half.y, half.z}) > 0)) return nullptr;
+  // A flat box is a thin one, which the world's margin must not turn inside out.
+  const auto thick = [](float extent) { return std::max(extent, kThinnest); };
+  auto shape = std::make_unique<btBoxShape>(ToBullet(Vector3{thick(half.x), thick(half.y), thick(half.z)}));
+  shape->setMargin(std::min(kWorldMargin, thick(std::min({half.x, half.y, half.z}))));
+  return shape;
 }
 
 }  // namespace motte::inline host

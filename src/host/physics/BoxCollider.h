@@ -13,6 +13,7 @@ class BoxCollider : public Collider {
  private:
   Vector3 HalfExtents(Vector3 scale) const override;
   std::optional<Contact> Intersect(const Ray& ray, float maxDistance, Vector3 halfExtents) const override;
+  std::unique_ptr<btCollisionShape> MakeShape(Vector3 scale, bool carried) const override;
 
   Vector3 _size{1, 1, 1};
 };

@@ -1,6 +1,7 @@
 #include "host/physics/Physics.h"
 
 #include "host/physics/ColliderTree.h"
+#include "host/physics/PhysicsWorld.h"
 #include "host/scene/SceneObject.h"
 
 namespace motte::inline host {
@@ -29,5 +30,9 @@ std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance, in
   if (hits.empty()) return std::nullopt;
   return hits.front();
 }
+
+Vector3 Physics::gravity() { return PhysicsWorld::instance().gravity(); }
+
+void Physics::SetGravity(Vector3 gravity) { PhysicsWorld::instance().SetGravity(gravity); }
 
 }  // namespace motte::inline host

@@ -20,6 +20,10 @@ class Physics {
                                             int layerMask = kAllLayers);
   /// The same with the 2D colliders too: what lies under a pointer.
   static std::vector<RaycastHit> Pick(const Ray& ray, float maxDistance, int layerMask);
+
+  /// The acceleration of every body that uses gravity, in metres a second squared; (0, -9.81, 0) at first.
+  static Vector3 gravity();
+  static void SetGravity(Vector3 gravity);
 };
 
 }  // namespace motte::inline host

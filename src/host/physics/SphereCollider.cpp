@@ -1,5 +1,9 @@
 #include "host/physics/SphereCollider.h"
 
+#include <BulletCollision/CollisionShapes/btSphereShape.h>
+
+#include "host/physics/ColliderTree.h"
+
 namespace motte::inline host {
 
 void SphereCollider::SetRadius(float radius) {
@@ -21,6 +25,12 @@ std::optional<Collider::Contact> SphereCollider::Intersect(const Ray& ray, float
   const float distance = toClosest - std::sqrt(halfChordSquared);
   if (distance < 0 || distance > maxDistance) return std::nullopt;
   return Contact{distance, ray.PointAt(distance) / radius};
+}
+
+std::unique_ptr<btCollisionShape> SphereCollider::MakeShape(Vector3 scale, bool /*carried*/) const {
+  const float radius = HalfExtents(Abs(scale)).x;
+  if (!std::isfinite(radius) || !(radius > 0)) return nullptr;
+  return std::make_unique<btSphereShape>(radius);
 }
 
 }  // namespace motte::inline host

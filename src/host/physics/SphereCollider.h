@@ -13,6 +13,7 @@ class SphereCollider final : public Collider {
  private:
   Vector3 HalfExtents(Vector3 scale) const override;
   std::optional<Contact> Intersect(const Ray& ray, float maxDistance, Vector3 halfExtents) const override;
+  std::unique_ptr<btCollisionShape> MakeShape(Vector3 scale, bool carried) const override;
 
   float _radius = 0.5F;
 };
