@@ -25,12 +25,14 @@ void Display::Open(const Options& options) {
   auto& window = Singleton<std::optional<DesktopWindow>>();
   window.emplace(options.title);
   Gpu::Adopt();
-  FramePainter::instance().present = [&window](RenderTexture& screen) { window->Present(screen); };
+  FramePainter::instance().present = [&window](RenderTexture* screen) { window->Present(screen); };
+  FramePainter::instance().showsScreenAsIs = [&window] { return window->ShowsScreenAsIs(); };
   FrameLoop::Add(FrameLoop::Stage::Events, [&window] {
     if (window) window->TakeEvents();
   });
   FrameLoop::Add(FrameLoop::Stage::Shutdown, [&window] {
     FramePainter::instance().present = nullptr;
+    FramePainter::instance().showsScreenAsIs = nullptr;
     Gpu::Close();
     window.reset();
   });
