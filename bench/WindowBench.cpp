@@ -26,11 +26,11 @@ constexpr double kStep = 1.0 / 60;
 void StartVirtualDesktop() {
   int channel[2];
   if (pipe(channel) != 0) throw Error("Cannot start Xvfb: no pipe");
+  const std::string descriptor = std::to_string(channel[1]);
   const pid_t server = fork();
   if (server == 0) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     close(channel[0]);
-    const std::string descriptor = std::to_string(channel[1]);
     execlp("Xvfb", "Xvfb", "-displayfd", descriptor.c_str(), "-screen", "0", "1920x1080x24", "-nolisten", "tcp",
            static_cast<char*>(nullptr));
     _exit(127);
@@ -54,13 +54,13 @@ void StartVirtualDesktop() {
 struct Flock {
   explicit Flock(int count) {
     uint64_t seed = 12345;
-    const auto random = [&seed] {
+    const auto next = [&seed] {
       seed = seed * 16807 % 2147483647;
       return static_cast<float>(seed) / 2147483647.0F;
     };
     for (int i = 0; i < count; ++i) {
-      places.push_back({random() * (kWidth - kSide), random() * (kHeight - kSide)});
-      const float speed = 50 + random() * 200, angle = random() * 6.2831853F;
+      places.push_back({next() * (kWidth - kSide), next() * (kHeight - kSide)});
+      const float speed = 50 + next() * 200, angle = next() * 6.2831853F;
       speeds.push_back({speed * std::cos(angle), speed * std::sin(angle)});
     }
   }
