@@ -93,9 +93,12 @@ void FramePainter::CatchUpOn(const Texture& texture) {
   const auto drawsIntoIt = [&](const Camera* camera) {
     return isIt(camera->targetTexture) || std::ranges::any_of(camera->_images, isIt);
   };
-  // A frame drawn straight into the window has left the screen's texture out.
-  if (isIt(_screen) && !_isScreenDrawn && !_isPainting) return PaintFrame(true);
-  if (isIt(_screen) || std::ranges::any_of(_cameras, drawsIntoIt)) CatchUp();
+  if (isIt(_screen)) {
+    // Left out as well when the latest frame went straight into the window.
+    if (!_isScreenDrawn && !_isPainting) PaintFrame(true);
+  } else if (std::ranges::any_of(_cameras, drawsIntoIt)) {
+    CatchUp();
+  }
 }
 
 void FramePainter::RunStage() {
