@@ -170,9 +170,9 @@ void FramePainter::PaintCamera(Camera& camera, bool withPixels) {
 
   const PixelArea area = AreaOf(camera);
   if (area.width == 0 || area.height == 0) return;
-  const Ref<RenderTexture> target = camera.targetTexture ? camera.targetTexture.get()
-                                    : _isIntoWindow       ? nullptr
-                                                          : &screen();
+  // Null for the window.
+  Ref<RenderTexture> target = camera.targetTexture;
+  if (!target && !_isIntoWindow) target = &screen();
   ListItems(camera);
   std::erase_if(camera._imageHooks, [](const Camera::ImageHook& hook) { return !hook; });
   if (camera._imageHooks.empty()) {

@@ -96,8 +96,8 @@ void DesktopWindow::Present(RenderTexture* screen) {
 
 bool DesktopWindow::ShowsScreenAsIs() const {
   const PixelArea area = pictureArea();
-  return _hasDepth && area.x == 0 && area.y == 0 && area.width == _width && area.height == _height && Screen::width() == _width &&
-         Screen::height() == _height;
+  const bool fillsWindow = area.x == 0 && area.y == 0 && area.width == _width && area.height == _height;
+  return _hasDepth && fillsWindow && Screen::width() == _width && Screen::height() == _height;
 }
 
 void DesktopWindow::OnWindowEvent(const SDL_WindowEvent& event) {
