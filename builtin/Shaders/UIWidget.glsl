@@ -1,5 +1,6 @@
 // What a shader for widgets needs. Its vertex stage calls WidgetPosition and WidgetClipPoint, and its fragment stage
-// multiplies the alpha by WidgetClipAlpha. UIWidget.shader shows how.
+// multiplies the alpha by WidgetClipAlpha. UI_GREY is defined when a vertex colour of the draw call has a negative red.
+// UIWidget.shader shows how.
 
 uniform mat4 _ClipX;
 uniform mat4 _ClipY;

@@ -19,7 +19,12 @@ void main() {
 @fragment
 void main() {
   vec4 texel = texture(_MainTex, vUv);
+#ifdef UI_GREY
   // A negative red asks for greys of that brightness.
   vec3 grey = vec3(dot(texel.rgb, vec3(0.299, 0.587, 0.114)) * -vColor.r);
-  fragColor = vec4(vColor.r < 0.0 ? grey : texel.rgb * vColor.rgb, texel.a * vColor.a * WidgetClipAlpha());
+  fragColor = vec4(vColor.r < 0.0 ? grey : texel.rgb * vColor.rgb, texel.a * vColor.a);
+#else
+  fragColor = texel * vColor;
+#endif
+  fragColor.a *= WidgetClipAlpha();
 }

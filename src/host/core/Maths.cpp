@@ -77,6 +77,10 @@ void Bounds::Encapsulate(Vector3 point) {
 }
 
 Matrix4 Matrix4::Compose(Vector3 position, Quaternion rotation, Vector3 scale) {
+  // Most poses are not turned: widgets, sprites and their holders.
+  if (rotation == Quaternion{}) {
+    return {{scale.x, 0, 0, 0, 0, scale.y, 0, 0, 0, 0, scale.z, 0, position.x, position.y, position.z, 1}};
+  }
   const Vector3 x = rotation * Vector3{scale.x, 0, 0};
   const Vector3 y = rotation * Vector3{0, scale.y, 0};
   const Vector3 z = rotation * Vector3{0, 0, scale.z};

@@ -1,6 +1,7 @@
 #include "host/render/Drawing.h"
 
 #include "host/render/FramePainter.h"
+#include "host/render/Screen.h"
 
 namespace motte::inline host {
 namespace {
@@ -30,7 +31,7 @@ void Drawing::CopyImage(Texture& source, RenderTexture& destination, const Mater
   }
   auto& copier = Singleton<ImageCopier>();
   copier.source.SetTexture(ShaderProperty::MainTexture(), &source);
-  Gpu::SetTarget(destination, PixelArea::Of(destination), false);
+  Gpu::SetTarget(&destination, PixelArea::Of(destination), false);
   Gpu::Draw(copier.wholeTarget, 0, material ? *material : copier.plain, &copier.source, {kIdentity, kIdentity, false},
             material ? pass : -1);
   copier.source.Clear();
@@ -40,9 +41,8 @@ Signal<>& Drawing::overlay() { return FramePainter::instance().overlay; }
 
 void Drawing::DrawOverlay(Mesh& mesh, const Material& material) {
   Gpu::Open();
-  RenderTexture& screen = FramePainter::instance().screen();
-  const Vector3 scale{2.0F / static_cast<float>(screen.width()), 2.0F / static_cast<float>(screen.height()), 1};
-  Gpu::SetTarget(screen, PixelArea::Of(screen), false);
+  const Vector3 scale{2.0F / static_cast<float>(Screen::width()), 2.0F / static_cast<float>(Screen::height()), 1};
+  FramePainter::instance().TargetScreen(false);
   Gpu::Draw(mesh, 0, material, nullptr, {kIdentity, Matrix4::Compose({-1, -1, 0}, {}, scale), false});
 }
 

@@ -33,7 +33,7 @@ class FramePainter::Painting {
     painter._isPainting = true;
     painter.CloseGaps();
   }
-  ~Painting() { _painter._isPainting = false; }
+  ~Painting() { _painter._isPainting = _painter._isIntoWindow = false; }
 
  private:
   FramePainter& _painter;
@@ -69,8 +69,14 @@ const std::vector<Camera*>& FramePainter::CamerasByDepth() {
 }
 
 RenderTexture& FramePainter::screen() {
-  if (!_screen || _screen->width() != Screen::width() || _screen->height() != Screen::height()) _isDrawn = false;
+  if (!_screen || _screen->width() != Screen::width() || _screen->height() != Screen::height()) {
+    _isDrawn = _isScreenDrawn = false;
+  }
   return Fit(_screen, Screen::width(), Screen::height());
+}
+
+void FramePainter::TargetScreen(bool withDepth) {
+  Gpu::SetTarget(_isIntoWindow ? nullptr : &screen(), {0, 0, Screen::width(), Screen::height()}, withDepth);
 }
 
 void FramePainter::DrawCameraNow(Camera& camera) {
@@ -87,15 +93,22 @@ void FramePainter::CatchUpOn(const Texture& texture) {
   const auto drawsIntoIt = [&](const Camera* camera) {
     return isIt(camera->targetTexture) || std::ranges::any_of(camera->_images, isIt);
   };
-  if (isIt(_screen) || std::ranges::any_of(_cameras, drawsIntoIt)) CatchUp();
+  if (isIt(_screen)) {
+    // Left out as well when the latest frame went straight into the window.
+    if (!_isScreenDrawn && !_isPainting) PaintFrame(true);
+  } else if (std::ranges::any_of(_cameras, drawsIntoIt)) {
+    CatchUp();
+  }
 }
 
 void FramePainter::RunStage() {
   RenderTexture::TrimTemporaries();
   if (Gpu::isOpen()) GlName::DeleteDropped();
-  PaintFrame(WantsPixels() && TryOpenDevice());
+  const bool withPixels = WantsPixels() && TryOpenDevice();
+  const bool intoWindow = withPixels && MayDrawStraight();
+  PaintFrame(withPixels, intoWindow);
   for (const std::string& path : std::exchange(_captures, {})) LogFailureOf([&] { Display::SaveFrame(path); });
-  if (present) present(screen());
+  if (present) present(intoWindow ? nullptr : &screen());
 }
 
 bool FramePainter::WantsPixels() {
@@ -104,6 +117,12 @@ bool FramePainter::WantsPixels() {
     return !camera->_activeHooks.empty();
   };
   return present || !_captures.empty() || std::ranges::any_of(_cameras, hasLiveHook);
+}
+
+bool FramePainter::MayDrawStraight() {
+  const auto hasEffects = [](const Camera* camera) { return !camera->targetTexture && !camera->_imageHooks.empty(); };
+  return present && showsScreenAsIs && showsScreenAsIs() && _captures.empty() &&
+         std::ranges::none_of(_cameras, hasEffects);
 }
 
 bool FramePainter::TryOpenDevice() {
@@ -115,8 +134,9 @@ bool FramePainter::TryOpenDevice() {
   return Gpu::isOpen();
 }
 
-void FramePainter::PaintFrame(bool withPixels) {
+void FramePainter::PaintFrame(bool withPixels, bool intoWindow) {
   const Painting painting(*this, withPixels);
+  _isIntoWindow = withPixels && intoWindow;
   _turns.clear();
   for (const bool toScreen : {false, true}) {
     for (Camera* camera : CamerasByDepth()) {
@@ -125,8 +145,8 @@ void FramePainter::PaintFrame(bool withPixels) {
   }
 
   if (withPixels) {
-    Gpu::SetTarget(screen(), PixelArea::Of(screen()), false);
-    Gpu::Clear(PixelArea::Of(screen()), kBlack);
+    TargetScreen(false);
+    Gpu::Clear({0, 0, Screen::width(), Screen::height()}, kBlack);
   }
   for (const Handle<Camera>& camera : _turns) {
     if (camera && camera->isActiveAndEnabled()) PaintCamera(*camera, withPixels);
@@ -140,6 +160,7 @@ void FramePainter::PaintFrame(bool withPixels) {
     if (renderer) renderer->_isVisible = std::exchange(renderer->_wasSeen, false);
   }
   _isDrawn = withPixels;
+  _isScreenDrawn = withPixels && !_isIntoWindow;
 }
 
 void FramePainter::PaintCamera(Camera& camera, bool withPixels) {
@@ -149,14 +170,16 @@ void FramePainter::PaintCamera(Camera& camera, bool withPixels) {
 
   const PixelArea area = AreaOf(camera);
   if (area.width == 0 || area.height == 0) return;
-  const Ref<RenderTexture> target = camera.targetTexture ? camera.targetTexture.get() : &screen();
+  // Null for the window.
+  Ref<RenderTexture> target = camera.targetTexture;
+  if (!target && !_isIntoWindow) target = &screen();
   ListItems(camera);
   std::erase_if(camera._imageHooks, [](const Camera::ImageHook& hook) { return !hook; });
   if (camera._imageHooks.empty()) {
     camera._images.clear();
-    DrawItems(camera, *target, area);
+    DrawItems(camera, target.get(), area);
   } else {
-    DrawThroughHooks(camera, *target, area);
+    DrawThroughHooks(camera, target.get(), area);
   }
 }
 
@@ -204,7 +227,7 @@ void FramePainter::ListItems(const Camera& camera) {
   std::ranges::sort(_items, {}, &Item::order);
 }
 
-void FramePainter::DrawItems(const Camera& camera, RenderTexture& target, PixelArea area) {
+void FramePainter::DrawItems(const Camera& camera, RenderTexture* target, PixelArea area) {
   Gpu::SetTarget(target, area, true);
   if (camera.clear == CameraClear::Color) Gpu::Clear(area, camera.backgroundColor);
   if (camera.clear == CameraClear::Depth) Gpu::Clear(area, std::nullopt);
@@ -215,7 +238,7 @@ void FramePainter::DrawItems(const Camera& camera, RenderTexture& target, PixelA
   }
 }
 
-void FramePainter::DrawThroughHooks(Camera& camera, RenderTexture& target, PixelArea area) {
+void FramePainter::DrawThroughHooks(Camera& camera, RenderTexture* target, PixelArea area) {
   const auto imageAt = [&](size_t stage) -> Ref<RenderTexture> {
     if (camera._images.size() <= stage) camera._images.resize(stage + 1);
     return &Fit(camera._images[stage], area.width, area.height);
@@ -226,7 +249,7 @@ void FramePainter::DrawThroughHooks(Camera& camera, RenderTexture& target, Pixel
     Gpu::Copy(target, area, image.get(), whole);
     Gpu::Clear(whole, std::nullopt);
   }
-  DrawItems(camera, *image, whole);
+  DrawItems(camera, image.get(), whole);
 
   _hooks = camera._imageHooks;
   for (size_t index = 0; index < _hooks.size(); ++index) {
@@ -239,7 +262,7 @@ void FramePainter::DrawThroughHooks(Camera& camera, RenderTexture& target, Pixel
     });
   }
   _hooks.clear();
-  Gpu::Copy(*image, whole, &target, area);
+  Gpu::Copy(image.get(), whole, target, area);
 }
 
 }  // namespace motte::inline host

@@ -32,10 +32,15 @@ class FramePainter {
 
   /// Of the screen's resolution.
   RenderTexture& screen();
+  /// Makes the whole screen the target of drawing: the window itself while a frame is drawn straight into it.
+  void TargetScreen(bool withDepth);
   void Capture(std::string path) { _captures.push_back(std::move(path)); }
 
-  /// Shows a finished frame. While it is set, every frame is drawn.
-  std::function<void(RenderTexture& screen)> present;
+  /// Shows a finished frame: the screen, or null when the frame has been drawn straight into the window. While it is
+  /// set, every frame is drawn.
+  std::function<void(RenderTexture* screen)> present;
+  /// Whether the window shows the screen pixel for pixel, so that a frame may be drawn straight into it.
+  std::function<bool()> showsScreenAsIs;
   Signal<> overlay;
 
  private:
@@ -52,14 +57,17 @@ class FramePainter {
 
   void RunStage();
   bool WantsPixels();
+  /// Whether this frame may skip the screen's texture: nothing scales it, reads it or draws it through effects.
+  bool MayDrawStraight();
   bool TryOpenDevice();
-  void PaintFrame(bool withPixels);
+  void PaintFrame(bool withPixels, bool intoWindow = false);
   void PaintCamera(Camera& camera, bool withPixels);
   /// Fills `_seen` and raises the renderers' hooks.
   void Look(Camera& camera);
   void ListItems(const Camera& camera);
-  void DrawItems(const Camera& camera, RenderTexture& target, PixelArea area);
-  void DrawThroughHooks(Camera& camera, RenderTexture& target, PixelArea area);
+  /// A null `target` is the window.
+  void DrawItems(const Camera& camera, RenderTexture* target, PixelArea area);
+  void DrawThroughHooks(Camera& camera, RenderTexture* target, PixelArea area);
   void CloseGaps();
 
   std::vector<Camera*> _cameras;
@@ -68,8 +76,10 @@ class FramePainter {
   Ref<RenderTexture> _screen;
   std::vector<std::string> _captures;
   bool _isPainting = false;
-  /// Whether `_screen` shows the latest frame.
-  bool _isDrawn = false;
+  /// Whether the frame under way goes straight into the window.
+  bool _isIntoWindow = false;
+  /// Whether the latest frame has been drawn, and whether `_screen` shows it.
+  bool _isDrawn = false, _isScreenDrawn = false;
 
   // Scratch lists.
   std::vector<Handle<Camera>> _turns;

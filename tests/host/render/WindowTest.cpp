@@ -1,13 +1,18 @@
+#include <EGL/egl.h>
 #include <GLES3/gl3.h>
 #include <SDL2/SDL.h>
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include "host/files/Files.h"
 #include "host/input/Input.h"
 #include "host/render/Display.h"
 #include "host/render/Drawing.h"
+#include "host/render/MeshRenderer.h"
 #include "host/scene/FrameLoop.h"
+#include "host/scene/SceneObject.h"
 #include "support/Pixels.h"
+#include "support/TempFolder.h"
 
 namespace motte::test {
 namespace {
@@ -42,6 +47,34 @@ std::pair<int, int> WindowSize() {
 void ResizeWindow(int width, int height) {
   SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), width, height);
   RunFrames(2);
+}
+
+/// What the window holds after the latest frame; (0, 0) is the bottom left.
+Image WindowPixels() {
+  int width = 0, height = 0;
+  SDL_GL_GetDrawableSize(SDL_GL_GetCurrentWindow(), &width, &height);
+  Image image(width, height);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.data());
+  return image;
+}
+
+void AddSquare(Color color, Rect area, float depth) {
+  const auto object = SceneObject::Create("Square");
+  object->transform().SetPosition({0, 0, depth});
+  auto material = Material::Create("Unlit/Color");
+  material->SetMainColor(color);
+  object->AddComponent<MeshRenderer>()->SetSharedMaterial(material);
+  (object->AddComponent<MeshHolder>()->mesh = New<Mesh>())->SetQuad(area);
+}
+
+/// On green, at rows 40 to 60: red at columns 40 to 80, over blue, which lies behind it, up to column 100.
+void CheckSquares(const Image& picture) {
+  EXPECT_THAT(picture.at(50, 50), IsColor(kRed));
+  EXPECT_THAT(picture.at(70, 50), IsColor(kRed));
+  EXPECT_THAT(picture.at(90, 50), IsColor(kBlue));
+  EXPECT_THAT(picture.at(90, 70), IsColor(kGreen));
+  EXPECT_THAT(picture.at(150, 50), IsColor(kGreen));
 }
 
 TEST(WindowTest, WithoutADesktopOpeningFailsWithOneLine) {
@@ -103,6 +136,37 @@ TEST(WindowTest, ItShowsEveryFrameAndHandsOnWhatHappens) {
   EXPECT_FALSE(FrameLoop::isPaused());
   Send({.type = SDL_QUIT});
   EXPECT_TRUE(FrameLoop::isQuitting());
+}
+
+TEST(WindowTest, AFrameThatTheWindowShowsAsItIsGoesStraightIntoIt) {
+  if (!IsOnVirtualDesktop()) return;
+  Display::Open({.width = 200, .height = 100});
+  MakePixelCamera(200, 100)->backgroundColor = kGreen;
+  AddSquare(kRed, {-60, -10, 40, 20}, 0);
+  AddSquare(kBlue, {-40, -10, 40, 20}, 10);
+  RunFrames(2);
+  // On X11 the context comes from GLX, which shows frames sooner.
+  EXPECT_EQ(eglGetCurrentContext(), EGL_NO_CONTEXT);
+  EXPECT_EQ(Drawing::counts().copies, 0);
+  const Image shown = WindowPixels();
+  CheckSquares(shown);
+
+  // Reading the screen and capturing it give what the window shows.
+  const Image read = Screen::ReadPixels();
+  EXPECT_TRUE(std::equal(read.data(), read.data() + 200 * 100, shown.data()));
+  const TempFolder folder;
+  Screen::Capture(folder.path() + "/frame.png");
+  RunFrames();
+  CheckSquares(Image::Decode(Files::Read(folder.path() + "/frame.png")));
+  CheckSquares(WindowPixels());
+
+  // A screen that the window scales goes through a texture.
+  const int64_t copies = Drawing::counts().copies;
+  Screen::SetResolution(100, 50);
+  RunFrames(2);
+  EXPECT_EQ(Drawing::counts().copies, copies + 2);
+  CheckSquares(WindowPixels());
+  EXPECT_EQ(glGetError(), GL_NO_ERROR);
 }
 
 }  // namespace

@@ -112,8 +112,12 @@ Error Gpu::Unusable(std::string_view reason) {
   return Error(fmt::format("Nothing can be drawn, because OpenGL ES 3 is not available ({})", reason));
 }
 
-void Gpu::SetTarget(RenderTexture& target, PixelArea area, bool withDepth) {
-  target.BindAsTarget(withDepth);
+void Gpu::SetTarget(RenderTexture* target, PixelArea area, bool withDepth) {
+  if (target) {
+    target->BindAsTarget(withDepth);
+  } else {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  }
   State().viewport = area;
   glViewport(area.x, area.y, area.width, area.height);
 }
@@ -146,16 +150,20 @@ void Gpu::Draw(Mesh& mesh, int part, const Material& material, const ShaderValue
   }
 }
 
-void Gpu::Copy(RenderTexture& from, PixelArea fromArea, RenderTexture* to, PixelArea toArea) {
-  from.BindAsTarget(false);
+void Gpu::Copy(RenderTexture* from, PixelArea fromArea, RenderTexture* to, PixelArea toArea) {
+  if (from) from->BindAsTarget(false);
+  const GLuint source = from ? from->_framebuffer.id() : 0;
   if (to) {
     to->BindAsTarget(false);
   } else {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    if (from) {
+      glClearColor(0, 0, 0, 1);
+      glClear(GL_COLOR_BUFFER_BIT);
+    }
   }
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, from._framebuffer.id());
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
+  ++counts.copies;
   glBlitFramebuffer(fromArea.x, fromArea.y, fromArea.x + fromArea.width, fromArea.y + fromArea.height, toArea.x,
                     toArea.y, toArea.x + toArea.width, toArea.y + toArea.height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
 }

@@ -34,14 +34,16 @@ class Gpu {
   /// The one line that tells the user that nothing can be drawn.
   static Error Unusable(std::string_view reason);
 
-  static void SetTarget(RenderTexture& target, PixelArea area, bool withDepth);
+  /// A null `target` is the window's own picture, which has a depth buffer when frames are drawn straight into it.
+  static void SetTarget(RenderTexture* target, PixelArea area, bool withDepth);
   /// Clears the depth in that area of the target, and the colour if one is given.
   static void Clear(PixelArea area, std::optional<Color> color);
   /// Draws with one pass of the material, or with -1 with each in turn. `block` goes over its values.
   static void Draw(Mesh& mesh, int part, const Material& material, const ShaderValues* block,
                    const Placement& placement, int pass = -1);
-  /// Stretches one area over another. A null `to` is the window, the rest of which becomes black.
-  static void Copy(RenderTexture& from, PixelArea fromArea, RenderTexture* to, PixelArea toArea);
+  /// Stretches one area over another. A null `from` or `to` is the window; when the window is drawn into from a
+  /// texture, the rest of it becomes black.
+  static void Copy(RenderTexture* from, PixelArea fromArea, RenderTexture* to, PixelArea toArea);
   /// Waits until all drawing is done.
   static void Finish();
 

@@ -32,12 +32,13 @@ bool MayTurnTo(bool landscape) {
 
 }  // namespace
 
+// On X11 SDL makes the context through GLX, whose frames reach the window sooner than through EGL, and turns to EGL
+// by itself where GLX cannot make an OpenGL ES 3 context.
 DesktopWindow::Video::Video() {
   // SDL would try its drivers all the same, and some of them complain on standard error.
   if (!IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY")) return;
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   // Without a desktop SDL silently falls back on a driver that shows nothing.
@@ -53,16 +54,24 @@ DesktopWindow::DesktopWindow(const std::string& title)
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
     SDL_GL_SetAttribute(channel, 8);
   }
 
   FitDisplay();
-  _window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, _width, _height,
-                                 SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE));
-  if (_window) _context.reset(SDL_GL_CreateContext(_window.get()));
+  // A frame that needs no scaling is drawn straight into the window, which then needs a depth buffer as a texture
+  // has. Without one, every frame goes through the screen's texture.
+  for (const int depthBits : {24, 0}) {
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, depthBits);
+    _context.reset();
+    _window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, _width, _height,
+                                   SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE));
+    if (_window) _context.reset(SDL_GL_CreateContext(_window.get()));
+    if (_context) break;
+  }
   if (!_context) throw Gpu::Unusable(SDL_GetError());
+  int depthBits = 0;
+  _hasDepth = SDL_GL_GetAttribute(SDL_GL_DEPTH_SIZE, &depthBits) == 0 && depthBits > 0;
   // The frame loop keeps the pace.
   SDL_GL_SetSwapInterval(0);
 }
@@ -80,9 +89,15 @@ void DesktopWindow::TakeEvents() {
   }
 }
 
-void DesktopWindow::Present(RenderTexture& screen) {
-  Gpu::Copy(screen, PixelArea::Of(screen), nullptr, pictureArea());
+void DesktopWindow::Present(RenderTexture* screen) {
+  if (screen) Gpu::Copy(screen, PixelArea::Of(*screen), nullptr, pictureArea());
   SDL_GL_SwapWindow(_window.get());
+}
+
+bool DesktopWindow::ShowsScreenAsIs() const {
+  const PixelArea area = pictureArea();
+  const bool fillsWindow = area.x == 0 && area.y == 0 && area.width == _width && area.height == _height;
+  return _hasDepth && fillsWindow && Screen::width() == _width && Screen::height() == _height;
 }
 
 void DesktopWindow::OnWindowEvent(const SDL_WindowEvent& event) {

@@ -18,7 +18,10 @@ class DesktopWindow {
 
   /// Hands what has happened to the frame loop, the screen and the input, and follows their settings.
   void TakeEvents();
-  void Present(RenderTexture& screen);
+  /// Shows the screen, or with null what has been drawn straight into the window.
+  void Present(RenderTexture* screen);
+  /// Whether the screen fills the window pixel for pixel, so that it can be drawn straight into it.
+  bool ShowsScreenAsIs() const;
 
  private:
   /// Keeps SDL's video running.
@@ -42,6 +45,7 @@ class DesktopWindow {
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
   std::unique_ptr<void, void (*)(void*)> _context;
   int _width = 0, _height = 0;
+  bool _hasDepth = false;
   /// The display's size that the window was last matched with.
   int _displayWidth = 0, _displayHeight = 0;
   /// Window pixels for each of the display's.

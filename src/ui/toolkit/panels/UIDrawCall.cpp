@@ -7,6 +7,8 @@ namespace motte {
 namespace {
 
 constexpr std::string_view kClipKeyword = "UI_CLIP";
+/// Set while a colour asks for greys with a negative red, so that other draw calls skip that work for each pixel.
+constexpr std::string_view kGreyKeyword = "UI_GREY";
 /// Stands for an edge that is not soft.
 constexpr float kMinSoftness = 0.001F;
 
@@ -86,6 +88,7 @@ void UIDrawCall::UpdateMaterial(int renderQueue, bool isClipped) {
   }
   material.SetRenderQueue(renderQueue);
   if (material.IsKeywordEnabled(kClipKeyword) != isClipped) material.SetKeyword(kClipKeyword, isClipped);
+  if (material.IsKeywordEnabled(kGreyKeyword) != _hasGreys) material.SetKeyword(kGreyKeyword, _hasGreys);
 }
 
 void UIDrawCall::WritePositions() {
@@ -115,6 +118,7 @@ void UIDrawCall::WriteLooks() {
   }
   _mesh->SetUvs(uvs);
   _mesh->SetColors(colors);
+  _hasGreys = std::ranges::any_of(colors, [](const Color& color) { return color.r < 0; });
 }
 
 }  // namespace motte

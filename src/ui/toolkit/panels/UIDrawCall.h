@@ -39,6 +39,8 @@ class UIDrawCall final : public Renderer {
 
   std::vector<UIWidget*> _widgets;
   bool _wasRegrouped = false;
+  /// Whether a colour of the mesh asks for greys.
+  bool _hasGreys = false;
   UIPaint _paint;
   Ref<Material> _material;
   Ref<Mesh> _mesh = New<Mesh>();

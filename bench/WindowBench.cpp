@@ -1,0 +1,280 @@
+#include <GLES3/gl3.h>
+#include <SDL2/SDL.h>
+#include <fmt/format.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "Ratio.h"
+#include "host/core/Error.h"
+#include "host/render/Display.h"
+#include "host/scene/FrameLoop.h"
+#include "support/UIScene.h"
+#include "ui/toolkit/widgets/UISprite.h"
+
+namespace motte::bench {
+namespace {
+
+constexpr int kWidth = 1280, kHeight = 720, kSide = 32;
+/// The atlas holds 16 images of kSide, each in a cell twice as wide.
+constexpr int kAtlasSide = 256, kCell = 64, kImages = 16;
+constexpr double kStep = 1.0 / 60;
+
+/// An X server of the bench's own, so that the figure does not depend on the desktop that it runs on. It ends with the
+/// frame loop, after the window, or with the bench's process.
+void StartVirtualDesktop() {
+  int channel[2];
+  if (pipe(channel) != 0) throw Error("Cannot start Xvfb: no pipe");
+  const std::string descriptor = std::to_string(channel[1]);
+  const pid_t server = fork();
+  if (server == 0) {
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    close(channel[0]);
+    execlp("Xvfb", "Xvfb", "-displayfd", descriptor.c_str(), "-screen", "0", "1920x1080x24", "-nolisten", "tcp",
+           static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(channel[1]);
+  std::string display;
+  char letter = 0;
+  while (read(channel[0], &letter, 1) == 1 && letter != '\n') display += letter;
+  close(channel[0]);
+  if (server < 0 || display.empty()) throw Error("Cannot start Xvfb, which the windowed frame is drawn on");
+  setenv("DISPLAY", (":" + display).c_str(), 1);
+  unsetenv("WAYLAND_DISPLAY");
+  setenv("SDL_VIDEODRIVER", "x11", 1);
+  FrameLoop::Add(FrameLoop::Stage::Shutdown, [server] {
+    kill(server, SIGTERM);
+    waitpid(server, nullptr, 0);
+  });
+}
+
+/// Sprites that bounce off the edges of the window, in pixels from its top left. Each is where the last frame put it.
+struct Flock {
+  explicit Flock(int count) {
+    uint64_t seed = 12345;
+    const auto next = [&seed] {
+      seed = seed * 16807 % 2147483647;
+      return static_cast<float>(seed) / 2147483647.0F;
+    };
+    for (int i = 0; i < count; ++i) {
+      places.push_back({next() * (kWidth - kSide), next() * (kHeight - kSide)});
+      const float speed = 50 + next() * 200, angle = next() * 6.2831853F;
+      speeds.push_back({speed * std::cos(angle), speed * std::sin(angle)});
+    }
+  }
+
+  void Move() {
+    const auto bounce = [](float& place, float& speed, float most) {
+      place += speed * static_cast<float>(kStep);
+      if (place < 0 || place > most) {
+        place = place < 0 ? -place : 2 * most - place;
+        speed = -speed;
+      }
+    };
+    for (size_t i = 0; i < places.size(); ++i) {
+      bounce(places[i].x, speeds[i].x, kWidth - kSide);
+      bounce(places[i].y, speeds[i].y, kHeight - kSide);
+    }
+  }
+
+  std::vector<Vector2> places, speeds;
+};
+
+/// Discs of 16 colours, with soft edges.
+Image AtlasPicture() {
+  Image picture(kAtlasSide, kAtlasSide, Pixel{0, 0, 0, 0});
+  for (int image = 0; image < kImages; ++image) {
+    const int left = image % 4 * kCell, top = image / 4 * kCell;
+    for (int y = 0; y < kSide; ++y) {
+      for (int x = 0; x < kSide; ++x) {
+        const float reach = std::hypot(static_cast<float>(x) - 15.5F, static_cast<float>(y) - 15.5F);
+        const auto alpha = static_cast<uint8_t>(std::clamp((16 - reach) * 255, 0.0F, 255.0F));
+        const auto shade = [&](int step) { return static_cast<uint8_t>(64 + (image * step) % 192); };
+        picture.at(left + x, kAtlasSide - 1 - top - y) = Pixel{shade(37), shade(71), shade(113), alpha};
+      }
+    }
+  }
+  return picture;
+}
+
+/// The window, with UISprites of one atlas under one panel.
+class WindowedSprites {
+ public:
+  explicit WindowedSprites(int count) : _flock(count) {
+    StartVirtualDesktop();
+    Display::Open({.title = "bench", .width = kWidth, .height = kHeight});
+    _scene.emplace(kWidth, kHeight);
+
+    const auto atlas = New<UIAtlas>();
+    atlas->SetTexture(New<Texture>(AtlasPicture()));
+    std::vector<Ref<UISpriteData>> images;
+    for (int image = 0; image < kImages; ++image) {
+      images.push_back(New<UISpriteData>());
+      images.back()->name = fmt::format("s{}", image);
+      images.back()->x = image % 4 * kCell;
+      images.back()->y = image / 4 * kCell;
+      images.back()->width = images.back()->height = kSide;
+    }
+    atlas->SetSpriteList(images);
+    for (int i = 0; i < count; ++i) {
+      const auto sprite = _scene->Add<UISprite>();
+      sprite->SetAtlas(atlas);
+      sprite->SetSpriteName(fmt::format("s{}", i % kImages));
+      sprite->SetPivot(UIWidget::Pivot::TopLeft);
+      sprite->SetDimensions(kSide, kSide);
+      _sprites.emplace_back(sprite->transform());
+    }
+    Frame();
+  }
+
+  /// Moves every sprite, and shows the frame in the window.
+  void Frame() {
+    _flock.Move();
+    for (size_t i = 0; i < _sprites.size(); ++i) {
+      const Vector2 place = _flock.places[i];
+      _sprites[i]->SetLocalPosition({place.x - kWidth / 2.0F, kHeight / 2.0F - place.y, 0});
+    }
+    FrameLoop::Step(kStep);
+  }
+
+  const Flock& flock() const { return _flock; }
+
+ private:
+  Flock _flock;
+  std::optional<test::UIScene> _scene;
+  std::vector<Handle<Transform>> _sprites;
+};
+
+/// The same quads in the same window with nothing but GL: one buffer of places a frame, one draw, a swap.
+class BareSprites {
+ public:
+  explicit BareSprites(const WindowedSprites& windowed) : _flock(windowed.flock()) {
+    const auto attach = [this](GLenum stage, const char* code) {
+      const GLuint shader = glCreateShader(stage);
+      glShaderSource(shader, 1, &code, nullptr);
+      glCompileShader(shader);
+      glAttachShader(_program, shader);
+      glDeleteShader(shader);
+    };
+    _program = glCreateProgram();
+    attach(GL_VERTEX_SHADER, R"(#version 300 es
+      layout(location = 0) in vec2 position; layout(location = 1) in vec2 uv; layout(location = 2) in vec4 color;
+      out vec2 vUv; out vec4 vColor;
+      void main() { vUv = uv; vColor = color; gl_Position = vec4(position, 0.0, 1.0); })");
+    attach(GL_FRAGMENT_SHADER, R"(#version 300 es
+      precision highp float;
+      uniform sampler2D picture; in vec2 vUv; in vec4 vColor; out vec4 result;
+      void main() { result = texture(picture, vUv) * vColor; })");
+    glLinkProgram(_program);
+
+    const Image picture = AtlasPicture();
+    glGenTextures(1, &_texture);
+    glBindTexture(GL_TEXTURE_2D, _texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kAtlasSide, kAtlasSide, 0, GL_RGBA, GL_UNSIGNED_BYTE, picture.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+
+    std::vector<Vector2> uvs;
+    std::vector<int> indices;
+    const size_t count = _flock.places.size();
+    for (size_t i = 0; i < count; ++i) {
+      const auto image = static_cast<int>(i % kImages);
+      const float left = static_cast<float>(image % 4 * kCell) / kAtlasSide;
+      const float top = 1 - static_cast<float>(image / 4 * kCell) / kAtlasSide, side = 1.0F * kSide / kAtlasSide;
+      uvs.insert(uvs.end(), {{left, top - side}, {left, top}, {left + side, top}, {left + side, top - side}});
+      const int first = static_cast<int>(i) * 4;
+      indices.insert(indices.end(), {first, first + 1, first + 2, first + 2, first + 3, first});
+    }
+    glGenVertexArrays(1, &_vertexArray);
+    glBindVertexArray(_vertexArray);
+    Upload(GL_ELEMENT_ARRAY_BUFFER, indices);
+    _positionBuffer = UploadAttribute(0, std::vector<Vector2>(count * 4));
+    UploadAttribute(1, uvs);
+    UploadAttribute(2, std::vector<Color>(count * 4, kWhite));
+    _positions.resize(count * 4);
+  }
+
+  void Frame() {
+    _flock.Move();
+    const Vector2 scale{2.0F / kWidth, -2.0F / kHeight};
+    for (size_t i = 0; i < _flock.places.size(); ++i) {
+      const Vector2 corner = _flock.places[i] * scale - Vector2{1, -1}, side = Vector2{kSide, kSide} * scale;
+      _positions[i * 4] = {corner.x, corner.y + side.y};
+      _positions[i * 4 + 1] = corner;
+      _positions[i * 4 + 2] = {corner.x + side.x, corner.y};
+      _positions[i * 4 + 3] = corner + side;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, kWidth, kHeight);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glUseProgram(_program);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, _texture);
+    glBindVertexArray(_vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, _positionBuffer);
+    glBufferData(GL_ARRAY_BUFFER, BytesOf(_positions), _positions.data(), GL_DYNAMIC_DRAW);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(_flock.places.size() * 6), GL_UNSIGNED_INT, nullptr);
+    SDL_GL_SwapWindow(SDL_GL_GetCurrentWindow());
+  }
+
+ private:
+  template <class T>
+  static GLsizeiptr BytesOf(const std::vector<T>& items) {
+    return static_cast<GLsizeiptr>(items.size() * sizeof(T));
+  }
+  template <class T>
+  static GLuint Upload(GLenum kind, const std::vector<T>& items) {
+    GLuint buffer = 0;
+    glGenBuffers(1, &buffer);
+    glBindBuffer(kind, buffer);
+    glBufferData(kind, BytesOf(items), items.data(), GL_STATIC_DRAW);
+    return buffer;
+  }
+  template <class T>
+  static GLuint UploadAttribute(GLuint location, const std::vector<T>& items) {
+    const GLuint buffer = Upload(GL_ARRAY_BUFFER, items);
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, sizeof(T) / sizeof(float), GL_FLOAT, GL_FALSE, 0, nullptr);
+    return buffer;
+  }
+
+  Flock _flock;
+  GLuint _program = 0, _texture = 0, _vertexArray = 0, _positionBuffer = 0;
+  std::vector<Vector2> _positions;
+};
+
+/// Motte's windowed frame over the bare one, in the figure's own process and window.
+Ratio WindowedFrame(std::string title, int count) {
+  struct Frames {
+    std::optional<WindowedSprites> windowed;
+    std::optional<BareSprites> bare;
+  };
+  const auto frames = std::make_shared<Frames>();
+  const auto windowed = [frames, count]() -> WindowedSprites& {
+    if (!frames->windowed) frames->windowed.emplace(count);
+    return *frames->windowed;
+  };
+  return Ratio(
+      std::move(title), 1.2,
+      [windowed](benchmark::State& state) {
+        WindowedSprites& sprites = windowed();
+        for ([[maybe_unused]] auto each : state) sprites.Frame();
+      },
+      [frames, windowed](benchmark::State& state) {
+        if (!frames->bare) frames->bare.emplace(windowed());
+        for ([[maybe_unused]] auto each : state) frames->bare->Frame();
+      });
+}
+
+const Ratio kWindowed2000 = WindowedFrame("a windowed frame of 2,000 moving sprites / the same in bare GL", 2000);
+const Ratio kWindowed10000 = WindowedFrame("a windowed frame of 10,000 moving sprites / the same in bare GL", 10000);
+
+}  // namespace
+}  // namespace motte::bench
