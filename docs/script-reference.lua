@@ -5598,6 +5598,29 @@ local LuaSvr = {}
 ---@return any
 function LuaSvr:start(path) end
 
+---Breaks meshes into new ones built from copies of their data; the source is never changed. A mesh's triangles are
+---those of all its parts, in order. The copies take only the vertex streams that the source has for every vertex.
+---A source whose triangles name vertices it lacks is refused with `Error`.
+---@class MeshUtils
+MeshUtils = {}
+
+---Pieces of at most `BreakTrianglesCount` consecutive triangles each, with only the vertices they use. Throws
+---`Error` for a count below 1.
+---@param arg1 Host.Mesh
+---@param arg2 integer
+---@return Host.List?
+function MeshUtils.BreakMesh(arg1, arg2) end
+
+---The distinct vertex indices of each connected part, in the order of their first use.
+---@param srcMesh Host.Mesh
+---@return Host.List?
+function MeshUtils.BreakMeshConnectData(srcMesh) end
+
+---One mesh for each connected part, its vertices numbered in ascending source order.
+---@param srcMesh Host.Mesh
+---@return Host.List?
+function MeshUtils.BreakMeshConnectMesh(srcMesh) end
+
 ---Shows the download of the expansion file, and restarts the application once it has succeeded.
 ---@class ObbDownWin : Host.Component
 
