@@ -148,6 +148,29 @@ function BigDataManager:CreatePostHttpResponse(url, parameters) end
 ---@return boolean
 function BigDataManager.BigDataManagerCheckValidationResult(sender, certificate, chain, errors) end
 
+---An atlas quad for the map's effects: laid out as a `QuadSprite`, tinted, and animating even out of sight. Set the
+---template and the frame names, then `ReInit`; `Clear` it before it goes back to a pool.
+---@class BirdEffectQuadSprite : WorldMapBaseQuad
+---@field TexturePackPrefab Host.SceneObject? # Carries a `TexturePackMaterial`.
+---@field PixelsPreUnit integer # Atlas pixels per world unit.
+---@field SourceOrigin Host.Vector2 # In pixels from the untrimmed sprite's top-left corner, y downwards.
+---@field IsCenterSourceOrigin boolean # Puts the pivot at the centre of the untrimmed sprite, in whole pixels.
+---@field SpriteNames string[] # One shows a still frame, more an animation.
+---@field FPS integer
+---@field IsLoop boolean
+---@field color Host.Color # Of all four vertices.
+---@field IsResve boolean # Mirrors it left to right about the pivot.
+---@field mat Host.Material?
+BirdEffectQuadSprite = {}
+
+---Takes `color` too.
+function BirdEffectQuadSprite:ReInit() end
+
+function BirdEffectQuadSprite:Clear() end
+
+---Takes the atlas material and description of the template, and draws with that material.
+function BirdEffectQuadSprite:InitTexturePackMaterial() end
+
 ---The cameras that the framework works with, and conversions between them. Main thread only.
 ---@class CameraManager : Host.Object
 ---@overload fun(): CameraManager
@@ -5634,6 +5657,29 @@ local LuaSvr = {}
 ---@return any
 function LuaSvr:start(path) end
 
+---Breaks meshes into new ones built from copies of their data; the source is never changed. A mesh's triangles are
+---those of all its parts, in order. The copies take only the vertex streams that the source has for every vertex.
+---A source whose triangles name vertices it lacks is refused with `Error`.
+---@class MeshUtils
+MeshUtils = {}
+
+---Pieces of at most `BreakTrianglesCount` consecutive triangles each, with only the vertices they use. Throws
+---`Error` for a count below 1.
+---@param arg1 Host.Mesh
+---@param arg2 integer
+---@return Host.List?
+function MeshUtils.BreakMesh(arg1, arg2) end
+
+---The distinct vertex indices of each connected part, in the order of their first use.
+---@param srcMesh Host.Mesh
+---@return Host.List?
+function MeshUtils.BreakMeshConnectData(srcMesh) end
+
+---One mesh for each connected part, its vertices numbered in ascending source order.
+---@param srcMesh Host.Mesh
+---@return Host.List?
+function MeshUtils.BreakMeshConnectMesh(srcMesh) end
+
 ---Shows the download of the expansion file, and restarts the application once it has succeeded.
 ---@class ObbDownWin : Host.Component
 
@@ -5834,6 +5880,12 @@ function QuadTile:InitTexturePackMaterial() end
 
 ---Rebuilds the mesh for `TileResName`, and draws it with `mat`. Nothing for a frame that the atlas lacks.
 function QuadTile:UpdateMesh() end
+
+---A flip-book on a quad: steps the first four texture coordinates of its object's mesh through a grid of equal tiles
+---of the material's main texture, at `Fps` frames a second of scaled time, while the quad is seen. The mesh's first
+---four vertices are taken to be its bottom-left, top-right, bottom-right and top-left corners. The object's mesh
+---becomes its own, so that copies of one template flip apart.
+---@class QuadUVAnimation : Host.Component
 
 ---@enum ReleaseType
 ReleaseType = {

@@ -2,6 +2,7 @@
 #include "app/boot/GameStart.h"
 #include "ui/scripted/LuaBuildItems.h"
 #include "worldmap/city/SceneMove.h"
+#include "worldmap/effects/BirdEffectQuadSprite.h"
 #include "worldmap/quads/WorldMapBaseQuad.h"
 #include "worldmap/quads/WorldMapUpdateManager.h"
 
@@ -10,7 +11,10 @@ namespace motte {
 /// Gives the framework below the world map's frame pass and restart, and what the city knows.
 void ConnectWorldmap() {
   GameStart::updateWorldMap = [] { WorldMapUpdateManager::Update(); };
-  GameManager::clearWorldMap = [] { WorldMapBaseQuad::configTable->Clear(); };
+  GameManager::clearWorldMap = [] {
+    WorldMapBaseQuad::configTable->Clear();
+    BirdEffectQuadSprite::configTable->Clear();
+  };
   LuaBuildItems::isMovingWithFingers = [] { return SceneMove::isTouchTwo; };
 }
 

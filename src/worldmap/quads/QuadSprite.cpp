@@ -1,8 +1,5 @@
 #include "worldmap/quads/QuadSprite.h"
 
-#include <utility>
-
-#include "host/scene/Clock.h"
 #include "host/scene/SceneObject.h"
 #include "worldmap/quads/Atlases.h"
 #include "worldmap/quads/TexturePackConfig.h"
@@ -10,32 +7,10 @@
 #include "worldmap/quads/WorldMapUpdateManager.h"
 
 namespace motte {
-namespace {
-
-/// The four corners' texture coordinates, v upwards from the atlas's bottom: top-left, bottom-left, top-right,
-/// bottom-right.
-void FrameCorners(const Frame& f, float W, float H, std::vector<Vector2>& uv) {
-  const auto at = [&](float x, float y) { return Vector2{x / W, (H - y) / H}; };
-  const auto x = static_cast<float>(f.x), y = static_cast<float>(f.y);
-  const auto w = static_cast<float>(f.w), h = static_cast<float>(f.h);
-  if (f.rotated) {
-    uv = {at(x + h, y), at(x, y), at(x + h, y + w), at(x, y + w)};
-  } else {
-    uv = {at(x, y), at(x, y + h), at(x + w, y), at(x + w, y + h)};
-  }
-}
-
-}  // namespace
 
 void QuadSprite::ReInit() {
   if (!TexturePackPrefab || SpriteNames.empty()) return;
-  isAnimation = SpriteNames.size() > 1;
-  waitTime = 0;
-  frameIndex = 0;
-  currFrameName = SpriteNames.front();
-  TextureConfig = nullptr;
-  frameTime = 1.0F / static_cast<float>(FPS);
-
+  RestartAnimation(*this);
   if (_meshHolder && _meshHolder->mesh) _meshHolder->mesh->Clear();
   CheckMeshComponent();
   InitTexturePackMaterial();
@@ -64,7 +39,7 @@ void QuadSprite::InitTexturePackMaterial() {
 }
 
 void QuadSprite::InitConfig() {
-  if (!TextureConfig && mat) TextureConfig = SharedConfig(*mat, spriteConfig);
+  if (!TextureConfig && mat) TextureConfig = SharedConfig(*configTable, *mat, spriteConfig);
 }
 
 void QuadSprite::CheckMeshComponent() {
@@ -77,26 +52,8 @@ void QuadSprite::CheckMeshComponent() {
 void QuadSprite::UpdateMesh(bool isInit) {
   const Ref<Frame> found = TextureConfig ? TextureConfig->GetFrameInfoByName(currFrameName) : nullptr;
   if (!found || !_meshHolder || !_meshHolder->mesh) return;
-  const Frame& f = *found;
-  FrameCorners(f, static_cast<float>(TextureConfig->TextureWidth()), static_cast<float>(TextureConfig->TextureHeight()),
-               uvList);
-
-  if (IsCenterSourceOrigin) SourceOrigin = {static_cast<float>(f.source_w / 2), static_cast<float>(f.source_h / 2)};
-  const float left = static_cast<float>(f.source_x) - SourceOrigin.x;
-  const float top = SourceOrigin.y - static_cast<float>(f.source_y);
-  const auto w = static_cast<float>(f.w), h = static_cast<float>(f.h);
-  vList = {{left, top, 0}, {left, top - h, 0}, {left + w, top, 0}, {left + w, top - h, 0}};
-
-  if (IsScale) {
-    // Mirrored about the pivot's vertical line; vertex 0 stays top-left.
-    std::swap(uvList[0], uvList[2]);
-    std::swap(uvList[1], uvList[3]);
-    vList = {{-vList[2].x, vList[2].y, 0},
-             {-vList[3].x, vList[3].y, 0},
-             {-vList[0].x, vList[0].y, 0},
-             {-vList[1].x, vList[1].y, 0}};
-  }
-  for (Vector3& vertex : vList) vertex = vertex / static_cast<float>(PixelsPreUnit);
+  if (IsCenterSourceOrigin) SourceOrigin = CentreOf(*found);
+  CutFrame(*found, *TextureConfig, SourceOrigin, IsScale, PixelsPreUnit, vList, uvList);
 
   Mesh& mesh = *_meshHolder->mesh;
   mesh.SetVertices(vList);
@@ -105,21 +62,8 @@ void QuadSprite::UpdateMesh(bool isInit) {
 }
 
 void QuadSprite::UpdateHandler() {
-  if (!isAnimation || (_meshRenderer && !_meshRenderer->isVisible())) return;
-  waitTime += Clock::deltaTime();
-  if (waitTime < frameTime) return;
-  // Scripts may have set the index anywhere.
-  if (frameIndex < 0 || std::cmp_greater_equal(frameIndex, SpriteNames.size())) {
-    frameIndex = 0;
-    if (!IsLoop) {
-      isAnimation = false;
-      return;
-    }
-  }
-  currFrameName = SpriteNames[frameIndex];
-  ++frameIndex;
-  waitTime = 0;
-  UpdateMesh(false);
+  if (_meshRenderer && !_meshRenderer->isVisible()) return;
+  if (AdvanceAnimation(*this)) UpdateMesh(false);
 }
 
 void QuadSprite::OnFirstFrame() {

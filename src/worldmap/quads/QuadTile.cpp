@@ -27,7 +27,7 @@ void QuadTile::ReInit() {
   if (!TexturePackPrefab) return;
   TextureConfig = nullptr;
   InitTexturePackMaterial();
-  if (!TextureConfig && mat) TextureConfig = SharedConfig(*mat, spriteConfig);
+  if (!TextureConfig && mat) TextureConfig = SharedConfig(*configTable, *mat, spriteConfig);
   SceneObject& object = sceneObject();
   _meshHolder = object.GetOrAddComponent<MeshHolder>();
   _meshRenderer = object.GetOrAddComponent<MeshRenderer>();

@@ -1,0 +1,13 @@
+#include "host/core/Describe.h"
+#include "worldmap/breaking/MeshUtils.h"
+
+namespace motte {
+
+void DescribeWorldmapBreaking(Types& types) {
+  types.Class<MeshUtils>("MeshUtils")
+      .StaticMethod("BreakMesh", &MeshUtils::BreakMesh)
+      .StaticMethod("BreakMeshConnectData", &MeshUtils::BreakMeshConnectData)
+      .StaticMethod("BreakMeshConnectMesh", &MeshUtils::BreakMeshConnectMesh);
+}
+
+}  // namespace motte
