@@ -1,7 +1,9 @@
 #include "app/boot/GameManager.h"
 #include "app/boot/GameStart.h"
 #include "ui/scripted/LuaBuildItems.h"
+#include "worldmap/cells/MapCellDataManager.h"
 #include "worldmap/city/SceneMove.h"
+#include "worldmap/controller/WorldMapController.h"
 #include "worldmap/quads/WorldMapBaseQuad.h"
 #include "worldmap/quads/WorldMapUpdateManager.h"
 
@@ -10,7 +12,12 @@ namespace motte {
 /// Gives the framework below the world map's frame pass and restart, and what the city knows.
 void ConnectWorldmap() {
   GameStart::updateWorldMap = [] { WorldMapUpdateManager::Update(); };
-  GameManager::clearWorldMap = [] { WorldMapBaseQuad::configTable->Clear(); };
+  GameManager::clearWorldMap = [] {
+    WorldMapBaseQuad::configTable->Clear();
+    WorldMapController::AllSpites->Clear();
+    MapCellDataManager::GetInstance().EndTimer();
+    MapCellDataManager::GetInstance().ClearAllData();
+  };
   LuaBuildItems::isMovingWithFingers = [] { return SceneMove::isTouchTwo; };
 }
 
