@@ -7115,6 +7115,144 @@ function WorldMapBaseQuad:UpdateHandler() end
 ---@param nameList Host.List
 function WorldMapBaseQuad.LoadPackConfig(urlList, nameList) end
 
+---Animates a sprite renderer of the map through sprites of `WorldMapController.AllSpites`, on scaled time and only
+---while the renderer is seen. A name that is not loaded leaves the sprite shown before.
+---@class WorldMapBaseSprite : WorldMapBaseQuad
+---@field spriteRenderer Host.SpriteRenderer?
+---@field frameIndex integer # Where the animation stands. One out of range starts the names over.
+---@field frameTime number # Seconds a frame is shown.
+---@field spriteNames string[] # Keys of `WorldMapController.AllSpites`.
+---@field targetLoop integer # After this many rounds through the names `callBack` runs, and the count starts over; below 0, never.
+---@field callBack function? # (write-only)
+---@field callBackParam any
+---@field autoStop boolean # Sets `stopPlay` when `callBack` is due.
+---@field stopPlay boolean # Holds the animation on its frame.
+WorldMapBaseSprite = {}
+
+---Starts over with these names: one is a still sprite, several an animation, none shows nothing.
+---@param names string[]
+function WorldMapBaseSprite:ChangeSprite(names) end
+
+---Shows the next frame once its time has come. Frames that were missed are skipped, and the time left over is kept.
+function WorldMapBaseSprite:UpdateHandler() end
+
+---Stops, and forgets the callback and its parameter.
+function WorldMapBaseSprite:Clear() end
+
+---A layer that stays 10 units in front of `FollowCamera`, keeping its own x and y. It moves on the main thread, in
+---the worker base's pass of each frame, and gives the worker nothing.
+---@class WorldMapBattleController : ThreadMonoBehavior
+
+---What the world-map scene gives its scripts: batches of inactive, set-up atlas quads for their pools, the depth rule
+---of terrain tiles, sprite sheets loaded with queued callbacks, and the map-move request. Main thread only.
+---@class WorldMapController : Host.Component
+---@field TileQuad Host.SceneObject? # Carries a `QuadTile`.
+---@field TileQuadDec Host.SceneObject? # Both carry a `QuadSprite`: decorations, and buildings, monsters and wonders.
+---@field TileBuilding Host.SceneObject?
+---@field PoolAddStep integer # How many objects a pool step makes.
+---@field PoolSpecialAddStep integer
+---@field PixelPreMeter integer # For the scripts; the pool steps take theirs as an argument.
+---@field AllSpites Hashtable? # (static) Every sprite that `LoadSprite` loaded, by its name followed by ".png"; shared by all controllers.
+---@field SpriteNames ArrayList? # The scripts' own.
+WorldMapController = {}
+
+---Terrain tiles of the frame `terrianImgName`: `PoolSpecialAddStep` of them when the name holds "1-1" after its
+---first character, else `PoolAddStep`.
+---@param terrianImgName string
+---@param atlas Host.SceneObject?
+---@param pixelPreMeter integer
+---@return Host.SceneObject[]
+function WorldMapController:CreateBackQuad(terrianImgName, atlas, pixelPreMeter) end
+
+---`isSoil` changes nothing. The pivot is (vx, vy) pixels from the sprite's top left.
+---@param decImgName string[]
+---@param atlas Host.SceneObject?
+---@param isSoil boolean
+---@param vx integer
+---@param vy integer
+---@param pixelPreMeter integer
+---@return Host.SceneObject[]
+function WorldMapController:CreateDecQuad(decImgName, atlas, isSoil, vx, vy, pixelPreMeter) end
+
+---Not yet initialised: the scripts call `ReInit` when they place them.
+---@param imgName string[]
+---@param atlas Host.SceneObject?
+---@param pixelPreMeter integer
+---@return Host.SceneObject[]
+function WorldMapController:CreateBuildingQuad(imgName, atlas, pixelPreMeter) end
+
+---With their quads enabled.
+---@param imgName string[]
+---@param pixelPreMeter integer
+---@param vx integer
+---@param vy integer
+---@param atlas Host.SceneObject?
+---@return Host.SceneObject[]
+function WorldMapController:CreateMonsterQuad(imgName, pixelPreMeter, vx, vy, atlas) end
+
+---@param imgName string[]
+---@param vx integer
+---@param vy integer
+---@param atlas Host.SceneObject?
+---@param pixelPreMeter integer
+---@param num integer
+---@return Host.SceneObject[]
+function WorldMapController:CreateWonderQuad(imgName, vx, vy, atlas, pixelPreMeter, num) end
+
+---Places tiles[i] at (x, y, -0.000001 x + 0.1 y) with x, y = postions[2i - 1], postions[2i]: a tile higher on the
+---map lies farther away, and at equal height one further right slightly nearer. Throws `Error` at an entry that is
+---no transform, or a position that is no number; the tiles before it stay placed.
+---@param tiles table?
+---@param postions table?
+function WorldMapController:SetTilesPosition(tiles, postions) end
+
+---Loads every sprite of the sheet at `path` into `AllSpites`, in the background or, with `priority`, in the front
+---queue, and then calls each callback queued for the path with (path, its parm), in the order they came. Every call
+---starts a load. A completion after the controller is gone is dropped. One whose answer is not an array of engine
+---objects throws `Error`, and calls nothing.
+---@param path string
+---@param action function?
+---@param parm any
+---@param priority? boolean
+function WorldMapController:LoadSprite(path, action, parm, priority) end
+
+---Asks the game server for the cells (xList[i], yList[i]) around (x, y): the data {"k", "x", "y", "coordIds"},
+---"coordIds" being the cells' keys. Throws `Error`, and sends nothing, when yList is shorter than xList.
+---@param moduleId integer
+---@param cmd integer
+---@param k integer
+---@param x integer
+---@param y integer
+---@param xList integer[]
+---@param yList integer[]
+---@param showLoading boolean
+---@param duration integer
+function WorldMapController:MapMoveSend(moduleId, cmd, k, x, y, xList, yList, showLoading, duration) end
+
+---Forgets every sprite, this controller's `SpriteNames` and the callbacks that still wait.
+function WorldMapController:Clear() end
+
+---Hands the scripts the world's tile configuration. Main thread only.
+---@class WorldMapData : Host.Object
+---@field instance WorldMapData # (static) (read-only)
+WorldMapData = {}
+
+---Does nothing.
+function WorldMapData:InitData() end
+
+---[the tile configuration, decoded from its LZ4 block, as bytes; the JSON at `tileTexFileUrl` as hash tables and
+---lists]. The configuration is always "Scenes/WorldMap/config/client_slg1.txt": `tileFileUrl` changes nothing.
+---Throws `Error` when that is missing or does not decode.
+---@param tileFileUrl string
+---@param tileTexFileUrl string
+---@return ArrayList?
+function WorldMapData:LoadTileConfigData(tileFileUrl, tileTexFileUrl) end
+
+---Moves what is left of `input` to the end of `output`, in blocks of up to 2000 bytes.
+---@param input GameFrameWork.MemoryStream
+---@param output GameFrameWork.MemoryStream
+function WorldMapData.CopyStream(input, output) end
+
 ---A 48-bit linear congruential generator: one seed gives one sequence, on every device. For one thread at a time.
 ---@class XRandom : Host.Object
 ---@overload fun(): XRandom

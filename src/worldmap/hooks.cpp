@@ -1,7 +1,9 @@
 #include "app/boot/GameManager.h"
 #include "app/boot/GameStart.h"
 #include "ui/scripted/LuaBuildItems.h"
+#include "worldmap/cells/MapCellDataManager.h"
 #include "worldmap/city/SceneMove.h"
+#include "worldmap/controller/WorldMapController.h"
 #include "worldmap/effects/BirdEffectQuadSprite.h"
 #include "worldmap/quads/WorldMapBaseQuad.h"
 #include "worldmap/quads/WorldMapUpdateManager.h"
@@ -14,6 +16,9 @@ void ConnectWorldmap() {
   GameManager::clearWorldMap = [] {
     WorldMapBaseQuad::configTable->Clear();
     BirdEffectQuadSprite::configTable->Clear();
+    WorldMapController::AllSpites->Clear();
+    MapCellDataManager::GetInstance().EndTimer();
+    MapCellDataManager::GetInstance().ClearAllData();
   };
   LuaBuildItems::isMovingWithFingers = [] { return SceneMove::isTouchTwo; };
 }
