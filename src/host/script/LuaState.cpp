@@ -15,10 +15,17 @@ namespace {
 
 // Nothing that a script calls may crash the process, so native code is out of its reach (see also `OpenSandbox`).
 // Printed lines are flushed at once, so that they keep their place among the log's and survive a kill.
+// Bytecode is not checked as it is loaded, so bytecode of a script's own making could reach any memory: scripts load
+// text only. The loader of the package's chunks keeps the full `load`, which the set-up gives back.
 constexpr std::string_view kSetUp = R"(
   package.loadlib = nil
   package.loaders[2], package.loaders[3], package.loaders[4] = nil, nil, nil
   io.stdout:setvbuf("line")
+  local load = load
+  _G.load = function(chunk, name, _, env) return load(chunk, name, "t", env) end
+  _G.loadstring = function(text, name) return load(text, name, "t") end
+  string.dump = nil
+  return load
 )";
 
 // Each resume takes some of the C stack, which Lua does not watch.
@@ -43,11 +50,12 @@ constexpr std::string_view kBoundCoroutines = R"(
 )";
 
 constexpr std::string_view kUseLoader = R"(
-  local read, loadstring, assert, error, rawequal = ..., loadstring, assert, error, rawequal
+  local read, load, assert, error, rawequal = ...
+  assert, error, rawequal = _G.assert, _G.error, _G.rawequal
   function loadfile(name)
     local chunk = read(name)
     if not chunk then return nil, "Can't find " .. name end
-    return loadstring(chunk, "@" .. name)
+    return load(chunk, "@" .. name)
   end
   local loadfile = loadfile
   function dofile(name) return assert(loadfile(name))() end
@@ -61,7 +69,7 @@ constexpr std::string_view kUseLoader = R"(
   package.loaders[2] = function(name)
     local chunk = read(name)
     if not chunk then return function() return absent end end
-    local module, failure = loadstring(chunk, "@" .. name)
+    local module, failure = load(chunk, "@" .. name)
     return module or error(failure, 0)
   end
 )";
@@ -71,7 +79,7 @@ constexpr std::string_view kUseLoader = R"(
 LuaState::LibraryOpener LuaState::cjsonOpener() { return luaopen_cjson; }
 
 LuaState::LuaState() : _bridge(std::make_shared<Bridge>()) {
-  Compile(kSetUp, "set-up")->CallOrThrow();
+  _packageLoad = Compile(kSetUp, "set-up")->CallOrThrow().As<LuaFunction>();
   Compile(kBoundCoroutines, "coroutine")->CallOrThrow();
   Preload("cjson", cjsonOpener());
 }
@@ -110,7 +118,7 @@ void LuaState::SetLoader(Loader loader) {
     if (!chunk) Log::Error("Can't find " + name);
     return chunk;
   };
-  Compile(kUseLoader, "loader")->CallOrThrow(read);
+  Compile(kUseLoader, "loader")->CallOrThrow(read, _packageLoad);
 }
 
 Ref<LuaFunction> LuaState::Compile(std::string_view chunk, std::string_view name) {

@@ -50,6 +50,8 @@ class LuaState : public Object {
   Bridge& open() const;
 
   std::shared_ptr<Bridge> _bridge;
+  /// `load` as Lua has it, for the package's own chunks.
+  Ref<LuaFunction> _packageLoad;
 };
 
 }  // namespace motte::inline host

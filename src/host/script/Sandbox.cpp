@@ -202,8 +202,8 @@ bool IsNative(lua_State* lua, int index) {
   return type == LUA_TUSERDATA || type == kNativeValue;
 }
 
-/// The original function, its first upvalue, with the arguments as they stand.
-int CallOriginal(lua_State* lua) {
+/// The wrapped function, its first upvalue, with the arguments as they stand.
+int CallWrapped(lua_State* lua) {
   lua_pushvalue(lua, lua_upvalueindex(1));
   lua_insert(lua, 1);
   lua_call(lua, lua_gettop(lua) - 1, LUA_MULTRET);
@@ -212,7 +212,7 @@ int CallOriginal(lua_State* lua) {
 
 int GetMetatable(lua_State* lua) {
   luaL_checkany(lua, 1);
-  if (!IsNative(lua, 1)) return CallOriginal(lua);
+  if (!IsNative(lua, 1)) return CallWrapped(lua);
   if (!lua_getmetatable(lua, 1)) return 0;
   PushField(lua, -1, "__metatable");
   if (lua_isnil(lua, -1)) lua_pop(lua, 1);
@@ -220,7 +220,7 @@ int GetMetatable(lua_State* lua) {
 }
 
 int SetMetatable(lua_State* lua) {
-  if (!IsNative(lua, 1)) return CallOriginal(lua);
+  if (!IsNative(lua, 1)) return CallWrapped(lua);
   luaL_argcheck(lua, lua_isnoneornil(lua, 2) || lua_istable(lua, 2), 2, "nil or table expected");
   const bool hasOwn = lua_getmetatable(lua, 1) && (lua_pop(lua, 1), !HasScriptMetatable(lua, 1));
   if (hasOwn || lua_type(lua, 1) == kNativeValue) return luaL_error(lua, "this value keeps its own metatable");
@@ -240,13 +240,13 @@ int SetMetatable(lua_State* lua) {
   return 1;
 }
 
-int UpvalueOfLuaFunction(lua_State* lua) { return lua_iscfunction(lua, 1) ? 0 : CallOriginal(lua); }
+int UpvalueOfLuaFunction(lua_State* lua) { return lua_iscfunction(lua, 1) ? 0 : CallWrapped(lua); }
 
 int LocalOfLuaFrame(lua_State* lua) {
   const bool hasThread = lua_isthread(lua, 1);
   lua_State* thread = hasThread ? lua_tothread(lua, 1) : lua;
   const int levelIndex = hasThread ? 2 : 1;
-  if (lua_type(lua, levelIndex) != LUA_TNUMBER) return CallOriginal(lua);
+  if (lua_type(lua, levelIndex) != LUA_TNUMBER) return CallWrapped(lua);
 
   const auto level = static_cast<int>(lua_tointeger(lua, levelIndex));
   lua_Debug frame;
@@ -254,12 +254,12 @@ int LocalOfLuaFrame(lua_State* lua) {
     lua_pushnil(lua);
     return 1;
   }
-  // Seen from the original, this function is a level of its own.
+  // Seen from the wrapped one, this function is a level of its own.
   if (thread == lua) {
     lua_pushinteger(lua, level + 1);
     lua_replace(lua, levelIndex);
   }
-  return CallOriginal(lua);
+  return CallWrapped(lua);
 }
 
 /// Sets `library[name]` to `function`, with the present function as its upvalue.

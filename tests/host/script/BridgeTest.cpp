@@ -211,6 +211,25 @@ TEST_F(BridgeTest, AFailingFinalizerIsLoggedWithItsTraceback) {
   EXPECT_THAT(log.text(), HasSubstr("in function 'fail'"));
 }
 
+TEST_F(BridgeTest, ScriptsLoadTextOnly) {
+  // Bytecode is not checked as it is loaded, so a script's own could reach any memory.
+  lua.state().SetLoader([](const std::string& name) -> std::optional<Bytes> {
+    if (name == "text") return Bytes("return 41 + 1");
+    return std::nullopt;
+  });
+  lua.Run(R"lua(
+    expect(string.dump, nil)
+    local binary = "\27LJ\2\2\0"
+    for _, loader in ipairs{load, loadstring} do
+      local chunk, failure = loader(binary, "=made")
+      expect(chunk, nil)
+      assert(failure:find("mode"), failure)
+      expect(loader("return 7")(), 7)
+    end
+    expect(require("text"), 42)
+  )lua");
+}
+
 TEST_F(BridgeTest, NoFinalizerFailsANativePushOrTheClosingOfTheState) {
   lua.Run(R"lua(
     failing = {}
