@@ -227,6 +227,7 @@ bool DecompressionAndWriteFileUtil::Install(FileHandleVO& job) {
   LZCompresser::Content decoded;
   if (job.isZip) {
     decoded = LZCompresser::Decompress(received, job.resVO ? static_cast<size_t>(std::max(job.resVO->size, 0)) : 0);
+    // Only the content is needed from here on.
     Bytes().swap(received);
   }
   const std::string_view content = job.isZip ? decoded.bytes() : received;

@@ -1,10 +1,9 @@
-#include "host/core/FreedMemory.h"
-
 #include <malloc.h>
 
 #include <memory>
 #include <vector>
 
+#include "host/core/FreedMemory.h"
 #include "support/Testing.h"
 
 namespace motte::test {
