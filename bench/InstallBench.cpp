@@ -43,18 +43,22 @@ struct Game : test::ScriptedGame {
   }
 };
 
+/// Like the install, each thread makes what it decoded safe on the disk, and the folder that names the files too.
 double XzSeconds(const Game& game, int parts, int threads) {
   const test::TempFolder out;
-  const std::string command =
-      fmt::format("seq 0 {} | xargs -P {} -I % sh -c 'xz --format=lzma -d <\"{}/assets/ABAsset.pkglzma_%\" >\"{}/%\"'",
-                  parts - 1, threads, game.app(), out.path());
+  const std::string command = fmt::format(
+      "seq 0 {0} | xargs -P {1} -I % sh -c 'xz --format=lzma -d <\"{2}/assets/ABAsset.pkglzma_%\" >\"{3}/%\" && "
+      "sync --data \"{3}/%\"' && sync \"{3}\"",
+      parts - 1, threads, game.app(), out.path());
+  // What others have written is not xz's to flush.
+  Files::FlushDisk(out.path());
   return SecondsOf([&] {
     if (std::system(command.c_str()) != 0) throw Error("xz failed");
   });
 }
 
 // The install is what a first start takes longer than a later one, without its fixed wait.
-const Ratio kInstalling("Install: 256 MB in 4 parts, to xz with as many threads", 1.2, [] {
+const Ratio kInstalling("Install: 256 MB in 4 parts, to xz with as many threads and a flush", 1.2, [] {
   constexpr int kParts = 4, kRounds = 3;
   constexpr double kFixedWait = 0.3;
   const Game game(256, kParts);

@@ -45,9 +45,9 @@ const Ratio kWriting("JSON: writing 1 MB, to nlohmann::json", 1, Writing(1), [](
 });
 
 // Linear growth is 16 and quadratic 256. The allowance is for a tree that no longer fits the processor's caches.
-constexpr double kLinear = 32;
-const Ratio kReadingGrowth("JSON: reading 16 MB, to 1 MB", kLinear, Reading(16), Reading(1));
-const Ratio kWritingGrowth("JSON: writing 16 MB, to 1 MB", kLinear, Writing(16), Writing(1));
+const Ratio kReadingGrowth("JSON: reading 16 MB, to 1 MB", 17, Reading(16), Reading(1));
+// The text of 16 MB outgrows the heap, so its pages come from the system afresh each time, unlike those of 1 MB.
+const Ratio kWritingGrowth("JSON: writing 16 MB, to 1 MB", 32, Writing(16), Writing(1));
 
 }  // namespace
 }  // namespace motte::bench

@@ -102,7 +102,7 @@ class Update {
 
 // The update is what a run takes more than one without it, the frames that pass meanwhile included. The tools flush
 // nothing, while the update flushes every file and every "Version.txt".
-const Ratio kProcessorTime("Hot update of 500 files, 200 MB: processor time / curl, lz4 -d and md5sum", 2, [] {
+const Ratio kProcessorTime("Hot update of 500 files, 200 MB: processor time / curl, lz4 -d and md5sum", 1.5, [] {
   constexpr int kRounds = 3;
   const Update update;
   double updating = INFINITY, idle = INFINITY, tools = INFINITY;

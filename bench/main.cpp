@@ -8,6 +8,7 @@
 
 #include "Ratio.h"
 #include "cli/DescribeAll.h"
+#include "host/core/FreedMemory.h"
 #include "host/core/Log.h"
 #include "host/files/Roots.h"
 #include "host/scene/FrameLoop.h"
@@ -59,6 +60,8 @@ bool MeasureAndPrint(const Figure& figure) {
   const test::TempFolder persistent;
   Roots::package = package.path();
   Roots::persistent = persistent.path();
+  // As the program keeps it.
+  FreedMemory::Keep();
   DescribeAll();
   Clock::Step(0);
 

@@ -4211,6 +4211,7 @@ Host.ForceMode = {
 ---    OnFrame; routines and delayed calls, in the order they were started; Stage::Animate
 ---    OnLateFrame; Stage::LateAnimate
 ---    destruction; Stage::Draw; routines waiting for the end of the frame; destruction
+---    freed memory goes back to the system when it is due (`FreedMemory`)
 ---
 ---Components that have not had `OnFirstFrame` get it before each of the three passes of hooks.
 ---@class Host.FrameLoop

@@ -4,6 +4,7 @@
 
 #include "cli/Commands.h"
 #include "cli/DescribeAll.h"
+#include "host/core/FreedMemory.h"
 
 namespace motte {
 namespace {
@@ -27,6 +28,7 @@ int Main(int argumentCount, char** arguments) {
     return Fail(kBadUsage, fmt::format("{} (see motte --help)", failure.what()));
   }
 
+  FreedMemory::Keep();
   DescribeAll();
   return std::ranges::find_if(commands, [](const Command& command) { return command.parser->parsed(); })->run();
 }

@@ -14,6 +14,8 @@ using std::chrono::milliseconds;
 constexpr const char* kProtocols = "http,https";
 constexpr long kMostRedirects = 10;
 constexpr long kReceiveBufferSize = 64L * 1024;
+/// The most that is set aside on the server's word alone.
+constexpr int64_t kLargestReserve = int64_t{256} << 20;
 
 /// File names reach addresses as they are, but a request line has no room for blanks or bytes beyond ASCII.
 std::string MakeSendable(std::string_view url) {
@@ -172,6 +174,10 @@ size_t HttpTransfer::OnHeader(char* bytes, size_t size, size_t count, void* self
   if ((line == "\r\n" || line == "\n") && statusClass != 1 && statusClass != 3) {
     transfer._hasAnswer = true;
     transfer.RestartTimeout();
+    // Before the first piece of the body, so that it is never moved.
+    if (transfer._request.method != HttpRequest::Method::Head) {
+      transfer.body.reserve(static_cast<size_t>(std::clamp<int64_t>(transfer.contentLength(), 0, kLargestReserve)));
+    }
   }
   return line.size();
 }

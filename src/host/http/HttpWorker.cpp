@@ -11,8 +11,6 @@ namespace {
 constexpr int kMostTransfersPerServer = 20;
 /// A body is held in memory, so an endless one has to end somewhere.
 constexpr int64_t kLargestBody = std::numeric_limits<int32_t>::max();
-/// The most that is set aside on the server's word alone.
-constexpr int64_t kLargestReserve = int64_t{256} << 20;
 
 float ProgressOf(int64_t received, int64_t statedLength) {
   constexpr int64_t kHalfWayOfUnknownLength = 1 << 20;
@@ -88,7 +86,6 @@ void HttpWorker::Follow(HttpJob& job, HttpTransfer& transfer) {
   const int64_t received = std::ssize(transfer.body);
   const int64_t statedLength = transfer.contentLength();
   if (std::max(received, statedLength) > kLargestBody) return job.Fail("The answer is too large");
-  transfer.body.reserve(static_cast<size_t>(std::clamp<int64_t>(statedLength, 0, kLargestReserve)));
   job.progress = ProgressOf(received, statedLength);
 }
 

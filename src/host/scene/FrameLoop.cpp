@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "host/core/FreedMemory.h"
 #include "host/core/Log.h"
 #include "host/core/Thread.h"
 #include "host/scene/FrameHooks.h"
@@ -112,6 +113,7 @@ void FrameLoop::RunFrame() {
   RunStage(Stage::Draw);
   routines.Run(Wait::Point::EndOfFrame);
   Graveyard::instance().Sweep();
+  FreedMemory::GiveBackIfDue();
 }
 
 int FrameLoop::targetFrameRate() { return _frameRate; }

@@ -223,8 +223,14 @@ void DecompressionAndWriteFileUtil::WorkOnce() {
 }
 
 bool DecompressionAndWriteFileUtil::Install(FileHandleVO& job) {
-  Bytes content = job.persistentFilePath.empty() ? std::move(job.srcData) : Files::Read(job.persistentFilePath);
-  if (job.isZip) content = LZCompresser::DecompressForByte(content);
+  Bytes received = job.persistentFilePath.empty() ? std::move(job.srcData) : Files::Read(job.persistentFilePath);
+  LZCompresser::Content decoded;
+  if (job.isZip) {
+    decoded = LZCompresser::Decompress(received, job.resVO ? static_cast<size_t>(std::max(job.resVO->size, 0)) : 0);
+    // Only the content is needed from here on.
+    Bytes().swap(received);
+  }
+  const std::string_view content = job.isZip ? decoded.bytes() : received;
 
   if (job.resVO && !PredefineUtil::IS_RESOURCES()) {
     if (const std::string md5 = Md5::Of(content); md5 != job.resVO->md5) {

@@ -35,6 +35,16 @@ TEST(CompressionTest, ABlockIsBareAndADamagedOneFails) {
   EXPECT_THAT([] { LZCompresser::DecompressForByte("0ab"); }, FailsWith("damaged"));
 }
 
+TEST(CompressionTest, AnExpectedSizeIsOnlyAGuess) {
+  for (const Bytes& content : kContents) {
+    const Bytes block = LZCompresser::CompressForByte(content);
+    for (const size_t expected : {size_t{0}, content.size(), content.size() / 2, content.size() * 2 + 1}) {
+      EXPECT_TRUE(LZCompresser::Decompress(block, expected).bytes() == content) << content.size() << " " << expected;
+    }
+  }
+  EXPECT_THAT([] { LZCompresser::Decompress("0ab", 2); }, FailsWith("damaged"));
+}
+
 TEST(CompressionTest, LzmaFilesStateTheirSizeAndComeBack) {
   const TempFolder folder;
   for (const Bytes& content : kContents) {
