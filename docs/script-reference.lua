@@ -4618,6 +4618,30 @@ function Host.Quaternion.LookRotation(arg1, arg2) end
 ---@return Host.Quaternion
 function Host.Quaternion.Slerp(arg1, arg2, arg3) end
 
+---@param arg1 Host.Quaternion
+---@param arg2 Host.Quaternion
+---@param arg3 number
+---@return Host.Quaternion
+function Host.Quaternion.Lerp(arg1, arg2, arg3) end
+
+---The one source of the randomness that shows on screen. With the setting "randomSeed" every run draws the same
+---numbers, so that screenshots repeat; without it each run starts somewhere else. Any thread may draw, but only draws
+---in a fixed order repeat.
+---@class Host.Random
+---@field value number # (static) (read-only) From 0 up to 1, 1 excluded.
+Host.Random = {}
+
+---Starts the numbers again from `seed`: the same seed gives the same numbers.
+---@param seed integer
+function Host.Random.InitState(seed) end
+
+---From `min` up to `max`, `max` excluded.
+---@param min integer
+---@param max integer
+---@return integer
+---@overload fun(min: number, max: number): number
+function Host.Random.Range(min, max) end
+
 ---@class Host.Ray
 ---@overload fun(arg1: Host.Vector3, arg2: Host.Vector3): Host.Ray
 ---@field origin Host.Vector3
@@ -5261,6 +5285,16 @@ function Host.Vector2.Dot(arg1, arg2) end
 ---@return number
 function Host.Vector2.Distance(arg1, arg2) end
 
+---@param arg1 Host.Vector2
+---@param arg2 Host.Vector2
+---@param arg3 Host.Vector2
+---@param arg4 number
+---@param arg5 number
+---@param arg6 number
+---@return Host.Vector2
+---@return Host.Vector2
+function Host.Vector2.SmoothDamp(arg1, arg2, arg3, arg4, arg5, arg6) end
+
 ---@class Host.Vector3
 ---@operator add(Host.Vector3): Host.Vector3
 ---@operator sub(Host.Vector3): Host.Vector3
@@ -5301,6 +5335,16 @@ function Host.Vector3.Distance(arg1, arg2) end
 ---@param arg2 Host.Vector3
 ---@return Host.Vector3
 function Host.Vector3.Cross(arg1, arg2) end
+
+---@param arg1 Host.Vector3
+---@param arg2 Host.Vector3
+---@param arg3 Host.Vector3
+---@param arg4 number
+---@param arg5 number
+---@param arg6 number
+---@return Host.Vector3
+---@return Host.Vector3
+function Host.Vector3.SmoothDamp(arg1, arg2, arg3, arg4, arg5, arg6) end
 
 ---@class Host.Vector4
 ---@operator add(Host.Vector4): Host.Vector4
