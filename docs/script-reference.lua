@@ -4705,7 +4705,7 @@ function Host.RenderTexture:Release() end
 ---@field sharedMaterial Host.Material?
 ---@field materials Host.Material[] # (read-only) Replaces each material that is not yet this renderer's own by a copy, and gives them. The copies go with it.
 ---@field material Host.Material? # (read-only)
----@field isVisible boolean # (read-only) Whether a camera saw it in the last frame, drawn or not.
+---@field isVisible boolean # (read-only) Whether a camera saw it in the last frame, drawn or not. Its object's components hear of each change through `OnBecameVisible` and `OnBecameInvisible`.
 ---@field sortingOrder integer
 Host.Renderer = {}
 

@@ -203,6 +203,47 @@ TEST_F(RenderTest, EditsAreUploadedOnceAndEachPartTakesItsMaterial) {
   EXPECT_EQ(log.Count("torn"), 1);
 }
 
+TEST_F(RenderTest, ComponentsHearWhenTheirRendererIsSeenAndWhenItIsNotSeen) {
+  struct Watcher : Component {
+    void OnBecameVisible() override {
+      calls += "visible ";
+      if (onVisible) onVisible();
+    }
+    void OnBecameInvisible() override { calls += "invisible "; }
+    std::string calls;
+    std::function<void()> onVisible;
+  };
+  const auto quad = AddQuad(Painted(kRed), {39, 0, 0});
+  const auto watcher = quad->sceneObject().AddComponent<Watcher>();
+  const auto other = AddQuad(Painted(kRed), {-39, 0, 0});
+  const auto otherWatcher = other->sceneObject().AddComponent<Watcher>();
+  RunFrames(2);
+  EXPECT_EQ(watcher->calls, "visible ");
+  quad->transform().SetPosition({41, 0, 0});
+  RunFrames(2);
+  quad->transform().SetPosition({0, 0, 0});
+  RunFrames();
+  EXPECT_EQ(watcher->calls, "visible invisible visible ");
+
+  // Disabling counts as leaving the view; hooks may change the scene, and may fail.
+  quad->SetEnabled(false);
+  EXPECT_EQ(watcher->calls, "visible invisible visible invisible ");
+  quad->SetEnabled(true);
+  other->SetEnabled(false);
+  other->SetEnabled(true);
+  watcher->onVisible = [&] {
+    other->SetEnabled(false);
+    AddQuad(Painted(kRed));
+    throw Error("the hook failed");
+  };
+  RunFrames();
+  EXPECT_EQ(watcher->calls, "visible invisible visible invisible visible ");
+  EXPECT_EQ(otherWatcher->calls, "visible invisible ");
+  EXPECT_EQ(log.Count("the hook failed"), 1);
+  RunFrames();
+  EXPECT_EQ(otherWatcher->calls, "visible invisible ");
+}
+
 TEST_F(RenderTest, ASpriteShowsItsRegionAroundItsPivotAndIsClippedByPanels) {
   const auto texture = New<Texture>(FourColors());
   texture->filter = TextureFilter::Point;
