@@ -4398,6 +4398,8 @@ function Host.Material:IsKeywordEnabled(keyword) end
 ---@field uvs Host.Vector2[]
 ---@field colors Host.Color[] # White where absent.
 ---@field normals Host.Vector3[]
+---@field uv2 Host.Vector2[]
+---@field tangents Host.Vector4[] # Unit vectors along the first texture coordinate; w is 1, or -1 where the bitangent, cross(normal, tangent) × w, is mirrored. Along +x where absent.
 ---@field triangles integer[] # Three vertex indices a triangle; empty for a part that does not exist.
 ---@field partCount integer # (read-only)
 Host.Mesh = {}

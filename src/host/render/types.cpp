@@ -103,6 +103,8 @@ void DescribeRenderers(Types& types) {
       .Property("uvs", &Mesh::uvs, &Mesh::SetUvs)
       .Property("colors", &Mesh::colors, &Mesh::SetColors)
       .Property("normals", &Mesh::normals, &Mesh::SetNormals)
+      .Property("uv2", &Mesh::uv2s, &Mesh::SetUv2s)
+      .Property("tangents", &Mesh::tangents, &Mesh::SetTangents)
       .Property(
           "triangles", [](Mesh& self) { return self.triangles(); },
           [](Mesh& self, const std::vector<int>& indices) { self.SetTriangles(indices); })

@@ -203,6 +203,37 @@ TEST_F(RenderTest, EditsAreUploadedOnceAndEachPartTakesItsMaterial) {
   EXPECT_EQ(log.Count("torn"), 1);
 }
 
+TEST_F(RenderTest, ShadersReadTheSecondUvsAndTheTangents) {
+  // Red and green from the second uvs, blue where the bitangent is mirrored.
+  const auto material = New<Material>(Shader::Parse("Streams", R"(varying vec2 vUv2;
+varying float vMirrored;
+@vertex
+void main() {
+  vUv2 = aUv2;
+  vMirrored = aTangent.w < 0.0 ? 1.0 : 0.0;
+  gl_Position = uModelViewProjection * vec4(aPosition, 1.0);
+}
+@fragment
+void main() { fragColor = vec4(vUv2, vMirrored, 1.0); })"));
+  const auto banded = AddQuad(material, {-16, 0, 0}), mirrored = AddQuad(material, {16, 0, 0});
+  MeshOf(banded).SetUv2s({{0, 0}, {0, 1}, {1, 1}, {1, 0}});
+  MeshOf(mirrored).SetTangents(std::vector(4, Vector4{1, 0, 0, -1}));
+  const Image image = DrawFrame();
+  // Pixel centres lie half a pixel into the quad, which is 16 wide.
+  constexpr float kNear = 0.5F / 16, kFar = 1 - kNear;
+  EXPECT_THAT(image.at(8, 16), IsColor(Color{kNear, kNear, 0, 1}));
+  EXPECT_THAT(image.at(23, 16), IsColor(Color{kFar, kNear, 0, 1}));
+  EXPECT_THAT(image.at(8, 31), IsColor(Color{kNear, kFar, 0, 1}));
+  EXPECT_THAT(image.at(48, 24), IsColor(kBlue));
+
+  // A stream set again is uploaded again; one taken away gives the default.
+  MeshOf(banded).SetUv2s(std::vector(4, Vector2{1, 1}));
+  MeshOf(mirrored).SetTangents({});
+  const Image changed = DrawFrame();
+  EXPECT_THAT(changed.at(16, 24), IsColor(Color{1, 1, 0, 1}));
+  EXPECT_THAT(changed.at(48, 24), IsColor(kBlack));
+}
+
 TEST_F(RenderTest, ComponentsHearWhenTheirRendererIsSeenAndWhenItIsNotSeen) {
   struct Watcher : Component {
     void OnBecameVisible() override {
