@@ -4416,9 +4416,11 @@ function Host.Mesh:SetQuad(area, uvArea) end
 
 function Host.Mesh:Clear() end
 
----Holds the mesh that the `MeshRenderer` of its object draws.
+---Holds the mesh that the `MeshRenderer` of its object draws. The copies of a template share its mesh, and one that
+---edits it through `mesh` edits a copy of its own, as a renderer does with its materials.
 ---@class Host.MeshHolder : Host.Component
----@field mesh Host.Mesh?
+---@field sharedMesh Host.Mesh? # An edit shows in every holder that shares it.
+---@field mesh Host.Mesh? # The holder's own mesh, to edit: on the first call a copy of the shared one, or a new empty mesh if there is none, which then becomes the shared one. Another shared mesh is copied again.
 Host.MeshHolder = {}
 
 ---Draws the mesh of its object's `MeshHolder`.

@@ -114,7 +114,9 @@ void DescribeRenderers(Types& types) {
       .Defaults(Rect{0, 0, 1, 1})
       .Method("Clear", &Mesh::Clear);
 
-  types.Class<MeshHolder, Component>("Host.MeshHolder").Field("mesh", &MeshHolder::mesh, kScriptStored);
+  types.Class<MeshHolder, Component>("Host.MeshHolder")
+      .Field("sharedMesh", &MeshHolder::sharedMesh, kScriptStored)
+      .Property("mesh", &MeshHolder::mesh, &MeshHolder::SetMesh);
 
   types.Class<Renderer, Component>("Host.Renderer")
       .Property("sharedMaterials", &Renderer::sharedMaterials, &Renderer::SetSharedMaterials, kScriptStored)

@@ -36,7 +36,7 @@ void QuadSprite::ReInit() {
   TextureConfig = nullptr;
   frameTime = 1.0F / static_cast<float>(FPS);
 
-  if (_meshHolder && _meshHolder->mesh) _meshHolder->mesh->Clear();
+  if (_meshHolder && _meshHolder->sharedMesh) _meshHolder->mesh()->Clear();
   CheckMeshComponent();
   InitTexturePackMaterial();
   InitConfig();
@@ -50,7 +50,7 @@ void QuadSprite::ReInit() {
 }
 
 void QuadSprite::Clear() {
-  if (_meshHolder && _meshHolder->mesh) _meshHolder->mesh->Clear();
+  if (_meshHolder && _meshHolder->sharedMesh) _meshHolder->mesh()->Clear();
   isAnimation = false;
   TexturePackPrefab = nullptr;
   WorldMapUpdateManager::RemoveItem(Handle<WorldMapBaseQuad>(this));
@@ -70,13 +70,14 @@ void QuadSprite::InitConfig() {
 void QuadSprite::CheckMeshComponent() {
   SceneObject& object = sceneObject();
   _meshHolder = object.GetOrAddComponent<MeshHolder>();
-  if (!_meshHolder->mesh) _meshHolder->mesh = New<Mesh>();
+  // Its own, so that the copies of one template never draw each other's frames.
+  _meshHolder->mesh();
   _meshRenderer = object.GetOrAddComponent<MeshRenderer>();
 }
 
 void QuadSprite::UpdateMesh(bool isInit) {
   const Ref<Frame> found = TextureConfig ? TextureConfig->GetFrameInfoByName(currFrameName) : nullptr;
-  if (!found || !_meshHolder || !_meshHolder->mesh) return;
+  if (!found || !_meshHolder || !_meshHolder->sharedMesh) return;
   const Frame& f = *found;
   FrameCorners(f, static_cast<float>(TextureConfig->TextureWidth()), static_cast<float>(TextureConfig->TextureHeight()),
                uvList);
@@ -98,7 +99,7 @@ void QuadSprite::UpdateMesh(bool isInit) {
   }
   for (Vector3& vertex : vList) vertex = vertex / static_cast<float>(PixelsPreUnit);
 
-  Mesh& mesh = *_meshHolder->mesh;
+  Mesh& mesh = *_meshHolder->mesh();
   mesh.SetVertices(vList);
   if (isInit) mesh.SetTriangles(triList);
   mesh.SetUvs(uvList);

@@ -48,10 +48,10 @@ class RenderTest : public Test {
     object->transform().SetPosition(position);
     const auto renderer = object->AddComponent<MeshRenderer>();
     renderer->SetSharedMaterial(std::move(material));
-    (object->AddComponent<MeshHolder>()->mesh = New<Mesh>())->SetQuad(area);
+    object->AddComponent<MeshHolder>()->mesh()->SetQuad(area);
     return renderer;
   }
-  static Mesh& MeshOf(const Handle<MeshRenderer>& renderer) { return *renderer->GetComponent<MeshHolder>()->mesh; }
+  static Mesh& MeshOf(const Handle<MeshRenderer>& renderer) { return *renderer->GetComponent<MeshHolder>()->mesh(); }
   static Pixel Middle() { return DrawFrame().at(32, 24); }
 
   Handle<Camera> camera = MakePixelCamera(64, 48);
@@ -232,6 +232,61 @@ void main() { fragColor = vec4(vUv2, vMirrored, 1.0); })"));
   const Image changed = DrawFrame();
   EXPECT_THAT(changed.at(16, 24), IsColor(Color{1, 1, 0, 1}));
   EXPECT_THAT(changed.at(48, 24), IsColor(kBlack));
+}
+
+TEST_F(RenderTest, AHolderEditsACopyOfItsOwnAndTheCopiesOfATemplateNeverShareAnEdit) {
+  const auto shared = New<Mesh>();
+  shared->name = "tile";
+  shared->SetQuad(kSquare);
+  const auto holder = SceneObject::CreateDormant("Template")->AddComponent<MeshHolder>();
+  holder->sharedMesh = shared;
+  const auto first = SceneObject::Instantiate(holder->sceneObject())->GetComponent<MeshHolder>();
+  const auto second = SceneObject::Instantiate(holder->sceneObject())->GetComponent<MeshHolder>();
+  EXPECT_EQ(first->sharedMesh, shared);
+
+  const Handle<Mesh> own = first->mesh();
+  own->SetColors(std::vector(4, kRed));
+  EXPECT_EQ(first->mesh().get(), own.get());
+  EXPECT_EQ(first->sharedMesh.get(), own.get());
+  EXPECT_EQ(own->name, "tile");
+  EXPECT_EQ(own->vertices(), shared->vertices());
+  EXPECT_EQ(own->triangles(), shared->triangles());
+  second->mesh()->SetVertices({});
+  EXPECT_TRUE(shared->colors().empty());
+  EXPECT_EQ(shared->vertices().size(), 4);
+  EXPECT_NE(second->mesh().get(), own.get());
+
+  // A copy of a live holder shares what the holder had as its own until it edits it too.
+  const auto third = SceneObject::Instantiate(first->sceneObject())->GetComponent<MeshHolder>();
+  EXPECT_EQ(third->sharedMesh.get(), own.get());
+  EXPECT_NE(third->mesh().get(), own.get());
+  EXPECT_EQ(third->mesh()->colors(), own->colors());
+
+  first->sceneObject().DestroyNow();
+  EXPECT_FALSE(own);
+
+  // Another shared mesh is copied again; a mesh that is given is edited in place.
+  second->sharedMesh = shared;
+  EXPECT_NE(second->mesh(), shared);
+  const auto given = New<Mesh>();
+  second->SetMesh(given);
+  EXPECT_EQ(second->mesh(), given);
+  EXPECT_EQ(SceneObject::Create()->AddComponent<MeshHolder>()->mesh()->vertices().size(), 0);
+
+  Script script;
+  script.Set("holder", third);
+  script.Run(R"(
+    local shared = Host.Mesh()
+    holder.sharedMesh = shared
+    local own = holder.mesh
+    expect(own == shared, false)
+    expect(holder.mesh == own and holder.sharedMesh == own, true)
+    own.uv2 = {Host.Vector2(1, 0.5)}
+    own.tangents = {Host.Vector4(1, 0, 0, -1)}
+    expect(own.uv2[1].y + own.tangents[1].w, -0.5)
+    holder.mesh = shared
+    expect(holder.mesh, shared)
+  )");
 }
 
 TEST_F(RenderTest, ComponentsHearWhenTheirRendererIsSeenAndWhenItIsNotSeen) {
