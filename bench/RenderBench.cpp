@@ -25,7 +25,7 @@ std::vector<Handle<MeshRenderer>> MakeCrowd() {
     const auto object = SceneObject::Create("Soldier");
     const int row = i / kColumns;
     object->transform().SetPosition({static_cast<float>(i % kColumns), static_cast<float>(row), 0});
-    object->AddComponent<MeshHolder>()->mesh = mesh;
+    object->AddComponent<MeshHolder>()->sharedMesh = mesh;
     crowd.push_back(object->AddComponent<MeshRenderer>());
     crowd.back()->SetSharedMaterial(material);
   }

@@ -4448,6 +4448,8 @@ function Host.Material:IsKeywordEnabled(keyword) end
 ---@field uvs Host.Vector2[]
 ---@field colors Host.Color[] # White where absent.
 ---@field normals Host.Vector3[]
+---@field uv2 Host.Vector2[]
+---@field tangents Host.Vector4[] # Unit vectors along the first texture coordinate; w is 1, or -1 where the bitangent, cross(normal, tangent) × w, is mirrored. Along +x where absent.
 ---@field triangles integer[] # Three vertex indices a triangle; empty for a part that does not exist.
 ---@field partCount integer # (read-only)
 Host.Mesh = {}
@@ -4472,9 +4474,11 @@ function Host.Mesh:Clear() end
 ---@field convex boolean
 Host.MeshCollider = {}
 
----Holds the mesh that the `MeshRenderer` of its object draws.
+---Holds the mesh that the `MeshRenderer` of its object draws. The copies of a template share its mesh, and one that
+---edits it through `mesh` edits a copy of its own, as a renderer does with its materials.
 ---@class Host.MeshHolder : Host.Component
----@field mesh Host.Mesh?
+---@field sharedMesh Host.Mesh? # An edit shows in every holder that shares it.
+---@field mesh Host.Mesh? # The holder's own mesh, to edit: on the first call a copy of the shared one, or a new empty mesh if there is none, which then becomes the shared one. Another shared mesh is copied again.
 Host.MeshHolder = {}
 
 ---Draws the mesh of its object's `MeshHolder`.
@@ -4677,6 +4681,30 @@ function Host.Quaternion.LookRotation(arg1, arg2) end
 ---@return Host.Quaternion
 function Host.Quaternion.Slerp(arg1, arg2, arg3) end
 
+---@param arg1 Host.Quaternion
+---@param arg2 Host.Quaternion
+---@param arg3 number
+---@return Host.Quaternion
+function Host.Quaternion.Lerp(arg1, arg2, arg3) end
+
+---The one source of the randomness that shows on screen. With the setting "randomSeed" every run draws the same
+---numbers, so that screenshots repeat; without it each run starts somewhere else. Any thread may draw, but only draws
+---in a fixed order repeat.
+---@class Host.Random
+---@field value number # (static) (read-only) From 0 up to 1, 1 excluded.
+Host.Random = {}
+
+---Starts the numbers again from `seed`: the same seed gives the same numbers.
+---@param seed integer
+function Host.Random.InitState(seed) end
+
+---From `min` up to `max`, `max` excluded.
+---@param min integer
+---@param max integer
+---@return integer
+---@overload fun(min: number, max: number): number
+function Host.Random.Range(min, max) end
+
 ---@class Host.Ray
 ---@overload fun(arg1: Host.Vector3, arg2: Host.Vector3): Host.Ray
 ---@field origin Host.Vector3
@@ -4740,7 +4768,7 @@ function Host.RenderTexture:Release() end
 ---@field sharedMaterial Host.Material?
 ---@field materials Host.Material[] # (read-only) Replaces each material that is not yet this renderer's own by a copy, and gives them. The copies go with it.
 ---@field material Host.Material? # (read-only)
----@field isVisible boolean # (read-only) Whether a camera saw it in the last frame, drawn or not.
+---@field isVisible boolean # (read-only) Whether a camera saw it in the last frame, drawn or not. Its object's components hear of each change through `OnBecameVisible` and `OnBecameInvisible`.
 ---@field sortingOrder integer
 Host.Renderer = {}
 
@@ -5344,6 +5372,16 @@ function Host.Vector2.Dot(arg1, arg2) end
 ---@return number
 function Host.Vector2.Distance(arg1, arg2) end
 
+---@param arg1 Host.Vector2
+---@param arg2 Host.Vector2
+---@param arg3 Host.Vector2
+---@param arg4 number
+---@param arg5 number
+---@param arg6 number
+---@return Host.Vector2
+---@return Host.Vector2
+function Host.Vector2.SmoothDamp(arg1, arg2, arg3, arg4, arg5, arg6) end
+
 ---@class Host.Vector3
 ---@operator add(Host.Vector3): Host.Vector3
 ---@operator sub(Host.Vector3): Host.Vector3
@@ -5384,6 +5422,16 @@ function Host.Vector3.Distance(arg1, arg2) end
 ---@param arg2 Host.Vector3
 ---@return Host.Vector3
 function Host.Vector3.Cross(arg1, arg2) end
+
+---@param arg1 Host.Vector3
+---@param arg2 Host.Vector3
+---@param arg3 Host.Vector3
+---@param arg4 number
+---@param arg5 number
+---@param arg6 number
+---@return Host.Vector3
+---@return Host.Vector3
+function Host.Vector3.SmoothDamp(arg1, arg2, arg3, arg4, arg5, arg6) end
 
 ---@class Host.Vector4
 ---@operator add(Host.Vector4): Host.Vector4

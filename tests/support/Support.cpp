@@ -18,6 +18,7 @@ void PrintTo(const Value& value, std::ostream* out) {
 void PrintTo(const Vector2& vector, std::ostream* out) { *out << Value(vector).ToString(); }
 
 void PrintTo(const Vector3& vector, std::ostream* out) { *out << Value(vector).ToString(); }
+void PrintTo(const Vector4& vector, std::ostream* out) { *out << Value(vector).ToString(); }
 
 }  // namespace motte::inline host
 

@@ -14,6 +14,7 @@ namespace motte::inline host {
 void PrintTo(const Value& value, std::ostream* out);
 void PrintTo(const Vector2& vector, std::ostream* out);
 void PrintTo(const Vector3& vector, std::ostream* out);
+void PrintTo(const Vector4& vector, std::ostream* out);
 
 }  // namespace motte::inline host
 

@@ -2,11 +2,10 @@
 
 #include <fmt/format.h>
 
-#include <random>
-
 #include "app/boot/GameManager.h"
 #include "host/core/Error.h"
 #include "host/core/Log.h"
+#include "host/core/Random.h"
 #include "host/core/Text.h"
 #include "host/files/Files.h"
 #include "host/media/video/VideoPlayer.h"
@@ -194,8 +193,7 @@ void GameStartProgress::SetTipsBarShow(const Values& args) {
 }
 
 void GameStartProgress::ChangeTips() const {
-  std::random_device random;
-  tipBarLabel->ChangeKeyAndReplace(fmt::format("Login_tips_{}", std::uniform_int_distribution(1, 3)(random)), {});
+  tipBarLabel->ChangeKeyAndReplace(fmt::format("Login_tips_{}", Random::Range(1, 4)), {});
 }
 
 void GameStartProgress::SetCustomBg() const {

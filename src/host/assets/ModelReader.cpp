@@ -99,6 +99,16 @@ class Elements {
   size_t _stride = 0, _width = 0, _size = 0;
 };
 
+/// What a vertex takes where its primitive lacks the attribute: what shaders read from a mesh without it.
+template <class T>
+constexpr T kFiller{};
+template <>
+constexpr Vector3 kFiller<Vector3>{0, 0, -1};
+template <>
+constexpr Vector4 kFiller<Vector4>{1, 0, 0, 1};
+template <>
+constexpr Color kFiller<Color> = kWhite;
+
 /// Puts the primitive's attribute, if it has it, behind the first `start` items.
 template <class T>
 void AppendAttribute(const Model& model, const tinygltf::Primitive& primitive, const char* name, size_t start,
@@ -106,7 +116,7 @@ void AppendAttribute(const Model& model, const tinygltf::Primitive& primitive, c
   const auto found = primitive.attributes.find(name);
   if (found == primitive.attributes.end()) return;
   const Elements elements(model, found->second);
-  items.resize(start, convert({1, 1, 1, 1}));
+  items.resize(start, kFiller<T>);
   for (size_t i = 0; i < elements.count(); ++i) {
     const auto get = [&](size_t component) { return static_cast<float>(elements.Get(i, component)); };
     items.push_back(convert({get(0), get(1), get(2), get(3)}));
@@ -117,6 +127,8 @@ void AppendAttribute(const Model& model, const tinygltf::Primitive& primitive, c
 Vector3 ToDirection(Vector4 v) { return {v.x, v.y, -v.z}; }
 Vector2 ToUv(Vector4 v) { return {v.x, 1 - v.y}; }
 Color ToColor(Vector4 v) { return {v.x, v.y, v.z, v.w}; }
+// The mirror along z turns the bitangent the other way too.
+Vector4 ToTangent(Vector4 v) { return {v.x, v.y, -v.z, -v.w}; }
 
 std::vector<int> ReadTriangles(const Model& model, const tinygltf::Primitive& primitive, size_t start, size_t count) {
   if (primitive.mode != TINYGLTF_MODE_TRIANGLES) throw Error("Only lists of triangles are supported");
@@ -137,15 +149,16 @@ std::vector<int> ReadTriangles(const Model& model, const tinygltf::Primitive& pr
 }
 
 template <class T>
-const std::vector<T>& Padded(std::vector<T>& items, size_t count, T filler = {}) {
-  if (!items.empty()) items.resize(count, filler);
+const std::vector<T>& Padded(std::vector<T>& items, size_t count) {
+  if (!items.empty()) items.resize(count, kFiller<T>);
   return items;
 }
 
 Ref<Mesh> ReadMesh(const Model& model, const tinygltf::Mesh& source) {
   auto mesh = New<Mesh>();
   std::vector<Vector3> vertices, normals;
-  std::vector<Vector2> uvs;
+  std::vector<Vector2> uvs, uv2s;
+  std::vector<Vector4> tangents;
   std::vector<Color> colors;
   int part = 0;
   for (const tinygltf::Primitive& primitive : source.primitives) {
@@ -153,13 +166,17 @@ Ref<Mesh> ReadMesh(const Model& model, const tinygltf::Mesh& source) {
     AppendAttribute(model, primitive, "POSITION", start, vertices, ToDirection);
     AppendAttribute(model, primitive, "NORMAL", start, normals, ToDirection);
     AppendAttribute(model, primitive, "TEXCOORD_0", start, uvs, ToUv);
+    AppendAttribute(model, primitive, "TEXCOORD_1", start, uv2s, ToUv);
+    AppendAttribute(model, primitive, "TANGENT", start, tangents, ToTangent);
     AppendAttribute(model, primitive, "COLOR_0", start, colors, ToColor);
     mesh->SetTriangles(ReadTriangles(model, primitive, start, vertices.size() - start), part++);
   }
   mesh->SetVertices(vertices);
   mesh->SetNormals(Padded(normals, vertices.size()));
   mesh->SetUvs(Padded(uvs, vertices.size()));
-  mesh->SetColors(Padded(colors, vertices.size(), kWhite));
+  mesh->SetUv2s(Padded(uv2s, vertices.size()));
+  mesh->SetTangents(Padded(tangents, vertices.size()));
+  mesh->SetColors(Padded(colors, vertices.size()));
   return mesh;
 }
 

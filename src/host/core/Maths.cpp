@@ -18,7 +18,50 @@ float WrapDegrees(float radians) {
   return degrees < -1e-3F ? degrees + 360 : std::max(degrees, 0.0F);
 }
 
+float DotOf(float a, float b) { return a * b; }
+template <Linear T>
+float DotOf(T a, T b) {
+  return Dot(a, b);
+}
+
+/// One body for every kind of value: the spring's exact step, with the exponential in its Padé form.
+template <class T>
+T Damp(T current, T target, T& velocity, float smoothTime, float maxSpeed, float deltaTime) {
+  smoothTime = std::max(smoothTime, 1e-4F);
+  const float omega = 2 / smoothTime, x = omega * deltaTime;
+  const float decay = 1 / (1 + x + 0.48F * x * x + 0.235F * x * x * x);
+
+  T change = current - target;
+  const float maxChange = std::max(maxSpeed, 0.0F) * smoothTime;
+  const float distance = std::sqrt(DotOf(change, change));
+  if (distance > maxChange) change = change * (maxChange / distance);
+  const T reachable = current - change;
+
+  const T push = (velocity + change * omega) * deltaTime;
+  velocity = (velocity - push * omega) * decay;
+  const T next = reachable + (change + push) * decay;
+  if (DotOf(target - current, next - target) > 0) {
+    velocity = T{};
+    return target;
+  }
+  return next;
+}
+
 }  // namespace
+
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed, float deltaTime) {
+  return Damp(current, target, velocity, smoothTime, maxSpeed, deltaTime);
+}
+
+Vector2 SmoothDamp(Vector2 current, Vector2 target, Vector2& velocity, float smoothTime, float maxSpeed,
+                   float deltaTime) {
+  return Damp(current, target, velocity, smoothTime, maxSpeed, deltaTime);
+}
+
+Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime, float maxSpeed,
+                   float deltaTime) {
+  return Damp(current, target, velocity, smoothTime, maxSpeed, deltaTime);
+}
 
 int TruncateToInt(double value) {
   using Limits = std::numeric_limits<int>;
@@ -48,6 +91,15 @@ Quaternion Quaternion::LookRotation(Vector3 forward, Vector3 up) {
 
 Quaternion Quaternion::Slerp(Quaternion from, Quaternion to, float t) {
   return FromGlm(glm::normalize(glm::slerp(ToGlm(from), ToGlm(to), Clamp01(t))));
+}
+
+Quaternion Quaternion::Lerp(Quaternion from, Quaternion to, float t) {
+  t = Clamp01(t);
+  const Vector4 a{from.x, from.y, from.z, from.w};
+  Vector4 b{to.x, to.y, to.z, to.w};
+  if (Dot(a, b) < 0) b = -b;
+  const Vector4 blend = Normalized(LerpUnclamped(a, b, t));
+  return blend == Vector4{} ? Quaternion{} : Quaternion{blend.x, blend.y, blend.z, blend.w};
 }
 
 Vector3 Quaternion::eulerAngles() const {

@@ -84,6 +84,15 @@ template <class T> constexpr T LerpUnclamped(T from, T to, float t) { return fro
 template <class T> constexpr T Lerp(T from, T to, float t) { return LerpUnclamped(from, to, Clamp01(t)); }
 // clang-format on
 
+/// Moves `current` toward `target` like a critically damped spring that gets there in about `smoothTime` seconds,
+/// never faster than `maxSpeed` units a second, and never past the target. `velocity` carries the speed from one call
+/// to the next: start it at zero. A `deltaTime` of 0 changes nothing.
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed, float deltaTime);
+Vector2 SmoothDamp(Vector2 current, Vector2 target, Vector2& velocity, float smoothTime, float maxSpeed,
+                   float deltaTime);
+Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime, float maxSpeed,
+                   float deltaTime);
+
 constexpr Vector3 Cross(Vector3 a, Vector3 b) {
   return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
@@ -97,6 +106,9 @@ struct Quaternion {
   /// Turns +z onto `forward`. No turn for a zero `forward`.
   static Quaternion LookRotation(Vector3 forward, Vector3 up = {0, 1, 0});
   static Quaternion Slerp(Quaternion from, Quaternion to, float t);
+  /// Cheaper than `Slerp` and close to it for near turns: the normalised blend of the two, through the shorter way
+  /// round. `t` is clamped to 0..1.
+  static Quaternion Lerp(Quaternion from, Quaternion to, float t);
 
   /// Each angle in 0..360.
   Vector3 eulerAngles() const;

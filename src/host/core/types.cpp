@@ -4,6 +4,7 @@
 #include "host/core/Describe.h"
 #include "host/core/Hashtable.h"
 #include "host/core/Log.h"
+#include "host/core/Random.h"
 #include "host/core/Settings.h"
 #include "host/core/Text.h"
 
@@ -24,6 +25,13 @@ ClassBuilder<T> LinearClass(Types& types, std::string name) {
       .StaticMethod("__unm", [](T v, T) { return -v; });
 }
 
+/// Scripts take the new velocity as a second result.
+template <class T>
+std::tuple<T, T> SmoothDampFor(T current, T target, T velocity, float smoothTime, float maxSpeed, float deltaTime) {
+  const T next = SmoothDamp(current, target, velocity, smoothTime, maxSpeed, deltaTime);
+  return {next, velocity};
+}
+
 template <Linear T>
 ClassBuilder<T> VectorClass(Types& types, std::string name) {
   return LinearClass<T>(types, std::move(name))
@@ -37,7 +45,11 @@ ClassBuilder<T> VectorClass(Types& types, std::string name) {
 }
 
 void DescribeMaths(Types& types) {
-  VectorClass<Vector2>(types, "Host.Vector2").Constructor<float, float>().Defaults(0, 0).Constant("one", Vector2{1, 1});
+  VectorClass<Vector2>(types, "Host.Vector2")
+      .Constructor<float, float>()
+      .Defaults(0, 0)
+      .Constant("one", Vector2{1, 1})
+      .StaticMethod("SmoothDamp", &SmoothDampFor<Vector2>);
 
   VectorClass<Vector3>(types, "Host.Vector3")
       .Constructor<float, float, float>()
@@ -47,7 +59,8 @@ void DescribeMaths(Types& types) {
       .Constant("right", Vector3{1, 0, 0})
       .Constant("up", Vector3{0, 1, 0})
       .Constant("forward", Vector3{0, 0, 1})
-      .StaticMethod("Cross", &Cross);
+      .StaticMethod("Cross", &Cross)
+      .StaticMethod("SmoothDamp", &SmoothDampFor<Vector3>);
 
   VectorClass<Vector4>(types, "Host.Vector4")
       .Constructor<float, float, float, float>()
@@ -81,6 +94,7 @@ void DescribeMaths(Types& types) {
       .StaticMethod("LookRotation", &Quaternion::LookRotation)
       .Defaults(Vector3{0, 1, 0})
       .StaticMethod("Slerp", &Quaternion::Slerp)
+      .StaticMethod("Lerp", &Quaternion::Lerp)
       .StaticMethod("__mul", [](Quaternion a, Quaternion b) { return a * b; })
       .StaticMethod("__mul", [](Quaternion q, Vector3 v) { return q * v; });
 
@@ -193,6 +207,12 @@ void DescribeHostCore(Types& types) {
       .StaticMethod("Length", &Text::Utf16Length)
       .StaticMethod("Substring", &Text::Utf16Substring)
       .StaticMethod("Trim", &Text::Trim);
+
+  types.Class<Random>("Host.Random")
+      .StaticMethod("InitState", &Random::InitState)
+      .StaticProperty("value", &Random::value)
+      .StaticMethod("Range", static_cast<int (*)(int, int)>(&Random::Range))
+      .StaticMethod("Range", static_cast<float (*)(float, float)>(&Random::Range));
 
   types.Class<Settings>("Host.Settings").StaticMethod("Find", &Settings::Find);
 

@@ -58,7 +58,7 @@ Vector3 NormalOf(const std::vector<Vector3>& polygon) {
 
 void MeshCollider::OnCreate() {
   if (_mesh) return;
-  if (const Handle<MeshHolder> holder = GetComponent<MeshHolder>(); holder && holder->mesh) SetSharedMesh(holder->mesh);
+  if (const Handle<MeshHolder> holder = GetComponent<MeshHolder>(); holder && holder->sharedMesh) SetSharedMesh(holder->sharedMesh);
 }
 
 void MeshCollider::SetSharedMesh(Ref<Mesh> mesh) {

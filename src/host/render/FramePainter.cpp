@@ -156,8 +156,15 @@ void FramePainter::PaintFrame(bool withPixels, bool intoWindow) {
     ++Gpu::counts.frames;
   }
 
+  _turned.clear();
   for (Renderer* renderer : _renderers) {
-    if (renderer) renderer->_isVisible = std::exchange(renderer->_wasSeen, false);
+    if (!renderer) continue;
+    renderer->_isVisible = std::exchange(renderer->_wasSeen, false);
+    if (renderer->_isVisible != renderer->_toldVisible) _turned.emplace_back(renderer);
+  }
+  // The hooks may enable and disable renderers.
+  for (const Handle<Renderer>& renderer : _turned) {
+    if (renderer) renderer->TellVisibility();
   }
   _isDrawn = withPixels;
   _isScreenDrawn = withPixels && !_isIntoWindow;

@@ -87,6 +87,8 @@ class FramePainter {
   std::vector<size_t> _seen;
   std::vector<Item> _items;
   std::vector<Camera::ImageHook> _hooks;
+  /// Renderers whose visibility changed.
+  std::vector<Handle<Renderer>> _turned;
 };
 
 }  // namespace motte::inline host

@@ -30,6 +30,16 @@ void Mesh::SetNormals(const std::vector<Vector3>& normals) {
   _stale |= 1U << kNormals;
 }
 
+void Mesh::SetUv2s(const std::vector<Vector2>& uv2s) {
+  _uv2s = uv2s;
+  _stale |= 1U << kUv2s;
+}
+
+void Mesh::SetTangents(const std::vector<Vector4>& tangents) {
+  _tangents = tangents;
+  _stale |= 1U << kTangents;
+}
+
 const std::vector<int>& Mesh::triangles(int part) const {
   static const std::vector<int> none;
   return part >= 0 && part < partCount() ? _parts[part].indices : none;
@@ -69,9 +79,26 @@ void Mesh::Clear() {
   _uvs.clear();
   _colors.clear();
   _normals.clear();
+  _uv2s.clear();
+  _tangents.clear();
   _parts.clear();
   _bounds.reset();
   _stale = ~0U;
+}
+
+Ref<Mesh> Mesh::Copy() const {
+  auto copy = New<Mesh>();
+  copy->name = name;
+  copy->_vertices = _vertices;
+  copy->_uvs = _uvs;
+  copy->_colors = _colors;
+  copy->_normals = _normals;
+  copy->_uv2s = _uv2s;
+  copy->_tangents = _tangents;
+  copy->_parts = _parts;
+  copy->_bounds = _bounds;
+  copy->_stale = ~0U;
+  return copy;
 }
 
 const Bounds& Mesh::bounds() const {
@@ -90,6 +117,8 @@ void Mesh::OnUnload() {
   _uvs.shrink_to_fit();
   _colors.shrink_to_fit();
   _normals.shrink_to_fit();
+  _uv2s.shrink_to_fit();
+  _tangents.shrink_to_fit();
   _vertexArray = {};
   _buffers = {};
 }
@@ -128,6 +157,8 @@ void Mesh::Upload() {
   upload(kUvs, _uvs);
   upload(kColors, _colors);
   upload(kNormals, _normals);
+  upload(kUv2s, _uv2s);
+  upload(kTangents, _tangents);
 
   if ((_stale >> kIndices & 1) != 0) {
     size_t total = 0, offset = 0;

@@ -6,6 +6,7 @@
 
 #include "host/core/Asset.h"
 #include "host/core/Maths.h"
+#include "host/core/Ref.h"
 #include "host/render/gl/GlName.h"
 
 namespace motte::inline host {
@@ -26,6 +27,13 @@ class Mesh final : public Asset {
   void SetColors(const std::vector<Color>& colors);
   const std::vector<Vector3>& normals() const { return _normals; }
   void SetNormals(const std::vector<Vector3>& normals);
+  /// A second set of texture coordinates, for what the first set does not give: a band across a line, a light map.
+  const std::vector<Vector2>& uv2s() const { return _uv2s; }
+  void SetUv2s(const std::vector<Vector2>& uv2s);
+  /// Unit vectors along the first texture coordinate; w is 1, or -1 where the bitangent, cross(normal, tangent) × w,
+  /// is mirrored. Along +x where absent.
+  const std::vector<Vector4>& tangents() const { return _tangents; }
+  void SetTangents(const std::vector<Vector4>& tangents);
 
   int partCount() const { return static_cast<int>(_parts.size()); }
   /// Three vertex indices a triangle; empty for a part that does not exist.
@@ -35,6 +43,8 @@ class Mesh final : public Asset {
   /// Makes it one rectangle in the xy plane that faces -z.
   void SetQuad(Rect area, Rect uvArea = {0, 0, 1, 1});
   void Clear();
+  /// A mesh of its own with the same content and name, to edit without touching this one.
+  Ref<Mesh> Copy() const;
 
   /// Of the vertices.
   const Bounds& bounds() const;
@@ -43,7 +53,7 @@ class Mesh final : public Asset {
   friend class Gpu;
 
   /// In the order of their attribute locations; the indices come last.
-  enum Stream { kVertices, kUvs, kColors, kNormals, kIndices, kStreamCount };
+  enum Stream { kVertices, kUvs, kColors, kNormals, kUv2s, kTangents, kIndices, kStreamCount };
   struct Part {
     std::vector<int> indices;
     /// One more than the largest index.
@@ -61,6 +71,8 @@ class Mesh final : public Asset {
   std::vector<Vector2> _uvs;
   std::vector<Color> _colors;
   std::vector<Vector3> _normals;
+  std::vector<Vector2> _uv2s;
+  std::vector<Vector4> _tangents;
   std::vector<Part> _parts;
   mutable std::optional<Bounds> _bounds;
 

@@ -6,7 +6,7 @@ namespace motte::inline host {
 
 Mesh* MeshRenderer::shownMesh() {
   if (!_holder) _holder = GetComponent<MeshHolder>();
-  return _holder ? _holder->mesh.get() : nullptr;
+  return _holder ? _holder->sharedMesh.get() : nullptr;
 }
 
 }  // namespace motte::inline host

@@ -1,6 +1,8 @@
 #include "host/render/Renderer.h"
 
+#include "host/core/Log.h"
 #include "host/render/FramePainter.h"
+#include "host/scene/SceneObject.h"
 #include "host/scene/Transform.h"
 
 namespace motte::inline host {
@@ -36,9 +38,20 @@ Bounds Renderer::bounds() {
   return {model.TransformPoint(local.center), {sizeAlong(0), sizeAlong(1), sizeAlong(2)}};
 }
 
+void Renderer::TellVisibility() {
+  if (std::exchange(_toldVisible, _isVisible) == _isVisible) return;
+  const auto hook = _isVisible ? &Component::OnBecameVisible : &Component::OnBecameInvisible;
+  for (const Handle<Component>& component : sceneObject().components()) {
+    if (component && component->_created && !component->_dying) LogFailureOf([&] { (component.get()->*hook)(); });
+  }
+}
+
 void Renderer::OnEnable() { FramePainter::instance().Add(*this); }
 
-void Renderer::OnDisable() { FramePainter::instance().Remove(*this); }
+void Renderer::OnDisable() {
+  FramePainter::instance().Remove(*this);
+  TellVisibility();
+}
 
 void Renderer::OnDestroy() {
   _materials.clear();

@@ -28,7 +28,8 @@ class Renderer : public Component {
   /// Copies the block; none clears it.
   void SetPropertyBlock(const PropertyBlock* block);
 
-  /// Whether a camera saw it in the last frame, drawn or not.
+  /// Whether a camera saw it in the last frame, drawn or not. Its object's components hear of each change through
+  /// `OnBecameVisible` and `OnBecameInvisible`.
   bool isVisible() const { return _isVisible; }
   /// In the world.
   Bounds bounds();
@@ -53,6 +54,9 @@ class Renderer : public Component {
  private:
   friend class FramePainter;
 
+  /// Runs the object's hook for `isVisible`, unless the components heard of it already.
+  void TellVisibility();
+
   Materials _materials;
   std::vector<Handle<Material>> _ownCopies;
   ShaderValues _block;
@@ -60,6 +64,7 @@ class Renderer : public Component {
   size_t _place = 0;
   bool _isVisible = false;
   bool _wasSeen = false;
+  bool _toldVisible = false;
 };
 
 }  // namespace motte::inline host

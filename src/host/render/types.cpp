@@ -103,6 +103,8 @@ void DescribeRenderers(Types& types) {
       .Property("uvs", &Mesh::uvs, &Mesh::SetUvs)
       .Property("colors", &Mesh::colors, &Mesh::SetColors)
       .Property("normals", &Mesh::normals, &Mesh::SetNormals)
+      .Property("uv2", &Mesh::uv2s, &Mesh::SetUv2s)
+      .Property("tangents", &Mesh::tangents, &Mesh::SetTangents)
       .Property(
           "triangles", [](Mesh& self) { return self.triangles(); },
           [](Mesh& self, const std::vector<int>& indices) { self.SetTriangles(indices); })
@@ -112,7 +114,9 @@ void DescribeRenderers(Types& types) {
       .Defaults(Rect{0, 0, 1, 1})
       .Method("Clear", &Mesh::Clear);
 
-  types.Class<MeshHolder, Component>("Host.MeshHolder").Field("mesh", &MeshHolder::mesh, kScriptStored);
+  types.Class<MeshHolder, Component>("Host.MeshHolder")
+      .Field("sharedMesh", &MeshHolder::sharedMesh, kScriptStored)
+      .Property("mesh", &MeshHolder::mesh, &MeshHolder::SetMesh);
 
   types.Class<Renderer, Component>("Host.Renderer")
       .Property("sharedMaterials", &Renderer::sharedMaterials, &Renderer::SetSharedMaterials, kScriptStored)

@@ -76,9 +76,15 @@ class Component : public Object {
   virtual void OnFocus(bool /*focused*/) {}
   virtual void OnQuit() {}
 
+  // A renderer of the object came into the view of a camera, or left the view of every camera, in the frame just
+  // drawn; or it was disabled while in view. They reach every created component of the object, the renderer too.
+  virtual void OnBecameVisible() {}
+  virtual void OnBecameInvisible() {}
+
  private:
   friend class FrameHooks;
   friend class FrameLoop;
+  friend class Renderer;
   friend class Routines;
   friend class Scenes;
   friend class SceneObject;

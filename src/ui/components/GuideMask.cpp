@@ -30,7 +30,7 @@ void GuideMask::BuildMesh() {
   _mesh->Clear();
   _mesh->SetVertices(corners);
   _mesh->SetTriangles(triList);
-  _meshHolder->mesh = _mesh;
+  _meshHolder->SetMesh(_mesh);
 }
 
 }  // namespace motte

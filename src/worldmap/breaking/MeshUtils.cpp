@@ -6,10 +6,10 @@
 #include <numeric>
 
 #include "host/core/Error.h"
+#include "host/core/Random.h"
 #include "host/core/Settings.h"
 #include "host/render/MeshHolder.h"
 #include "host/scene/SceneObject.h"
-#include "lib/util/XRandom.h"
 
 namespace motte {
 namespace {
@@ -95,15 +95,8 @@ class VertexSets {
   std::vector<int> _parent;
 };
 
-/// Where the debris's jitter comes from: seeded by the setting "randomSeed" when there is one, so that pictures repeat.
-XRandom& Randomness() {
-  static const Ref<XRandom> random =
-      Settings::Find("randomSeed") ? New<XRandom>(Settings::Integer("randomSeed", 0)) : New<XRandom>();
-  return *random;
-}
-
-/// Uniform in -limit .. limit.
-float Jitter(float limit) { return (Randomness().nextFloat() * 2 - 1) * limit; }
+/// Uniform in -limit .. limit, from the seeded source, so that pictures repeat.
+float Jitter(float limit) { return Random::Range(-limit, limit); }
 
 float Over(float part, float whole) { return whole > 0 ? part / whole : 0; }
 
@@ -192,7 +185,7 @@ Ref<List<Ref<Mesh>>> MeshUtils::BreakMeshConnectMesh(const Mesh& srcMesh) {
 Ref<Mesh> MeshUtils::CreateDebrisMesh(const SceneObject& srcGo, int rows, int cols) {
   if (rows < 1 || cols < 1) throw Error(fmt::format("Cannot cut a quad into {} × {} cells", rows, cols));
   const Handle<MeshHolder> holder = srcGo.GetComponent<MeshHolder>();
-  const Mesh* quad = holder ? holder->mesh.get() : nullptr;
+  const Mesh* quad = holder ? holder->sharedMesh.get() : nullptr;
   if (!quad || quad->vertices().size() < 4 || quad->uvs().size() < 4) {
     throw Error(fmt::format("The object \"{}\" has no quad to break", srcGo.name));
   }

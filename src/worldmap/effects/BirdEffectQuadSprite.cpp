@@ -24,7 +24,7 @@ void BirdEffectQuadSprite::ReInit() {
 }
 
 void BirdEffectQuadSprite::Clear() {
-  if (_meshHolder && _meshHolder->mesh) _meshHolder->mesh->Clear();
+  if (_meshHolder && _meshHolder->sharedMesh) _meshHolder->mesh()->Clear();
   isAnimation = false;
   TexturePackPrefab = nullptr;
   WorldMapUpdateManager::RemoveItem(Handle<WorldMapBaseQuad>(this));
@@ -44,8 +44,7 @@ void BirdEffectQuadSprite::InitConfig() {
 void BirdEffectQuadSprite::CheckMeshComponent() {
   SceneObject& object = sceneObject();
   _meshHolder = object.GetOrAddComponent<MeshHolder>();
-  if (!_meshHolder->mesh) _meshHolder->mesh = New<Mesh>();
-  Mesh& mesh = *_meshHolder->mesh;
+  Mesh& mesh = *_meshHolder->mesh();
   cList.assign(4, color);
   mesh.SetVertices(vList);
   mesh.SetTriangles(triList);
@@ -56,11 +55,12 @@ void BirdEffectQuadSprite::CheckMeshComponent() {
 
 void BirdEffectQuadSprite::UpdateMesh() {
   const Ref<Frame> found = TextureConfig ? TextureConfig->GetFrameInfoByName(currFrameName) : nullptr;
-  if (!found || !_meshHolder || !_meshHolder->mesh) return;
+  if (!found || !_meshHolder || !_meshHolder->sharedMesh) return;
   if (IsCenterSourceOrigin) SourceOrigin = CentreOf(*found);
   CutFrame(*found, *TextureConfig, SourceOrigin, IsResve, PixelsPreUnit, vList, uvList);
-  _meshHolder->mesh->SetVertices(vList);
-  _meshHolder->mesh->SetUvs(uvList);
+  Mesh& mesh = *_meshHolder->mesh();
+  mesh.SetVertices(vList);
+  mesh.SetUvs(uvList);
 }
 
 void BirdEffectQuadSprite::UpdateHandler() {

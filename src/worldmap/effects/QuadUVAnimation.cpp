@@ -13,18 +13,6 @@ namespace {
 
 float Ratio(int part, int whole) { return whole > 0 ? static_cast<float>(part) / static_cast<float>(whole) : 0; }
 
-/// The same content in a mesh of its own.
-Ref<Mesh> CopyOf(const Mesh& source) {
-  const Ref<Mesh> copy = New<Mesh>();
-  copy->name = source.name;
-  copy->SetVertices(source.vertices());
-  copy->SetUvs(source.uvs());
-  copy->SetColors(source.colors());
-  copy->SetNormals(source.normals());
-  for (int part = 0; part < source.partCount(); ++part) copy->SetTriangles(source.triangles(part), part);
-  return copy;
-}
-
 }  // namespace
 
 void QuadUVAnimation::UpdateProperty() {
@@ -39,10 +27,9 @@ void QuadUVAnimation::UpdateProperty() {
   UVStartX = Ratio(StartX, TextureWidth);
   UVStartY = 1 - Ratio(StartY, TextureHeight);
 
-  const Handle<MeshHolder> holder = GetComponent<MeshHolder>();
-  if (holder && holder->mesh && holder->mesh != quadMesh) {
-    quadMesh = CopyOf(*holder->mesh);
-    holder->mesh = quadMesh;
+  // Its own copy, so that the copies of a template do not animate in step.
+  if (const Handle<MeshHolder> holder = GetComponent<MeshHolder>(); holder && holder->sharedMesh) {
+    quadMesh = holder->mesh();
   }
 }
 
@@ -68,13 +55,6 @@ void QuadUVAnimation::OnBecameVisible() {
 }
 
 void QuadUVAnimation::OnBecameInvisible() { isVisible = false; }
-
-void QuadUVAnimation::OnFrame() {
-  const bool seen = _renderer && _renderer->isVisible();
-  if (seen == _wasSeen) return;
-  _wasSeen = seen;
-  seen ? OnBecameVisible() : OnBecameInvisible();
-}
 
 void QuadUVAnimation::StartStepping() {
   if (!isCorutineStarted) _routine = StartRoutine(Step());

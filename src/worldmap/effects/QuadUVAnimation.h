@@ -57,13 +57,11 @@ class QuadUVAnimation : public Component {
   void OnEnable() override;
   void OnDisable() override;
   /// Resumes the clip with its next frame.
-  virtual void OnBecameVisible();
+  void OnBecameVisible() override;
   /// Pauses it at its next step.
-  virtual void OnBecameInvisible();
+  void OnBecameInvisible() override;
 
  private:
-  /// Tells the two hooks above when the renderer was first seen, or last seen, in the frame before.
-  void OnFrame() override;
   void StartStepping();
   Routine Step();
   void ShowFrame();
@@ -72,7 +70,6 @@ class QuadUVAnimation : public Component {
 
   Handle<Renderer> _renderer;
   RoutineId _routine = 0;
-  bool _wasSeen = false;
   std::vector<Vector2> _uvs;
 };
 

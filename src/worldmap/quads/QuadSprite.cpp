@@ -11,7 +11,7 @@ namespace motte {
 void QuadSprite::ReInit() {
   if (!TexturePackPrefab || SpriteNames.empty()) return;
   RestartAnimation(*this);
-  if (_meshHolder && _meshHolder->mesh) _meshHolder->mesh->Clear();
+  if (_meshHolder && _meshHolder->sharedMesh) _meshHolder->mesh()->Clear();
   CheckMeshComponent();
   InitTexturePackMaterial();
   InitConfig();
@@ -25,7 +25,7 @@ void QuadSprite::ReInit() {
 }
 
 void QuadSprite::Clear() {
-  if (_meshHolder && _meshHolder->mesh) _meshHolder->mesh->Clear();
+  if (_meshHolder && _meshHolder->sharedMesh) _meshHolder->mesh()->Clear();
   isAnimation = false;
   TexturePackPrefab = nullptr;
   WorldMapUpdateManager::RemoveItem(Handle<WorldMapBaseQuad>(this));
@@ -45,17 +45,18 @@ void QuadSprite::InitConfig() {
 void QuadSprite::CheckMeshComponent() {
   SceneObject& object = sceneObject();
   _meshHolder = object.GetOrAddComponent<MeshHolder>();
-  if (!_meshHolder->mesh) _meshHolder->mesh = New<Mesh>();
+  // Its own, so that the copies of one template never draw each other's frames.
+  _meshHolder->mesh();
   _meshRenderer = object.GetOrAddComponent<MeshRenderer>();
 }
 
 void QuadSprite::UpdateMesh(bool isInit) {
   const Ref<Frame> found = TextureConfig ? TextureConfig->GetFrameInfoByName(currFrameName) : nullptr;
-  if (!found || !_meshHolder || !_meshHolder->mesh) return;
+  if (!found || !_meshHolder || !_meshHolder->sharedMesh) return;
   if (IsCenterSourceOrigin) SourceOrigin = CentreOf(*found);
   CutFrame(*found, *TextureConfig, SourceOrigin, IsScale, PixelsPreUnit, vList, uvList);
 
-  Mesh& mesh = *_meshHolder->mesh;
+  Mesh& mesh = *_meshHolder->mesh();
   mesh.SetVertices(vList);
   if (isInit) mesh.SetTriangles(triList);
   mesh.SetUvs(uvList);

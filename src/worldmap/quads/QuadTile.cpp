@@ -36,7 +36,7 @@ void QuadTile::ReInit() {
 
 void QuadTile::Clear() {
   if (!sceneObject().isDestroyed()) {
-    if (_meshHolder && _meshHolder->mesh) _meshHolder->mesh->Clear();
+    if (_meshHolder && _meshHolder->sharedMesh) _meshHolder->mesh()->Clear();
     TexturePackPrefab = nullptr;
   }
 }
@@ -54,8 +54,7 @@ void QuadTile::UpdateMesh() {
   const float H = static_cast<float>(TextureConfig->TextureHeight());
 
   _meshRenderer->SetSharedMaterial(mat);
-  if (!_meshHolder->mesh) _meshHolder->mesh = New<Mesh>();
-  Mesh& mesh = *_meshHolder->mesh;
+  Mesh& mesh = *_meshHolder->mesh();
   mesh.SetVertices(kCorners);
   mesh.SetUvs(SideMiddles(*found, W, H));
   mesh.SetColors(std::vector<Color>(4, ShowMask ? kMaskGrey : kWhite));

@@ -310,6 +310,32 @@ TEST_F(Assets, AModelIsTurnedLeftHandedAndItsAccessorsAreChecked) {
   EXPECT_EQ(log.Count("long.mesh: An accessor leaves its buffer"), 1);
 }
 
+TEST_F(Assets, AModelGivesItsSecondUvsAndTangentsTurnedLeftHanded) {
+  // Positions, then the second texture coordinates, then the tangents, of three vertices.
+  const std::vector<float> streams{0, 0, 1, 1,     0,    1, 0, 1, 1,  //
+                                   0, 0, 1, 0.25F, 0.5F, 1,           //
+                                   1, 0, 0, 1,     0,    0, 1, 1, 0.6F, 0, 0.8F, -1};
+  const std::string model = R"({"asset": {"version": "2.0"},
+      "buffers": [{"byteLength": 108, "uri": "data:application/octet-stream;base64,)" +
+                            Base64::Encode({reinterpret_cast<const char*>(streams.data()), 108}) + R"("}],
+      "bufferViews": [{"buffer": 0, "byteLength": 36}, {"buffer": 0, "byteOffset": 36, "byteLength": 24},
+                      {"buffer": 0, "byteOffset": 60, "byteLength": 48}],
+      "accessors": [{"bufferView": 0, "componentType": 5126, "type": "VEC3", "count": 3},
+                    {"bufferView": 1, "componentType": 5126, "type": "VEC2", "count": 3},
+                    {"bufferView": 2, "componentType": 5126, "type": "VEC4", "count": 3}],
+      "meshes": [{"primitives": [{"attributes": {"POSITION": 0}},
+                                 {"attributes": {"POSITION": 0, "TEXCOORD_1": 1, "TANGENT": 2}}]}]})";
+  const Values meshes = Open("models", {{"", "wall.mesh", model}})->LoadAll();
+  ASSERT_EQ(meshes.size(), 1) << log.text();
+  const Mesh& mesh = *meshes[0].As<Mesh>();
+  // The first part lacks both, and takes what a mesh without them gives the shaders.
+  EXPECT_THAT(mesh.uv2s(), ElementsAre(Vector2{0, 0}, Vector2{0, 0}, Vector2{0, 0}, Vector2{0, 1}, Vector2{1, 0.75F},
+                                       Vector2{0.5F, 0}));
+  EXPECT_THAT(mesh.tangents(), ElementsAre(Vector4{1, 0, 0, 1}, Vector4{1, 0, 0, 1}, Vector4{1, 0, 0, 1},
+                                           Vector4{1, 0, 0, -1}, Vector4{0, 0, -1, -1}, Vector4{0.6F, 0, -0.8F, 1}));
+  EXPECT_TRUE(mesh.normals().empty());
+}
+
 TEST_F(Assets, ScenesAreEnteredInTheNextFrame) {
   const Ref<Bundle> bundle = Open("scenes", {{"", "Scenes/City.scene", R"({"objects": [
       {"name": "Gate", "components": [{"class": "Props", "object": "/Wall"}]}, {"name": "Wall"}]})"},

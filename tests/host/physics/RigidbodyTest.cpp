@@ -165,7 +165,7 @@ TEST_F(RigidbodyTest, APieceOfDebrisTurnsAboutItsMiddleAndLandsOnItsFace) {
   const auto object = SceneObject::Create();
   object->transform().SetPosition({0, 3, 0});
   object->transform().SetEulerAngles({90, 0, 0});
-  (object->AddComponent<MeshHolder>()->mesh = Piece({4, 4, 0}));
+  (object->AddComponent<MeshHolder>()->sharedMesh = Piece({4, 4, 0}));
   object->AddComponent<MeshCollider>()->SetConvex(true);
   const auto body = object->AddComponent<Rigidbody>();
   EXPECT_THAT(body->worldCenterOfMass(), IsNear(object->transform().TransformPoint({4.5F, 4.5F, 0.125F})));
@@ -241,7 +241,7 @@ TEST_F(RigidbodyTest, ASurfaceMeshHoldsUpABodyAndADestroyedBodyLeavesTheWorld) {
   quad->SetQuad({-5, -5, 10, 10});
   const auto floor = SceneObject::Create();
   floor->transform().SetEulerAngles({-90, 0, 0});
-  floor->AddComponent<MeshHolder>()->mesh = quad;
+  floor->AddComponent<MeshHolder>()->sharedMesh = quad;
   floor->AddComponent<MeshCollider>();
 
   const auto body = Body<SphereCollider>({0, 2, 0});

@@ -48,10 +48,10 @@ class RenderTest : public Test {
     object->transform().SetPosition(position);
     const auto renderer = object->AddComponent<MeshRenderer>();
     renderer->SetSharedMaterial(std::move(material));
-    (object->AddComponent<MeshHolder>()->mesh = New<Mesh>())->SetQuad(area);
+    object->AddComponent<MeshHolder>()->mesh()->SetQuad(area);
     return renderer;
   }
-  static Mesh& MeshOf(const Handle<MeshRenderer>& renderer) { return *renderer->GetComponent<MeshHolder>()->mesh; }
+  static Mesh& MeshOf(const Handle<MeshRenderer>& renderer) { return *renderer->GetComponent<MeshHolder>()->mesh(); }
   static Pixel Middle() { return DrawFrame().at(32, 24); }
 
   Handle<Camera> camera = MakePixelCamera(64, 48);
@@ -201,6 +201,133 @@ TEST_F(RenderTest, EditsAreUploadedOnceAndEachPartTakesItsMaterial) {
   MeshOf(quad).SetTriangles({0, 1, 1'000'000});
   EXPECT_EQ(CountPixels(DrawFrame(), kRed), 0);
   EXPECT_EQ(log.Count("torn"), 1);
+}
+
+TEST_F(RenderTest, ShadersReadTheSecondUvsAndTheTangents) {
+  // Red and green from the second uvs, blue where the bitangent is mirrored.
+  const auto material = New<Material>(Shader::Parse("Streams", R"(varying vec2 vUv2;
+varying float vMirrored;
+@vertex
+void main() {
+  vUv2 = aUv2;
+  vMirrored = aTangent.w < 0.0 ? 1.0 : 0.0;
+  gl_Position = uModelViewProjection * vec4(aPosition, 1.0);
+}
+@fragment
+void main() { fragColor = vec4(vUv2, vMirrored, 1.0); })"));
+  const auto banded = AddQuad(material, {-16, 0, 0}), mirrored = AddQuad(material, {16, 0, 0});
+  MeshOf(banded).SetUv2s({{0, 0}, {0, 1}, {1, 1}, {1, 0}});
+  MeshOf(mirrored).SetTangents(std::vector(4, Vector4{1, 0, 0, -1}));
+  const Image image = DrawFrame();
+  // Pixel centres lie half a pixel into the quad, which is 16 wide.
+  constexpr float kNear = 0.5F / 16, kFar = 1 - kNear;
+  EXPECT_THAT(image.at(8, 16), IsColor(Color{kNear, kNear, 0, 1}));
+  EXPECT_THAT(image.at(23, 16), IsColor(Color{kFar, kNear, 0, 1}));
+  EXPECT_THAT(image.at(8, 31), IsColor(Color{kNear, kFar, 0, 1}));
+  EXPECT_THAT(image.at(48, 24), IsColor(kBlue));
+
+  // A stream set again is uploaded again; one taken away gives the default.
+  MeshOf(banded).SetUv2s(std::vector(4, Vector2{1, 1}));
+  MeshOf(mirrored).SetTangents({});
+  const Image changed = DrawFrame();
+  EXPECT_THAT(changed.at(16, 24), IsColor(Color{1, 1, 0, 1}));
+  EXPECT_THAT(changed.at(48, 24), IsColor(kBlack));
+}
+
+TEST_F(RenderTest, AHolderEditsACopyOfItsOwnAndTheCopiesOfATemplateNeverShareAnEdit) {
+  const auto shared = New<Mesh>();
+  shared->name = "tile";
+  shared->SetQuad(kSquare);
+  const auto holder = SceneObject::CreateDormant("Template")->AddComponent<MeshHolder>();
+  holder->sharedMesh = shared;
+  const auto first = SceneObject::Instantiate(holder->sceneObject())->GetComponent<MeshHolder>();
+  const auto second = SceneObject::Instantiate(holder->sceneObject())->GetComponent<MeshHolder>();
+  EXPECT_EQ(first->sharedMesh, shared);
+
+  const Handle<Mesh> own = first->mesh();
+  own->SetColors(std::vector(4, kRed));
+  EXPECT_EQ(first->mesh().get(), own.get());
+  EXPECT_EQ(first->sharedMesh.get(), own.get());
+  EXPECT_EQ(own->name, "tile");
+  EXPECT_EQ(own->vertices(), shared->vertices());
+  EXPECT_EQ(own->triangles(), shared->triangles());
+  second->mesh()->SetVertices({});
+  EXPECT_TRUE(shared->colors().empty());
+  EXPECT_EQ(shared->vertices().size(), 4);
+  EXPECT_NE(second->mesh().get(), own.get());
+
+  // A copy of a live holder shares what the holder had as its own until it edits it too.
+  const auto third = SceneObject::Instantiate(first->sceneObject())->GetComponent<MeshHolder>();
+  EXPECT_EQ(third->sharedMesh.get(), own.get());
+  EXPECT_NE(third->mesh().get(), own.get());
+  EXPECT_EQ(third->mesh()->colors(), own->colors());
+
+  first->sceneObject().DestroyNow();
+  EXPECT_FALSE(own);
+
+  // Another shared mesh is copied again; a mesh that is given is edited in place.
+  second->sharedMesh = shared;
+  EXPECT_NE(second->mesh(), shared);
+  const auto given = New<Mesh>();
+  second->SetMesh(given);
+  EXPECT_EQ(second->mesh(), given);
+  EXPECT_EQ(SceneObject::Create()->AddComponent<MeshHolder>()->mesh()->vertices().size(), 0);
+
+  Script script;
+  script.Set("holder", third);
+  script.Run(R"(
+    local shared = Host.Mesh()
+    holder.sharedMesh = shared
+    local own = holder.mesh
+    expect(own == shared, false)
+    expect(holder.mesh == own and holder.sharedMesh == own, true)
+    own.uv2 = {Host.Vector2(1, 0.5)}
+    own.tangents = {Host.Vector4(1, 0, 0, -1)}
+    expect(own.uv2[1].y + own.tangents[1].w, -0.5)
+    holder.mesh = shared
+    expect(holder.mesh, shared)
+  )");
+}
+
+TEST_F(RenderTest, ComponentsHearWhenTheirRendererIsSeenAndWhenItIsNotSeen) {
+  struct Watcher : Component {
+    void OnBecameVisible() override {
+      calls += "visible ";
+      if (onVisible) onVisible();
+    }
+    void OnBecameInvisible() override { calls += "invisible "; }
+    std::string calls;
+    std::function<void()> onVisible;
+  };
+  const auto quad = AddQuad(Painted(kRed), {39, 0, 0});
+  const auto watcher = quad->sceneObject().AddComponent<Watcher>();
+  const auto other = AddQuad(Painted(kRed), {-39, 0, 0});
+  const auto otherWatcher = other->sceneObject().AddComponent<Watcher>();
+  RunFrames(2);
+  EXPECT_EQ(watcher->calls, "visible ");
+  quad->transform().SetPosition({41, 0, 0});
+  RunFrames(2);
+  quad->transform().SetPosition({0, 0, 0});
+  RunFrames();
+  EXPECT_EQ(watcher->calls, "visible invisible visible ");
+
+  // Disabling counts as leaving the view; hooks may change the scene, and may fail.
+  quad->SetEnabled(false);
+  EXPECT_EQ(watcher->calls, "visible invisible visible invisible ");
+  quad->SetEnabled(true);
+  other->SetEnabled(false);
+  other->SetEnabled(true);
+  watcher->onVisible = [&] {
+    other->SetEnabled(false);
+    AddQuad(Painted(kRed));
+    throw Error("the hook failed");
+  };
+  RunFrames();
+  EXPECT_EQ(watcher->calls, "visible invisible visible invisible visible ");
+  EXPECT_EQ(otherWatcher->calls, "visible invisible ");
+  EXPECT_EQ(log.Count("the hook failed"), 1);
+  RunFrames();
+  EXPECT_EQ(otherWatcher->calls, "visible invisible ");
 }
 
 TEST_F(RenderTest, ASpriteShowsItsRegionAroundItsPivotAndIsClippedByPanels) {

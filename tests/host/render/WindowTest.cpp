@@ -65,7 +65,7 @@ void AddSquare(Color color, Rect area, float depth) {
   auto material = Material::Create("Unlit/Color");
   material->SetMainColor(color);
   object->AddComponent<MeshRenderer>()->SetSharedMaterial(material);
-  (object->AddComponent<MeshHolder>()->mesh = New<Mesh>())->SetQuad(area);
+  (object->AddComponent<MeshHolder>()->sharedMesh = New<Mesh>())->SetQuad(area);
 }
 
 /// On green, at rows 40 to 60: red at columns 40 to 80, over blue, which lies behind it, up to column 100.

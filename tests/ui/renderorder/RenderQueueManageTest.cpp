@@ -16,8 +16,7 @@ class RenderQueueManageTest : public Test, public UIScene {
   /// A blue square that is no widget.
   Handle<MeshRenderer> AddMesh(float side, Handle<Component> parent = {}) {
     const auto holder = Add<MeshHolder>({}, parent);
-    holder->mesh = New<Mesh>();
-    holder->mesh->SetQuad({-side / 2, -side / 2, side, side});
+    holder->mesh()->SetQuad({-side / 2, -side / 2, side, side});
     const auto renderer = holder->sceneObject().AddComponent<MeshRenderer>();
     renderer->SetSharedMaterial(shared);
     return renderer;

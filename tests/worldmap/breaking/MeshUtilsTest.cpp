@@ -119,7 +119,7 @@ TEST(MeshUtilsTest, AQuadShattersIntoAJitteredGridOfBoxes) {
   quad->SetVertices({{-4, -2, 0}, {4, 2, 0}, {4, -2, 0}, {-4, 2, 0}});
   quad->SetUvs({{0.5F, 0}, {1, 0.5F}, {1, 0}, {0.5F, 0.5F}});
   quad->SetTriangles({0, 3, 1, 0, 1, 2});
-  wall->AddComponent<MeshHolder>()->mesh = quad;
+  wall->AddComponent<MeshHolder>()->sharedMesh = quad;
 
   const Ref<Mesh> grid = MeshUtils::CreateDebrisMesh(*wall, 4, 4);
   ASSERT_EQ(grid->vertices().size(), 25U);

@@ -55,7 +55,7 @@ class WorldMapControllerTest : public Test {
   }
   static bool HasMesh(const Component& quad) {
     const Handle<MeshHolder> holder = quad.GetComponent<MeshHolder>();
-    return holder && holder->mesh && !holder->mesh->vertices().empty();
+    return holder && holder->sharedMesh && !holder->sharedMesh->vertices().empty();
   }
 
   Handle<SceneObject> atlas = SceneObject::Create("Atlas");

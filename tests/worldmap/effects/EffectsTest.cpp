@@ -49,7 +49,7 @@ class EffectsTest : public Test {
     return quad;
   }
 
-  static const Mesh& MeshOf(const Component& quad) { return *quad.GetComponent<MeshHolder>()->mesh; }
+  static const Mesh& MeshOf(const Component& quad) { return *quad.GetComponent<MeshHolder>()->sharedMesh; }
 
   Handle<Camera> camera = MakePixelCamera(64, 48);
   Handle<SceneObject> atlas = Template(Atlas("a"));
@@ -153,7 +153,7 @@ class FlipBookTest : public EffectsTest {
     shared->SetVertices({{-8, -8, 0}, {8, 8, 0}, {8, -8, 0}, {-8, 8, 0}});
     shared->SetUvs({{0, 0}, {1, 1}, {1, 0}, {0, 1}});
     shared->SetTriangles({0, 3, 1, 0, 1, 2});
-    object->AddComponent<MeshHolder>()->mesh = shared;
+    object->AddComponent<MeshHolder>()->sharedMesh = shared;
     const auto renderer = object->AddComponent<MeshRenderer>();
     renderer->SetSharedMaterial(Material::Create("Unlit/Texture"));
     renderer->sharedMaterial()->SetMainTexture(SolidTexture(kWhite, 512, 256));
@@ -246,7 +246,7 @@ TEST_F(FlipBookTest, ALoopPausesOutOfSightAndGoesOnWithItsNextFrame) {
   EXPECT_FALSE(flipBook->isCorutineStarted);
 
   flipBook->transform().SetPosition({});
-  RunFrames(2);  // drawn in sight, then told so
+  RunFrames();  // drawn in sight, and told so at the frame's end
   EXPECT_EQ(Shown(*flipBook).x, std::fmod(paused + 1, 4.0F));
   RunFrames();
   EXPECT_EQ(Shown(*flipBook).x, std::fmod(paused + 2, 4.0F));

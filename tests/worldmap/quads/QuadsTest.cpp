@@ -53,7 +53,7 @@ class QuadsTest : public Test {
     return quad;
   }
 
-  static const Mesh& MeshOf(const Component& quad) { return *quad.GetComponent<MeshHolder>()->mesh; }
+  static const Mesh& MeshOf(const Component& quad) { return *quad.GetComponent<MeshHolder>()->sharedMesh; }
 
   Handle<Camera> camera = MakePixelCamera(64, 48);
   Handle<SceneObject> atlas =

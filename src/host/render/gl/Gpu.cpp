@@ -98,6 +98,7 @@ void Gpu::Adopt() {
   // What shaders read from a mesh that lacks these.
   glVertexAttrib4f(Mesh::kColors, 1, 1, 1, 1);
   glVertexAttrib3f(Mesh::kNormals, 0, 0, -1);
+  glVertexAttrib4f(Mesh::kTangents, 1, 0, 0, 1);
 }
 
 void Gpu::Close() {
