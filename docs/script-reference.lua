@@ -4396,6 +4396,7 @@ function Host.Material:IsKeywordEnabled(keyword) end
 ---@overload fun(): Host.Mesh
 ---@field vertices Host.Vector3[]
 ---@field uvs Host.Vector2[]
+---@field uv2s Host.Vector2[] # A second set of texture coordinates, the shaders' `aUv2`; (0, 0) where absent.
 ---@field colors Host.Color[] # White where absent.
 ---@field normals Host.Vector3[]
 ---@field triangles integer[] # Three vertex indices a triangle; empty for a part that does not exist.

@@ -20,6 +20,11 @@ void Mesh::SetUvs(const std::vector<Vector2>& uvs) {
   _stale |= 1U << kUvs;
 }
 
+void Mesh::SetUv2s(const std::vector<Vector2>& uv2s) {
+  _uv2s = uv2s;
+  _stale |= 1U << kUv2s;
+}
+
 void Mesh::SetColors(const std::vector<Color>& colors) {
   _colors = colors;
   _stale |= 1U << kColors;
@@ -69,6 +74,7 @@ void Mesh::Clear() {
   _uvs.clear();
   _colors.clear();
   _normals.clear();
+  _uv2s.clear();
   _parts.clear();
   _bounds.reset();
   _stale = ~0U;
@@ -90,6 +96,7 @@ void Mesh::OnUnload() {
   _uvs.shrink_to_fit();
   _colors.shrink_to_fit();
   _normals.shrink_to_fit();
+  _uv2s.shrink_to_fit();
   _vertexArray = {};
   _buffers = {};
 }
@@ -128,6 +135,7 @@ void Mesh::Upload() {
   upload(kUvs, _uvs);
   upload(kColors, _colors);
   upload(kNormals, _normals);
+  upload(kUv2s, _uv2s);
 
   if ((_stale >> kIndices & 1) != 0) {
     size_t total = 0, offset = 0;

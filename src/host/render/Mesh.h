@@ -21,6 +21,9 @@ class Mesh final : public Asset {
   void SetVertices(const std::vector<Vector3>& vertices);
   const std::vector<Vector2>& uvs() const { return _uvs; }
   void SetUvs(const std::vector<Vector2>& uvs);
+  /// A second set of texture coordinates, the shaders' `aUv2`; (0, 0) where absent.
+  const std::vector<Vector2>& uv2s() const { return _uv2s; }
+  void SetUv2s(const std::vector<Vector2>& uv2s);
   /// White where absent.
   const std::vector<Color>& colors() const { return _colors; }
   void SetColors(const std::vector<Color>& colors);
@@ -43,7 +46,7 @@ class Mesh final : public Asset {
   friend class Gpu;
 
   /// In the order of their attribute locations; the indices come last.
-  enum Stream { kVertices, kUvs, kColors, kNormals, kIndices, kStreamCount };
+  enum Stream { kVertices, kUvs, kColors, kNormals, kUv2s, kIndices, kStreamCount };
   struct Part {
     std::vector<int> indices;
     /// One more than the largest index.
@@ -61,6 +64,7 @@ class Mesh final : public Asset {
   std::vector<Vector2> _uvs;
   std::vector<Color> _colors;
   std::vector<Vector3> _normals;
+  std::vector<Vector2> _uv2s;
   std::vector<Part> _parts;
   mutable std::optional<Bounds> _bounds;
 

@@ -101,6 +101,7 @@ void DescribeRenderers(Types& types) {
       .Constructor<>()
       .Property("vertices", &Mesh::vertices, &Mesh::SetVertices)
       .Property("uvs", &Mesh::uvs, &Mesh::SetUvs)
+      .Property("uv2s", &Mesh::uv2s, &Mesh::SetUv2s)
       .Property("colors", &Mesh::colors, &Mesh::SetColors)
       .Property("normals", &Mesh::normals, &Mesh::SetNormals)
       .Property(

@@ -203,6 +203,30 @@ TEST_F(RenderTest, EditsAreUploadedOnceAndEachPartTakesItsMaterial) {
   EXPECT_EQ(log.Count("torn"), 1);
 }
 
+TEST_F(RenderTest, TheSecondTextureCoordinatesReachTheShadersAndAreZeroWhereAbsent) {
+  const auto quad = AddQuad(New<Material>(Shader::Parse("Test/Uv2", R"(varying vec2 vUv2;
+@vertex
+void main() {
+  vUv2 = aUv2;
+  gl_Position = uModelViewProjection * vec4(aPosition, 1.0);
+}
+@fragment
+void main() { fragColor = vec4(vUv2, 1.0, 1.0); })")));
+  camera->targetTexture = New<RenderTexture>(64, 48);
+  const auto middle = [&] {
+    camera->Render();
+    return camera->targetTexture->ReadPixels().at(32, 24);
+  };
+  EXPECT_THAT(middle(), IsColor(kBlue));
+  MeshOf(quad).SetUv2s(std::vector(4, Vector2{1, 0}));
+  EXPECT_THAT(middle(), IsColor(kMagenta));
+  MeshOf(quad).SetUv2s(std::vector(4, Vector2{0, 1}));
+  EXPECT_THAT(middle(), IsColor(Color{0, 1, 1, 1}));
+  EXPECT_EQ(MeshOf(quad).uv2s().size(), 4);
+  MeshOf(quad).Clear();
+  EXPECT_TRUE(MeshOf(quad).uv2s().empty());
+}
+
 TEST_F(RenderTest, ASpriteShowsItsRegionAroundItsPivotAndIsClippedByPanels) {
   const auto texture = New<Texture>(FourColors());
   texture->filter = TextureFilter::Point;

@@ -25,6 +25,7 @@ layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec3 aNormal;
+layout(location = 4) in vec2 aUv2;
 )";
 
 constexpr std::string_view kFragmentPrelude = R"(#define varying in
