@@ -209,6 +209,11 @@ TEST_F(LinesTest, TheTextureScrollsByTheScaledTimeAndWraps) {
   EXPECT_EQ(mesh.uvs()[2], (Vector2{3.5F, 1}));
   EXPECT_THAT(mesh.vertices()[2], IsNear(Vector3{4, 0.25F, 0}));
 
+  // A band of no width does not repeat.
+  line->LineHeight = 0;
+  Step(0);
+  EXPECT_EQ(mesh.uvs()[2], (Vector2{-0.5F, 1}));
+
   line->uvOffset = -999.9F;
   Step(0.1);
   EXPECT_NEAR(line->uvOffset, -0.1F, 1e-3F);
