@@ -345,6 +345,28 @@ EventDelegate.Parameter = {}
 ---Holds on to assets, so that they are packed and loaded with its template and stay loaded while it exists.
 ---@class ExtendAssetMono : Host.Component
 
+---On the fog camera: each image that the camera draws becomes the "_MainTex" of `material`, and goes on unchanged.
+---@class FogCameraController : Host.Component
+
+---One square of fog, a unit wide and centred on its object, in a grey that the scripts set; it can remove itself
+---after a while. Main thread only.
+---@class FogElementSetting : ThreadMonoBehavior
+---@field mValue number # The grey, from 0 (black) to 1 (white). A change shows from the next frame on.
+---@field delayTime number # Seconds until the element removes itself; 0 or less keeps it. Setting it starts the countdown again.
+FogElementSetting = {}
+
+---Counts the delay down by the scaled frame time and destroys the object once it has run out; shows a new grey.
+function FogElementSetting:CustomUpdate() end
+
+---Keeps the fog layer, its object, a fixed distance in front of a camera. Main thread only.
+---@class FogFollowCamera : ThreadMonoBehavior
+
+---Ground fog: a grid of `colCount` × `rowCount` square cells in the horizontal plane, from its object's origin
+---towards +x and +z, that ripples in rings around a centre drifting to and fro along x. The red of its vertex
+---colours fades in over the first two rows. It takes the mesh of its object's `MeshHolder`, when it starts with one,
+---and moves by a fixed step each frame.
+---@class FogGroundMesh : Host.Component
+
 ---@class Frame : Host.Object
 ---@overload fun(): Frame
 ---@field x integer
@@ -5660,6 +5682,54 @@ function LevelManager:ResetLoginScene() end
 ---@return string
 function LevelManager.GetSceneName(path) end
 
+---Keeps the layer of the marching lines, its object, a fixed distance in front of the map's camera. Main thread only.
+---@class LineSegmentController : ThreadMonoBehavior
+
+---A march on the world map: a band from the start cell to the target cell whose texture scrolls along it, and a
+---marker, the child "ArmyObject", that walks from the start to the target on the server clock. The texture holds four
+---bands one above the other; the first of the second texture coordinates is the opacity. Set the cells, then the
+---times; the line then moves by itself each frame, on the main thread.
+---@class LineSegmentSetting : ThreadMonoBehavior
+---@field StartCell Host.Vector2 # Cells as the map shows them.
+---@field EndCell Host.Vector2 # Cells as the map shows them.
+---@field ServerStartCell Host.Vector2 # The same cells with the server's rows.
+---@field ServerEndCell Host.Vector2 # The same cells with the server's rows.
+---@field LineType integer # The band of the texture, 1 to 4 from the bottom.
+---@field ShowLength number # In show type 1, the world length drawn at each end.
+---@field LineHeight number # The band's width in world units; the texture repeats once per this length along the line.
+---@field Speed number # Texture lengths per second.
+---@field ArmyPos number # For the scripts.
+---@field LineMaxSpeed integer # The most that `SetArmyTime` sets `Speed` to.
+---@field VisibleCon boolean # Lets a line that no camera sees stand still.
+LineSegmentSetting = {}
+
+---The map's cells (column, row) of the start and the target, and the server's rows of the two, which measure the
+---march. Negative coordinates count as 0, and a target on the start is moved 0.001 to the right. Rebuilds the mesh.
+---@param orgX number
+---@param orgY number
+---@param destX number
+---@param destY number
+---@param serveOrgY number
+---@param serverDestY number
+function LineSegmentSetting:SetPosition(orgX, orgY, destX, destY, serveOrgY, serverDestY) end
+
+---The march's start, its end and the end it had before any speed-up, in server-clock milliseconds, and its speed in
+---server cells per hour. A march that ends earlier than planned scrolls faster, by as much, up to `LineMaxSpeed`.
+---@param sT number
+---@param eT number
+---@param oT number
+---@param speed number
+function LineSegmentSetting:SetArmyTime(sT, eT, oT, speed) end
+
+---0 draws the whole band; 1 only its two ends, fading inwards, once the line is long enough for both. Rebuilds the
+---mesh; other values leave it as it is.
+---@param type integer
+function LineSegmentSetting:SetShowType(type) end
+
+---Scrolls the texture by the scaled frame time and places the marker by the server clock. While `VisibleCon` is set
+---a line out of sight stands still.
+function LineSegmentSetting:CustomUpdate() end
+
 ---Lets the scripts send what they have collected: to the crash reporter, or as a form to a log server of their
 ---choice. A failed upload is logged and not repeated. Main thread only.
 ---@class LogUpLoadManager : Host.Object
@@ -7301,6 +7371,12 @@ function WorldMapData:LoadTileConfigData(tileFileUrl, tileTexFileUrl) end
 ---@param input GameFrameWork.MemoryStream
 ---@param output GameFrameWork.MemoryStream
 function WorldMapData.CopyStream(input, output) end
+
+---The fog's overlay: a quad that covers the view of the orthographic world camera, centred on its object and facing
+----z. It is sized once, when the component is made, and does not follow later changes of the camera.
+---@class WorldMapFogController : Host.Component
+---@field worldCamera Host.Camera? # Set before the component is made; without it there is no quad.
+WorldMapFogController = {}
 
 ---A 48-bit linear congruential generator: one seed gives one sequence, on every device. For one thread at a time.
 ---@class XRandom : Host.Object

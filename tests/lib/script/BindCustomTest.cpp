@@ -15,7 +15,7 @@ TEST(BindCustomTest, ScriptsReachEveryFrameworkClassByItsFullName) {
         UIEventListener UIAtlas UIInput UIAnchor
         CustomMediaPlayerCtrl AndroidBright PlatformManager KeyboardTest SoundBankManager IosBright
         WorldMapBaseQuad QuadTile QuadSprite UIQuadSprite UIQuadTile GeomUtil WorldMapData WorldMapController
-        BirdEffectQuadSprite MeshUtils WorldMapBaseSprite]],
+        BirdEffectQuadSprite MeshUtils WorldMapBaseSprite LineSegmentSetting WorldMapFogController FogElementSetting]],
       ["GameFrameWork."] = [[
         CommandBase GameCommandBase GameLuaCommand AppFrame Instruction GameGlobalData EventManager EventData LuaManager
         SceneObjectUtil PoolGameObjectData PoolData LuaEventDelegate CSUpdateManager LuaSamePropertyObjectUtil
