@@ -14,7 +14,7 @@ TEST(BindCustomTest, ScriptsReachEveryFrameworkClassByItsFullName) {
         CustomDataControler
         UIEventListener UIAtlas UIInput UIAnchor
         CustomMediaPlayerCtrl AndroidBright PlatformManager KeyboardTest SoundBankManager IosBright
-        WorldMapBaseQuad QuadTile QuadSprite UIQuadSprite UIQuadTile GeomUtil]],
+        WorldMapBaseQuad QuadTile QuadSprite UIQuadSprite UIQuadTile GeomUtil MeshUtils]],
       ["GameFrameWork."] = [[
         CommandBase GameCommandBase GameLuaCommand AppFrame Instruction GameGlobalData EventManager EventData LuaManager
         SceneObjectUtil PoolGameObjectData PoolData LuaEventDelegate CSUpdateManager LuaSamePropertyObjectUtil
