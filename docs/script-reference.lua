@@ -5799,6 +5799,22 @@ function MeshUtils.BreakMeshConnectData(srcMesh) end
 ---@return Host.List?
 function MeshUtils.BreakMeshConnectMesh(srcMesh) end
 
+---Shatters the flat quad of the object's mesh into `rows` × `cols` jittered boxes of `thick` that fly apart under
+---physics, and gives their new root, under the source's parent at its position; none, and nothing made, for fewer
+---than two rows or columns or a thickness that is not above 0. Each box takes the source's material and layer,
+---gravity by `useGravity` and an equal share of `mass` in kilograms. The four around the middle are pushed away from
+---it by `forces` newtons along x and y, and all of them by a thirtieth of that, in whole newtons, along -z. The
+---source is left as it is. Throws `Error` for an object without a quad or a renderer.
+---@param srcGo Host.SceneObject
+---@param rows integer
+---@param cols integer
+---@param thick number
+---@param forces integer
+---@param useGravity boolean
+---@param mass number
+---@return Host.SceneObject?
+function MeshUtils.ExplosionGameObject(srcGo, rows, cols, thick, forces, useGravity, mass) end
+
 ---Shows the download of the expansion file, and restarts the application once it has succeeded.
 ---@class ObbDownWin : Host.Component
 

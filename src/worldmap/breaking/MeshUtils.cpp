@@ -8,7 +8,10 @@
 #include "host/core/Error.h"
 #include "host/core/Random.h"
 #include "host/core/Settings.h"
+#include "host/physics/MeshCollider.h"
+#include "host/physics/Rigidbody.h"
 #include "host/render/MeshHolder.h"
+#include "host/render/MeshRenderer.h"
 #include "host/scene/SceneObject.h"
 
 namespace motte {
@@ -47,6 +50,8 @@ Ref<Mesh> Copy(const Mesh& source, std::span<const int> sources, const std::vect
   if (source.normals().size() >= count) copy->SetNormals(Pick(source.normals(), sources));
   if (source.uvs().size() >= count) copy->SetUvs(Pick(source.uvs(), sources));
   if (source.colors().size() >= count) copy->SetColors(Pick(source.colors(), sources));
+  if (source.uv2s().size() >= count) copy->SetUv2s(Pick(source.uv2s(), sources));
+  if (source.tangents().size() >= count) copy->SetTangents(Pick(source.tangents(), sources));
   copy->SetTriangles(triangles);
   return copy;
 }
@@ -104,6 +109,21 @@ float Over(float part, float whole) { return whole > 0 ? part / whole : 0; }
 const std::vector<int> kBoxTriangles{0, 1, 2, 0, 3, 1, 4, 3, 0, 4, 7, 3, 6, 7, 4, 6, 5, 7,
                                      2, 5, 6, 2, 1, 5, 3, 5, 1, 3, 7, 5, 4, 2, 6, 4, 0, 2};
 
+/// -1 for the row or column just below the grid's middle, 1 for the one just above it, and 0 for the others.
+int SideOfMiddle(int at, int count) {
+  if (at == count / 2 - 1) return -1;
+  return at == count / 2 ? 1 : 0;
+}
+
+/// The push of the piece in that row and column.
+Vector3 PushOf(int row, int col, int rows, int cols, int forces) {
+  const auto back = static_cast<float>(-static_cast<int64_t>(forces) / 30);
+  const int across = SideOfMiddle(col, cols), up = SideOfMiddle(row, rows);
+  if (across == 0 || up == 0) return {0, 0, back};
+  const auto force = static_cast<float>(forces);
+  return {force * static_cast<float>(across), force * static_cast<float>(up), back};
+}
+
 }  // namespace
 
 Ref<List<Ref<Mesh>>> MeshUtils::BreakMesh(const Mesh& SrcMesh, int BreakTrianglesCount) {
@@ -117,6 +137,17 @@ Ref<List<Ref<Mesh>>> MeshUtils::BreakMesh(const Mesh& SrcMesh, int BreakTriangle
     start += pieces->items.back()->triangles().size();
   }
   return pieces;
+}
+
+Handle<SceneObject> MeshUtils::ExplosionGameObject(const SceneObject& srcGo, int rows, int cols, float thick,
+                                                   int forces, bool useGravity, float mass) {
+  if (rows < 2 || cols < 2 || !(thick > 0)) return {};
+  const Ref<Mesh> grid = CreateDebrisMesh(srcGo, rows, cols);
+  const Handle<Renderer> renderer = srcGo.GetComponent<Renderer>();
+  if (!renderer)
+    throw Error(fmt::format("The object \"{}\" has no renderer to give its debris a material", srcGo.name));
+  return CreateDebrisObjects(srcGo, CreateExplosionDebris(*grid, srcGo.transform().localScale(), thick),
+                             renderer->sharedMaterial(), rows, cols, forces, useGravity, mass);
 }
 
 Ref<Mesh> MeshUtils::CreateNewSubMesh(int maxTriCount, int startIndex, const Mesh& SrcMesh) {
@@ -244,6 +275,30 @@ std::vector<Ref<Mesh>> MeshUtils::CreateExplosionDebris(const Mesh& debrisMesh, 
     pieces.push_back(piece);
   }
   return pieces;
+}
+
+Handle<SceneObject> MeshUtils::CreateDebrisObjects(const SceneObject& srcGo, const std::vector<Ref<Mesh>>& meshes,
+                                                   const Ref<Material>& material, int rows, int cols, int forces,
+                                                   bool useGravity, float mass) {
+  if (rows < 1 || cols < 1) throw Error(fmt::format("Cannot lay debris out in {} × {} cells", rows, cols));
+  const Handle<SceneObject> root = SceneObject::Create(srcGo.name + " debris");
+  const float share = mass / static_cast<float>(meshes.size());
+  for (size_t k = 0; k < meshes.size(); ++k) {
+    const Handle<SceneObject> piece = SceneObject::Create(fmt::format("{} {}", root->name, k), root->transform());
+    piece->SetLayer(srcGo.layer());
+    piece->AddComponent<MeshHolder>()->SetMesh(meshes[k]);
+    piece->AddComponent<MeshRenderer>()->SetSharedMaterial(material);
+    piece->AddComponent<MeshCollider>()->SetConvex(true);
+    const Handle<Rigidbody> body = piece->AddComponent<Rigidbody>();
+    body->SetUseGravity(useGravity);
+    body->SetMass(share);
+    const int cell = static_cast<int>(k);
+    body->AddForce(PushOf(cell / cols, cell % cols, rows, cols, forces));
+  }
+  root->transform().SetParent(srcGo.transform().parent(), false);
+  root->transform().SetPosition(srcGo.transform().position());
+  root->SetLayer(srcGo.layer());
+  return root;
 }
 
 }  // namespace motte

@@ -9,6 +9,7 @@
 #include "host/render/Mesh.h"
 
 namespace motte::inline host {
+class Material;
 class SceneObject;
 }  // namespace motte::inline host
 
@@ -29,6 +30,14 @@ class MeshUtils {
   static Ref<List<std::vector<int>>> BreakMeshConnectData(const Mesh& srcMesh);
   /// One mesh for each connected part, its vertices numbered in ascending source order.
   static Ref<List<Ref<Mesh>>> BreakMeshConnectMesh(const Mesh& srcMesh);
+  /// Shatters the flat quad of the object's mesh into `rows` × `cols` jittered boxes of `thick` that fly apart under
+  /// physics, and gives their new root, under the source's parent at its position; none, and nothing made, for fewer
+  /// than two rows or columns or a thickness that is not above 0. Each box takes the source's material and layer,
+  /// gravity by `useGravity` and an equal share of `mass` in kilograms. The four around the middle are pushed away from
+  /// it by `forces` newtons along x and y, and all of them by a thirtieth of that, in whole newtons, along -z. The
+  /// source is left as it is. Throws `Error` for an object without a quad or a renderer.
+  static Handle<SceneObject> ExplosionGameObject(const SceneObject& srcGo, int rows, int cols, float thick, int forces,
+                                                 bool useGravity, float mass);
 
   /// The piece of up to `maxTriCount` triangles from the triangle index `startIndex` on, its vertices numbered in the
   /// order of their first use.
@@ -52,6 +61,15 @@ class MeshUtils {
   /// bottom-left, top-right, bottom-right and top-left corners, 4 to 7 the same `thick` further along +z with the same
   /// texture coordinates.
   static std::vector<Ref<Mesh>> CreateExplosionDebris(const Mesh& debrisMesh, Vector3 srcScale, float thick);
+  /// Makes an object of each piece under a new root: its mesh drawn with `material`, a convex `MeshCollider` and a
+  /// `Rigidbody` of `useGravity` and an equal share of `mass` (kilograms), all on the source's layer. Piece k lies in
+  /// row k / `cols` and column k % `cols`. Each piece is pushed once, along world axes, by a force of -(`forces` / 30)
+  /// newtons along z in whole units, and the four around the grid's middle also by `forces` away from it along x and y.
+  /// Then the root goes under the source's parent, at the source's position. Throws `Error` for fewer than one row or
+  /// column.
+  static Handle<SceneObject> CreateDebrisObjects(const SceneObject& srcGo, const std::vector<Ref<Mesh>>& meshes,
+                                                 const Ref<Material>& material, int rows, int cols, int forces,
+                                                 bool useGravity, float mass);
 };
 
 }  // namespace motte

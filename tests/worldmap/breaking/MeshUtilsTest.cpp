@@ -1,5 +1,11 @@
+#include "host/physics/BoxCollider.h"
+#include "host/physics/MeshCollider.h"
+#include "host/physics/Rigidbody.h"
 #include "host/render/MeshHolder.h"
+#include "host/render/MeshRenderer.h"
+#include "host/scene/Clock.h"
 #include "host/scene/SceneObject.h"
+#include "host/scene/Transform.h"
 #include "support/Script.h"
 #include "support/Testing.h"
 #include "worldmap/breaking/MeshUtils.h"
@@ -60,6 +66,32 @@ TEST(MeshUtilsTest, PiecesOfATriangleCountHoldOnlyTheVerticesTheyUse) {
 
   EXPECT_EQ(MeshUtils::BreakMesh(*MeshOf(3, {}), 4)->Count(), 0);
   EXPECT_THAT([&] { MeshUtils::BreakMesh(*strip, 0); }, FailsWith("pieces of 0 triangles"));
+}
+
+TEST(MeshUtilsTest, PiecesKeepTheStreamsThatTheSourceHas) {
+  const Ref<Mesh> quads = MeshOf(8, {0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7});
+  std::vector<Vector3> normals;
+  std::vector<Color> colors;
+  for (int i = 0; i < 8; ++i) {
+    normals.push_back({0, static_cast<float>(i), 1});
+    colors.push_back({static_cast<float>(i) / 8, 0, 1, 1});
+  }
+  quads->SetNormals(normals);
+  quads->SetColors(colors);
+  for (const auto& pieces : {MeshUtils::BreakMesh(*quads, 2), MeshUtils::BreakMeshConnectMesh(*quads)}) {
+    ASSERT_EQ(pieces->Count(), 2);
+    const Mesh& second = *pieces->items[1];
+    EXPECT_EQ(SourcesOf(second), (std::vector<float>{4, 5, 6, 7}));
+    EXPECT_EQ(second.normals(), (std::vector<Vector3>{{0, 4, 1}, {0, 5, 1}, {0, 6, 1}, {0, 7, 1}}));
+    EXPECT_EQ(second.uvs()[3], (Vector2{7, 7}));
+    ASSERT_EQ(second.colors().size(), 4U);
+    EXPECT_EQ(second.colors()[2].r, 6.0F / 8);
+  }
+
+  // A stream shorter than the vertices counts as absent, and is not copied.
+  colors.pop_back();
+  quads->SetColors(colors);
+  EXPECT_TRUE(MeshUtils::CreateNewSubMesh(1, 3, *quads)->colors().empty());
 }
 
 TEST(MeshUtilsTest, ConnectedPartsAreTheTrueComponentsInTheOrderOfTheirFirstTriangles) {
@@ -168,6 +200,171 @@ TEST(MeshUtilsTest, AQuadShattersIntoAJitteredGridOfBoxes) {
   EXPECT_THAT([&] { MeshUtils::CreateDebrisMesh(*SceneObject::Create("Bare"), 4, 4); }, FailsWith("no quad"));
 }
 
+constexpr float kStep = 1.0F / 32;
+
+class MeshUtilsShatterTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Clock::SetFixedDeltaTime(kStep);
+    building = SceneObject::Create("Building");
+    building->transform().SetPosition({10, 0, 0});
+    wall = SceneObject::Create("Wall", building->transform());
+    wall->transform().SetLocalPosition({0, 5, 1});
+    wall->SetLayer(9);
+    quad = New<Mesh>();
+    quad->SetVertices(kCorners);
+    quad->SetUvs({{0, 0}, {1, 1}, {1, 0}, {0, 1}});
+    quad->SetTriangles({0, 3, 1, 0, 1, 2});
+    wall->AddComponent<MeshHolder>()->sharedMesh = quad;
+    material = New<Material>();
+    wall->AddComponent<MeshRenderer>()->SetSharedMaterial(material);
+    made.push_back(building);
+  }
+  void TearDown() override {
+    for (const Handle<SceneObject>& object : made) {
+      if (object) object->DestroyNow();
+    }
+  }
+
+  /// Each piece's object, body and the middle of its body, in the order of the cells.
+  struct Piece {
+    Handle<SceneObject> object;
+    Handle<Rigidbody> body;
+  };
+  static std::vector<Piece> PiecesOf(const SceneObject& root) {
+    std::vector<Piece> pieces;
+    for (const Handle<Transform>& child : root.transform().children()) {
+      pieces.push_back({child->sceneObject(), child->GetComponent<Rigidbody>()});
+    }
+    return pieces;
+  }
+  static Vector3 MiddleOf(const std::vector<Piece>& pieces) {
+    Vector3 sum;
+    for (const Piece& piece : pieces) sum += piece.body->worldCenterOfMass();
+    return sum / static_cast<float>(pieces.size());
+  }
+
+  /// A 4 × 4 square around its origin: bottom-left, top-right, bottom-right, top-left.
+  const std::vector<Vector3> kCorners{{-2, -2, 0}, {2, 2, 0}, {2, -2, 0}, {-2, 2, 0}};
+  Handle<SceneObject> building;
+  Handle<SceneObject> wall;
+  Ref<Mesh> quad;
+  Ref<Material> material;
+  /// The roots that go after each test.
+  std::vector<Handle<SceneObject>> made;
+};
+
+TEST_F(MeshUtilsShatterTest, EachCellBecomesABodyAndTheFourAroundTheMiddleFlyOut) {
+  const Handle<SceneObject> root = MeshUtils::ExplosionGameObject(*wall, 4, 4, 0.5F, 300, false, 8);
+  ASSERT_TRUE(root);
+  EXPECT_EQ(root->transform().parent().get(), &building->transform());
+  EXPECT_THAT(root->transform().position(), IsNear(Vector3{10, 5, 1}));
+  EXPECT_EQ(root->layer(), 9);
+  // The source is left as it was.
+  EXPECT_EQ(wall->GetComponent<MeshHolder>()->sharedMesh, quad);
+  EXPECT_EQ(quad->vertices(), kCorners);
+  EXPECT_EQ(wall->components().size(), 3U);
+  EXPECT_TRUE(wall->activeInHierarchy());
+
+  const std::vector<Piece> pieces = PiecesOf(*root);
+  ASSERT_EQ(pieces.size(), 16U);
+  for (const auto& [object, body] : pieces) {
+    const Ref<Mesh>& mesh = object->GetComponent<MeshHolder>()->sharedMesh;
+    ASSERT_TRUE(mesh);
+    EXPECT_EQ(mesh->vertices().size(), 8U);
+    EXPECT_EQ(object->layer(), 9);
+    EXPECT_EQ(object->GetComponent<MeshRenderer>()->sharedMaterial(), material);
+    const Handle<MeshCollider> collider = object->GetComponent<MeshCollider>();
+    ASSERT_TRUE(collider);
+    EXPECT_TRUE(collider->convex());
+    EXPECT_EQ(collider->sharedMesh(), mesh);
+    ASSERT_TRUE(body);
+    EXPECT_EQ(body->mass(), 0.5F);
+    EXPECT_FALSE(body->useGravity());
+  }
+  // The grid's corners stay exactly where the quad's are, with their texture coordinates.
+  const Mesh& first = *pieces[0].object->GetComponent<MeshHolder>()->sharedMesh;
+  const Mesh& last = *pieces[15].object->GetComponent<MeshHolder>()->sharedMesh;
+  EXPECT_EQ(first.vertices()[0], kCorners[0]);
+  EXPECT_EQ(first.uvs()[0], (Vector2{0, 0}));
+  EXPECT_EQ(last.vertices()[1], kCorners[1]);
+  EXPECT_EQ(last.vertices()[5], (Vector3{2, 2, 0.5F}));
+  EXPECT_EQ(last.uvs()[5], (Vector2{1, 1}));
+
+  // Apart, so that they do not meet, each gains its push over one step.
+  for (size_t k = 0; k < pieces.size(); ++k) {
+    pieces[k].object->transform().SetLocalPosition({static_cast<float>(k % 4) * 10, static_cast<float>(k / 4) * 10, 0});
+  }
+  RunFrames(1, kStep);
+  const auto gain = [](float x, float y) { return Vector3{x, y, -10} / 0.5F * kStep; };
+  for (size_t k = 0; k < pieces.size(); ++k) {
+    Vector3 expected = gain(0, 0);
+    if (k == 5) expected = gain(-300, -300);
+    if (k == 6) expected = gain(300, -300);
+    if (k == 9) expected = gain(-300, 300);
+    if (k == 10) expected = gain(300, 300);
+    EXPECT_THAT(pieces[k].body->velocity(), IsNear(expected)) << k;
+  }
+  RunFrames(1, kStep);
+  EXPECT_THAT(pieces[0].body->velocity(), IsNear(gain(0, 0)));
+}
+
+TEST_F(MeshUtilsShatterTest, DebrisFallsTogetherAndLandsOnTheGround) {
+  // Thick enough that nothing falls through it within a step.
+  made.push_back(SceneObject::Create("Ground"));
+  const auto ground = made.back()->AddComponent<BoxCollider>();
+  ground->SetSize({400, 10, 400});
+  ground->transform().SetPosition({0, -15, 0});
+
+  const Handle<SceneObject> root = MeshUtils::ExplosionGameObject(*wall, 4, 4, 0.5F, 300, true, 16);
+  ASSERT_TRUE(root);
+  const std::vector<Piece> pieces = PiecesOf(*root);
+  const Vector3 start = MiddleOf(pieces);
+
+  // The pieces push each other apart, but their middle goes where gravity and their pushes take it: each step adds g ×
+  // step to its speed, and the first step 10 newtons on each kilogram along -z.
+  constexpr int kSteps = 32;
+  RunFrames(kSteps, kStep);
+  const float fallen = 9.81F * kStep * kStep * kSteps * (kSteps + 1) / 2;
+  EXPECT_THAT(MiddleOf(pieces), IsNear(start + Vector3{0, -fallen, -10 * kStep * kStep * kSteps}));
+
+  RunSeconds(6);
+  for (size_t k = 0; k < pieces.size(); ++k) {
+    const float height = pieces[k].body->worldCenterOfMass().y;
+    EXPECT_LT(height, -6.0F) << k;
+    EXPECT_GT(height, -10.0F) << k;
+  }
+  // Nothing takes the debris away but its caller.
+  EXPECT_TRUE(root);
+}
+
+TEST_F(MeshUtilsShatterTest, TooFewCellsMakeNothingAndABadSourceIsRefused) {
+  struct Case {
+    int rows;
+    int cols;
+    float thick;
+  };
+  for (const auto [rows, cols, thick] : {Case{1, 4, 0.5F}, Case{4, 1, 0.5F}, Case{4, 4, 0}, Case{4, 4, -1},
+                                         Case{4, 4, std::numeric_limits<float>::quiet_NaN()}}) {
+    EXPECT_FALSE(MeshUtils::ExplosionGameObject(*wall, rows, cols, thick, 300, true, 1)) << rows << " " << cols;
+  }
+
+  const Handle<SceneObject> bare = made.emplace_back(SceneObject::Create("Bare"));
+  bare->AddComponent<MeshRenderer>();
+  EXPECT_THAT([&] { MeshUtils::ExplosionGameObject(*bare, 2, 2, 1, 0, true, 1); }, FailsWith("\"Bare\" has no quad"));
+  const Ref<Mesh> triangle = New<Mesh>();
+  triangle->SetVertices({{0, 0, 0}, {1, 1, 0}, {1, 0, 0}});
+  triangle->SetUvs({{0, 0}, {1, 1}, {1, 0}});
+  bare->AddComponent<MeshHolder>()->sharedMesh = triangle;
+  EXPECT_THAT([&] { MeshUtils::ExplosionGameObject(*bare, 2, 2, 1, 0, true, 1); }, FailsWith("has no quad"));
+  wall->GetComponent<MeshRenderer>()->DestroyNow();
+  EXPECT_THAT([&] { MeshUtils::ExplosionGameObject(*wall, 2, 2, 1, 0, true, 1); },
+              FailsWith("\"Wall\" has no renderer"));
+
+  EXPECT_THAT(SceneObject::FindComponents<Rigidbody>(), IsEmpty());
+  EXPECT_EQ(building->transform().childCount(), 1);
+}
+
 TEST(MeshUtilsTest, ScriptsGetListsOfPieces) {
   Script script;
   script.Set("wall", MeshOf(8, {0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7}));
@@ -181,6 +378,23 @@ TEST(MeshUtilsTest, ScriptsGetListsOfPieces) {
     expect(#meshes[0].vertices, 4)
     expect(MeshUtils.BreakMesh(wall, 3).Count, 2)
     fails("names the vertex", function() MeshUtils.BreakMesh(broken, 1) end)
+
+    local quad = Host.Mesh()
+    quad.vertices = { Host.Vector3(0, 0, 0), Host.Vector3(2, 2, 0), Host.Vector3(2, 0, 0), Host.Vector3(0, 2, 0) }
+    quad.uvs = { Host.Vector2(0, 0), Host.Vector2(1, 1), Host.Vector2(1, 0), Host.Vector2(0, 1) }
+    local source = Host.SceneObject("Sign")
+    source.transform.position = Host.Vector3(0, 10, 0)
+    source:AddComponent(Host.MeshHolder).mesh = quad
+    source:AddComponent(Host.MeshRenderer)
+    expect(MeshUtils.ExplosionGameObject(source, 1, 2, 0.2, 0, true, 1), nil)
+    local debris = MeshUtils.ExplosionGameObject(source, 2, 2, 0.2, 0, true, 1)
+    expect(debris.transform.childCount, 4)
+    local piece = debris.transform:GetChild(0):GetComponent(Host.Rigidbody)
+    expect(piece.mass, 0.25)
+    frames(8)
+    expect(piece.transform.position.y < 10, true)
+    fails("no quad", function() MeshUtils.ExplosionGameObject(Host.SceneObject("Bare"), 2, 2, 0.2, 0, true, 1) end)
+    debris:DestroyNow()
   )");
 }
 
