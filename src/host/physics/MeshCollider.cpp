@@ -58,7 +58,8 @@ Vector3 NormalOf(const std::vector<Vector3>& polygon) {
 
 void MeshCollider::OnCreate() {
   if (_mesh) return;
-  if (const Handle<MeshHolder> holder = GetComponent<MeshHolder>(); holder && holder->sharedMesh) SetSharedMesh(holder->sharedMesh);
+  if (const Handle<MeshHolder> holder = GetComponent<MeshHolder>(); holder && holder->sharedMesh)
+    SetSharedMesh(holder->sharedMesh);
 }
 
 void MeshCollider::SetSharedMesh(Ref<Mesh> mesh) {
