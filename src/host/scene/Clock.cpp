@@ -66,6 +66,13 @@ void Clock::Step(double seconds) {
   steppedTime += seconds;
 }
 
+void Clock::Reset() {
+  frame = {};
+  steppedOriginTicks = DateTime::SystemNow().ticks;
+  steppedTime = 0;
+  stepped = true;
+}
+
 void Clock::BeginFrame() {
   const double now = realTime();
   frame.unscaledDelta = now - frame.unscaledTime;

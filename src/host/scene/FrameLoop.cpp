@@ -16,10 +16,11 @@ using Stage = FrameLoop::Stage;
 using SteadyClock = std::chrono::steady_clock;
 
 constexpr auto kPollInterval = std::chrono::milliseconds(20);
+constexpr int kDefaultFrameRate = 60;
 
 std::atomic<bool> quitting = false;
 std::atomic<int> quitCode = 0;
-int frameRate = 60;
+int frameRate = kDefaultFrameRate;
 bool paused = false;
 bool focused = true;
 
@@ -137,6 +138,14 @@ void FrameLoop::Shutdown() {
   // For whatever the last scripts started on their way out.
   Scenes::DestroyAll();
   Thread::StopAll();
+}
+
+void FrameLoop::Reset() {
+  quitting = false;
+  quitCode = 0;
+  frameRate = kDefaultFrameRate;
+  paused = false;
+  focused = true;
 }
 
 }  // namespace motte::inline host

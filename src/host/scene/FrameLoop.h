@@ -63,6 +63,9 @@ class FrameLoop {
   static bool isQuitting();
   /// Runs `OnQuit`, destroys every object, joins every thread, and runs `Stage::Shutdown`.
   static void Shutdown();
+  /// Forgets a quit, a pause and a lost focus, and goes back to 60 frames a second, without announcing any of it. For
+  /// a program that runs one test after another once their objects are gone.
+  static void Reset();
 
  private:
   template <class... Args>
