@@ -51,7 +51,10 @@ void FreshWorld::Reset() {
   step([] { WinsManager::instance().KillAllWin(); });
   step([] { LevelManager::instance().Destroy(); });
   step([] { WebUIAtlasManager::instance().DestroyAll(); });
-  step([] { SocketConnection::instance().Disconnect(false, true, 0); });
+  step([] {
+    SocketConnection::instance().ClearEvent();
+    SocketConnection::instance().Disconnect(false, true, 0);
+  });
   step([] { DynamicDownManager::instance().StopThread(); });
   step(AssetManager::DestroyAll);
   step(LuaManager::DestoryLua);
