@@ -3,9 +3,10 @@
 #include "cli/DescribeAll.h"
 #include "host/files/Roots.h"
 #include "host/scene/FrameLoop.h"
+#include "support/FreshWorld.h"
 #include "support/TempFolder.h"
 
-/// Meant for one test a process, as CTest runs them: singletons are not reset between tests.
+/// CTest runs each test in a process of its own; run whole, the program resets the world between tests.
 int main(int argc, char** argv) {
   using namespace motte;
   testing::InitGoogleMock(&argc, argv);
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
   DescribeAll();
   Clock::Step(0);
 
+  testing::UnitTest::GetInstance()->listeners().Append(new test::FreshWorld);
   const int result = RUN_ALL_TESTS();
   FrameLoop::Shutdown();
   return result;

@@ -106,7 +106,7 @@ void GameManager::ReadyRestartGame() {
   Log::Info("等待资源耗时:" + waited);
   CrashReporter::SetSceneData("RestartGameTime", waited);
   _restaring = false;
-  _startFailure.reset();
+  ForgetStartFailure();
 
   // A step that fails must not leave the game half torn down.
   const auto step = [](std::string_view subject, auto work) {

@@ -45,6 +45,7 @@ class GameManager : public Object {
   void ReportStartFailure(std::string_view reason);
   /// The first such reason since the last restart. A run that ends with one has failed.
   const std::optional<std::string>& startFailure() const { return _startFailure; }
+  void ForgetStartFailure() { _startFailure.reset(); }
 
   Handle<SceneObject> gameStart;
   Handle<SceneObject> uiRoot;

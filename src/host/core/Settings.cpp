@@ -34,6 +34,12 @@ std::optional<bool> ParseFlag(std::string_view text) {
 
 }  // namespace
 
+void Settings::Clear() {
+  auto& texts = Singleton<SettingTexts>();
+  const std::lock_guard lock(texts.lock);
+  texts.byKey.clear();
+}
+
 void Settings::Set(std::string_view key, std::string_view value) {
   auto& texts = Singleton<SettingTexts>();
   const std::lock_guard lock(texts.lock);

@@ -14,6 +14,8 @@ class Settings {
   static constexpr std::string_view kHeadless = "headless";
 
   static void Set(std::string_view key, std::string_view value);
+  /// Forgets every setting.
+  static void Clear();
 
   static std::optional<std::string> Find(std::string_view key);
   static std::string Text(std::string_view key, std::string_view fallback = {});

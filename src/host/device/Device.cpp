@@ -27,6 +27,12 @@ void Device::SetClasses(std::vector<Ref<DeviceObject>> classes) {
   Singleton<DeviceState>().classes = std::move(classes);
 }
 
+void Device::Reset() {
+  DeviceState& state = Singleton<DeviceState>();
+  state.classes = MakeDesktopClasses();
+  state.isRestartRequested = false;
+}
+
 void Device::SendMessage(std::string_view sceneObject, std::string_view method, std::string text) {
   MainThread::Post([name = std::string(sceneObject), method = std::string(method), text = std::move(text)] {
     if (const Handle<SceneObject> receiver = SceneObject::Find(name)) receiver->SendMessage(method, text);

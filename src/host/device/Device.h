@@ -31,6 +31,8 @@ class Device {
   static Ref<DeviceObject> FindClass(std::string_view name);
   /// Replaces the device's side; an empty list leaves it without any class.
   static void SetClasses(std::vector<Ref<DeviceObject>> classes);
+  /// Back to the desktop's classes, with no restart requested.
+  static void Reset();
 
   /// Calls the described method on the components of the scene object at the start of the next frame. Any thread may
   /// call it. A message that finds no receiver is dropped.

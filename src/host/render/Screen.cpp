@@ -102,6 +102,14 @@ bool Screen::neverSleeps() { return State().neverSleeps; }
 
 void Screen::SetNeverSleeps(bool never) { State().neverSleeps = never; }
 
+void Screen::Reset() {
+  ScreenState& state = State();
+  state.display = state.resolution = state.chosenDisplay = state.chosenResolution = {};
+  state.orientation = ScreenOrientation::Portrait;
+  state.allowedRotations = ~0U;
+  state.neverSleeps = false;
+}
+
 Image Screen::ReadPixels() {
   const Ref<RenderTexture> screen = &FramePainter::instance().screen();
   Image image = screen->ReadPixels();

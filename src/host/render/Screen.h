@@ -42,6 +42,8 @@ class Screen {
   /// The picture of the latest frame, opaque. If that frame was not drawn, the scene is drawn now, as it stands.
   /// Throws `Error` when there is no usable graphics device.
   static Image ReadPixels();
+  /// Back to the sizes, orientation and rules of the start, without announcing it.
+  static void Reset();
   /// Writes this frame as a PNG file once it is drawn. A failure is logged.
   static void Capture(std::string path);
 };

@@ -66,6 +66,13 @@ void Clock::Step(double seconds) {
   _steppedTime += seconds;
 }
 
+void Clock::Reset() {
+  _frame = {};
+  _steppedOriginTicks = DateTime::SystemNow().ticks;
+  _steppedTime = 0;
+  _stepped = true;
+}
+
 void Clock::BeginFrame() {
   const double now = realTime();
   _frame.unscaledDelta = now - _frame.unscaledTime;

@@ -17,10 +17,11 @@ using Stage = FrameLoop::Stage;
 using SteadyClock = std::chrono::steady_clock;
 
 constexpr auto kPollInterval = std::chrono::milliseconds(20);
+constexpr int kDefaultFrameRate = 60;
 
 std::atomic<bool> _quitting = false;
 std::atomic<int> _quitCode = 0;
-int _frameRate = 60;
+int _frameRate = kDefaultFrameRate;
 bool _paused = false;
 bool _focused = true;
 
@@ -152,6 +153,14 @@ void FrameLoop::Shutdown() noexcept {
   // For whatever the last scripts started on their way out.
   RunToTheEnd(Scenes::DestroyAll);
   RunToTheEnd(Thread::StopAll);
+}
+
+void FrameLoop::Reset() {
+  _quitting = false;
+  _quitCode = 0;
+  _frameRate = kDefaultFrameRate;
+  _paused = false;
+  _focused = true;
 }
 
 }  // namespace motte::inline host

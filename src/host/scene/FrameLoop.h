@@ -65,6 +65,9 @@ class FrameLoop {
   /// Runs `OnQuit`, destroys every object, joins every thread, and runs `Stage::Shutdown`. Each step is taken even
   /// when one before it fails, and what fails is logged: a destructor may call it.
   static void Shutdown() noexcept;
+  /// Forgets a quit, a pause and a lost focus, and goes back to 60 frames a second, without announcing any of it. For
+  /// a program that runs one test after another once their objects are gone.
+  static void Reset();
 
  private:
   template <class... Args>

@@ -136,17 +136,18 @@ void vp_Timer::OnFrame() {
 }
 
 void vp_Timer::Visit(const Ref<Event>& event) {
-  if (event->Id == 0) return Recycle(event);
+  // The due time comes first, so that a handle's `Execute` runs even a paused event. A pause otherwise moves the due
+  // time along with the clock, so the event never falls due by itself.
+  if (event->Id == 0 || event->now() >= event->DueTime) return Execute(event);
   if (event->Paused) {
     event->DueTime += event->frameTime();
-  } else if (event->now() >= event->DueTime) {
-    Execute(event);
   } else {
     event->LifeTime += event->frameTime();
   }
 }
 
 void vp_Timer::Execute(const Ref<Event>& event) {
+  if (event->Id == 0) return Recycle(event);
   if (!event->MethodName()) Log::Error("Error: (vp_Timer.Event) Aborted event because function is null.");
   if (!event->Function && !event->ArgFunction) return Recycle(event);
 

@@ -60,6 +60,11 @@ class DecompressPackageFileManager {
   /// Reads the table, unless it holds bundles already. A package without one has no archive. Throws `Error` for a
   /// table that is damaged.
   void InitFileInfo();
+  /// Makes the next `InitFileInfo` read the table again, as for another package.
+  void ForgetFileInfo() {
+    _data.clear();
+    _bigFileData.clear();
+  }
 
   /// The bundles, by bundle path.
   const Bundles& data() const { return _data; }

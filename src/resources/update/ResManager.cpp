@@ -32,6 +32,10 @@ void ResManager::Init() {
   _completeBack = nullptr;
   _processBack = nullptr;
   _errorBack = nullptr;
+  // A check whose routine ended with the boot object must not answer the next start.
+  _checkCompleteAction = nullptr;
+  _errorAction = nullptr;
+  _checkUrl.clear();
   _list.clear();
   _curUpdateResNum = _totalUpdateResNum = 0;
 }

@@ -51,23 +51,27 @@ struct Props : Component {
 class Assets : public Test {
  protected:
   Assets() {
-    Types& types = Types::instance();
-    types.Enum<Mood>("Mood", {{"Calm", Mood::Calm}, {"Angry", Mood::Angry}});
-    types.Class<Span>("Span").Field("from", &Span::from).Field("to", &Span::to);
-    types.Class<Badge>("Badge").Field("title", &Badge::title, kStored).Field("rank", &Badge::rank, kStored);
-    types.Class<Props, Component>("Props")
-        .Field("count", &Props::count, kStored)
-        .Field("secret", &Props::secret)
-        .Field("mood", &Props::mood, kStored)
-        .Field("tint", &Props::tint, kStored)
-        .Field("span", &Props::span, kStored)
-        .Field("badge", &Props::badge, kStored)
-        .Field("badges", &Props::badges, kStored)
-        .Field("route", &Props::route, kStored)
-        .Field("object", &Props::object, kStored)
-        .Field("partner", &Props::partner, kStored)
-        .Field("material", &Props::material, kStored)
-        .Field("sprite", &Props::sprite, kStored);
+    // Types are described for the whole process.
+    [[maybe_unused]] static const bool described = [] {
+      Types& types = Types::instance();
+      types.Enum<Mood>("Mood", {{"Calm", Mood::Calm}, {"Angry", Mood::Angry}});
+      types.Class<Span>("Span").Field("from", &Span::from).Field("to", &Span::to);
+      types.Class<Badge>("Badge").Field("title", &Badge::title, kStored).Field("rank", &Badge::rank, kStored);
+      types.Class<Props, Component>("Props")
+          .Field("count", &Props::count, kStored)
+          .Field("secret", &Props::secret)
+          .Field("mood", &Props::mood, kStored)
+          .Field("tint", &Props::tint, kStored)
+          .Field("span", &Props::span, kStored)
+          .Field("badge", &Props::badge, kStored)
+          .Field("badges", &Props::badges, kStored)
+          .Field("route", &Props::route, kStored)
+          .Field("object", &Props::object, kStored)
+          .Field("partner", &Props::partner, kStored)
+          .Field("material", &Props::material, kStored)
+          .Field("sprite", &Props::sprite, kStored);
+      return true;
+    }();
   }
 
   /// Each file's asset name is its stem.

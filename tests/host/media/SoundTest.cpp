@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include "host/core/Settings.h"
 #include "host/files/Files.h"
@@ -186,12 +187,18 @@ TEST_F(Sound, ANewFileReplacesItsBankAndABadOneDoesNot) {
 }
 
 TEST_F(Sound, WithoutADeviceItSaysSoOnceAndPlaysOn) {
-  setenv("ALSOFT_DRIVERS", "none", 1);
-  const LogCapture log;
-  const PlayingId first = sounds.Post("Hum", owner);
-  RunFrames(2);
-  EXPECT_THAT(sounds.Post("Hum", owner), AllOf(Ne(0), Ne(first)));
-  EXPECT_EQ(log.Count("no sound device"), 1);
+  // The sound library reads its drivers once a process.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        setenv("ALSOFT_DRIVERS", "none", 1);
+        const LogCapture log;
+        const PlayingId first = sounds.Post("Hum", owner);
+        RunFrames(2);
+        const PlayingId second = sounds.Post("Hum", owner);
+        _exit(second != 0 && second != first && log.Count("no sound device") == 1 ? 0 : 1);
+      },
+      ExitedWithCode(0), "");
 }
 
 TEST_F(Sound, AHeadlessRunDoesNotLookForADevice) {
@@ -205,15 +212,21 @@ TEST_F(Sound, AHeadlessRunDoesNotLookForADevice) {
 TEST_F(Sound, TheDeviceLeavesNoThreadBehind) {
   // The tests' silent driver mixes on a thread of its own, as one for real speakers does.
   const auto threadCount = [] { return Files::ListFolders("/proc/self/task").size(); };
-  // A sanitizer starts a thread of its own along with the first one.
-  Thread idle;
-  idle.Start("idle", [](const std::stop_token& stop) { Thread::Sleep(stop, std::chrono::hours(1)); });
-  const size_t before = threadCount();
-  sounds.Post("Hum", owner);
-  RunFrames(10);
-  EXPECT_GT(threadCount(), before);
-  FrameLoop::Shutdown();
-  EXPECT_TRUE(WaitUntil([&] { return threadCount() < before; }));
+  // The shutdown ends the process's devices for good, so it runs in a process of its own.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        // A sanitizer starts a thread of its own along with the first one.
+        Thread idle;
+        idle.Start("idle", [](const std::stop_token& stop) { Thread::Sleep(stop, std::chrono::hours(1)); });
+        const size_t before = threadCount();
+        sounds.Post("Hum", owner);
+        RunFrames(10);
+        if (threadCount() <= before) _exit(2);
+        FrameLoop::Shutdown();
+        _exit(WaitUntil([&] { return threadCount() < before; }) ? 0 : 3);
+      },
+      ExitedWithCode(0), "");
 }
 
 }  // namespace

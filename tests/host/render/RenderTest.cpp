@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include "host/core/Digest.h"
 #include "host/files/Builtin.h"
@@ -347,6 +348,8 @@ TEST_F(RenderTest, ASpriteShowsItsRegionAroundItsPivotAndIsClippedByPanels) {
 }
 
 TEST_F(RenderTest, VisibilityAndItsHookNeedNoDevice) {
+  // "None" in a process of its own; an earlier test may have opened the device.
+  const std::string device = Display::deviceName();
   const auto quad = AddQuad(Painted(kRed), {39, 0, 0});
   const auto meshless = SceneObject::Create()->AddComponent<MeshRenderer>();
   int calls = 0;
@@ -357,7 +360,7 @@ TEST_F(RenderTest, VisibilityAndItsHookNeedNoDevice) {
   RunFrames();
   EXPECT_FALSE(quad->isVisible());
   EXPECT_EQ(calls, 1);
-  EXPECT_EQ(Display::deviceName(), "None");
+  EXPECT_EQ(Display::deviceName(), device);
 }
 
 TEST_F(RenderTest, HooksMayChangeTheSceneOrFail) {
@@ -391,9 +394,10 @@ TEST_F(RenderTest, ImageHooksAreChainedAndDrawFramesOnlyWhileTheyAreSet) {
   };
   camera->AddImageHook(swapOnce);
   camera->AddImageHook(keepOnce);
+  const int64_t framesBefore = Drawing::counts().frames;
   EXPECT_THAT(DrawFrame().at(40, 32), IsColor(kBlue));
   RunFrames(3);
-  EXPECT_EQ(Drawing::counts().frames, 1);
+  EXPECT_EQ(Drawing::counts().frames - framesBefore, 1);
   EXPECT_EQ(InkBounds(still->ReadPixels()), (Rect{8, 6, 4, 4}));
   EXPECT_THAT(still->ReadPixels().at(9, 7), IsColor(kBlue));
 }
@@ -486,19 +490,33 @@ TEST_F(RenderTest, EveryBuiltInShaderCompiles) {
 }
 
 TEST_F(RenderTest, WithoutADriverThereIsOneMessageAndTheFramesGoOn) {
-  setenv("__EGL_VENDOR_LIBRARY_FILENAMES", "none", 1);
-  const auto quad = AddQuad(Painted(kRed));
-  camera->AddImageHook([](RenderTexture&, RenderTexture&) { FAIL(); });
-  RunFrames(3);
-  EXPECT_TRUE(quad->isVisible());
-  EXPECT_EQ(log.Count("OpenGL ES 3 is not available"), 1);
-  EXPECT_THAT(Screen::ReadPixels, FailsWith("OpenGL ES 3 is not available"));
+  // The device is looked for once a process, so the test has a process of its own.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        setenv("__EGL_VENDOR_LIBRARY_FILENAMES", "none", 1);
+        const auto quad = AddQuad(Painted(kRed));
+        bool hooked = false;
+        camera->AddImageHook([&](RenderTexture&, RenderTexture&) { hooked = true; });
+        RunFrames(3);
+        const bool refused = [] {
+          try {
+            Screen::ReadPixels();
+            return false;
+          } catch (const Error& failure) {
+            return failure.message().find("OpenGL ES 3 is not available") != std::string::npos;
+          }
+        }();
+        _exit(quad->isVisible() && !hooked && refused && log.Count("OpenGL ES 3 is not available") == 1 ? 0 : 1);
+      },
+      ExitedWithCode(0), "");
 }
 
 TEST_F(RenderTest, TheResolutionFollowsTheDisplayThroughTurnsAndResizes) {
   std::vector<std::pair<int, int>> sizes;
   Screen::SetDisplaySize(1080, 2340);
-  Screen::resized().Add([&] { sizes.emplace_back(Screen::width(), Screen::height()); });
+  const Ref<Object> listener = New<Object>();
+  Screen::resized().Add({listener.get(), [&] { sizes.emplace_back(Screen::width(), Screen::height()); }});
   Screen::SetResolution(590, 1280);
   Screen::SetOrientation(ScreenOrientation::LandscapeLeft);
   Screen::SetOrientation(ScreenOrientation::LandscapeRight);

@@ -4,6 +4,8 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include <cstdio>
+
 #include "host/files/Files.h"
 #include "host/input/Input.h"
 #include "host/render/Display.h"
@@ -78,10 +80,21 @@ void CheckSquares(const Image& picture) {
 }
 
 TEST(WindowTest, WithoutADesktopOpeningFailsWithOneLine) {
-  unsetenv("DISPLAY");
-  unsetenv("WAYLAND_DISPLAY");
-  setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  EXPECT_THAT([] { Display::Open({}); }, FailsWith("no display"));
+  // A window opens before anything is drawn, so the test has a process of its own.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        unsetenv("DISPLAY");
+        unsetenv("WAYLAND_DISPLAY");
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        try {
+          Display::Open({});
+        } catch (const Error& failure) {
+          std::fprintf(stderr, "[%s]", failure.message().c_str());
+        }
+        _exit(0);
+      },
+      ExitedWithCode(0), "no display");
 }
 
 TEST(WindowTest, ItShowsEveryFrameAndHandsOnWhatHappens) {

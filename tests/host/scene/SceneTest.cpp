@@ -1,3 +1,7 @@
+#include <unistd.h>
+
+#include <cstdio>
+
 #include "host/core/Describe.h"
 #include "host/core/Text.h"
 #include "host/scene/FrameLoop.h"
@@ -48,15 +52,20 @@ class Probe : public Component {
 class SceneTest : public Test {
  protected:
   SceneTest() {
-    Types& types = Types::instance();
-    types.Class<Link>("Link").Field("target", &Link::target, kStored).Field("next", &Link::next, kStored);
-    types.Class<Probe, Component>("Probe")
-        .Method("Ping", &Probe::Ping, kNative)
-        .Method("Echo", &Probe::Echo, kNative)
-        .Field("objects", &Probe::objects, kStored)
-        .Field("links", &Probe::links, kStored)
-        .Field("stored", &Probe::stored, kStored)
-        .Field("transient", &Probe::transient);
+    // Types are described for the whole process.
+    [[maybe_unused]] static const bool described = [] {
+      Types& types = Types::instance();
+      types.Class<Link>("Link").Field("target", &Link::target, kStored).Field("next", &Link::next, kStored);
+      types.Class<Probe, Component>("Probe")
+          .Method("Ping", &Probe::Ping, kNative)
+          .Method("Echo", &Probe::Echo, kNative)
+          .Field("objects", &Probe::objects, kStored)
+          .Field("links", &Probe::links, kStored)
+          .Field("stored", &Probe::stored, kStored)
+          .Field("transient", &Probe::transient);
+      return true;
+    }();
+    calls.clear();
   }
   ~SceneTest() override { Scenes::DestroyAll(); }
 
@@ -244,16 +253,23 @@ TEST_F(SceneTest, NestingThatWouldOverflowTheStackIsRefused) {
 }
 
 TEST_F(SceneTest, APauseStopsTheFramesAndAQuitEndsThem) {
-  const auto a = Make("a");
-  Tick();
-  TakeCalls();
-  FrameLoop::SetPaused(true);
-  Tick();
-  FrameLoop::SetPaused(false);
-  a->reactions["frame"] = [] { FrameLoop::Quit(3); };
-  EXPECT_EQ(FrameLoop::Run({.step = 0}), 3);
-  FrameLoop::Shutdown();
-  EXPECT_EQ(TakeCalls(), "a.pause a.resume a.frame a.late a.quit a.disable a.destroy");
+  // The shutdown ends the process's devices for good, so it runs in a process of its own, which tells the hooks.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        const auto a = Make("a");
+        Tick();
+        TakeCalls();
+        FrameLoop::SetPaused(true);
+        Tick();
+        FrameLoop::SetPaused(false);
+        a->reactions["frame"] = [] { FrameLoop::Quit(3); };
+        const int code = FrameLoop::Run({.step = 0});
+        FrameLoop::Shutdown();
+        std::fprintf(stderr, "[%s]", TakeCalls().c_str());
+        _exit(code);
+      },
+      ExitedWithCode(3), R"(\[a\.pause a\.resume a\.frame a\.late a\.quit a\.disable a\.destroy\])");
 }
 
 TEST_F(SceneTest, AShutdownGoesToTheEndWhateverFails) {

@@ -63,7 +63,11 @@ class BridgeTest : public Test {
     return true;
   }
 
-  bool described = Describe();
+  // Types are described once for the whole process, before the script binds them.
+  bool described = [] {
+    static const bool once = Describe();
+    return once;
+  }();
   LogCapture log;
   Script lua;
 };

@@ -48,9 +48,27 @@ TEST_F(TimerTest, APausedEventKeepsItsWaitAndNeverRuns) {
   handle->SetPaused(true);
   RunSeconds(2);
   EXPECT_EQ(handle->TimeUntilNextIteration(), 0.5F);
-  handle->Execute();
-  RunSeconds(1);
+  RunSeconds(5);
   EXPECT_THAT(times, IsEmpty());
+  EXPECT_TRUE(handle->Active());
+}
+
+TEST_F(TimerTest, ExecuteRunsAPausedEventOnceAndItWaitsAgain) {
+  vp_Timer::In(1, Note(), 3, 2, handle);
+  RunSeconds(0.5);
+  handle->SetPaused(true);
+  RunSeconds(2);
+  handle->Execute();
+  RunFrames(1);
+  EXPECT_THAT(times, SizeIs(1));
+  EXPECT_EQ(handle->IterationsLeft(), 2);
+  EXPECT_NEAR(handle->TimeUntilNextIteration(), 2, kFrameTime);
+
+  RunSeconds(5);
+  EXPECT_THAT(times, SizeIs(1));
+  handle->SetPaused(false);
+  RunSeconds(2.5);
+  EXPECT_THAT(times, SizeIs(2));
 }
 
 TEST_F(TimerTest, AHandleAnswersOnlyForItsOwnEvent) {

@@ -210,6 +210,9 @@ TEST_F(DecompressPackageTest, TheLoadingWindowSeesBothStages) {
       });
   Run();
 
+  ASSERT_THAT(steps, SizeIs(Ge(3)));
+  ASSERT_THAT(tips, SizeIs(Ge(3)));
+  ASSERT_THAT(decoded, Not(IsEmpty()));
   EXPECT_EQ(steps.front(), "6 0 1 false");
   EXPECT_THAT(std::span(steps).last(3), ElementsAre("6 1 1 false", "7 0 1 true", "7 0.01 1 true"));
   EXPECT_TRUE(std::ranges::is_sorted(decoded));

@@ -58,6 +58,11 @@ SoundDevice& Sounds::MixInMemory() {
   return *_device;
 }
 
+void Sounds::Reset() {
+  CloseDevice();
+  _hasTriedDevice = false;
+}
+
 bool Sounds::HasDevice() {
   if (!std::exchange(_hasTriedDevice, true) && !Settings::Flag(Settings::kHeadless, false)) {
     _device = SoundDevice::OpenSpeakers();

@@ -37,6 +37,8 @@ class Sounds {
 
   /// Ends all sounds, and sends the later ones to memory instead of the speakers. Throws `Error` when it cannot.
   SoundDevice& MixInMemory();
+  /// Ends all sounds and closes the device, so that the next sound looks for one again, as at the start.
+  void Reset();
 
  private:
   struct Playing {

@@ -1,0 +1,101 @@
+#include "support/FreshWorld.h"
+
+#include <filesystem>
+
+#include "app/boot/GameManager.h"
+#include "app/commands/AppFrame.h"
+#include "app/commands/GameCommandBase.h"
+#include "app/scenes/LevelManager.h"
+#include "app/threading/ThreadMonoBehavior.h"
+#include "host/core/Log.h"
+#include "host/core/Settings.h"
+#include "host/core/Thread.h"
+#include "host/device/Device.h"
+#include "host/files/Roots.h"
+#include "host/media/sound/Sounds.h"
+#include "host/render/Screen.h"
+#include "host/scene/FrameLoop.h"
+#include "host/scene/Scenes.h"
+#include "lib/events/EventManager.h"
+#include "lib/pools/PoolManager.h"
+#include "lib/script/LuaRuntime.h"
+#include "lib/script/LuaSvr.h"
+#include "lib/timers/vp_Timer.h"
+#include "net/connection/SocketConnection.h"
+#include "resources/bundles/CommonAssetManager.h"
+#include "resources/downloads/DynamicDownManager.h"
+#include "resources/install/DecompressPackageFileManager.h"
+#include "resources/loading/AssetManager.h"
+#include "resources/update/ResManager.h"
+#include "ui/atlases/WebUIAtlasManager.h"
+#include "ui/cameras/CameraManager.h"
+#include "ui/extended/ExtendButton.h"
+#include "ui/richtext/RichLabelManager.h"
+#include "ui/windows/WinsManager.h"
+
+namespace motte::test {
+namespace {
+
+void Empty(const std::string& folder) {
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) std::filesystem::remove_all(entry.path());
+}
+
+}  // namespace
+
+FreshWorld::FreshWorld() : _package(Roots::package), _persistent(Roots::persistent) {}
+
+void FreshWorld::Reset() {
+  // What the soft restart and the boot object's destruction tear down, and the few records that a process keeps for
+  // its one package.
+  const auto step = [](auto work) { LogFailureOf(work); };
+  step([] { WinsManager::instance().KillAllWin(); });
+  step([] { LevelManager::instance().Destroy(); });
+  step([] { WebUIAtlasManager::instance().DestroyAll(); });
+  step([] {
+    SocketConnection::instance().ClearEvent();
+    SocketConnection::instance().Disconnect(false, true, 0);
+  });
+  step([] { DynamicDownManager::instance().StopThread(); });
+  step(AssetManager::DestroyAll);
+  step(LuaRuntime::DestoryLua);
+  step([] { GameManager::clearWorldMap(); });
+  ThreadMonoBehavior::DestroyThread();
+  CameraManager::instance().Destroy();
+  GameCommandBase::Destroy();
+  AppFrame::instance().InitGame();
+  ResManager::instance().Init();
+  vp_Timer::CancelAll();
+  vp_Timer::DestroyAll();
+  EventManager::instance().Init();
+  PoolManager::instance().ClearPool();
+  CommonAssetManager::DestroyAll();
+  RichLabelManager::intance().ClearAll();
+  ExtendButton::onPublicPressEvent = nullptr;
+  GameManager::instance().ForgetStartFailure();
+  DecompressPackageFileManager::instance().ForgetFileInfo();
+  LuaSvr::loaderDelegate = nullptr;
+
+  // The host as the process started it.
+  Scenes::DestroyAll();
+  Thread::StopAll();
+  Sounds::instance().Reset();
+  Device::Reset();
+  Screen::Reset();
+  Settings::Clear();
+  setenv("ALSOFT_DRIVERS", "null", 1);
+  FrameLoop::Reset();
+  // One frame frees what the threads left to the main thread.
+  Clock::Reset();
+  FrameLoop::Step(0);
+  Clock::Reset();
+}
+
+void FreshWorld::OnTestEnd(const testing::TestInfo& /*test*/) {
+  Reset();
+  Roots::package = _package;
+  Roots::persistent = _persistent;
+  Empty(_package);
+  Empty(_persistent);
+}
+
+}  // namespace motte::test
