@@ -208,6 +208,49 @@ local function switchLanguageAndRestart(home)
   click(settings, "Restart")
 end
 
+-- A screenshot of the map as it stands: the game's clock stops meanwhile, so that its animations wait too.
+local function stillShot(name)
+  local clock = Host.Clock
+  local scale = clock.timeScale
+  clock.timeScale = 0
+  screenshot(name)
+  clock.timeScale = scale
+end
+
+local function visitTheWorldMap(home)
+  local WorldMapScene = require "LuaScript/Scenes/WorldMapScene.lua"
+  click(home, "WorldMap")
+  local map = Robot.awaitOpen(Ui.WORLD_MAP)
+  Robot.awaitClosed(Ui.HOME)
+
+  local heard, openLand, told, monster = 0, 0, {}, nil
+  for _, cell in pairs(WorldMapScene.cells) do
+    heard = heard + 1
+    if not cell.content then openLand = openLand + 1 end
+  end
+  for _, figure in ipairs(WorldMapScene.figures) do
+    local content = figure.cell.content
+    table.insert(told, ("%s %s at %d:%d"):format(content.kind, content.name, figure.cell.x, figure.cell.y))
+    if content.kind == "monster" then monster = figure end
+  end
+  say("asked the realm for %d cells and heard of %d: %s; %d are open land", WorldMapScene.asked, heard,
+      table.concat(told, ", "), openLand)
+
+  -- The monster's clip starts over, so that its poses fall on the same frames in every run.
+  local ogre = monster.quad
+  ogre:ReInit()
+  stillShot("14-world-map")
+  local first = ogre.currFrameName
+  Robot.await(function() return ogre.currFrameName ~= first and ogre.currFrameName end, true)
+  stillShot("15-world-map-roar")
+  say("the %s stands as %s, then as %s", monster.cell.content.name, first, ogre.currFrameName)
+
+  click(map, "Header/Back")
+  Robot.awaitOpen(Ui.HOME)
+  Robot.awaitClosed(Ui.WORLD_MAP)
+  say("back home from the world map")
+end
+
 local STARTS = {
   watchTheUpdate,
   function()
@@ -224,6 +267,7 @@ local STARTS = {
     screenshot("12-home-zh")
     click(home, "Menu/Heroes")
     meetTheHeroes("13-heroes-zh")
+    visitTheWorldMap(home)
     say("the end")
     GameManager.instance:QuitGame()
   end,
