@@ -13,7 +13,6 @@ struct Colour {
   /// From "#rrggbb" or "#rrggbbaa".
   static Colour Of(const std::string& hex);
   Colour Scaled(float factor) const { return {r * factor, g * factor, b * factor, a}; }
-  Colour WithAlpha(float alpha) const { return {r, g, b, alpha}; }
 };
 
 /// Which points of the plane a shape covers, in pixels with y downwards: a pixel's centre is at (x + 0.5, y + 0.5).

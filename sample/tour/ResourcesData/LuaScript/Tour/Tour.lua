@@ -213,9 +213,21 @@ local function stillShot(name)
   local clock = Host.Clock
   local scale = clock.timeScale
   clock.timeScale = 0
-  screenshot(name)
+  local screen = screenshot(name)
   clock.timeScale = scale
+  return screen
 end
+
+-- The colour on the screen at a point of the map given in pixels of its art from the middle of the cell (x, y), with y
+-- upwards.
+local function mapPixel(screen, x, y, right, up)
+  local pixelsPerUnit, cellHeight = 64, 0.5
+  local world = Host.Vector3(x + right / pixelsPerUnit, -y * cellHeight + up / pixelsPerUnit, 0)
+  local onScreen = CameraManager.instance.main_camera:WorldToScreenPoint(world)
+  return screen:GetPixel(math.floor(onScreen.x), math.floor(onScreen.y))
+end
+
+local function isGrey(colour) return math.abs(colour.r - colour.b) < 0.1 end
 
 local function visitTheWorldMap(home)
   local WorldMapScene = require "LuaScript/Scenes/WorldMapScene.lua"
@@ -239,7 +251,13 @@ local function visitTheWorldMap(home)
   -- The monster's clip starts over, so that its poses fall on the same frames in every run.
   local ogre = monster.quad
   ogre:ReInit()
-  stillShot("14-world-map")
+  local screen = stillShot("14-world-map")
+  -- The sand tile is stored turned in the sheet: its rock belongs at its upper left. The castle is trimmed there: its
+  -- door belongs just above the middle of its cell.
+  assert(isGrey(mapPixel(screen, 12, 8, -28, 10)) and not isGrey(mapPixel(screen, 12, 8, 28, 10)),
+         "The sand tile is drawn turned")
+  local door = mapPixel(screen, 12, 18, 0, 12)
+  assert(door.r < 0.45 and door.r > door.b, "The castle's door is not above its cell")
   local first = ogre.currFrameName
   Robot.await(function() return ogre.currFrameName ~= first and ogre.currFrameName end, true)
   stillShot("15-world-map-roar")
