@@ -2,7 +2,7 @@
 PRESET ?= release
 BUILD := build/$(PRESET)
 
-.PHONY: reference build run test pictures bench check format clean packages configure
+.PHONY: reference build run test pictures map-art bench check format clean packages configure
 
 build: configure
 	cmake --build --preset $(PRESET)
@@ -18,6 +18,11 @@ test: build
 pictures: build
 	rm -f tests/pictures/*.png tests/sample/pictures/*.png
 	MOTTE_REWRITE_PICTURES=1 ctest --preset $(PRESET) -j $(shell nproc)
+
+# Draws the world map's sprite sheet and writes the tile configuration from sample/mapart/Terrain.txt, into the sample.
+map-art: configure
+	cmake --build --preset $(PRESET) --target sample_map_art
+	$(BUILD)/sample_map_art sample/mapart/Terrain.txt sample/game
 
 bench: configure
 	cmake --build --preset $(PRESET) --target motte_bench

@@ -10,7 +10,7 @@ namespace {
 
 using Json = nlohmann::json;
 
-enum Module { kAccount = 1, kCastle, kRanking, kChat };
+enum Module { kAccount = 1, kCastle, kRanking, kChat, kWorldMap };
 
 constexpr const char* kPlayerName = "Lady Rowan";
 constexpr int kNotEnoughStock = -1;
@@ -36,6 +36,35 @@ constexpr struct {
     {"Herald", R"([#5] Six [#C4][#LINK({"key":"open","params":"heroes"})]heroes[#LEND][#CEND])"
                " have come for the festival."},
 };
+
+/// What stands on the world map, by cell. Every other cell is open land.
+constexpr struct {
+  int x, y;
+  int64_t elemId;
+  int elemType;
+  const char *kind, *name;
+} kMapElements[] = {
+    {12, 18, 1001, 1, "castle", kPlayerName}, {6, 14, 2001, 2, "house", "Ashford Farm"},
+    {10, 26, 2002, 2, "house", "Mill House"}, {5, 11, 3001, 3, "tree", "Old Pine"},
+    {9, 29, 3002, 3, "tree", "Old Pine"},     {13, 23, 3003, 3, "tree", "Old Pine"},
+    {11, 21, 4001, 4, "monster", "Bog Ogre"},
+};
+
+/// A cell key packs x into the upper half and y into the lower: (x << 16) | y.
+Json Cell(int key) {
+  const int x = key >> 16, y = key & 0xFFFF;
+  for (const auto& element : kMapElements) {
+    if (element.x != x || element.y != y) continue;
+    return {{"x", x},
+            {"y", y},
+            {"elemId", element.elemId},
+            {"elemType", element.elemType},
+            {"width", 1},
+            {"height", 1},
+            {"content", {{"kind", element.kind}, {"name", element.name}}}};
+  }
+  return {{"x", x}, {"y", y}, {"elemId", 0}, {"elemType", 0}, {"width", 1}, {"height", 1}};
+}
 
 std::string Success(Json body) {
   body["result"] = 0;
@@ -71,6 +100,7 @@ Realm::Realm(bool isHarvestAsked) : _isHarvestAsked(isHarvestAsked) {
   handle(kCastle, 2, &Realm::Upgrade);
   handle(kRanking, 1, &Realm::ListRanking);
   handle(kChat, 1, &Realm::Say);
+  handle(kWorldMap, 1, &Realm::MoveMap);
   if (!isHarvestAsked) _harvest = std::jthread([this](const std::stop_token& stop) { HarvestUntil(stop); });
 }
 
@@ -111,6 +141,13 @@ void Realm::Say(GameSession& client, const GameRequest& request) {
   _chat.push_back({{"from", kPlayerName}, {"text", text}});
   if (_chat.size() > kMostChatLines) _chat.pop_front();
   PushToAll(kChat, 1, {{"line", _chat.back()}});
+}
+
+void Realm::MoveMap(GameSession& client, const GameRequest& request) {
+  const Json asked = Json::parse(request.body);
+  Json cells = Json::array();
+  for (const Json& key : asked.at("coordIds")) cells.push_back(Cell(key.get<int32_t>()));
+  client.Send(GameReply::To(request, Success({{"k", asked.at("k")}, {"cells", cells}})));
 }
 
 void Realm::HarvestUntil(const std::stop_token& stop) {

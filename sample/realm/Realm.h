@@ -16,6 +16,8 @@ namespace motte::standin {
 ///     3, 1  ranking               rows, own; compressed
 ///     4, 1  say         text      line; pushed to all. For the text "/drop" it hangs up instead, and when harvests
 ///                                 are asked for, "/harvest" harvests.
+///     5, 1  map move    k, x, y,  k, cells: one for each key of coordIds, in their order, with x, y, elemId, elemType,
+///                       coordIds  width, height and, where something stands, content {kind, name}
 class Realm {
  public:
   /// With `isHarvestAsked`, the stock grows only when a player says "/harvest", never by the clock: so a play that
@@ -32,6 +34,7 @@ class Realm {
   void Upgrade(GameSession& client, const GameRequest& request);
   void ListRanking(GameSession& client, const GameRequest& request);
   void Say(GameSession& client, const GameRequest& request);
+  void MoveMap(GameSession& client, const GameRequest& request);
   void HarvestUntil(const std::stop_token& stop);
   void Harvest();
 

@@ -29,7 +29,9 @@ end
 
 function HillScene.load(callback)
   onLoaded = callback
-  LuaScene(HillScene, NAME) -- registers itself with the level manager
+  if not LevelManager.instance:GetSceneByName(NAME) then
+    LuaScene(HillScene, NAME) -- registers itself with the level manager
+  end
   LevelManager.instance:LoadLevel(NAME)
 end
 

@@ -4,6 +4,7 @@ local Chat = require "LuaScript/Game/Chat.lua"
 local Season = require "LuaScript/Game/Season.lua"
 local Session = require "LuaScript/Game/Session.lua"
 local Texts = require "LuaScript/Core/Texts.lua"
+local Travel = require "LuaScript/Game/Travel.lua"
 local Ui = require "LuaScript/Core/Ui.lua"
 local Window = require "LuaScript/Core/Window.lua"
 
@@ -17,6 +18,7 @@ function Home:build(view)
     Ui.onClick(view, path, function() Ui.open(window) end)
   end
   Ui.onClick(view, "Keep/Upgrade", Castle.upgrade)
+  Ui.onClick(view, "WorldMap", Travel.toWorldMap)
   Ui.find(view, "Season/Title", GameFrameWork.XUILocalize):Text(Season.titleKey)
 end
 

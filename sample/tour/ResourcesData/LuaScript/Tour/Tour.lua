@@ -208,6 +208,67 @@ local function switchLanguageAndRestart(home)
   click(settings, "Restart")
 end
 
+-- A screenshot of the map as it stands: the game's clock stops meanwhile, so that its animations wait too.
+local function stillShot(name)
+  local clock = Host.Clock
+  local scale = clock.timeScale
+  clock.timeScale = 0
+  local screen = screenshot(name)
+  clock.timeScale = scale
+  return screen
+end
+
+-- The colour on the screen at a point of the map given in pixels of its art from the middle of the cell (x, y), with y
+-- upwards.
+local function mapPixel(screen, x, y, right, up)
+  local pixelsPerUnit, cellHeight = 64, 0.5
+  local world = Host.Vector3(x + right / pixelsPerUnit, -y * cellHeight + up / pixelsPerUnit, 0)
+  local onScreen = CameraManager.instance.main_camera:WorldToScreenPoint(world)
+  return screen:GetPixel(math.floor(onScreen.x), math.floor(onScreen.y))
+end
+
+local function isGrey(colour) return math.abs(colour.r - colour.b) < 0.1 end
+
+local function visitTheWorldMap(home)
+  local WorldMapScene = require "LuaScript/Scenes/WorldMapScene.lua"
+  click(home, "WorldMap")
+  local map = Robot.awaitOpen(Ui.WORLD_MAP)
+  Robot.awaitClosed(Ui.HOME)
+
+  local heard, openLand, told, monster = 0, 0, {}, nil
+  for _, cell in pairs(WorldMapScene.cells) do
+    heard = heard + 1
+    if not cell.content then openLand = openLand + 1 end
+  end
+  for _, figure in ipairs(WorldMapScene.figures) do
+    local content = figure.cell.content
+    table.insert(told, ("%s %s at %d:%d"):format(content.kind, content.name, figure.cell.x, figure.cell.y))
+    if content.kind == "monster" then monster = figure end
+  end
+  say("asked the realm for %d cells and heard of %d: %s; %d are open land", WorldMapScene.asked, heard,
+      table.concat(told, ", "), openLand)
+
+  -- The monster's clip starts over, so that its poses fall on the same frames in every run.
+  local ogre = monster.quad
+  ogre:ReInit()
+  local screen = stillShot("14-world-map")
+  -- The sand tile is stored turned in the sheet: its rock belongs at its upper left. The castle is trimmed there: its
+  -- door belongs just above the middle of its cell.
+  assert(isGrey(mapPixel(screen, 12, 8, -28, 10)) and not isGrey(mapPixel(screen, 12, 8, 28, 10)),
+         "The sand tile is drawn turned")
+  local door = mapPixel(screen, 12, 18, 0, 12)
+  assert(door.r < 0.45 and door.r > door.b, "The castle's door is not above its cell")
+  local first = ogre.currFrameName
+  Robot.await(function() return ogre.currFrameName ~= first and ogre.currFrameName end, true)
+  stillShot("15-world-map-roar")
+  say("the %s stands as %s, then as %s", monster.cell.content.name, first, ogre.currFrameName)
+
+  click(map, "Header/Back")
+  Robot.awaitOpen(Ui.HOME)
+  Robot.awaitClosed(Ui.WORLD_MAP)
+  say("back home from the world map")
+end
+
 local STARTS = {
   watchTheUpdate,
   function()
@@ -224,6 +285,7 @@ local STARTS = {
     screenshot("12-home-zh")
     click(home, "Menu/Heroes")
     meetTheHeroes("13-heroes-zh")
+    visitTheWorldMap(home)
     say("the end")
     GameManager.instance:QuitGame()
   end,

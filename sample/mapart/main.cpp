@@ -1,0 +1,89 @@
+// sample_map_art GRID GAME
+//
+// Draws the world map's sprite sheet and writes it, its description and the atlas template into GAME's
+// ResourcesData/WorldMap_A, and the tile configuration made from the text file GRID into
+// ResourcesData/Scenes/WorldMap/config. The same input gives the same bytes.
+
+#include <fmt/format.h>
+#include <lz4.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+#include "Picture.h"
+#include "mapart/Atlas.h"
+#include "mapart/TileGrid.h"
+
+namespace {
+
+using motte::mapart::Atlas;
+using motte::mapart::TileGrid;
+namespace fs = std::filesystem;
+
+constexpr int kSheetWidth = 512;
+
+std::string Read(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) throw std::runtime_error(fmt::format("{} can't be read", path.string()));
+  return {std::istreambuf_iterator<char>(file), {}};
+}
+
+/// Under a temporary name first, so that a failure leaves the older file.
+void Write(const fs::path& path, std::string_view bytes) {
+  fs::create_directories(path.parent_path());
+  const fs::path temporary = path.string() + ".part";
+  {
+    std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
+    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!file.flush()) throw std::runtime_error(fmt::format("{} can't be written", temporary.string()));
+  }
+  fs::rename(temporary, path);
+}
+
+/// One bare LZ4 block, as the game's resources hold them.
+std::string Compress(std::string_view bytes) {
+  std::string block(static_cast<size_t>(LZ4_compressBound(static_cast<int>(bytes.size()))), '\0');
+  const int size =
+      LZ4_compress_default(bytes.data(), block.data(), static_cast<int>(bytes.size()), static_cast<int>(block.size()));
+  if (size <= 0) throw std::runtime_error("The tile configuration does not compress");
+  block.resize(static_cast<size_t>(size));
+  return block;
+}
+
+void WriteAtlas(const fs::path& folder) {
+  std::vector<motte::mapart::Sprite> sprites = motte::mapart::DrawTiles();
+  for (auto& figure : motte::mapart::DrawFigures()) sprites.push_back(std::move(figure));
+  const Atlas atlas = Pack(sprites, kSheetWidth, "MapSheet.png");
+
+  const motte::pictures::Picture sheet{atlas.sheet.width(), atlas.sheet.height(), atlas.sheet.Bytes()};
+  Write(folder / "MapSheet.png", sheet.EncodePng());
+  Write(folder / "MapFrames.json", atlas.description.dump(2) + "\n");
+  const nlohmann::ordered_json prefab = {{"name", "MapAtlas"},
+                                         {"components",
+                                          {{{"class", "TexturePackMaterial"},
+                                            {"material", "WorldMap_A/MapSprites.mat"},
+                                            {"textureJsonConfig", atlas.description.dump()}}}}};
+  Write(folder / "MapAtlas.prefab",
+        "// Written by sample_map_art: the template of the map's atlas.\n" + prefab.dump(2) + "\n");
+}
+
+void WriteTiles(const fs::path& gridFile, const fs::path& folder) {
+  const TileGrid grid = TileGrid::Parse(Read(gridFile));
+  Write(folder / "client_slg1.txt", Compress(grid.Encode()));
+  Write(folder / "tiles.json", grid.Tiles().dump(2) + "\n");
+}
+
+}  // namespace
+
+int main(int count, char** arguments) try {
+  if (count != 3) throw std::runtime_error("usage: sample_map_art GRID GAME");
+  const fs::path resources = fs::path(arguments[2]) / "ResourcesData";
+  WriteAtlas(resources / "WorldMap_A");
+  WriteTiles(arguments[1], resources / "Scenes" / "WorldMap" / "config");
+  return 0;
+} catch (const std::exception& failure) {
+  fmt::print(stderr, "{}\n", failure.what());
+  return 1;
+}
