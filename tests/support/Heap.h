@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 // The sanitizer's runtime keeps the count; g++ ships no header for it.
 extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #else
@@ -13,7 +13,7 @@ namespace motte::test {
 
 /// The bytes that the process has allocated and not yet freed, on every thread.
 inline size_t HeapBytesInUse() {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
   return __sanitizer_get_current_allocated_bytes();
 #else
   const struct mallinfo2 heap = mallinfo2();
