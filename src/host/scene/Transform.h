@@ -9,6 +9,8 @@ class Transform final : public Component {
  public:
   /// Empty for a root.
   Handle<Transform> parent() const { return _parent; }
+  /// The same for a walk up the tree within one call, which the tree cannot change meanwhile: null for a root.
+  const Transform* parentInWalk() const { return _parent; }
   Transform& root();
   /// Appends this to the parent's children; an empty handle makes it a root. Throws `Error` for a parent below itself.
   void SetParent(Handle<Transform> parent, bool keepWorldPose = true);
