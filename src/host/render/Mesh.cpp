@@ -15,6 +15,13 @@ void Mesh::SetVertices(const std::vector<Vector3>& vertices) {
   _stale |= 1U << kVertices;
 }
 
+std::span<Vector3> Mesh::EditVertices(size_t count) {
+  _vertices.resize(count);
+  _bounds.reset();
+  _stale |= 1U << kVertices;
+  return _vertices;
+}
+
 void Mesh::SetUvs(const std::vector<Vector2>& uvs) {
   _uvs = uvs;
   _stale |= 1U << kUvs;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "host/core/Asset.h"
@@ -20,6 +21,9 @@ class Mesh final : public Asset {
 
   const std::vector<Vector3>& vertices() const { return _vertices; }
   void SetVertices(const std::vector<Vector3>& vertices);
+  /// Makes them that many, keeping those that were there, and gives them to be written in place. They are uploaded
+  /// again; the span lasts until the next change of the mesh.
+  std::span<Vector3> EditVertices(size_t count);
   const std::vector<Vector2>& uvs() const { return _uvs; }
   void SetUvs(const std::vector<Vector2>& uvs);
   /// White where absent.

@@ -115,14 +115,19 @@ void Transform::SetRotation(Quaternion rotation) {
 Vector3 Transform::worldScale() const { return _parent ? _parent->worldScale() * _localScale : _localScale; }
 
 void Transform::MarkStale() {
-  if (std::exchange(_stale, true)) return;
+  if (_stale && !_poseSeen) return;
+  _stale = true;
+  if (std::exchange(_poseSeen, false)) ++_poseVersion;
   for (Transform* child : _children) child->MarkStale();
+}
+
+void Transform::MarkPoseSeen() const {
+  for (const Transform* each = this; each && !each->_poseSeen; each = each->_parent) each->_poseSeen = true;
 }
 
 void Transform::Recompute() const {
   _localToWorld = Matrix4::Compose(_localPosition, _localRotation, _localScale);
   if (_parent) _localToWorld = _parent->localToWorld() * _localToWorld;
-  ++_poseVersion;
   _stale = false;
 }
 

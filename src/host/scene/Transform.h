@@ -9,6 +9,8 @@ class Transform final : public Component {
  public:
   /// Empty for a root.
   Handle<Transform> parent() const { return _parent; }
+  /// The same for a walk up the tree within one call, which the tree cannot change meanwhile: null for a root.
+  const Transform* parentInWalk() const { return _parent; }
   Transform& root();
   /// Appends this to the parent's children; an empty handle makes it a root. Throws `Error` for a parent below itself.
   void SetParent(Handle<Transform> parent, bool keepWorldPose = true);
@@ -62,7 +64,7 @@ class Transform final : public Component {
 
   /// Differs from its last reading when this transform or one above it has changed. Never 0.
   uint64_t poseVersion() const {
-    if (_stale) Recompute();
+    if (!_poseSeen) MarkPoseSeen();
     return _poseVersion;
   }
 
@@ -75,6 +77,8 @@ class Transform final : public Component {
   void Unlink();
   void MarkStale();
   void Recompute() const;
+  /// A version that has been read is read above too, so that a move of an ancestor reaches every reader below it.
+  void MarkPoseSeen() const;
 
   // The tree's own links. An object leaves the tree before it is freed.
   Transform* _parent = nullptr;
@@ -84,9 +88,12 @@ class Transform final : public Component {
   Quaternion _localRotation;
   Vector3 _localScale{1, 1, 1};
   mutable Matrix4 _localToWorld;
-  mutable uint64_t _poseVersion = 0;
-  /// When a transform is stale, so are all below it.
+  /// Moves on when the pose changes after it was read, without computing the matrix.
+  uint64_t _poseVersion = 1;
+  /// When a transform is stale, so are all below it. When its version has not been read since it last moved on,
+  /// neither have those below it.
   mutable bool _stale = true;
+  mutable bool _poseSeen = false;
 };
 
 }  // namespace motte::inline host

@@ -17,6 +17,14 @@ constexpr std::string_view kMakeIndex = R"(
   end
 )";
 
+/// An instance's `__newindex`, likewise: a member assigned before is found in `writers`, without a lookup by name.
+constexpr std::string_view kMakeNewIndex = R"(
+  local writers, fallback = ...
+  return function(self, key, value)
+    return (writers[key] or fallback)(self, key, value)
+  end
+)";
+
 /// The arguments of one call. Only the slots in use are constructed.
 class Arguments {
  public:
@@ -115,10 +123,24 @@ class ClassAccess {
     return isMethod ? 1 : Get(lua, *binding.bridge, *member);
   }
 
+  static int Write(lua_State* lua) {
+    const Binding& binding = Binding::OfCall(lua);
+    return Set(lua, *binding.bridge, *binding.member);
+  }
+
+  /// What `kMakeNewIndex` falls back on. It enters a named member in upvalue 2, the writers; an indexer's key stays
+  /// out.
   static int NewIndex(lua_State* lua) {
     const Binding& binding = Binding::OfCall(lua);
     const Member* member = IfOffered(binding.type->Find(NameAt(lua, 2)));
-    return member ? Set(lua, *binding.bridge, *member) : UseIndexer(lua, binding, &Member::setter, 3);
+    if (!member) return UseIndexer(lua, binding, &Member::setter, 3);
+
+    binding.bridge->PushBound(lua, Write, *binding.type, member);
+    lua_pushvalue(lua, 2);
+    lua_pushvalue(lua, -2);
+    lua_rawset(lua, lua_upvalueindex(2));
+    lua_pop(lua, 1);
+    return Set(lua, *binding.bridge, *member);
   }
 
   static int StaticIndex(lua_State* lua) {
@@ -224,7 +246,17 @@ class ClassAccess {
       arguments.Add([&]() -> Value {
         const int index = first + static_cast<int>(place);
         const Shape& shape = *chosen.parameters[place];
-        if (TakesNumber(shape) && lua_type(lua, index) == LUA_TNUMBER) return lua_tonumber(lua, index);
+        const int type = lua_type(lua, index);
+        if (TakesNumber(shape) && type == LUA_TNUMBER) return lua_tonumber(lua, index);
+        // One look at an object's box, where `FitOf` and `Read` would each take their own.
+        const bool mayBeList = shape.form == Shape::Form::Array || shape.form == Shape::Form::List;
+        if (const Box* box = type == LUA_TUSERDATA && !mayBeList ? Box::At(lua, index) : nullptr) {
+          const bool fits = shape.form == Shape::Form::Any || (shape.accepts && shape.accepts(box->value));
+          if (!hasChoice && !fits) {
+            ThrowMismatch(lua, bridge, overloads, first, count);
+          }
+          return box->value;
+        }
         if (!hasChoice && bridge.FitOf(lua, index, shape) == Bridge::kNoFit) {
           ThrowMismatch(lua, bridge, overloads, first, count);
         }
@@ -309,7 +341,12 @@ void Bridge::PushMetatable(lua_State* lua, const Type& type) {
   PushBound(lua, ClassAccess::Index, type, nullptr, 2);
   lua_call(lua, 3, 1);
   lua_setfield(lua, -2, "__index");
-  add("__newindex", ClassAccess::NewIndex);
+  luaL_loadbuffer(lua, kMakeNewIndex.data(), kMakeNewIndex.size(), "=newindex");
+  lua_newtable(lua);
+  lua_pushvalue(lua, -1);
+  PushBound(lua, ClassAccess::NewIndex, type, nullptr, 1);
+  lua_call(lua, 2, 1);
+  lua_setfield(lua, -2, "__newindex");
   add("__tostring", ClassAccess::ToString);
   // Only the maths types have no base. They own nothing, and one value may be in many userdata.
   if (type.isStruct() && !type.base()) {

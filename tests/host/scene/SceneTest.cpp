@@ -183,6 +183,40 @@ TEST_F(SceneTest, TransformsComposeAndReparent) {
   EXPECT_THAT(child.forward(), IsNear(Vector3{0, 1, 0}));
 }
 
+// A reader of a pose version must see every change above it, whether or not anyone reads the world matrix or the
+// versions of the transforms in between.
+TEST_F(SceneTest, APoseVersionMovesOnWithEveryChangeAboveIt) {
+  Transform& top = SceneObject::Create("top")->transform();
+  Transform& middle = SceneObject::Create("middle", top)->transform();
+  Transform& leaf = SceneObject::Create("leaf", middle)->transform();
+  Transform& other = SceneObject::Create("other")->transform();
+  const std::vector<std::pair<std::string, std::function<void()>>> changes{
+      {"the leaf moves", [&] { leaf.SetLocalPosition({1, 2, 3}); }},
+      {"the top moves", [&] { top.SetLocalPosition({5, 0, 0}); }},
+      {"the top moves again", [&] { top.SetLocalPosition({6, 0, 0}); }},
+      {"the middle turns", [&] { middle.SetLocalEulerAngles({0, 0, 90}); }},
+      {"the top scales, its matrix read",
+       [&] {
+         top.SetLocalScale({2, 2, 2});
+         (void)top.localToWorld();
+       }},
+      {"the middle gets another parent", [&] { middle.SetParent(other, false); }},
+      {"the new parent moves", [&] { other.SetLocalPosition({0, 7, 0}); }},
+  };
+  for (const auto& [name, change] : changes) {
+    const uint64_t before = leaf.poseVersion();
+    EXPECT_EQ(leaf.poseVersion(), before) << name;
+    change();
+    EXPECT_NE(leaf.poseVersion(), before) << name;
+    EXPECT_THAT(leaf.position(), IsNear(leaf.parent()->localToWorld().TransformPoint(leaf.localPosition()))) << name;
+  }
+  const uint64_t settled = leaf.poseVersion();
+  top.SetLocalPosition({6, 0, 0});
+  leaf.SetLocalPosition({1, 2, 3});
+  EXPECT_EQ(leaf.poseVersion(), settled) << "assigning the same pose is no change";
+  EXPECT_NE(leaf.poseVersion(), 0U);
+}
+
 Routine Inner(bool fails) {
   co_await Wait::Seconds(0.5F);
   if (fails) throw Error("inner failure");

@@ -116,6 +116,33 @@ TEST_F(BridgeTest, MathsValuesAreCopied) {
   )lua");
 }
 
+// Each class keeps the members that scripts have assigned by name, so that the next assignment finds its own again.
+TEST_F(BridgeTest, AnAssignedMemberIsFoundAgainForItsOwnClassOnly) {
+  lua.Run(R"lua(
+    local dog, animal, Vector2, Vector3 = Zoo.Animal.Dog(), Zoo.Animal(), Host.Vector2, Host.Vector3
+    local flat, deep = Vector2(), Vector3()
+    for i = 1, 100 do
+      dog.weight, animal.weight = i, 2 * i
+      flat.x, deep.x, deep.z = i, -i, 3 * i
+    end
+    expect(dog.weight, 100) expect(animal.weight, 200) expect(flat, Vector2(100, 0)) expect(deep, Vector3(-100, 0, 300))
+
+    local table = Hashtable()
+    for i = 1, 3 do table.name = i end
+    expect(table.name, 3) expect(table.Count, 1)
+
+    local object = Host.SceneObject("gone")
+    for round = 1, 2 do
+      fails("^test:%d+: Zoo.Animal.toys: it cannot be assigned", function() animal.toys = nil end)
+      fails("^test:%d+: Zoo.Animal.weight: argument 1: expected a number", function() dog.weight = {} end)
+      fails("Zoo.Animal.nope: there is no such member", function() animal.nope = 1 end)
+      object.name = "named"
+    end
+    object:DestroyNow()
+    fails("SceneObject.name: the object has been destroyed", function() object.name = "again" end)
+  )lua");
+}
+
 TEST_F(BridgeTest, EveryMisuseIsAnErrorThatNamesClassAndMember) {
   lua.Run(R"lua(
     local Animal = Zoo.Animal

@@ -112,6 +112,44 @@ TEST_F(PanelTest, NeitherRestNorScrollingUploadsAnything) {
   EXPECT_EQ(InkBounds(DrawFrame()), (Rect{112, 112, 16, 16}));
 }
 
+// A draw call rewrites only the vertices of the widgets that moved, at places that follow each regrouping and refill.
+TEST_F(PanelTest, AMovedWidgetRewritesItsOwnVerticesOnly) {
+  const auto red = AddBox(kRed, {-60, 0, 10, 10}, 0);
+  const auto green = AddBox(kGreen, {0, 0, 10, 10}, 1);
+  const auto blue = AddBox(kBlue, {60, 0, 10, 10}, 2);
+  // Four quads, so that the places of the widgets after it depend on the order.
+  blue->SetStyle(UIBasicSprite::Style::Filled);
+  blue->SetFillDirection(UIBasicSprite::FillDirection::Radial360);
+  const auto boundsOf = [](const Image& image, Color color) {
+    Image only(image.width(), image.height());
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) only.at(x, y) = IsClose(image.at(x, y), color) ? image.at(x, y) : Pixel{};
+    }
+    return InkBounds(only, {0, 0, 0, 0});
+  };
+  const auto expectBoxes = [&](const std::string& when, Rect r, Rect g, Rect b) {
+    const Image image = DrawFrame();
+    EXPECT_EQ(boundsOf(image, kRed), r) << when;
+    EXPECT_EQ(boundsOf(image, kGreen), g) << when;
+    EXPECT_EQ(boundsOf(image, kBlue), b) << when;
+    EXPECT_EQ(panel->drawCallCount(), 1) << when;
+  };
+  expectBoxes("at first", {35, 95, 10, 10}, {95, 95, 10, 10}, {155, 95, 10, 10});
+
+  green->transform().SetLocalPosition({0, 40, 0});
+  expectBoxes("the middle one moved", {35, 95, 10, 10}, {95, 135, 10, 10}, {155, 95, 10, 10});
+
+  red->SetDepth(3);
+  blue->SetDimensions(20, 20);
+  expectBoxes("regrouped and refilled", {35, 95, 10, 10}, {95, 135, 10, 10}, {150, 90, 20, 20});
+
+  red->transform().SetLocalPosition({-60, -40, 0});
+  expectBoxes("the last one moved", {35, 55, 10, 10}, {95, 135, 10, 10}, {150, 90, 20, 20});
+  green->transform().SetLocalPosition({0, -40, 0});
+  blue->transform().SetLocalPosition({60, 40, 0});
+  expectBoxes("two moved", {35, 55, 10, 10}, {95, 55, 10, 10}, {150, 130, 20, 20});
+}
+
 TEST_F(PanelTest, RectsMayComeAndGoDuringThePass) {
   const auto first = Add<UIWidget>(), second = Add<UIWidget>(), third = Add<UIWidget>();
   int heard = 0;

@@ -29,6 +29,13 @@ std::vector<int> QuadTriangles(size_t vertexCount) {
   return indices;
 }
 
+/// Writes the corners of the quads into consecutive vertices.
+void WriteQuads(const UIGeometry& geometry, const Matrix4& toPanel, Vector3* out) {
+  for (const UIQuad& quad : geometry) {
+    for (const Vector2 point : quad.points) *out++ = toPanel.TransformPoint({point.x, point.y, 0});
+  }
+}
+
 }  // namespace
 
 UIClips::UIClips(UIPanel& panel) {
@@ -64,11 +71,15 @@ void UIDrawCall::Update(int renderQueue, const UIClips& clips) {
   bool moved = false;
   bool repainted = std::exchange(_wasRegrouped, false);
   for (UIWidget* widget : _widgets) {
-    moved |= std::exchange(widget->_hasMoved, false);
+    moved |= widget->_hasMoved;
     repainted |= std::exchange(widget->_wasRepainted, false);
   }
-  if (moved || repainted) WritePositions();
-  if (repainted) WriteLooks();
+  if (repainted) {
+    WritePositions();
+    WriteLooks();
+  } else if (moved) {
+    WriteMovedPositions();
+  }
 
   UpdateMaterial(renderQueue, clips.count > 0);
   if (clips.count == 0) return;
@@ -92,17 +103,29 @@ void UIDrawCall::UpdateMaterial(int renderQueue, bool isClipped) {
 }
 
 void UIDrawCall::WritePositions() {
-  static std::vector<Vector3> positions;
-  positions.clear();
-  for (const UIWidget* widget : _widgets) {
-    const Matrix4& toPanel = widget->_toPanel;
-    for (const UIQuad& quad : widget->_geometry) {
-      for (const Vector2 point : quad.points) positions.push_back(toPanel.TransformPoint({point.x, point.y, 0}));
-    }
+  size_t count = 0;
+  _firstVertices.resize(_widgets.size());
+  for (size_t i = 0; i < _widgets.size(); ++i) {
+    _firstVertices[i] = count;
+    count += _widgets[i]->_geometry.size() * UIQuad::kCorners;
   }
-  const bool countChanged = positions.size() != _mesh->vertices().size();
-  _mesh->SetVertices(positions);
-  if (countChanged) _mesh->SetTriangles(QuadTriangles(positions.size()));
+  const bool countChanged = count != _mesh->vertices().size();
+  Vector3* vertices = _mesh->EditVertices(count).data();
+  for (size_t i = 0; i < _widgets.size(); ++i) {
+    UIWidget& widget = *_widgets[i];
+    widget._hasMoved = false;
+    WriteQuads(widget._geometry, widget._toPanel, vertices + _firstVertices[i]);
+  }
+  if (countChanged) _mesh->SetTriangles(QuadTriangles(count));
+}
+
+void UIDrawCall::WriteMovedPositions() {
+  Vector3* vertices = _mesh->EditVertices(_mesh->vertices().size()).data();
+  for (size_t i = 0; i < _widgets.size(); ++i) {
+    UIWidget& widget = *_widgets[i];
+    if (!std::exchange(widget._hasMoved, false)) continue;
+    WriteQuads(widget._geometry, widget._toPanel, vertices + _firstVertices[i]);
+  }
 }
 
 void UIDrawCall::WriteLooks() {

@@ -34,10 +34,15 @@ class UIDrawCall final : public Renderer {
   Mesh* shownMesh() override { return _mesh.get(); }
 
   void UpdateMaterial(int renderQueue, bool isClipped);
+  /// Of every widget, when the geometry may have changed in size.
   void WritePositions();
+  /// Of the widgets that have moved, in place.
+  void WriteMovedPositions();
   void WriteLooks();
 
   std::vector<UIWidget*> _widgets;
+  /// Where each widget's vertices start, as of the last `WritePositions`.
+  std::vector<size_t> _firstVertices;
   bool _wasRegrouped = false;
   /// Whether a colour of the mesh asks for greys.
   bool _hasGreys = false;

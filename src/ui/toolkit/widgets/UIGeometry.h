@@ -15,13 +15,15 @@ namespace motte {
 
 /// Four corners in a widget's own space, clockwise. The widget's final alpha is applied on top of the colour.
 struct UIQuad {
+  static constexpr size_t kCorners = 4;
+
   static UIQuad Of(Rect area, Rect uv, Color color) { return {CornersOf(area), CornersOf(uv), color}; }
   static std::array<Vector2, 4> CornersOf(Rect r) {
     return {{{r.x, r.y}, {r.x, r.yMax()}, {r.xMax(), r.yMax()}, {r.xMax(), r.y}}};
   }
 
-  std::array<Vector2, 4> points;
-  std::array<Vector2, 4> uvs;
+  std::array<Vector2, kCorners> points;
+  std::array<Vector2, kCorners> uvs;
   Color color;
 };
 

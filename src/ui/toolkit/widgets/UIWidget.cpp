@@ -21,7 +21,7 @@ Matrix4 LocalMatrix(const Transform& transform) {
 Matrix4 MatrixToAncestor(const Transform& from, const Transform& ancestor) {
   if (&from == &ancestor) return {};
   Matrix4 matrix = LocalMatrix(from);
-  for (const Transform* above = from.parent().get(); above && above != &ancestor; above = above->parent().get()) {
+  for (const Transform* above = from.parentInWalk(); above && above != &ancestor; above = above->parentInWalk()) {
     matrix = LocalMatrix(*above) * matrix;
   }
   return matrix;
