@@ -27,6 +27,21 @@ void CopyUpsideDown(const void* from, void* to, int width, int height) {
   }
 }
 
+/// Whether every chunk of the PNG file lies within it. The decoder takes a chunk's length on trust and allocates that
+/// much before it reads, so that a few damaged bytes could ask for gigabytes.
+bool ChunksFit(std::string_view file) {
+  constexpr size_t kFraming = 12;  // length, type, and the checksum after the data
+  for (size_t at = kPngSignature.size(); at < file.size();) {
+    if (file.size() - at < kFraming) return false;
+    const auto* length = reinterpret_cast<const unsigned char*>(file.data() + at);
+    const size_t data = (size_t{length[0]} << 24U) | (size_t{length[1]} << 16U) | (size_t{length[2]} << 8U) | length[3];
+    if (data > file.size() - at - kFraming) return false;
+    if (file.substr(at + 4, 4) == "IEND") return true;
+    at += kFraming + data;
+  }
+  return false;
+}
+
 }  // namespace
 
 Pixel Pixel::Of(Color color) { return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)}; }
@@ -46,6 +61,7 @@ Image Image::Decode(std::string_view bytes) {
   const int size = static_cast<int>(bytes.size());
   int width = 0, height = 0;
   if (stbi_info_from_memory(file, size, &width, &height, nullptr) == 0) throw Error("Its header is damaged");
+  if (bytes.starts_with(kPngSignature) && !ChunksFit(bytes)) throw Error("Its pieces are damaged");
   CheckSize(width, height);
 
   const std::unique_ptr<stbi_uc, void (*)(void*)> pixels(

@@ -377,6 +377,16 @@ TEST_F(RenderTest, HooksMayChangeTheSceneOrFail) {
   EXPECT_EQ(log.Count("hook failed"), 1);
 }
 
+TEST(ImageTest, APngWhosePiecesClaimMoreThanTheFileIsRefusedUnread) {
+  const std::string png = FourColors().EncodePng();
+  EXPECT_EQ(Image::Decode(png).width(), 2);
+  // The length of the chunk after the header, as a few damaged bytes could make it: 1.7 GB.
+  std::string damaged = png;
+  damaged.replace(33, 4, "\x66\x66\x65\x0E");
+  EXPECT_THAT([&] { Image::Decode(damaged); }, ThrowsMessage<Error>(HasSubstr("pieces are damaged")));
+  EXPECT_THAT([&] { Image::Decode(png.substr(0, png.size() - 12)); }, ThrowsMessage<Error>(HasSubstr("damaged")));
+}
+
 TEST_F(RenderTest, ImageHooksAreChainedAndDrawFramesOnlyWhileTheyAreSet) {
   AddQuad(Painted(kRed), {8, 8, 0});
   const auto still = New<RenderTexture>(16, 12);
