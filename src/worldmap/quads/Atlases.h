@@ -60,10 +60,10 @@ bool AdvanceAnimation(Quad& quad) {
   if (!quad.isAnimation) return false;
   quad.waitTime += Clock::deltaTime();
   if (quad.waitTime < quad.frameTime) return false;
-  // Scripts may have set the index anywhere.
+  // Scripts may have set the index anywhere, and emptied the names.
   if (quad.frameIndex < 0 || std::cmp_greater_equal(quad.frameIndex, quad.SpriteNames.size())) {
     quad.frameIndex = 0;
-    if (!quad.IsLoop) {
+    if (!quad.IsLoop || quad.SpriteNames.empty()) {
       quad.isAnimation = false;
       return false;
     }

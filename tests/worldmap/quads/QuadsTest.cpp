@@ -127,6 +127,12 @@ TEST_F(QuadsTest, AnAnimationStepsByItsRateOnlyWhileSeen) {
   for (int i = 0; i < 3; ++i) shown();
   EXPECT_EQ(quad->currFrameName, "a");
   EXPECT_EQ(quad->frameIndex, 1);
+
+  // Names that a script took away end the animation on the name shown.
+  quad->SpriteNames.clear();
+  for (int i = 0; i < 3; ++i) shown();
+  EXPECT_FALSE(quad->isAnimation);
+  EXPECT_EQ(quad->currFrameName, "a");
 }
 
 TEST_F(QuadsTest, ATileIsADiamondOfItsFramesSideMiddles) {
