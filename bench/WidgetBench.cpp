@@ -1,5 +1,6 @@
 #include <GLES3/gl3.h>
 
+#include "BareGl.h"
 #include "Ratio.h"
 #include "host/render/Drawing.h"
 #include "host/scene/FrameLoop.h"
@@ -59,22 +60,7 @@ class BareField {
  public:
   BareField() {
     Singleton<SpriteField>();
-    const auto attach = [this](GLenum stage, const char* code) {
-      const GLuint shader = glCreateShader(stage);
-      glShaderSource(shader, 1, &code, nullptr);
-      glCompileShader(shader);
-      glAttachShader(_program, shader);
-    };
-    _program = glCreateProgram();
-    attach(GL_VERTEX_SHADER, R"(#version 300 es
-      layout(location = 0) in vec2 position; layout(location = 1) in vec2 uv; layout(location = 2) in vec4 color;
-      out vec2 vUv; out vec4 vColor;
-      void main() { vUv = uv; vColor = color; gl_Position = vec4(position, 0.0, 1.0); })");
-    attach(GL_FRAGMENT_SHADER, R"(#version 300 es
-      precision highp float;
-      uniform sampler2D picture; in vec2 vUv; in vec4 vColor; out vec4 result;
-      void main() { result = texture(picture, vUv) * vColor; })");
-    glLinkProgram(_program);
+    _program = bare::SpriteProgram();
 
     GLuint target = 0;
     glGenRenderbuffers(1, &target);
@@ -100,10 +86,10 @@ class BareField {
     }
     glGenVertexArrays(1, &_vertexArray);
     glBindVertexArray(_vertexArray);
-    Upload(GL_ELEMENT_ARRAY_BUFFER, indices);
-    _positionBuffer = UploadAttribute(0, _positions);
-    UploadAttribute(1, uvs);
-    UploadAttribute(2, std::vector<Color>(uvs.size(), kWhite));
+    bare::Upload(GL_ELEMENT_ARRAY_BUFFER, indices);
+    _positionBuffer = bare::UploadAttribute(0, _positions);
+    bare::UploadAttribute(1, uvs);
+    bare::UploadAttribute(2, std::vector<Color>(uvs.size(), kWhite));
   }
 
   void Draw(int frame) {
@@ -122,33 +108,13 @@ class BareField {
     glBindTexture(GL_TEXTURE_2D, _texture);
     glBindVertexArray(_vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, _positionBuffer);
-    glBufferData(GL_ARRAY_BUFFER, BytesOf(_positions), _positions.data(), GL_DYNAMIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, bare::BytesOf(_positions), _positions.data(), GL_DYNAMIC_DRAW);
     glDrawElements(GL_TRIANGLES, kSprites * 6, GL_UNSIGNED_INT, nullptr);
     glFinish();
   }
 
  private:
   static constexpr std::array<Vector2, 4> kCorners{{{0, 0}, {0, 1}, {1, 1}, {1, 0}}};
-
-  template <class T>
-  static GLsizeiptr BytesOf(const std::vector<T>& items) {
-    return static_cast<GLsizeiptr>(items.size() * sizeof(T));
-  }
-  template <class T>
-  static GLuint Upload(GLenum kind, const std::vector<T>& items) {
-    GLuint buffer = 0;
-    glGenBuffers(1, &buffer);
-    glBindBuffer(kind, buffer);
-    glBufferData(kind, BytesOf(items), items.data(), GL_STATIC_DRAW);
-    return buffer;
-  }
-  template <class T>
-  static GLuint UploadAttribute(GLuint location, const std::vector<T>& items) {
-    const GLuint buffer = Upload(GL_ARRAY_BUFFER, items);
-    glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, sizeof(T) / sizeof(float), GL_FLOAT, GL_FALSE, 0, nullptr);
-    return buffer;
-  }
 
   GLuint _program = 0, _framebuffer = 0, _texture = 0, _vertexArray = 0, _positionBuffer = 0;
   std::vector<Vector2> _positions = std::vector<Vector2>(size_t{kSprites} * 4);

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <GLES3/gl3.h>
+
+#include <vector>
+
+// What the bare GL baselines share: the sprite program that draws textured, tinted quads, and uploads.
+namespace motte::bench::bare {
+
+/// Places in clip space, texture coordinates and colours at locations 0, 1 and 2; the texture is "picture".
+inline GLuint SpriteProgram() {
+  const GLuint program = glCreateProgram();
+  const auto attach = [program](GLenum stage, const char* code) {
+    const GLuint shader = glCreateShader(stage);
+    glShaderSource(shader, 1, &code, nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+  };
+  attach(GL_VERTEX_SHADER, R"(#version 300 es
+    layout(location = 0) in vec2 position; layout(location = 1) in vec2 uv; layout(location = 2) in vec4 color;
+    out vec2 vUv; out vec4 vColor;
+    void main() { vUv = uv; vColor = color; gl_Position = vec4(position, 0.0, 1.0); })");
+  attach(GL_FRAGMENT_SHADER, R"(#version 300 es
+    precision highp float;
+    uniform sampler2D picture; in vec2 vUv; in vec4 vColor; out vec4 result;
+    void main() { result = texture(picture, vUv) * vColor; })");
+  glLinkProgram(program);
+  return program;
+}
+
+template <class T>
+GLsizeiptr BytesOf(const std::vector<T>& items) {
+  return static_cast<GLsizeiptr>(items.size() * sizeof(T));
+}
+
+template <class T>
+GLuint Upload(GLenum kind, const std::vector<T>& items) {
+  GLuint buffer = 0;
+  glGenBuffers(1, &buffer);
+  glBindBuffer(kind, buffer);
+  glBufferData(kind, BytesOf(items), items.data(), GL_STATIC_DRAW);
+  return buffer;
+}
+
+/// A buffer of floats, or of vectors of them, for the program's input at `location`.
+template <class T>
+GLuint UploadAttribute(GLuint location, const std::vector<T>& items) {
+  const GLuint buffer = Upload(GL_ARRAY_BUFFER, items);
+  glEnableVertexAttribArray(location);
+  glVertexAttribPointer(location, sizeof(T) / sizeof(float), GL_FLOAT, GL_FALSE, 0, nullptr);
+  return buffer;
+}
+
+}  // namespace motte::bench::bare
