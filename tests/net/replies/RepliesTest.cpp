@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "app/commands/CommandBase.h"
 #include "host/core/Digest.h"
 #include "lib/convert/SamePropertyObjectUtil.h"
