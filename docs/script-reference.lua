@@ -7260,7 +7260,7 @@ function WorldMapBaseQuad.LoadPackConfig(urlList, nameList) end
 ---@field targetLoop integer # After this many rounds through the names `callBack` runs, and the count starts over; below 0, never.
 ---@field callBack function? # (write-only)
 ---@field callBackParam any
----@field autoStop boolean # Sets `stopPlay` when `callBack` is due.
+---@field autoStop boolean # Sets `stopPlay` once `callBack` has run, which therefore sees the animation still playing.
 ---@field stopPlay boolean # Holds the animation on its frame.
 WorldMapBaseSprite = {}
 
