@@ -294,9 +294,15 @@ end
 
 local function visitTheWorldMap(home)
   local WorldMapScene = require "LuaScript/Scenes/WorldMapScene.lua"
+  -- The game's clock stands still until the map is open, however soon the realm answers: so what moves on the map
+  -- (the armies' bands, the fog's cloud) starts from the same moment in every run.
+  local clock = Host.Clock
+  local scale = clock.timeScale
+  clock.timeScale = 0
   click(home, "WorldMap")
   local map = Robot.awaitOpen(Ui.WORLD_MAP)
   Robot.awaitClosed(Ui.HOME)
+  clock.timeScale = scale
 
   local heard, openLand, told, monster = 0, 0, {}, nil
   for _, cell in pairs(WorldMapScene.cells) do
