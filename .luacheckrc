@@ -10,7 +10,7 @@ local classes = [[
   Host GameFrameWork ArrayList Hashtable
   CameraManager CustomDataControler GameManager LevelManager LuaScene PlatformManager SoundBankManager vp_Timer
   EventDelegate UICamera UIEventListener UIGrid UIInput UILabel UIScrollView UISprite UIText UITree UIWidget
-  GeomUtil QuadSprite WorldMapBaseQuad WorldMapController WorldMapData
+  FogElementSetting GeomUtil LineSegmentSetting MeshUtils QuadSprite WorldMapBaseQuad WorldMapController WorldMapData
 ]]
 for class in classes:gmatch("%S+") do
   globals[#globals + 1] = class

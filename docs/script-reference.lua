@@ -5777,7 +5777,8 @@ local LuaSvr = {}
 function LuaSvr:start(path) end
 
 ---Breaks meshes into new ones built from copies of their data; the source is never changed. A mesh's triangles are
----those of all its parts, in order. The copies take only the vertex streams that the source has for every vertex.
+---those of all its parts, in order. The copies take positions, normals, texture coordinates and tangents, each only
+---where the source has it for every vertex; colours and the second texture coordinates are left behind.
 ---A source whose triangles name vertices it lacks is refused with `Error`.
 ---@class MeshUtils
 MeshUtils = {}
@@ -7260,7 +7261,7 @@ function WorldMapBaseQuad.LoadPackConfig(urlList, nameList) end
 ---@field targetLoop integer # After this many rounds through the names `callBack` runs, and the count starts over; below 0, never.
 ---@field callBack function? # (write-only)
 ---@field callBackParam any
----@field autoStop boolean # Sets `stopPlay` when `callBack` is due.
+---@field autoStop boolean # Sets `stopPlay` once `callBack` has run, which therefore sees the animation still playing.
 ---@field stopPlay boolean # Holds the animation on its frame.
 WorldMapBaseSprite = {}
 

@@ -1,8 +1,8 @@
 // sample_map_art GRID GAME
 //
-// Draws the world map's sprite sheet and writes it, its description and the atlas template into GAME's
-// ResourcesData/WorldMap_A, and the tile configuration made from the text file GRID into
-// ResourcesData/Scenes/WorldMap/config. The same input gives the same bytes.
+// Draws the world map's sprite sheet and writes it, its description, the atlas template and the pictures of the
+// marching lines and the watchtower into GAME's ResourcesData/WorldMap_A, and the tile configuration made from the
+// text file GRID into ResourcesData/Scenes/WorldMap/config. The same input gives the same bytes.
 
 #include <fmt/format.h>
 #include <lz4.h>
@@ -14,6 +14,7 @@
 
 #include "Picture.h"
 #include "mapart/Atlas.h"
+#include "mapart/Marks.h"
 #include "mapart/TileGrid.h"
 
 namespace {
@@ -69,6 +70,17 @@ void WriteAtlas(const fs::path& folder) {
         "// Written by sample_map_art: the template of the map's atlas.\n" + prefab.dump(2) + "\n");
 }
 
+void WritePicture(const fs::path& path, const motte::mapart::Canvas& canvas) {
+  Write(path, motte::pictures::Picture{canvas.width(), canvas.height(), canvas.Bytes()}.EncodePng());
+}
+
+/// What stands beside the sheet: the bands of the marching lines, the army's banner and the watchtower.
+void WriteMarks(const fs::path& folder) {
+  WritePicture(folder / "MarchBands.png", motte::mapart::DrawMarchBands());
+  WritePicture(folder / "Banner.png", motte::mapart::DrawBanner());
+  WritePicture(folder / "Tower.png", motte::mapart::DrawTower());
+}
+
 void WriteTiles(const fs::path& gridFile, const fs::path& folder) {
   const TileGrid grid = TileGrid::Parse(Read(gridFile));
   Write(folder / "client_slg1.txt", Compress(grid.Encode()));
@@ -81,6 +93,7 @@ int main(int count, char** arguments) try {
   if (count != 3) throw std::runtime_error("usage: sample_map_art GRID GAME");
   const fs::path resources = fs::path(arguments[2]) / "ResourcesData";
   WriteAtlas(resources / "WorldMap_A");
+  WriteMarks(resources / "WorldMap_A");
   WriteTiles(arguments[1], resources / "Scenes" / "WorldMap" / "config");
   return 0;
 } catch (const std::exception& failure) {

@@ -42,15 +42,14 @@ std::vector<T> Pick(const std::vector<T>& stream, std::span<const int> sources) 
   return picked;
 }
 
-/// A new mesh of the source's vertices `sources`, in that order, and `triangles` over the new numbers.
+/// A new mesh of the source's vertices `sources`, in that order, and `triangles` over the new numbers. It takes the
+/// positions, normals, texture coordinates and tangents, each stream only where the source has it for every vertex.
 Ref<Mesh> Copy(const Mesh& source, std::span<const int> sources, const std::vector<int>& triangles) {
   const Ref<Mesh> copy = New<Mesh>();
   const size_t count = source.vertices().size();
   copy->SetVertices(Pick(source.vertices(), sources));
   if (source.normals().size() >= count) copy->SetNormals(Pick(source.normals(), sources));
   if (source.uvs().size() >= count) copy->SetUvs(Pick(source.uvs(), sources));
-  if (source.colors().size() >= count) copy->SetColors(Pick(source.colors(), sources));
-  if (source.uv2s().size() >= count) copy->SetUv2s(Pick(source.uv2s(), sources));
   if (source.tangents().size() >= count) copy->SetTangents(Pick(source.tangents(), sources));
   copy->SetTriangles(triangles);
   return copy;

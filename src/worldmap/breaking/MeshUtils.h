@@ -16,7 +16,8 @@ class SceneObject;
 namespace motte {
 
 /// Breaks meshes into new ones built from copies of their data; the source is never changed. A mesh's triangles are
-/// those of all its parts, in order. The copies take only the vertex streams that the source has for every vertex.
+/// those of all its parts, in order. The copies take positions, normals, texture coordinates and tangents, each only
+/// where the source has it for every vertex; colours and the second texture coordinates are left behind.
 /// A source whose triangles name vertices it lacks is refused with `Error`.
 class MeshUtils {
  public:

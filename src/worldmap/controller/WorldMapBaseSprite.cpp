@@ -44,8 +44,8 @@ void WorldMapBaseSprite::UpdateHandler() {
 
   if (targetLoop >= 0 && curLoop >= targetLoop) {
     curLoop = 0;
-    if (autoStop) stopPlay = true;
     callBack(callBackParam);
+    if (autoStop) stopPlay = true;
   }
   Show(frameIndex);
 }

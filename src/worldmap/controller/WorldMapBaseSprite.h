@@ -37,7 +37,7 @@ class WorldMapBaseSprite : public WorldMapBaseQuad {
   int curLoop = 0;
   Callback<void(const Value& param)> callBack;
   Value callBackParam;
-  /// Sets `stopPlay` when `callBack` is due.
+  /// Sets `stopPlay` once `callBack` has run, which therefore sees the animation still playing.
   bool autoStop = false;
   /// Holds the animation on its frame.
   bool stopPlay = false;

@@ -17,18 +17,19 @@
 namespace motte {
 namespace {
 
-/// `count` copies of `prefab`, each with its `Quad` set up by `setUp` and then switched off. Checks the template and
-/// the atlas before it makes any.
+/// `count` copies of `prefab`, each with its `Quad` set up by `setUp` and then switched off; none for a count of 0 or
+/// less. Checks the template and the atlas before it makes any. Without an atlas the quads stay unconfigured: a quad
+/// with no atlas template draws nothing until a script gives it one and calls `ReInit`.
 template <class Quad, class SetUp>
 WorldMapController::Objects MakeQuads(const Handle<SceneObject>& prefab, std::string_view role,
                                       const Handle<SceneObject>& atlas, int count, SetUp setUp) {
+  if (count <= 0) return {};
   if (!prefab) throw Error(fmt::format("WorldMapController.{} is not set", role));
   if (!prefab->GetComponent<Quad>()) {
     throw Error(fmt::format("The template \"{}\" of WorldMapController.{} has no {}", prefab->name, role,
                             std::is_same_v<Quad, QuadTile> ? "QuadTile" : "QuadSprite"));
   }
-  if (!atlas) throw Error("There is no atlas template");
-  AtlasOf(atlas);
+  if (atlas) AtlasOf(atlas);
 
   WorldMapController::Objects objects;
   for (int i = 0; i < count; ++i) {

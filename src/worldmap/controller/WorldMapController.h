@@ -72,6 +72,8 @@ class WorldMapController : public Component {
 
   /// Every sprite that `LoadSprite` loaded, by its name followed by ".png"; shared by all controllers.
   static inline Ref<Hashtable> AllSpites = New<Hashtable>();
+  /// Scripts may replace the table; nil stands for an empty one.
+  static void SetAllSpites(Ref<Hashtable> sprites) { AllSpites = sprites ? std::move(sprites) : New<Hashtable>(); }
   /// The scripts' own.
   Ref<ArrayList> SpriteNames = New<ArrayList>();
 

@@ -22,7 +22,9 @@ Ref<ArrayList> WorldMapData::LoadTileConfigData(std::string_view /*tileFileUrl*/
   const std::optional<Bytes> packed = AssetManager::LoadTextFileByteSync(kTileConfig);
   if (!packed) throw Error(fmt::format("There is no tile configuration at \"{}\"", kTileConfig));
   const std::optional<std::string> textures = AssetManager::LoadTextFileStringSync(tileTexFileUrl);
-  return ArrayList::Of({LZCompresser::DecompressForByte(*packed), LuaManager::GetJsonData(textures.value_or(""))});
+  // Textures that are not there come as none, like those of an empty text.
+  return ArrayList::Of(
+      {LZCompresser::DecompressForByte(*packed), textures ? LuaManager::GetJsonData(*textures) : Value()});
 }
 
 void WorldMapData::CopyStream(MemoryStream& input, MemoryStream& output) {

@@ -36,7 +36,8 @@ void DescribeWorldmapController(Types& types) {
       .Field("PoolAddStep", &WorldMapController::PoolAddStep, kScriptStored)
       .Field("PoolSpecialAddStep", &WorldMapController::PoolSpecialAddStep, kScriptStored)
       .Field("PixelPreMeter", &WorldMapController::PixelPreMeter, kScriptStored)
-      .StaticField("AllSpites", &WorldMapController::AllSpites)
+      .StaticProperty(
+          "AllSpites", [] { return WorldMapController::AllSpites; }, &WorldMapController::SetAllSpites)
       .Field("SpriteNames", &WorldMapController::SpriteNames);
 
   types.Class<WorldMapData>("WorldMapData")

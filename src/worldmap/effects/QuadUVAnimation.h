@@ -66,7 +66,8 @@ class QuadUVAnimation : public Component {
   Routine Step();
   void ShowFrame();
   /// Whether the clip has a frame left to show.
-  bool HasMore() const { return IsLoop || frameIndex < TileCount; }
+  /// A clip without frames has none; an index out of range wraps to the first frame when it is shown.
+  bool HasMore() const { return IsLoop || (TileCount > 0 && frameIndex != TileCount); }
 
   Handle<Renderer> _renderer;
   RoutineId _routine = 0;

@@ -19,6 +19,8 @@ class WorldMapBaseQuad : public Component {
 
   /// `TexturePackConfig`s by the name of their atlas material, shared by every quad. A restart empties it.
   static inline Ref<Hashtable> configTable = New<Hashtable>();
+  /// Scripts may replace the table; nil stands for an empty one.
+  static void SetConfigTable(Ref<Hashtable> table) { configTable = table ? std::move(table) : New<Hashtable>(); }
 };
 
 }  // namespace motte

@@ -41,7 +41,7 @@ void DescribeWorldmapQuads(Types& types) {
   types.Class<WorldMapBaseQuad, Component>("WorldMapBaseQuad")
       .Method("UpdateHandler", &WorldMapBaseQuad::UpdateHandler)
       .StaticMethod("LoadPackConfig", &WorldMapBaseQuad::LoadPackConfig)
-      .StaticField("configTable", &WorldMapBaseQuad::configTable);
+      .StaticProperty("configTable", [] { return WorldMapBaseQuad::configTable; }, &WorldMapBaseQuad::SetConfigTable);
 
   types.Class<QuadSprite, WorldMapBaseQuad>("QuadSprite")
       .Method("ReInit", &QuadSprite::ReInit)

@@ -71,27 +71,31 @@ TEST(MeshUtilsTest, PiecesOfATriangleCountHoldOnlyTheVerticesTheyUse) {
 TEST(MeshUtilsTest, PiecesKeepTheStreamsThatTheSourceHas) {
   const Ref<Mesh> quads = MeshOf(8, {0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7});
   std::vector<Vector3> normals;
-  std::vector<Color> colors;
+  std::vector<Vector4> tangents;
   for (int i = 0; i < 8; ++i) {
     normals.push_back({0, static_cast<float>(i), 1});
-    colors.push_back({static_cast<float>(i) / 8, 0, 1, 1});
+    tangents.push_back({static_cast<float>(i), 0, 0, -1});
   }
   quads->SetNormals(normals);
-  quads->SetColors(colors);
+  quads->SetTangents(tangents);
+  quads->SetColors(std::vector(8, Color{1, 0, 0, 1}));
+  quads->SetUv2s(std::vector(8, Vector2{1, 0}));
   for (const auto& pieces : {MeshUtils::BreakMesh(*quads, 2), MeshUtils::BreakMeshConnectMesh(*quads)}) {
     ASSERT_EQ(pieces->Count(), 2);
     const Mesh& second = *pieces->items[1];
     EXPECT_EQ(SourcesOf(second), (std::vector<float>{4, 5, 6, 7}));
     EXPECT_EQ(second.normals(), (std::vector<Vector3>{{0, 4, 1}, {0, 5, 1}, {0, 6, 1}, {0, 7, 1}}));
     EXPECT_EQ(second.uvs()[3], (Vector2{7, 7}));
-    ASSERT_EQ(second.colors().size(), 4U);
-    EXPECT_EQ(second.colors()[2].r, 6.0F / 8);
+    ASSERT_EQ(second.tangents().size(), 4U);
+    EXPECT_EQ(second.tangents()[2], (Vector4{6, 0, 0, -1}));
+    EXPECT_TRUE(second.colors().empty()) << "a piece carries positions, normals, texture coordinates and tangents";
+    EXPECT_TRUE(second.uv2s().empty());
   }
 
   // A stream shorter than the vertices counts as absent, and is not copied.
-  colors.pop_back();
-  quads->SetColors(colors);
-  EXPECT_TRUE(MeshUtils::CreateNewSubMesh(1, 3, *quads)->colors().empty());
+  tangents.pop_back();
+  quads->SetTangents(tangents);
+  EXPECT_TRUE(MeshUtils::CreateNewSubMesh(1, 3, *quads)->tangents().empty());
 }
 
 TEST(MeshUtilsTest, ConnectedPartsAreTheTrueComponentsInTheOrderOfTheirFirstTriangles) {

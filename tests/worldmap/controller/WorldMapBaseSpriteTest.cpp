@@ -56,7 +56,11 @@ TEST_F(WorldMapBaseSpriteTest, MissedFramesAreSkippedAndTheRestOfTheTimeKept) {
 
 TEST_F(WorldMapBaseSpriteTest, ALoopTargetCallsBackAndMayStopOnTheFirstName) {
   std::vector<Value> calls;
-  animator->callBack = [&](const Value& param) { calls.push_back(param); };
+  std::vector<bool> stopped;
+  animator->callBack = [&](const Value& param) {
+    calls.push_back(param);
+    stopped.push_back(animator->stopPlay);
+  };
   animator->callBackParam = "done";
   animator->targetLoop = 1;
   animator->autoStop = true;
@@ -64,6 +68,7 @@ TEST_F(WorldMapBaseSpriteTest, ALoopTargetCallsBackAndMayStopOnTheFirstName) {
   const std::vector<std::string> shown{Step(), Step(), Step(), Step()};
   EXPECT_EQ(shown, (std::vector<std::string>{"b", "a", "a", "a"}));
   EXPECT_EQ(calls, Values{"done"});
+  EXPECT_EQ(stopped, std::vector<bool>{false}) << "the callback runs before the animation stops";
   EXPECT_TRUE(animator->stopPlay);
 
   // With a target of 0 every step is due.

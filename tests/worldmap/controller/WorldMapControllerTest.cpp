@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "app/boot/GameManager.h"
 #include "app/commands/AppFrame.h"
 #include "host/files/Files.h"
 #include "host/render/MeshHolder.h"
@@ -113,6 +114,29 @@ TEST_F(WorldMapControllerTest, EachSpriteStepSetsItsQuadsAsItsKindNeeds) {
   EXPECT_TRUE(HasMesh(*wonders[2]));
   EXPECT_TRUE(controller->CreateWonderQuad(names, 7, 8, atlas, 32, 0).empty());
   EXPECT_TRUE(controller->CreateWonderQuad(names, 7, 8, atlas, 32, -1).empty());
+}
+
+TEST_F(WorldMapControllerTest, WithoutAnAtlasTheQuadsComeUnconfiguredAndAnEmptyStepChecksNothing) {
+  const std::vector<std::string> names{"grass"};
+  const auto tiles = QuadsOf<QuadTile>(controller->CreateBackQuad("grass", nullptr, 64));
+  ASSERT_EQ(tiles.size(), 2U);
+  EXPECT_FALSE(tiles[0]->TexturePackPrefab);
+  EXPECT_EQ(tiles[0]->TileResName, "grass");
+  EXPECT_FALSE(HasMesh(*tiles[0]));
+  const auto monsters = QuadsOf<QuadSprite>(controller->CreateMonsterQuad(names, 32, 5, 6, nullptr));
+  ASSERT_EQ(monsters.size(), 2U);
+  EXPECT_EQ(monsters[0]->SpriteNames, names);
+  EXPECT_FALSE(HasMesh(*monsters[0]));
+
+  // Given an atlas later, a quad draws.
+  monsters[0]->TexturePackPrefab = atlas;
+  monsters[0]->ReInit();
+  EXPECT_TRUE(HasMesh(*monsters[0]));
+
+  controller->TileBuilding = nullptr;
+  EXPECT_TRUE(controller->CreateWonderQuad(names, 7, 8, SceneObject::Create("Bare"), 32, 0).empty());
+  EXPECT_THAT([&] { controller->CreateWonderQuad(names, 7, 8, atlas, 32, 1); },
+              FailsWith("WorldMapController.TileBuilding is not set"));
 }
 
 TEST_F(WorldMapControllerTest, AStepRefusesTemplatesItCannotUseBeforeMakingAnything) {
@@ -287,7 +311,21 @@ TEST_F(SpriteSheetTest, ClearForgetsSpritesNamesAndWaitingCallbacks) {
     assert(WorldMapController.AllSpites["pine.png"])
     controller:Clear()
     expect(WorldMapController.AllSpites.Count, 0)
+
+    -- A script that drops the tables leaves empty ones for the map and the restart.
+    WorldMapController.AllSpites = nil
+    WorldMapBaseQuad.configTable = nil
+    expect(WorldMapController.AllSpites.Count, 0)
+    expect(WorldMapBaseQuad.configTable.Count, 0)
+    controller:LoadSprite("WorldMap/Trees.png", nil, nil, true)
+    assert(WorldMapController.AllSpites["pine.png"])
+    controller:Clear()
+    local own = Hashtable()
+    WorldMapBaseQuad.configTable = own
+    assert(WorldMapBaseQuad.configTable == own, "a table of the script's own is kept")
   )");
+  GameManager::clearWorldMap();
+  EXPECT_EQ(WorldMapBaseQuad::configTable->Count(), 0);
 }
 
 }  // namespace

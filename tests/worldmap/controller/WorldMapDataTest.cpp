@@ -39,6 +39,7 @@ TEST(WorldMapDataTest, TheTileConfigurationComesDecodedWithItsTextures) {
     data:InitData()
     local loaded = data:LoadTileConfigData("", "Scenes/WorldMap/config/tiles.txt")
     expect(#loaded[0], 3000) expect(loaded[1].grass[1], 2)
+    expect(data:LoadTileConfigData("", "Scenes/absent.txt")[1], nil)
   )");
 }
 

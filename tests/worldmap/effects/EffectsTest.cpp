@@ -228,6 +228,22 @@ TEST_F(FlipBookTest, AClipThatDoesNotLoopStopsOnItsLastFrame) {
   flipBook->SetEnabled(true);
   RunFrames(4);
   EXPECT_EQ(Shown(*flipBook).x, 2);
+
+  // An index past the clip wraps to its first frame, and the clip plays out from there.
+  flipBook->frameIndex = 7;
+  flipBook->SetEnabled(false);
+  flipBook->SetEnabled(true);
+  EXPECT_EQ(Shown(*flipBook).x, 0);
+  RunFrames(8);
+  EXPECT_EQ(Shown(*flipBook).x, 2);
+  EXPECT_FALSE(flipBook->isCorutineStarted);
+
+  // Without frames there is nothing to play.
+  const auto empty = MakeFlipBook([](QuadUVAnimation& f) {
+    f.TileCount = 0;
+    f.IsLoop = false;
+  });
+  EXPECT_FALSE(empty->isCorutineStarted);
 }
 
 TEST_F(FlipBookTest, ALoopPausesOutOfSightAndGoesOnWithItsNextFrame) {

@@ -29,10 +29,12 @@ local WorldMapScene = {cells = {}, figures = {}, layers = {}}
 local controller, atlas, onLoaded
 local pools = {} -- the quads that are not in use: tiles by their frame's name, figures by their kind
 
+-- The world point of the middle of the cell (x, y).
 local function worldOf(x, y)
   local at = GeomUtil.CellPosToWorldPos(x, y, CELL_WIDTH, CELL_HEIGHT)
   return at.x, -at.y
 end
+WorldMapScene.worldOf = worldOf
 
 -- The terrain: the width and height in two bytes each, low byte first, then a tile index a cell, row after row.
 local function readTerrain()
@@ -161,6 +163,9 @@ end
 function WorldMapScene.addLayer(layer)
   table.insert(WorldMapScene.layers, layer)
 end
+
+WorldMapScene.addLayer(require "LuaScript/Scenes/MarchLayer.lua")
+WorldMapScene.addLayer(require "LuaScript/Scenes/FogLayer.lua")
 
 -- Loads the map; `callback` runs once the realm has said what stands on it.
 function WorldMapScene.load(callback)

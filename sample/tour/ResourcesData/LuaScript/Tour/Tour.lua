@@ -228,12 +228,81 @@ local function mapPixel(screen, x, y, right, up)
 end
 
 local function isGrey(colour) return math.abs(colour.r - colour.b) < 0.1 end
+local function brightness(colour) return (colour.r + colour.g + colour.b) / 3 end
+
+-- Holds the server's clock at a time, in milliseconds, every frame before the map reads it; nil lets it run again.
+local heldServerTime
+GameFrameWork.LuaManager.mainTable.AddUpdateFun(function()
+  if heldServerTime then GameFrameWork.ServerTimeManager.instance:UpdateTime(heldServerTime) end
+end, "held server time")
+local function holdServerClock(time)
+  heldServerTime = time
+  if time then GameFrameWork.ServerTimeManager.instance:UpdateTime(time) end
+end
+
+-- How far along its line a march's banner stands, from 0 at its start to 1 at its target, and where its bands are.
+local function progressOf(march)
+  local line = march.line
+  local banner = line.transform:Find("ArmyObject").localPosition
+  local from, to = GeomUtil.CellPosToWorldPos(line.StartCell.x, line.StartCell.y, 1, 0.5),
+                   GeomUtil.CellPosToWorldPos(line.EndCell.x, line.EndCell.y, 1, 0.5)
+  local length = math.sqrt((to.x - from.x) ^ 2 + (to.y - from.y) ^ 2)
+  local gone = math.sqrt((banner.x - from.x) ^ 2 + (banner.y + from.y) ^ 2)
+  return gone / length, line:GetComponent(Host.MeshHolder).sharedMesh.uvs[1].x
+end
+
+-- Two moments of the march on the watchtower, a quarter and half of the way, with the bands scrolled on between them.
+local function watchTheMarch(MarchLayer)
+  local march = MarchLayer.marches[1]
+  local function at(share) return march.startTime + (share * (march.endTime - march.startTime)) end
+  holdServerClock(at(0.25))
+  stillShot("16-march")
+  local early, earlyBands = progressOf(march)
+  Robot.frames(16)
+  holdServerClock(at(0.5))
+  stillShot("17-march-later")
+  local later, laterBands = progressOf(march)
+  assert(laterBands ~= earlyBands, "The bands stand still")
+  say("the army on the watchtower has come %.2f of its way, then %.2f, and its bands scrolled on", early, later)
+end
+
+-- The fog lies over the north-west corner once its cloud has lifted.
+local function watchTheFog(FogLayer)
+  Robot.await(function() return not Host.Object.IsAlive(FogLayer.cloud) end, true)
+  local screen = stillShot("18-fog")
+  local fogged, clear = mapPixel(screen, 5, 6, 0, 0), mapPixel(screen, 5, 16, 0, 0)
+  assert(brightness(fogged) < 0.6 * brightness(clear), "The fog does not darken the map")
+  assert(brightness(mapPixel(screen, 6, 8, 0, 0)) > 0.2, "The cloud has not lifted")
+  say("fog darkens %d squares of the map, and its cloud has lifted", #FogLayer.squares)
+end
+
+-- The army reaches the watchtower, which breaks, and its pieces fall.
+local function watchTheTowerFall(MarchLayer)
+  local WatchTower = require "LuaScript/Scenes/WatchTower.lua"
+  local march = MarchLayer.marches[1]
+  holdServerClock(march.endTime + 1000)
+  local debris = Robot.await(function() return WatchTower.debris end)
+  local pieces = debris.transform.childCount
+  local first = debris.transform:GetChild(0).position
+  Robot.frames(12)
+  stillShot("19-debris")
+  local fallen = first.y - debris.transform:GetChild(0).position.y
+  assert(fallen > 0.1 and not WatchTower.tower.activeSelf, "The watchtower's pieces do not fall")
+  holdServerClock(nil)
+  say("the army reached the watchtower, which broke into %d pieces that fell", pieces)
+end
 
 local function visitTheWorldMap(home)
   local WorldMapScene = require "LuaScript/Scenes/WorldMapScene.lua"
+  -- The game's clock stands still until the map is open, however soon the realm answers: so what moves on the map
+  -- (the armies' bands, the fog's cloud) starts from the same moment in every run.
+  local clock = Host.Clock
+  local scale = clock.timeScale
+  clock.timeScale = 0
   click(home, "WorldMap")
   local map = Robot.awaitOpen(Ui.WORLD_MAP)
   Robot.awaitClosed(Ui.HOME)
+  clock.timeScale = scale
 
   local heard, openLand, told, monster = 0, 0, {}, nil
   for _, cell in pairs(WorldMapScene.cells) do
@@ -248,6 +317,9 @@ local function visitTheWorldMap(home)
   say("asked the realm for %d cells and heard of %d: %s; %d are open land", WorldMapScene.asked, heard,
       table.concat(told, ", "), openLand)
 
+  -- The armies set out as the map opened; the server's clock stays there, so that their banners stand still.
+  local MarchLayer, FogLayer = require "LuaScript/Scenes/MarchLayer.lua", require "LuaScript/Scenes/FogLayer.lua"
+  holdServerClock(MarchLayer.marches[1].startTime)
   -- The monster's clip starts over, so that its poses fall on the same frames in every run.
   local ogre = monster.quad
   ogre:ReInit()
@@ -262,6 +334,10 @@ local function visitTheWorldMap(home)
   Robot.await(function() return ogre.currFrameName ~= first and ogre.currFrameName end, true)
   stillShot("15-world-map-roar")
   say("the %s stands as %s, then as %s", monster.cell.content.name, first, ogre.currFrameName)
+
+  watchTheMarch(MarchLayer)
+  watchTheFog(FogLayer)
+  watchTheTowerFall(MarchLayer)
 
   click(map, "Header/Back")
   Robot.awaitOpen(Ui.HOME)
