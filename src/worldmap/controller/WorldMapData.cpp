@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "app/script/LuaManager.h"
 #include "host/core/Error.h"
+#include "lib/convert/JsonText.h"
 #include "lib/util/Zlib.h"
 #include "resources/compression/LZCompresser.h"
 #include "resources/loading/AssetManager.h"
@@ -23,8 +23,7 @@ Ref<ArrayList> WorldMapData::LoadTileConfigData(std::string_view /*tileFileUrl*/
   if (!packed) throw Error(fmt::format("There is no tile configuration at \"{}\"", kTileConfig));
   const std::optional<std::string> textures = AssetManager::LoadTextFileStringSync(tileTexFileUrl);
   // Textures that are not there come as none, like those of an empty text.
-  return ArrayList::Of(
-      {LZCompresser::DecompressForByte(*packed), textures ? LuaManager::GetJsonData(*textures) : Value()});
+  return ArrayList::Of({LZCompresser::DecompressForByte(*packed), textures ? JsonText::Read(*textures) : Value()});
 }
 
 void WorldMapData::CopyStream(MemoryStream& input, MemoryStream& output) {
