@@ -11,10 +11,12 @@ namespace motte::inline host {
 /// only.
 class Drawing {
  public:
-  /// What has been sent to the graphics device since the start. `copies` are those of pictures between targets,
-  /// such as the screen's into the window when the window scales it.
+  /// What has been sent to the graphics device since the start. `meshUploads` are meshes that sent anything, and
+  /// `bufferUploads` and `uploadedBytes` what they sent: one a buffer of vertex values or indices, whole or in part.
+  /// `copies` are those of pictures between targets, such as the screen's into the window when the window scales it.
   struct Counts {
-    int64_t frames = 0, drawCalls = 0, meshUploads = 0, textureUploads = 0, copies = 0;
+    int64_t frames = 0, drawCalls = 0, meshUploads = 0, bufferUploads = 0, uploadedBytes = 0, textureUploads = 0,
+            copies = 0;
   };
 
   /// Stretches `source` over `destination`. With a material, it goes through that material as "_MainTex": through one
