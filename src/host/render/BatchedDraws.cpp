@@ -35,6 +35,41 @@ bool Overlap(const Rect& one, const Rect& other) {
   return one.x < other.xMax() && other.x < one.xMax() && one.y < other.yMax() && other.y < one.yMax();
 }
 
+/// The cells of a coverage grid that an area covers. What lies beyond the screen is drawn by nobody, so it counts as
+/// the cells at the edge.
+struct Cells {
+  static_assert(BatchedDraws::kGridSide == 64, "A row of cells is one 64-bit number");
+
+  explicit Cells(const Rect& area) {
+    // In cells from the bottom left of the screen; an edge on a cell's border does not reach into that cell.
+    const auto at = [](float place) {
+      const float cell = (place + 1) / 2 * static_cast<float>(BatchedDraws::kGridSide);
+      return std::isnan(cell) ? 0.0F : std::clamp(cell, 0.0F, static_cast<float>(BatchedDraws::kGridSide));
+    };
+    const auto first = [](float cell) { return std::min(static_cast<int>(cell), BatchedDraws::kGridSide - 1); };
+    const auto last = [](float cell, int from) { return std::max(static_cast<int>(std::ceil(cell)) - 1, from); };
+    firstRow = first(at(area.y));
+    lastRow = last(at(area.yMax()), firstRow);
+    const int firstColumn = first(at(area.x)), lastColumn = last(at(area.xMax()), firstColumn);
+    const int width = lastColumn - firstColumn + 1;
+    columns = (width == BatchedDraws::kGridSide ? ~uint64_t{0} : (uint64_t{1} << width) - 1) << firstColumn;
+  }
+
+  int firstRow, lastRow;
+  uint64_t columns;
+};
+
+bool Covers(const BatchedDraws::Grid& grid, const Cells& cells) {
+  for (int row = cells.firstRow; row <= cells.lastRow; ++row) {
+    if ((grid[row] & cells.columns) != 0) return true;
+  }
+  return false;
+}
+
+void Mark(BatchedDraws::Grid& grid, const Cells& cells) {
+  for (int row = cells.firstRow; row <= cells.lastRow; ++row) grid[row] |= cells.columns;
+}
+
 Rect Union(const Rect& one, const Rect& other) {
   const float left = std::min(one.x, other.x), bottom = std::min(one.y, other.y);
   return {left, bottom, std::max(one.xMax(), other.xMax()) - left, std::max(one.yMax(), other.yMax()) - bottom};
@@ -85,6 +120,7 @@ void BatchedDraws::Plan(std::span<const DrawItem> items, const Matrix4& viewProj
   for (size_t index = 0; index < items.size(); ++index) {
     const DrawItem& item = items[index];
     const Rect area = ScreenArea(item.renderer->bounds(), viewProjection);
+    const Cells cells(area);
     const bool canJoin = CanJoin(item);
     size_t joined = kNone;
     for (size_t place = _planned.size(), looked = 0; canJoin && place-- > 0 && looked < kLookBack; ++looked) {
@@ -93,12 +129,16 @@ void BatchedDraws::Plan(std::span<const DrawItem> items, const Matrix4& viewProj
         joined = place;
         break;
       }
-      if (Overlap(earlier.area, area)) break;
+      if (Overlap(earlier.area, area) && Covers(_grids[place], cells)) break;
     }
     if (joined == kNone) {
       _planned.push_back({index, index, 1, area, canJoin});
+      if (_grids.size() < _planned.size()) _grids.emplace_back();
+      _grids[_planned.size() - 1].fill(0);
+      Mark(_grids[_planned.size() - 1], cells);
       continue;
     }
+    Mark(_grids[joined], cells);
     Planned& group = _planned[joined];
     _next[group.last] = index;
     group.last = index;

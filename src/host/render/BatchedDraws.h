@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <span>
 #include <tuple>
 #include <unordered_map>
@@ -20,8 +21,8 @@ struct DrawItem {
 
 /// Draws a camera's items in as few draw calls as their picture allows. Small meshes that share a material, a render
 /// queue, a sorting order and equal property blocks are merged into one mesh in world space, drawn where the first of
-/// them would have been. An item joins an earlier group only past draws whose screen areas it does not touch, so
-/// wherever two draws overlap they keep the order given. A group's mesh lasts from frame to frame: only the vertices
+/// them would have been. An item joins an earlier group only past draws whose items' screen areas it does not touch,
+/// so wherever two draws overlap they keep the order given. A group's mesh lasts from frame to frame: only the vertices
 /// of members that moved or changed are sent again, and a group whose members all stood still sends nothing.
 class BatchedDraws {
  public:
@@ -29,6 +30,10 @@ class BatchedDraws {
   static constexpr size_t kMostVertices = 512;
   /// How many draws back an item looks for a group to join.
   static constexpr int kLookBack = 64;
+  /// The screen is cut into this many rows and columns of cells, to tell which areas a draw covers.
+  static constexpr int kGridSide = 64;
+  /// One bit a cell; one number a row.
+  using Grid = std::array<uint64_t, kGridSide>;
 
   /// `items` in the order of drawing.
   void Draw(const Camera& camera, std::span<const DrawItem> items, const Matrix4& viewProjection);
@@ -79,6 +84,8 @@ class BatchedDraws {
   static void Write(Group& group, const Member& member, const DrawItem& item, bool content, bool markChanged);
 
   std::vector<Planned> _planned;
+  /// The cells that each planned draw covers.
+  std::vector<Grid> _grids;
   std::vector<size_t> _next;
   std::unordered_map<GroupKey, Group, KeyHash> _groups;
   uint64_t _frame = 1;
