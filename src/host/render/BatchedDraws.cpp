@@ -14,6 +14,14 @@ constexpr Rect kEverywhere{-1e30F, -1e30F, 2e30F, 2e30F};
 
 /// Where the box lies on the screen; everywhere when part of it is behind the eye.
 Rect ScreenArea(const Bounds& bounds, const Matrix4& viewProjection) {
+  const float* m = viewProjection.m;
+  if (m[3] == 0 && m[7] == 0 && m[11] == 0 && m[15] == 1) {
+    // Without perspective the box's centre goes to the area's, and its half sizes add up along each axis.
+    const Vector3 centre = viewProjection.TransformPoint(bounds.center), half = bounds.size * 0.5F;
+    const float width = std::abs(m[0]) * half.x + std::abs(m[4]) * half.y + std::abs(m[8]) * half.z;
+    const float height = std::abs(m[1]) * half.x + std::abs(m[5]) * half.y + std::abs(m[9]) * half.z;
+    return {centre.x - width, centre.y - height, 2 * width, 2 * height};
+  }
   const Vector3 low = bounds.min(), high = bounds.max();
   float left = std::numeric_limits<float>::max(), bottom = left, right = -left, top = -left;
   for (int corner = 0; corner < 8; ++corner) {
@@ -119,7 +127,7 @@ void BatchedDraws::Plan(std::span<const DrawItem> items, const Matrix4& viewProj
   _next.assign(items.size(), kNone);
   for (size_t index = 0; index < items.size(); ++index) {
     const DrawItem& item = items[index];
-    const Rect area = ScreenArea(item.renderer->bounds(), viewProjection);
+    const Rect area = ScreenArea(item.bounds, viewProjection);
     const Cells cells(area);
     const bool canJoin = CanJoin(item);
     size_t joined = kNone;
@@ -149,7 +157,7 @@ void BatchedDraws::Plan(std::span<const DrawItem> items, const Matrix4& viewProj
 
 bool BatchedDraws::CanJoin(const DrawItem& item) {
   // The passes of a merged mesh would follow each other for all of its items at once.
-  return item.material->passCount() == 1 && item.mesh->CanDraw(item.part) &&
+  return item.renderer->mayMerge() && item.material->passCount() == 1 && item.mesh->CanDraw(item.part) &&
          item.mesh->_parts[item.part].verticesNeeded <= kMostVertices;
 }
 

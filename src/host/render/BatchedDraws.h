@@ -17,13 +17,16 @@ struct DrawItem {
   Mesh* mesh;
   int part;
   const Material* material;
+  /// The renderer's, in the world.
+  Bounds bounds;
 };
 
-/// Draws a camera's items in as few draw calls as their picture allows. Small meshes that share a material, a render
-/// queue, a sorting order and equal property blocks are merged into one mesh in world space, drawn where the first of
-/// them would have been. An item joins an earlier group only past draws whose items' screen areas it does not touch,
-/// so wherever two draws overlap they keep the order given. A group's mesh lasts from frame to frame: only the vertices
-/// of members that moved or changed are sent again, and a group whose members all stood still sends nothing.
+/// Draws a camera's items in as few draw calls as their picture allows. The small meshes of renderers that allow it
+/// (`MeshRenderer`, `SpriteRenderer`) that share a material, a render queue, a sorting order and equal property blocks
+/// are merged into one mesh in world space, drawn where the first of them would have been. An item joins an earlier
+/// group only past draws whose items' screen areas it does not touch, so wherever two draws overlap they keep the order
+/// given. A group's mesh lasts from frame to frame: only the vertices of members that moved or changed are sent again,
+/// and a group whose members all stood still sends nothing.
 class BatchedDraws {
  public:
   /// Meshes that use more vertices are drawn on their own.

@@ -216,7 +216,8 @@ void FramePainter::ListItems(const Camera& camera) {
     Mesh* mesh = renderer ? renderer->shownMesh() : nullptr;
     if (!mesh || mesh->partCount() == 0) continue;
     renderer->PrepareToDraw();
-    const float distance = Dot(renderer->transform().TransformPoint(mesh->bounds().center) - eye, forward);
+    const Bounds bounds = renderer->bounds();
+    const float distance = Dot(bounds.center - eye, forward);
     if (std::isnan(distance)) continue;
 
     const Renderer::Materials& materials = renderer->_materials;
@@ -229,7 +230,8 @@ void FramePainter::ListItems(const Camera& camera) {
            renderer,
            mesh,
            std::min(index, mesh->partCount() - 1),
-           materials[index].get()});
+           materials[index].get(),
+           bounds});
     }
   }
   std::ranges::sort(_items, {}, &DrawItem::order);

@@ -46,6 +46,9 @@ class Renderer : public Component {
   virtual Mesh* shownMesh() = 0;
   /// Lets a subclass bring `propertyBlock` up to date.
   virtual void PrepareToDraw() {}
+  /// Whether the painter may draw its mesh merged with those of others, in world space. No for what its shader needs
+  /// in its own object's space.
+  virtual bool mayMerge() const { return false; }
 
   void OnEnable() override;
   void OnDisable() override;
@@ -53,6 +56,7 @@ class Renderer : public Component {
 
  private:
   friend class FramePainter;
+  friend class BatchedDraws;
 
   /// Runs the object's hook for `isVisible`, unless the components heard of it already.
   void TellVisibility();
