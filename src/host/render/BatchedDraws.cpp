@@ -157,8 +157,9 @@ void BatchedDraws::Plan(std::span<const DrawItem> items, const Matrix4& viewProj
 
 bool BatchedDraws::CanJoin(const DrawItem& item) {
   // The passes of a merged mesh would follow each other for all of its items at once.
-  return item.renderer->mayMerge() && item.material->passCount() == 1 && item.mesh->CanDraw(item.part) &&
-         item.mesh->_parts[item.part].verticesNeeded <= kMostVertices;
+  const Ref<Shader>& shader = item.material->shader();
+  return item.renderer->mayMerge() && (!shader || shader->mayMerge()) && item.material->passCount() == 1 &&
+         item.mesh->CanDraw(item.part) && item.mesh->_parts[item.part].verticesNeeded <= kMostVertices;
 }
 
 bool BatchedDraws::AreAlike(const DrawItem& one, const DrawItem& other) {

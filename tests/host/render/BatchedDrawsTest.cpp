@@ -139,6 +139,16 @@ TEST_F(BatchedDrawsTest, WhatDiffersOrOverlapsInBetweenSplitsTheBatch) {
     EXPECT_THAT(image.at(32 + 10, 24), IsColor(kRed));
     for (const Handle<SceneObject>& object : std::exchange(Made(), {})) object->DestroyNow();
   }
+
+  // A shader whose vertex stage needs its object's own space has each mesh drawn on its own.
+  const auto alone = New<Material>(Shader::Parse("Alone", R"(@merge off
+@vertex
+void main() { gl_Position = uModelViewProjection * vec4(aPosition, 1.0); }
+@fragment
+void main() { fragColor = vec4(1.0); })"));
+  AddQuad(alone, {-10, 0, 0});
+  AddQuad(alone, {10, 0, 0});
+  EXPECT_EQ(CostOf(DrawAndRead).drawCalls, 2);
 }
 
 TEST_F(BatchedDrawsTest, OnlyWhatMovedOrChangedIsSentAgain) {
