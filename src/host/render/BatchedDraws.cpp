@@ -168,18 +168,14 @@ bool BatchedDraws::AreAlike(const DrawItem& one, const DrawItem& other) {
          one.renderer->propertyBlock().HasSameValues(other.renderer->propertyBlock());
 }
 
-namespace {
-
-/// One bit a vertex stream that the mesh has; those shorter than its vertices are absent.
-template <class MeshLike>
-unsigned StreamsOf(const MeshLike& mesh) {
-  const size_t count = mesh.vertices().size();
-  const auto bit = [count](const auto& values, int stream) { return values.size() >= count ? 1U << stream : 0U; };
-  return bit(mesh.uvs(), 1) | bit(mesh.colors(), 2) | bit(mesh.normals(), 3) | bit(mesh.uv2s(), 4) |
-         bit(mesh.tangents(), 5);
+unsigned BatchedDraws::StreamsOf(const Mesh& mesh) {
+  const size_t count = mesh._vertices.size();
+  const auto bit = [count](const auto& values, Mesh::Stream stream) {
+    return values.size() >= count ? 1U << stream : 0U;
+  };
+  return bit(mesh._uvs, Mesh::kUvs) | bit(mesh._colors, Mesh::kColors) | bit(mesh._normals, Mesh::kNormals) |
+         bit(mesh._uv2s, Mesh::kUv2s) | bit(mesh._tangents, Mesh::kTangents);
 }
-
-}  // namespace
 
 void BatchedDraws::Update(Group& group, std::span<const DrawItem> items, const Planned& draw) {
   if (group.members.size() != draw.count) return Rebuild(group, items, draw);

@@ -80,6 +80,8 @@ class BatchedDraws {
   void Plan(std::span<const DrawItem> items, const Matrix4& viewProjection);
   static bool CanJoin(const DrawItem& item);
   static bool AreAlike(const DrawItem& one, const DrawItem& other);
+  /// One bit a vertex stream that the mesh has; those shorter than its vertices are absent.
+  static unsigned StreamsOf(const Mesh& mesh);
   /// Brings the group's mesh up to date with the planned draw's items.
   void Update(Group& group, std::span<const DrawItem> items, const Planned& draw);
   void Rebuild(Group& group, std::span<const DrawItem> items, const Planned& draw);
