@@ -64,6 +64,9 @@ class Renderer : public Component {
   Materials _materials;
   std::vector<Handle<Material>> _ownCopies;
   ShaderValues _block;
+  /// The last `bounds`, and the versions of the pose and the mesh that they were found for.
+  Bounds _bounds;
+  uint64_t _boundsPose = 0, _boundsMeshVersion = 0;
   /// Its place in the painter's list while it is enabled.
   size_t _place = 0;
   bool _isVisible = false;

@@ -185,6 +185,19 @@ TEST_F(BatchedDrawsTest, OnlyWhatMovedOrChangedIsSentAgain) {
   CostOf(DrawAndRead);
   parent->transform().SetPosition({0, 1, 0});
   EXPECT_EQ(CostOf(DrawAndRead).uploadedBytes, 4 * 12);
+  // One that was first out of sight is seen where it comes into sight, also when its parent brings it.
+  const auto late = SceneObject::Create("Sprite")->AddComponent<SpriteRenderer>();
+  late->sprite = sprite;
+  late->transform().SetParent(Handle<Transform>(&parent->transform()));
+  late->transform().SetLocalPosition({30, 100, 0});
+  EXPECT_THAT(DrawAndRead().at(32 + 30, 24), IsColor(kBlack));
+  late->transform().SetLocalPosition({30, -1, 0});
+  EXPECT_THAT(DrawAndRead().at(32 + 30, 24), IsColor(kGreen));
+  parent->transform().SetPosition({0, 100, 0});
+  EXPECT_THAT(DrawAndRead().at(32 + 30, 24), IsColor(kBlack));
+  parent->transform().SetPosition({0, 1, 0});
+  EXPECT_THAT(DrawAndRead().at(32 + 30, 24), IsColor(kGreen));
+  late->DestroyNow();
 
   // One left: the rest are merged again.
   sprites[3]->SetEnabled(false);
