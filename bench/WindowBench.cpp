@@ -10,7 +10,9 @@
 #include "Ratio.h"
 #include "host/core/Error.h"
 #include "host/render/Display.h"
+#include "host/render/SpriteRenderer.h"
 #include "host/scene/FrameLoop.h"
+#include "support/Script.h"
 #include "support/UIScene.h"
 #include "ui/toolkit/widgets/UISprite.h"
 
@@ -237,6 +239,159 @@ Ratio WindowedFrame(std::string title, int count) {
         for ([[maybe_unused]] auto each : state) frames->bare->Frame();
       });
 }
+
+/// The moves of `Flock`, in Lua: each frame the script moves every transform of `sprites`, given in pixels from the
+/// window's top left, and puts it where a centred camera with one unit a pixel shows it there.
+constexpr std::string_view kMovingScript = R"(
+  local width, height, side, step = ...
+  local places, speeds, seed = {}, {}, 12345
+  local function next()
+    seed = seed * 16807 % 2147483647
+    return seed / 2147483647
+  end
+  for i = 1, #sprites do
+    places[i] = {next() * (width - side), next() * (height - side)}
+    local speed, angle = 50 + next() * 200, next() * 6.2831853
+    speeds[i] = {speed * math.cos(angle), speed * math.sin(angle)}
+  end
+  local function bounce(place, speed, axis, most)
+    local at = place[axis] + speed[axis] * step
+    if at < 0 or at > most then
+      at = at < 0 and -at or 2 * most - at
+      speed[axis] = -speed[axis]
+    end
+    place[axis] = at
+  end
+  local Vector3 = Host.Vector3
+  function move()
+    for i = 1, #sprites do
+      local place, speed = places[i], speeds[i]
+      bounce(place, speed, 1, width - side)
+      bounce(place, speed, 2, height - side)
+      sprites[i].localPosition = Vector3(place[1] - width / 2, height / 2 - place[2], 0)
+    end
+  end
+)";
+
+/// A sprite shader that does per pixel what the widgets' does: no depth test and no clipping by panels.
+Ref<Material> FlatSpriteMaterial() {
+  return New<Material>(Shader::Parse("Bench/FlatSprite", R"(
+@queue 3000
+@blend alpha
+@cull off
+@depth off
+uniform sampler2D _MainTex;
+uniform vec4 _SpriteColor;
+varying vec2 vUv;
+@vertex
+void main() { vUv = aUv; gl_Position = uModelViewProjection * vec4(aPosition, 1.0); }
+@fragment
+void main() { fragColor = texture(_MainTex, vUv) * _SpriteColor; }
+)"));
+}
+
+/// The same moves, from a script, of UISprites under one panel or of world sprites before a camera of their own; one
+/// of the two is shown at a time, in the one window of the figure's process. The world sprites draw with the standard
+/// "Sprite" shader, or with `material`.
+class ScriptedSprites {
+ public:
+  explicit ScriptedSprites(int count, const Ref<Material>& material) {
+    StartVirtualDesktop();
+    Display::Open({.title = "bench", .width = kWidth, .height = kHeight});
+    _scene.emplace(kWidth, kHeight);
+    const Ref<Texture> picture = New<Texture>(AtlasPicture());
+
+    const auto atlas = New<UIAtlas>();
+    atlas->SetTexture(picture);
+    std::vector<Ref<UISpriteData>> images;
+    std::vector<Ref<Sprite>> sprites;
+    for (int image = 0; image < kImages; ++image) {
+      images.push_back(New<UISpriteData>());
+      images.back()->name = fmt::format("s{}", image);
+      images.back()->x = image % 4 * kCell;
+      images.back()->y = image / 4 * kCell;
+      images.back()->width = images.back()->height = kSide;
+      const Rect rect{static_cast<float>(image % 4 * kCell), static_cast<float>(kAtlasSide - image / 4 * kCell - kSide),
+                      kSide, kSide};
+      sprites.push_back(New<Sprite>(picture, rect, Vector2{0, 1}, 1));
+    }
+    atlas->SetSpriteList(images);
+
+    _world = SceneObject::Create("World");
+    const auto camera = SceneObject::Create("World camera")->AddComponent<Camera>();
+    camera->transform().SetParent(Handle<Transform>(&_world->transform()));
+    camera->orthographic = true;
+    camera->orthographicSize = kHeight / 2.0F;
+    camera->transform().SetPosition({0, 0, -10});
+    camera->clear = CameraClear::Color;
+
+    std::vector<Handle<Transform>> shown, placed;
+    for (int i = 0; i < count; ++i) {
+      const auto sprite = _scene->Add<UISprite>();
+      sprite->SetAtlas(atlas);
+      sprite->SetSpriteName(fmt::format("s{}", i % kImages));
+      sprite->SetPivot(UIWidget::Pivot::TopLeft);
+      sprite->SetDimensions(kSide, kSide);
+      shown.emplace_back(sprite->transform());
+
+      const auto object = SceneObject::Create("Sprite");
+      object->transform().SetParent(Handle<Transform>(&_world->transform()));
+      const auto renderer = object->AddComponent<SpriteRenderer>();
+      renderer->sprite = sprites[i % kImages];
+      if (material) renderer->SetSharedMaterial(material);
+      placed.emplace_back(object->transform());
+    }
+    for (const bool isWorld : {false, true}) {
+      test::Script& script = _scripts[isWorld ? 1 : 0];
+      script.Set("sprites", isWorld ? placed : shown);
+      script.state().Compile(kMovingScript, "moving")->CallOrThrow(kWidth, kHeight, kSide, kStep);
+      _moves[isWorld ? 1 : 0] = script.state().globals()->GetFunction("move");
+    }
+  }
+
+  void Show(bool world) {
+    _world->SetActive(world);
+    _scene->root->sceneObject().SetActive(!world);
+    _scene->camera->sceneObject().SetActive(!world);
+    _isWorld = world;
+  }
+
+  /// Moves every sprite from the script, and shows the frame in the window.
+  void Frame() {
+    _moves[_isWorld ? 1 : 0]->CallOrThrow();
+    FrameLoop::Step(kStep);
+  }
+
+ private:
+  std::optional<test::UIScene> _scene;
+  Handle<SceneObject> _world;
+  test::Script _scripts[2];
+  Ref<LuaFunction> _moves[2];
+  bool _isWorld = false;
+};
+
+/// World sprites over UISprites, each moved from a script.
+Ratio ScriptedFrame(std::string title, int count, bool isFlat = false) {
+  const auto sprites = std::make_shared<std::optional<ScriptedSprites>>();
+  const auto run = [sprites, count, isFlat](bool world) {
+    return [sprites, count, isFlat, world](benchmark::State& state) {
+      if (!*sprites) sprites->emplace(count, isFlat ? FlatSpriteMaterial() : nullptr);
+      (*sprites)->Show(world);
+      for ([[maybe_unused]] auto each : state) (*sprites)->Frame();
+    };
+  };
+  return Ratio(std::move(title), 1, run(true), run(false));
+}
+
+const Ratio kScripted2000 =
+    ScriptedFrame("a windowed frame of 2,000 world sprites moved by a script / of as many UISprites", 2000);
+const Ratio kScripted10000 =
+    ScriptedFrame("a windowed frame of 10,000 world sprites moved by a script / of as many UISprites", 10000);
+// What the painter costs apart from the pixels: the world sprites' shader does what the widgets' does.
+const Ratio kScriptedFlat2000 = ScriptedFrame(
+    "the same at 2,000, the world sprites' shader without depth test or panel clipping / UISprites", 2000, true);
+const Ratio kScriptedFlat10000 = ScriptedFrame(
+    "the same at 10,000, the world sprites' shader without depth test or panel clipping / UISprites", 10000, true);
 
 const Ratio kWindowed2000 = WindowedFrame("a windowed frame of 2,000 moving sprites / the same in bare GL", 2000);
 const Ratio kWindowed10000 = WindowedFrame("a windowed frame of 10,000 moving sprites / the same in bare GL", 10000);

@@ -4145,6 +4145,9 @@ function Host.DeviceObject:Invoke(method, arguments) end
 ---Drawing that no camera does. Whatever draws throws `Error` when there is no usable graphics device. Main thread
 ---only.
 ---@class Host.Drawing
+---@field drawCalls integer # (static) (read-only) Since the start; what a frame cost is the difference across it.
+---@field bufferUploads integer # (static) (read-only) Buffers of vertex values or indices sent to the device since the start, whole or in part.
+---@field uploadedBytes integer # (static) (read-only) What those buffers held, in bytes.
 Host.Drawing = {}
 
 ---Stretches `source` over `destination`. With a material, it goes through that material as "_MainTex": through one
@@ -5001,6 +5004,8 @@ function Host.Settings.Find(key) end
 ---    @blend alpha                    off (default), alpha, premultiplied, add, multiply
 ---    @cull off                       back (default), front, off
 ---    @depth test                     write (default: test and write), test, off
+---    @merge off                      on (default): meshes may be drawn merged, in world space; off for a vertex
+---                                    stage that needs its object's own space
 ---    @include PanelClip.glsl         a file of builtin/Shaders, wherever code may stand
 ---    uniform vec4 _Color;            code here is shared by both stages of every pass
 ---    varying vec2 vUv;               `out` of the vertex stage, `in` of the fragment stage

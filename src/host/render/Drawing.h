@@ -11,10 +11,12 @@ namespace motte::inline host {
 /// only.
 class Drawing {
  public:
-  /// What has been sent to the graphics device since the start. `copies` are those of pictures between targets,
-  /// such as the screen's into the window when the window scales it.
+  /// What has been sent to the graphics device since the start. `meshUploads` are meshes that sent anything, and
+  /// `bufferUploads` and `uploadedBytes` what they sent: one a buffer of vertex values or indices, whole or in part.
+  /// `copies` are those of pictures between targets, such as the screen's into the window when the window scales it.
   struct Counts {
-    int64_t frames = 0, drawCalls = 0, meshUploads = 0, textureUploads = 0, copies = 0;
+    int64_t frames = 0, drawCalls = 0, meshUploads = 0, bufferUploads = 0, uploadedBytes = 0, textureUploads = 0,
+            copies = 0;
   };
 
   /// Stretches `source` over `destination`. With a material, it goes through that material as "_MainTex": through one
@@ -31,6 +33,12 @@ class Drawing {
   /// Draws the scene as it stands if a headless run has left the latest frame out.
   static void CatchUp();
   static const Counts& counts();
+  /// Since the start; what a frame cost is the difference across it.
+  static int64_t drawCalls() { return counts().drawCalls; }
+  /// Buffers of vertex values or indices sent to the device since the start, whole or in part.
+  static int64_t bufferUploads() { return counts().bufferUploads; }
+  /// What those buffers held, in bytes.
+  static int64_t uploadedBytes() { return counts().uploadedBytes; }
 };
 
 }  // namespace motte::inline host

@@ -154,6 +154,7 @@ void FramePainter::PaintFrame(bool withPixels, bool intoWindow) {
   if (withPixels) {
     LogFailureOf(overlay);
     ++Gpu::counts.frames;
+    _batches.EndFrame();
   }
 
   _turned.clear();
@@ -215,7 +216,8 @@ void FramePainter::ListItems(const Camera& camera) {
     Mesh* mesh = renderer ? renderer->shownMesh() : nullptr;
     if (!mesh || mesh->partCount() == 0) continue;
     renderer->PrepareToDraw();
-    const float distance = Dot(renderer->transform().TransformPoint(mesh->bounds().center) - eye, forward);
+    const Bounds bounds = renderer->bounds();
+    const float distance = Dot(bounds.center - eye, forward);
     if (std::isnan(distance)) continue;
 
     const Renderer::Materials& materials = renderer->_materials;
@@ -228,21 +230,18 @@ void FramePainter::ListItems(const Camera& camera) {
            renderer,
            mesh,
            std::min(index, mesh->partCount() - 1),
-           materials[index].get()});
+           materials[index].get(),
+           bounds});
     }
   }
-  std::ranges::sort(_items, {}, &Item::order);
+  std::ranges::sort(_items, {}, &DrawItem::order);
 }
 
 void FramePainter::DrawItems(const Camera& camera, RenderTexture* target, PixelArea area) {
   Gpu::SetTarget(target, area, true);
   if (camera.clear == CameraClear::Color) Gpu::Clear(area, camera.backgroundColor);
   if (camera.clear == CameraClear::Depth) Gpu::Clear(area, std::nullopt);
-  const Matrix4 viewProjection = camera.viewProjection();
-  for (const Item& item : _items) {
-    Gpu::Draw(*item.mesh, item.part, *item.material, &item.renderer->_block,
-              {item.renderer->transform().localToWorld(), viewProjection, true});
-  }
+  _batches.Draw(camera, _items, camera.viewProjection());
 }
 
 void FramePainter::DrawThroughHooks(Camera& camera, RenderTexture* target, PixelArea area) {

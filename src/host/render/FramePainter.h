@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "host/render/BatchedDraws.h"
 #include "host/render/Renderer.h"
 #include "host/render/gl/Gpu.h"
 
@@ -44,15 +45,6 @@ class FramePainter {
   Signal<> overlay;
 
  private:
-  /// One part of a mesh with one material.
-  struct Item {
-    /// Transparent, sorting order, queue, distance, place: the lowest is drawn first.
-    std::tuple<bool, int, int, float, size_t> order;
-    Renderer* renderer;
-    Mesh* mesh;
-    int part;
-    const Material* material;
-  };
   class Painting;
 
   void RunStage();
@@ -85,7 +77,8 @@ class FramePainter {
   std::vector<Handle<Camera>> _turns;
   /// Places in `_renderers`.
   std::vector<size_t> _seen;
-  std::vector<Item> _items;
+  std::vector<DrawItem> _items;
+  BatchedDraws _batches;
   std::vector<Camera::ImageHook> _hooks;
   /// Renderers whose visibility changed.
   std::vector<Handle<Renderer>> _turned;

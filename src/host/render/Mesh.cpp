@@ -9,42 +9,54 @@
 
 namespace motte::inline host {
 
+uint64_t Mesh::NextVersion() {
+  static uint64_t last = 0;
+  return ++last;
+}
+
 void Mesh::SetVertices(const std::vector<Vector3>& vertices) {
   _vertices = vertices;
   _bounds.reset();
   _stale |= 1U << kVertices;
+  Touch();
 }
 
 std::span<Vector3> Mesh::EditVertices(size_t count) {
   _vertices.resize(count);
   _bounds.reset();
   _stale |= 1U << kVertices;
+  Touch();
   return _vertices;
 }
 
 void Mesh::SetUvs(const std::vector<Vector2>& uvs) {
   _uvs = uvs;
   _stale |= 1U << kUvs;
+  Touch();
 }
 
 void Mesh::SetColors(const std::vector<Color>& colors) {
   _colors = colors;
   _stale |= 1U << kColors;
+  Touch();
 }
 
 void Mesh::SetNormals(const std::vector<Vector3>& normals) {
   _normals = normals;
   _stale |= 1U << kNormals;
+  Touch();
 }
 
 void Mesh::SetUv2s(const std::vector<Vector2>& uv2s) {
   _uv2s = uv2s;
   _stale |= 1U << kUv2s;
+  Touch();
 }
 
 void Mesh::SetTangents(const std::vector<Vector4>& tangents) {
   _tangents = tangents;
   _stale |= 1U << kTangents;
+  Touch();
 }
 
 const std::vector<int>& Mesh::triangles(int part) const {
@@ -70,6 +82,7 @@ void Mesh::SetTriangles(const std::vector<int>& indices, int part) {
     _parts.push_back(std::move(added));
   }
   _stale |= 1U << kIndices;
+  Touch();
 }
 
 void Mesh::SetQuad(Rect area, Rect uvArea) {
@@ -91,6 +104,7 @@ void Mesh::Clear() {
   _parts.clear();
   _bounds.reset();
   _stale = ~0U;
+  Touch();
 }
 
 Ref<Mesh> Mesh::Copy() const {
@@ -105,6 +119,7 @@ Ref<Mesh> Mesh::Copy() const {
   copy->_parts = _parts;
   copy->_bounds = _bounds;
   copy->_stale = ~0U;
+  copy->Touch();
   return copy;
 }
 
@@ -128,6 +143,8 @@ void Mesh::OnUnload() {
   _tangents.shrink_to_fit();
   _vertexArray = {};
   _buffers = {};
+  _uploaded = {};
+  _staleRanges = {};
 }
 
 bool Mesh::CanDraw(int part) const {
@@ -143,7 +160,7 @@ void Mesh::Draw(int part) {
     for (GlName& buffer : _buffers) buffer = GlName::Create(GlName::Kind::Buffer);
   }
   glBindVertexArray(_vertexArray.id());
-  if (_stale != 0) Upload();
+  if (_stale != 0 || _hasStaleRanges) Upload();
 
   size_t first = 0;
   for (int earlier = 0; earlier < part; ++earlier) first += _parts[earlier].indices.size();
@@ -153,12 +170,30 @@ void Mesh::Draw(int part) {
 }
 
 void Mesh::Upload() {
+  const auto send = [&](GLenum kind, Stream stream, size_t elementSize, const void* data, size_t count) {
+    auto& [first, last] = _staleRanges[stream];
+    const bool whole = (_stale >> stream & 1) != 0 || _uploaded[stream] != count;
+    if (!whole && first >= last) return;
+    glBindBuffer(kind, _buffers[stream].id());
+    if (whole) {
+      glBufferData(kind, static_cast<GLsizeiptr>(count * elementSize), data, GL_DYNAMIC_DRAW);
+      Gpu::counts.uploadedBytes += static_cast<int64_t>(count * elementSize);
+    } else {
+      glBufferSubData(kind, static_cast<GLintptr>(first * elementSize),
+                      static_cast<GLsizeiptr>((last - first) * elementSize),
+                      static_cast<const char*>(data) + first * elementSize);
+      Gpu::counts.uploadedBytes += static_cast<int64_t>((last - first) * elementSize);
+    }
+    ++Gpu::counts.bufferUploads;
+    _uploaded[stream] = count;
+    first = last = 0;
+  };
   const auto upload = [&]<class T>(Stream stream, const std::vector<T>& values) {
-    (values.size() >= _vertices.size() ? glEnableVertexAttribArray : glDisableVertexAttribArray)(stream);
-    if ((_stale >> stream & 1) == 0) return;
-    glBindBuffer(GL_ARRAY_BUFFER, _buffers[stream].id());
-    glBufferData(GL_ARRAY_BUFFER, values.size() * sizeof(T), values.data(), GL_DYNAMIC_DRAW);
-    glVertexAttribPointer(stream, sizeof(T) / sizeof(float), GL_FLOAT, GL_FALSE, 0, nullptr);
+    const bool present = values.size() >= _vertices.size();
+    (present ? glEnableVertexAttribArray : glDisableVertexAttribArray)(stream);
+    const bool wasStale = (_stale >> stream & 1) != 0 || _uploaded[stream] != values.size();
+    send(GL_ARRAY_BUFFER, stream, sizeof(T), values.data(), values.size());
+    if (wasStale) glVertexAttribPointer(stream, sizeof(T) / sizeof(float), GL_FLOAT, GL_FALSE, 0, nullptr);
   };
   upload(kVertices, _vertices);
   upload(kUvs, _uvs);
@@ -167,18 +202,38 @@ void Mesh::Upload() {
   upload(kUv2s, _uv2s);
   upload(kTangents, _tangents);
 
-  if ((_stale >> kIndices & 1) != 0) {
-    size_t total = 0, offset = 0;
-    for (const Part& part : _parts) total += part.indices.size() * sizeof(int);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _buffers[kIndices].id());
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, total, nullptr, GL_DYNAMIC_DRAW);
-    for (const Part& part : _parts) {
-      glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, offset, part.indices.size() * sizeof(int), part.indices.data());
-      offset += part.indices.size() * sizeof(int);
+  if ((_stale >> kIndices & 1) != 0 || _staleRanges[kIndices].first < _staleRanges[kIndices].second) {
+    if (_parts.size() == 1) {
+      send(GL_ELEMENT_ARRAY_BUFFER, kIndices, sizeof(int), _parts[0].indices.data(), _parts[0].indices.size());
+    } else {
+      size_t total = 0, offset = 0;
+      for (const Part& part : _parts) total += part.indices.size();
+      glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _buffers[kIndices].id());
+      glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(total * sizeof(int)), nullptr, GL_DYNAMIC_DRAW);
+      for (const Part& part : _parts) {
+        glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLintptr>(offset * sizeof(int)),
+                        static_cast<GLsizeiptr>(part.indices.size() * sizeof(int)), part.indices.data());
+        offset += part.indices.size();
+      }
+      ++Gpu::counts.bufferUploads;
+      Gpu::counts.uploadedBytes += static_cast<int64_t>(total * sizeof(int));
+      _uploaded[kIndices] = total;
+      _staleRanges[kIndices] = {};
     }
   }
   _stale = 0;
+  _hasStaleRanges = false;
   ++Gpu::counts.meshUploads;
+}
+
+void Mesh::MarkChanged(Stream stream, size_t first, size_t count) {
+  if (count == 0) return;
+  auto& [from, to] = _staleRanges[stream];
+  from = from < to ? std::min(from, first) : first;
+  to = std::max(to, first + count);
+  _hasStaleRanges = true;
+  if (stream == kVertices) _bounds.reset();
+  Touch();
 }
 
 }  // namespace motte::inline host

@@ -52,9 +52,13 @@ class Mesh final : public Asset {
 
   /// Of the vertices.
   const Bounds& bounds() const;
+  /// Moves on with every change of the content, and differs between meshes: two readings that are equal saw the same
+  /// mesh as it was.
+  uint64_t version() const { return _version; }
 
  private:
   friend class Gpu;
+  friend class BatchedDraws;
 
   /// In the order of their attribute locations; the indices come last.
   enum Stream { kVertices, kUvs, kColors, kNormals, kUv2s, kTangents, kIndices, kStreamCount };
@@ -70,6 +74,11 @@ class Mesh final : public Asset {
   /// Draws with the program in use, after uploading what has changed.
   void Draw(int part);
   void Upload();
+  /// For what writes a stream in place: only those elements are uploaded again, unless the stream has changed size.
+  void MarkChanged(Stream stream, size_t first, size_t count);
+  /// Gives the mesh a new version.
+  void Touch() { _version = NextVersion(); }
+  static uint64_t NextVersion();
 
   std::vector<Vector3> _vertices;
   std::vector<Vector2> _uvs;
@@ -82,8 +91,14 @@ class Mesh final : public Asset {
 
   GlName _vertexArray;
   std::array<GlName, kStreamCount> _buffers;
-  /// One bit a stream.
+  /// One bit a stream, for streams to upload whole.
   unsigned _stale = 0;
+  /// Elements to upload again, from the first to one past the last, of streams that are not stale as a whole.
+  std::array<std::pair<size_t, size_t>, kStreamCount> _staleRanges{};
+  /// The elements that each buffer holds.
+  std::array<size_t, kStreamCount> _uploaded{};
+  uint64_t _version = NextVersion();
+  bool _hasStaleRanges = false;
 };
 
 }  // namespace motte::inline host

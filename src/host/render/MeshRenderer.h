@@ -9,6 +9,7 @@ namespace motte::inline host {
 class MeshRenderer final : public Renderer {
  private:
   Mesh* shownMesh() override;
+  bool mayMerge() const override { return true; }
 
   Handle<MeshHolder> _holder;
 };

@@ -29,13 +29,18 @@ void Renderer::SetPropertyBlock(const PropertyBlock* block) {
 
 Bounds Renderer::bounds() {
   const Mesh* mesh = shownMesh();
+  // Most renderers stand still from frame to frame, and their meshes stay as they were.
+  const uint64_t pose = transform().poseVersion(), version = mesh ? mesh->version() : 0;
+  if (pose == _boundsPose && version == _boundsMeshVersion) return _bounds;
+  _boundsPose = pose;
+  _boundsMeshVersion = version;
   const Bounds local = mesh ? mesh->bounds() : Bounds{};
   const Matrix4& model = transform().localToWorld();
   const auto sizeAlong = [&](int axis) {
     return std::abs(model.m[axis] * local.size.x) + std::abs(model.m[4 + axis] * local.size.y) +
            std::abs(model.m[8 + axis] * local.size.z);
   };
-  return {model.TransformPoint(local.center), {sizeAlong(0), sizeAlong(1), sizeAlong(2)}};
+  return _bounds = {model.TransformPoint(local.center), {sizeAlong(0), sizeAlong(1), sizeAlong(2)}};
 }
 
 void Renderer::TellVisibility() {

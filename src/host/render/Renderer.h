@@ -46,6 +46,9 @@ class Renderer : public Component {
   virtual Mesh* shownMesh() = 0;
   /// Lets a subclass bring `propertyBlock` up to date.
   virtual void PrepareToDraw() {}
+  /// Whether the painter may draw its mesh merged with those of others, in world space. No for what its shader needs
+  /// in its own object's space.
+  virtual bool mayMerge() const { return false; }
 
   void OnEnable() override;
   void OnDisable() override;
@@ -53,6 +56,7 @@ class Renderer : public Component {
 
  private:
   friend class FramePainter;
+  friend class BatchedDraws;
 
   /// Runs the object's hook for `isVisible`, unless the components heard of it already.
   void TellVisibility();
@@ -60,6 +64,9 @@ class Renderer : public Component {
   Materials _materials;
   std::vector<Handle<Material>> _ownCopies;
   ShaderValues _block;
+  /// The last `bounds`, and the versions of the pose and the mesh that they were found for.
+  Bounds _bounds;
+  uint64_t _boundsPose = 0, _boundsMeshVersion = 0;
   /// Its place in the painter's list while it is enabled.
   size_t _place = 0;
   bool _isVisible = false;

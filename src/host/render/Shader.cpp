@@ -82,6 +82,8 @@ Shader::~Shader() {
 
 int Shader::renderQueue() const { return _source->queue; }
 
+bool Shader::mayMerge() const { return _source->mayMerge; }
+
 int Shader::passCount() const { return std::max(1, static_cast<int>(_source->passes.size())); }
 
 const ShaderValues& Shader::defaults() const { return _source->defaults; }

@@ -17,6 +17,8 @@ struct ShaderSource;
 ///     @blend alpha                    off (default), alpha, premultiplied, add, multiply
 ///     @cull off                       back (default), front, off
 ///     @depth test                     write (default: test and write), test, off
+///     @merge off                      on (default): meshes may be drawn merged, in world space; off for a vertex
+///                                     stage that needs its object's own space
 ///     @include PanelClip.glsl         a file of builtin/Shaders, wherever code may stand
 ///     uniform vec4 _Color;            code here is shared by both stages of every pass
 ///     varying vec2 vUv;               `out` of the vertex stage, `in` of the fragment stage
@@ -45,6 +47,7 @@ class Shader final : public Asset {
 
   int renderQueue() const;
   int passCount() const;
+  bool mayMerge() const;
   const ShaderValues& defaults() const;
 
  private:

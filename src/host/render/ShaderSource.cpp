@@ -66,6 +66,8 @@ class ShaderReader {
       pass().state.cull = Choose<PassState::Cull>(argument, {"back", "front", "off"});
     } else if (directive == "@depth") {
       pass().state.depth = Choose<PassState::Depth>(argument, {"write", "test", "off"});
+    } else if (directive == "@merge") {
+      _source.mayMerge = Choose<int>(argument, {"off", "on"}) == 1;
     } else if (directive == "@include") {
       Include(argument);
     } else if (directive == "@pass") {

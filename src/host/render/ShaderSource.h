@@ -32,6 +32,8 @@ struct ShaderSource {
   std::string name;
   int queue = kDefaultQueue;
   ShaderValues defaults;
+  /// Whether small meshes drawn with it may be merged into one in world space.
+  bool mayMerge = true;
   std::vector<ShaderPass> passes;
   std::string error;
 };

@@ -54,6 +54,14 @@ const ShaderValues::Content* ShaderValues::Find(ShaderProperty property) const {
   return _defaults ? _defaults->Find(property) : nullptr;
 }
 
+bool ShaderValues::HasSameValues(const ShaderValues& other) const {
+  if (_entries.size() != other._entries.size()) return false;
+  return std::ranges::all_of(_entries, [&](const auto& entry) {
+    const auto found = std::ranges::find(other._entries, entry.first, &std::pair<ShaderProperty, Content>::first);
+    return found != other._entries.end() && found->second == entry.second;
+  });
+}
+
 void ShaderValues::Merge(const ShaderValues& other) {
   for (const auto& [property, content] : other._entries) Set(property, content);
 }

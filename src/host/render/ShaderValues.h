@@ -49,6 +49,8 @@ class ShaderValues {
 
   /// Null when it has no such value.
   const Content* Find(ShaderProperty property) const;
+  /// Whether both hold the same values of their own, in any order; their defaults aside.
+  bool HasSameValues(const ShaderValues& other) const;
   /// Takes over every value of `other`.
   void Merge(const ShaderValues& other);
   void Clear() { _entries.clear(); }

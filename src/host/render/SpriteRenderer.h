@@ -17,6 +17,7 @@ class SpriteRenderer final : public Renderer {
  private:
   Mesh* shownMesh() override { return sprite ? &sprite->mesh() : nullptr; }
   void PrepareToDraw() override;
+  bool mayMerge() const override { return true; }
 };
 
 }  // namespace motte::inline host

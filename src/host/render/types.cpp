@@ -187,7 +187,10 @@ void DescribeScreen(Types& types) {
   types.Class<Drawing>("Host.Drawing")
       .StaticMethod("CopyImage", [](Texture& source, RenderTexture& destination, Ref<Material> material,
                                     int pass) { Drawing::CopyImage(source, destination, material.get(), pass); })
-      .Defaults(nullptr, -1);
+      .Defaults(nullptr, -1)
+      .StaticProperty("drawCalls", &Drawing::drawCalls)
+      .StaticProperty("bufferUploads", &Drawing::bufferUploads)
+      .StaticProperty("uploadedBytes", &Drawing::uploadedBytes);
 }
 
 }  // namespace

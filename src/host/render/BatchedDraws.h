@@ -1,0 +1,99 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <tuple>
+#include <unordered_map>
+
+#include "host/render/Renderer.h"
+
+namespace motte::inline host {
+
+/// One part of a renderer's mesh with one material.
+struct DrawItem {
+  /// Transparent, sorting order, queue, distance, place: the lowest is drawn first.
+  std::tuple<bool, int, int, float, size_t> order;
+  Renderer* renderer;
+  Mesh* mesh;
+  int part;
+  const Material* material;
+  /// The renderer's, in the world.
+  Bounds bounds;
+};
+
+/// Draws a camera's items in as few draw calls as their picture allows. The small meshes of renderers that allow it
+/// (`MeshRenderer`, `SpriteRenderer`) that share a material, a render queue, a sorting order and equal property blocks
+/// are merged into one mesh in world space, drawn where the first of them would have been. An item joins an earlier
+/// group only past draws whose items' screen areas it does not touch, so wherever two draws overlap they keep the order
+/// given. A group's mesh lasts from frame to frame: only the vertices of members that moved or changed are sent again,
+/// and a group whose members all stood still sends nothing.
+class BatchedDraws {
+ public:
+  /// Meshes that use more vertices are drawn on their own.
+  static constexpr size_t kMostVertices = 512;
+  /// How many draws back an item looks for a group to join.
+  static constexpr int kLookBack = 64;
+  /// The screen is cut into this many rows and columns of cells, to tell which areas a draw covers.
+  static constexpr int kGridSide = 64;
+  /// One bit a cell; one number a row.
+  using Grid = std::array<uint64_t, kGridSide>;
+
+  /// `items` in the order of drawing.
+  void Draw(const Camera& camera, std::span<const DrawItem> items, const Matrix4& viewProjection);
+  /// Ends a frame: forgets the groups that were drawn neither in it nor in the one before.
+  void EndFrame();
+
+ private:
+  static constexpr size_t kNone = ~size_t{0};
+
+  /// A draw call of this frame: its items, linked through `_next`.
+  struct Planned {
+    size_t first, last, count;
+    /// Of its items' bounds, in normalised device coordinates.
+    Rect area;
+    bool canJoin;
+  };
+  /// What a group's mesh holds of one item, and where.
+  struct Member {
+    Handle<Renderer> renderer;
+    const Mesh* mesh;
+    int part;
+    uint64_t meshVersion, poseVersion;
+    size_t firstVertex, vertexCount, firstIndex, indexCount;
+    /// One bit a stream that the item's mesh has.
+    unsigned streams;
+    bool mirrors;
+  };
+  struct Group {
+    Mesh mesh;
+    std::vector<Member> members;
+    /// The streams of any member.
+    unsigned streams = 0;
+    uint64_t lastFrame = 0;
+  };
+  /// The camera, the first item's renderer, its part and material.
+  using GroupKey = std::tuple<const Camera*, const Renderer*, int, const Material*>;
+  struct KeyHash {
+    size_t operator()(const GroupKey& key) const;
+  };
+
+  void Plan(std::span<const DrawItem> items, const Matrix4& viewProjection);
+  static bool CanJoin(const DrawItem& item);
+  static bool AreAlike(const DrawItem& one, const DrawItem& other);
+  /// One bit a vertex stream that the mesh has; those shorter than its vertices are absent.
+  static unsigned StreamsOf(const Mesh& mesh);
+  /// Brings the group's mesh up to date with the planned draw's items.
+  void Update(Group& group, std::span<const DrawItem> items, const Planned& draw);
+  void Rebuild(Group& group, std::span<const DrawItem> items, const Planned& draw);
+  /// Writes what the member's item puts in the mesh: with `content`, all of it; else what its pose changes.
+  static void Write(Group& group, const Member& member, const DrawItem& item, bool content, bool markChanged);
+
+  std::vector<Planned> _planned;
+  /// The cells that each planned draw covers.
+  std::vector<Grid> _grids;
+  std::vector<size_t> _next;
+  std::unordered_map<GroupKey, Group, KeyHash> _groups;
+  uint64_t _frame = 1;
+};
+
+}  // namespace motte::inline host
