@@ -18,6 +18,7 @@ FileWriter::FileWriter(std::string path, Mode mode) : _path(std::move(path)) {
     _descriptor = descriptor::Open(_path, O_WRONLY | O_CREAT | O_APPEND, "write");
   } else {
     _temporaryPath = _path + std::string(kTemporarySuffix);
+    _keepsSpare = mode == Mode::Rewrite;
     _descriptor = descriptor::Open(_temporaryPath, O_WRONLY | O_CREAT | O_TRUNC, "write");
   }
 }
@@ -43,9 +44,22 @@ void FileWriter::Commit(Flush flush) {
   Close();
   if (_temporaryPath.empty()) return;
 
-  if (std::rename(_temporaryPath.c_str(), _path.c_str()) != 0) descriptor::Fail("replace", _path);
+  PutInPlace();
   _temporaryPath.clear();
   if (flush == Flush::Now) descriptor::Flush(Path::Folder(_path), fsync);
+}
+
+void FileWriter::PutInPlace() {
+  if (_keepsSpare) {
+    if (renameat2(AT_FDCWD, _temporaryPath.c_str(), AT_FDCWD, _path.c_str(), RENAME_EXCHANGE) == 0) {
+      // Only its blocks go, which the next write would let go of anyway; kept, they do no harm.
+      [[maybe_unused]] const int emptied = truncate(_temporaryPath.c_str(), 0);
+      return;
+    }
+    // The first write of the file, or a file system that cannot swap two names.
+    if (errno != ENOENT && errno != EINVAL && errno != ENOSYS) descriptor::Fail("replace", _path);
+  }
+  if (std::rename(_temporaryPath.c_str(), _path.c_str()) != 0) descriptor::Fail("replace", _path);
 }
 
 void FileWriter::Close() {
