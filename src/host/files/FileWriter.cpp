@@ -19,7 +19,8 @@ FileWriter::FileWriter(std::string path, Mode mode) : _path(std::move(path)) {
   } else {
     _temporaryPath = _path + std::string(kTemporarySuffix);
     _keepsSpare = mode == Mode::Rewrite;
-    _descriptor = descriptor::Open(_temporaryPath, O_WRONLY | O_CREAT | O_TRUNC, "write");
+    // The spare's blocks are written over rather than let go of and found again.
+    _descriptor = descriptor::Open(_temporaryPath, O_WRONLY | O_CREAT | (_keepsSpare ? 0 : O_TRUNC), "write");
   }
 }
 
@@ -40,6 +41,8 @@ void FileWriter::Write(std::string_view bytes) {
 }
 
 void FileWriter::Commit(Flush flush) {
+  // What is left of the spare's last content goes.
+  if (_keepsSpare && ftruncate(_descriptor, lseek(_descriptor, 0, SEEK_CUR)) != 0) descriptor::Fail("write", _path);
   if (flush == Flush::Now && fdatasync(_descriptor) != 0) descriptor::Fail("write", _path);
   Close();
   if (_temporaryPath.empty()) return;
@@ -51,11 +54,7 @@ void FileWriter::Commit(Flush flush) {
 
 void FileWriter::PutInPlace() {
   if (_keepsSpare) {
-    if (renameat2(AT_FDCWD, _temporaryPath.c_str(), AT_FDCWD, _path.c_str(), RENAME_EXCHANGE) == 0) {
-      // Only its blocks go, which the next write would let go of anyway; kept, they do no harm.
-      [[maybe_unused]] const int emptied = truncate(_temporaryPath.c_str(), 0);
-      return;
-    }
+    if (renameat2(AT_FDCWD, _temporaryPath.c_str(), AT_FDCWD, _path.c_str(), RENAME_EXCHANGE) == 0) return;
     // The first write of the file, or a file system that cannot swap two names.
     if (errno != ENOENT && errno != EINVAL && errno != ENOSYS) descriptor::Fail("replace", _path);
   }

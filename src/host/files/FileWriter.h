@@ -15,8 +15,8 @@ class FileWriter {
     /// Adds to the end of the file itself, for logs and downloads that resume.
     Append,
     /// Like `Replace`, for a small file that is written again and again, such as a list of what is installed. The
-    /// file that it replaces stays, emptied, under the temporary name for the next write to reuse, so that the file
-    /// system neither makes nor deletes a file each time.
+    /// file that it replaces stays under the temporary name, and the next write writes over it, so that the file
+    /// system neither makes nor deletes a file, nor lets go of its blocks, each time.
     Rewrite,
   };
   enum class Flush {

@@ -50,15 +50,17 @@ TEST(FilesTest, ARewrittenFileSwapsWithItsSpareInsteadOfMakingAFile) {
   EXPECT_THAT(Files::ListFiles(folder.path()), ElementsAre("list.txt"));
   rewrite("second");
   const std::set<ino_t> inodes = {inode(path), inode(spare)};
-  for (const char* text : {"third", "fourth, which is longer"}) {
+  std::string last = "second";
+  for (const char* text : {"third, which is longer", "fourth"}) {
     rewrite(text);
     EXPECT_EQ(Files::Read(path), text);
-    EXPECT_EQ(Files::Size(spare), 0);
+    EXPECT_EQ(Files::Read(spare), last);
     EXPECT_EQ((std::set<ino_t>{inode(path), inode(spare)}), inodes);
+    last = text;
   }
 
   FileWriter(path, FileWriter::Mode::Rewrite).Write("never committed");
-  EXPECT_EQ(Files::Read(path), "fourth, which is longer");
+  EXPECT_EQ(Files::Read(path), "fourth");
 }
 
 TEST(FilesTest, ReadingTellsAbsentFromBroken) {
