@@ -88,6 +88,19 @@ int rename(const char* from, const char* to) noexcept {
   return Intercept<int(const char*, const char*)>("rename", true, Operation::Change, from, to);
 }
 
+int renameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned int flags) noexcept {
+  const auto real =
+      reinterpret_cast<int (*)(int, const char*, int, const char*, unsigned int)>(dlsym(RTLD_NEXT, "renameat2"));
+  const int code = IsWatched(std::string_view(from)) ? Strike(Operation::Change) : 0;
+  if (code == 0) return real(fromFolder, from, toFolder, to, flags);
+  errno = code;
+  return -1;
+}
+
+int truncate(const char* path, off_t length) noexcept {
+  return Intercept<int(const char*, off_t)>("truncate", true, Operation::Change, path, length);
+}
+
 int mkdir(const char* path, mode_t mode) noexcept {
   return Intercept<int(const char*, mode_t)>("mkdir", true, Operation::Change, path, mode);
 }

@@ -18,7 +18,9 @@ FileWriter::FileWriter(std::string path, Mode mode) : _path(std::move(path)) {
     _descriptor = descriptor::Open(_path, O_WRONLY | O_CREAT | O_APPEND, "write");
   } else {
     _temporaryPath = _path + std::string(kTemporarySuffix);
-    _descriptor = descriptor::Open(_temporaryPath, O_WRONLY | O_CREAT | O_TRUNC, "write");
+    _keepsSpare = mode == Mode::Rewrite;
+    // The spare's blocks are written over rather than let go of and found again.
+    _descriptor = descriptor::Open(_temporaryPath, O_WRONLY | O_CREAT | (_keepsSpare ? 0 : O_TRUNC), "write");
   }
 }
 
@@ -39,13 +41,24 @@ void FileWriter::Write(std::string_view bytes) {
 }
 
 void FileWriter::Commit(Flush flush) {
+  // What is left of the spare's last content goes.
+  if (_keepsSpare && ftruncate(_descriptor, lseek(_descriptor, 0, SEEK_CUR)) != 0) descriptor::Fail("write", _path);
   if (flush == Flush::Now && fdatasync(_descriptor) != 0) descriptor::Fail("write", _path);
   Close();
   if (_temporaryPath.empty()) return;
 
-  if (std::rename(_temporaryPath.c_str(), _path.c_str()) != 0) descriptor::Fail("replace", _path);
+  PutInPlace();
   _temporaryPath.clear();
   if (flush == Flush::Now) descriptor::Flush(Path::Folder(_path), fsync);
+}
+
+void FileWriter::PutInPlace() {
+  if (_keepsSpare) {
+    if (renameat2(AT_FDCWD, _temporaryPath.c_str(), AT_FDCWD, _path.c_str(), RENAME_EXCHANGE) == 0) return;
+    // The first write of the file, or a file system that cannot swap two names.
+    if (errno != ENOENT && errno != EINVAL && errno != ENOSYS) descriptor::Fail("replace", _path);
+  }
+  if (std::rename(_temporaryPath.c_str(), _path.c_str()) != 0) descriptor::Fail("replace", _path);
 }
 
 void FileWriter::Close() {

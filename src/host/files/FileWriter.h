@@ -14,6 +14,10 @@ class FileWriter {
     Replace,
     /// Adds to the end of the file itself, for logs and downloads that resume.
     Append,
+    /// Like `Replace`, for a small file that is written again and again, such as a list of what is installed. The
+    /// file that it replaces stays under the temporary name, and the next write writes over it, so that the file
+    /// system neither makes nor deletes a file, nor lets go of its blocks, each time.
+    Rewrite,
   };
   enum class Flush {
     Now,
@@ -35,10 +39,13 @@ class FileWriter {
 
  private:
   void Close();
+  /// Puts the temporary file in the place of the file itself.
+  void PutInPlace();
 
   std::string _path;
   /// Empty when appending, and after the commit.
   std::string _temporaryPath;
+  bool _keepsSpare = false;
   int _descriptor = -1;
 };
 

@@ -8,6 +8,7 @@
 #include "host/core/Object.h"
 #include "host/core/Text.h"
 #include "host/files/FileReader.h"
+#include "host/files/FileWriter.h"
 #include "host/files/Files.h"
 #include "host/files/Path.h"
 #include "host/files/Roots.h"
@@ -35,6 +36,16 @@ bool Attempt(std::string_view label, F write) {
     Log::Warning(fmt::format("{} error: {}", label, failure.message()));
     return false;
   }
+}
+
+bool WriteText(std::string_view path, std::string_view text, FileWriter::Mode mode) {
+  return Attempt("writeFile", [&] {
+    const std::string file = PersistentFileUtil::GetPersistentFilePath(path);
+    if (!Files::IsFolder(Path::Folder(file))) throw Error(fmt::format("The folder of {} does not exist", file));
+    FileWriter writer(file, mode);
+    writer.Write(Text::WithByteOrderMark(text));
+    writer.Commit();
+  });
 }
 
 }  // namespace
@@ -107,11 +118,11 @@ bool PersistentFileUtil::WriteFileStream(std::string_view filePath, std::string_
 }
 
 bool PersistentFileUtil::WriteTextFile(std::string_view path, std::string_view fileData) {
-  return Attempt("writeFile", [&] {
-    const std::string file = GetPersistentFilePath(path);
-    if (!Files::IsFolder(Path::Folder(file))) throw Error(fmt::format("The folder of {} does not exist", file));
-    Files::Write(file, Text::WithByteOrderMark(fileData));
-  });
+  return WriteText(path, fileData, FileWriter::Mode::Replace);
+}
+
+bool PersistentFileUtil::RewriteTextFile(std::string_view path, std::string_view fileData) {
+  return WriteText(path, fileData, FileWriter::Mode::Rewrite);
 }
 
 std::string PersistentFileUtil::CleanUTF8Bom(std::string_view bytes) {

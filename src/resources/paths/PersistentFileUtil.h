@@ -41,6 +41,8 @@ class PersistentFileUtil {
   static bool WriteFileStream(std::string_view filePath, std::string_view bytes, int startIndex, int len);
   /// The text behind a byte-order mark. The folder must exist.
   static bool WriteTextFile(std::string_view path, std::string_view fileData);
+  /// The same for a text that is written again and again, such as "Version.txt" (`FileWriter::Mode::Rewrite`).
+  static bool RewriteTextFile(std::string_view path, std::string_view fileData);
 
   /// Drops a leading byte-order mark, unless nothing follows it.
   static std::string CleanUTF8Bom(std::string_view bytes);

@@ -47,7 +47,7 @@ bool ResUpdate::SaveVersionFile(bool isRightNow) {
 
 bool ResUpdate::WriteVersionText(std::string_view text) {
   const std::lock_guard lock(_saveLock);
-  return PersistentFileUtil::WriteTextFile(PathData::InBundleFolder(GameVersion::VERSION_NAME), text);
+  return PersistentFileUtil::RewriteTextFile(PathData::InBundleFolder(GameVersion::VERSION_NAME), text);
 }
 
 void ResUpdate::UpdateCurVersioConfig() { GameVersion::instance().InitCurVersionVO(_resText.text()); }

@@ -1,7 +1,9 @@
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <set>
 
 #include "host/files/FileReader.h"
 #include "host/files/FileWriter.h"
@@ -29,6 +31,36 @@ TEST(FilesTest, AFailedOrUnfinishedWriteKeepsTheOldFile) {
 
   EXPECT_EQ(Files::Read(path), "old");
   EXPECT_THAT(Files::ListFilesRecursively(folder.path()), ElementsAre("a/b.txt"));
+}
+
+TEST(FilesTest, ARewrittenFileSwapsWithItsSpareInsteadOfMakingAFile) {
+  const TempFolder folder;
+  const std::string path = folder / "list.txt", spare = path + std::string(FileWriter::kTemporarySuffix);
+  const auto rewrite = [&](std::string_view bytes) {
+    FileWriter file(path, FileWriter::Mode::Rewrite);
+    file.Write(bytes);
+    file.Commit();
+  };
+  const auto inode = [](const std::string& of) {
+    struct stat status{};
+    return stat(of.c_str(), &status) == 0 ? status.st_ino : 0;
+  };
+
+  rewrite("first");
+  EXPECT_THAT(Files::ListFiles(folder.path()), ElementsAre("list.txt"));
+  rewrite("second");
+  const std::set<ino_t> inodes = {inode(path), inode(spare)};
+  std::string last = "second";
+  for (const char* text : {"third, which is longer", "fourth"}) {
+    rewrite(text);
+    EXPECT_EQ(Files::Read(path), text);
+    EXPECT_EQ(Files::Read(spare), last);
+    EXPECT_EQ((std::set<ino_t>{inode(path), inode(spare)}), inodes);
+    last = text;
+  }
+
+  FileWriter(path, FileWriter::Mode::Rewrite).Write("never committed");
+  EXPECT_EQ(Files::Read(path), "fourth");
 }
 
 TEST(FilesTest, ReadingTellsAbsentFromBroken) {

@@ -363,7 +363,8 @@ TEST_F(WriteWorkerTest, OnlyASoundFileIsWrittenAndListed) {
   ASSERT_TRUE(AwaitAnswers(5));
 
   EXPECT_THAT(answered, ElementsAre("failed other", "failed garbled", "failed blocked", "ok onDemand", "ok sound"));
-  EXPECT_THAT(Files::ListFiles(Roots::persistent + "/ABAsset"), ElementsAre("Version.txt", "onDemand", "sound"));
+  EXPECT_THAT(Files::ListFiles(Roots::persistent + "/ABAsset"),
+              ElementsAre("Version.txt", "Version.txt.writing", "onDemand", "sound"));
   EXPECT_EQ(PersistentFileUtil::ReadFile("ABAsset/sound"), "content");
   EXPECT_THAT(InstalledList(), AllOf(HasSubstr("path of sound"), Not(ContainsRegex("path of [^s]"))));
   for (const char* warning :
