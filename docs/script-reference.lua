@@ -6035,6 +6035,120 @@ ReleaseType = {
 ---@overload fun(name: string): SceneBase
 SceneBase = {}
 
+---Moves a few named shader properties of a model to new values over time, after an optional delay, and reports each
+---new value to its owner, which applies it: to a material, a property block, or whatever the name means to it. The
+---owner supplies the start values and calls `UpdateMotion` every frame.
+---
+---A float is a float value, a colour a colour; a colour moves channel by channel. A motion that starts from a value
+---of another kind tells only its end.
+---@class ShaderMotionControl : Host.Component
+---@field shaderMotionProtertys string[] # The properties by index, and the type of each, as they stand when the component first runs.
+---@field shaderMotionProtertyTypes ShaderPropertyType[]
+---@field isUnscaleTime boolean # Motions run on unscaled time.
+---@field onProtertyChange function? # (write-only)
+---@field onGetProtertyValue function? # (write-only) Gives the start value of each property when the component first runs. Without it no property has a value.
+ShaderMotionControl = {}
+
+---Moves property `propertyIndex` from its current value to `targetValue` in `needTime` seconds, starting
+---`delayTime` seconds from now; a later request for the property replaces this one. With neither time nor delay it
+---takes the value at once. Ignored for a property without a value.
+---@param propertyIndex integer
+---@param targetValue any
+---@param needTime number
+---@param delayTime number
+function ShaderMotionControl:StartMotion(propertyIndex, targetValue, needTime, delayTime) end
+
+---Advances the motions to the present and reports what changed.
+function ShaderMotionControl:UpdateMotion() end
+
+---@enum ShaderPropertyType
+ShaderPropertyType = {
+  Color = 0,
+  Float = 1,
+}
+
+---Passes the animation events of its object's clips on to the event bus as battle events, from `trigerObj`.
+---@class SiegeAnimatorEventTriger : Host.Component
+
+---What the whole battle shares. The scripts write it on the main thread; the soldiers' steps on the worker thread
+---read `isBattling` and `gridSizeY`, and see a change at their next step at the latest.
+---@class SiegeBattleData
+---@field gridSizeX number # (static) The width of one cell of the field. Kept for the scripts only.
+---@field gridSizeY number # (static) The unit of distance: every attack, surround and back-off distance is a multiple of it. With 0, every range is 0.
+---@field defendList ArrayList? # (static) The scripts' lists of the two sides' squads; the battle itself never reads them.
+---@field attackList ArrayList? # (static)
+---@field isBattling boolean # (static) While false, squads and soldiers take no decision of their own and projectiles park; script orders still work.
+SiegeBattleData = {}
+
+---The camera rig of the siege: it follows `lookAtTarget` at a fixed offset scaled by `zoom`, while its child
+---"CameraNeck", which holds the camera, turns towards a gaze object. All of it runs on unscaled time, so a slowed
+---battle does not slow the camera. Rates are per second, and each frame's factor is clamped to 0..1.
+---@class SiegeCameraControler : Host.Component
+---@field OUT_POINT Host.Vector3 # (static) Where a glide ends while none is pending.
+---@field onCameraEvent function? # (write-only)
+---@field moveSmooth number
+---@field zoomSmooth number
+---@field zoom number # On the rig's offset from the target.
+---@field lookAtTarget Host.Transform?
+---@field lookAtTargetMoveSmooth number
+---@field endDistanceCheck number # In units: a glide this near its end snaps to it.
+---@field dirSmooth number # The neck's turning rate, which grows by `dirAddSpeed` every frame while there is a gaze object.
+---@field dirAddSpeed number
+---@field dirZoom number # Where the neck stands on the line to the gaze object: from 0, at the object, through 0.2, at the rig, to 1, four times as far behind it.
+---@field dirZoomSmooth number
+---@field isLock boolean # Nothing moves.
+---@field isOnlyLook boolean # The neck turns, and nothing else moves.
+SiegeCameraControler = {}
+
+---Glides the target to the point's x and z, at its own height.
+---@param targetPos Host.Vector3
+function SiegeCameraControler:PointToPos(targetPos) end
+
+function SiegeCameraControler:ClearMove() end
+
+---Nothing when `lookAtDir` is already the gaze object. `isResetSmooth` starts the turn again at the default rates;
+---an empty handle clears the gaze.
+---@param lookAtDir Host.Transform?
+---@param isResetSmooth boolean
+---@overload fun(self: SiegeCameraControler, lookAtDir: Host.Transform?, dSmooth: number, dAddSpeed: number)
+function SiegeCameraControler:SetLookAtDir(lookAtDir, isResetSmooth) end
+
+---The target's position in the world.
+---@return Host.Vector3
+function SiegeCameraControler:GetCurLookAtPosition() end
+
+---Ends a pending glide at once and puts the rig where `zoom` wants it; the eased zoom stays as it was.
+function SiegeCameraControler:ForceUpdatePosition() end
+
+---Puts the neck at once where the gaze wants it, facing the gaze object, or back home without one.
+function SiegeCameraControler:ForceUpdateLookAtDir() end
+
+---Where the rig's own animations send their events.
+---@param evtType string
+function SiegeCameraControler:OnCameraAnimEvent(evtType) end
+
+---@enum SiegeMotionType
+SiegeMotionType = {
+  stand = 0,
+  attack = 1,
+  run = 2,
+  die = 3,
+  win = 4,
+  Standup = 5,
+  hit = 6,
+  attack01 = 7,
+  attack02 = 8,
+  attack03 = 9,
+  readyIn = 10,
+  readyOut = 11,
+  stand01 = 12,
+  stand02 = 13,
+}
+
+---A wall whose `ShaderMotionControl`, on the same object, moves colours and floats of the wall's own material: a
+---change shows on this wall only, even where walls share a material.
+---@class SiegeWallBehavior : Host.Component
+
 ---A 2D skeletal animation, as far as the UI meets it: in every late frame it hands its object's renderer the materials
 ---of the current pose, and says so.
 ---@class SkeletonRenderer : Host.Component
