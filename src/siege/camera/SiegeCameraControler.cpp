@@ -84,24 +84,30 @@ void SiegeCameraControler::OnLateFrame() {
   if (!lookAtTarget || isLock) return;
   const float deltaTime = Clock::unscaledDeltaTime();
   Glide(deltaTime);
-
-  if (_lookObj && !_lookAtDir) {
-    _lookObj->SetLocalRotation(Quaternion::Lerp(_lookObj->localRotation(), {}, deltaTime * dirSmooth));
-    if (isOnlyLook) return;
-    _lookObj->SetLocalPosition(Lerp(_lookObj->localPosition(), Vector3{}, deltaTime * dirZoomSmooth));
+  if (_lookObj && _lookAtDir) {
+    FollowGaze(deltaTime);
   } else if (_lookObj) {
-    if (!isOnlyLook) {
-      _curDirZoom = Lerp(_curDirZoom, dirZoom, deltaTime * dirZoomSmooth);
-      _lookObj->SetLocalPosition(NeckPlacement(_curDirZoom));
-    }
-    TurnNeck(deltaTime * dirSmooth);
-    dirSmooth += dirAddSpeed;
+    ReturnNeck(deltaTime);
   }
   if (isOnlyLook) return;
 
   _curZoom = Lerp(_curZoom, zoom, deltaTime * zoomSmooth);
   transform().SetPosition(
       Lerp(transform().position(), lookAtTarget->position() + _relCameraPos * _curZoom, deltaTime * moveSmooth));
+}
+
+void SiegeCameraControler::FollowGaze(float deltaTime) {
+  if (!isOnlyLook) {
+    _curDirZoom = Lerp(_curDirZoom, dirZoom, deltaTime * dirZoomSmooth);
+    _lookObj->SetLocalPosition(NeckPlacement(_curDirZoom));
+  }
+  TurnNeck(deltaTime * dirSmooth);
+  dirSmooth += dirAddSpeed;
+}
+
+void SiegeCameraControler::ReturnNeck(float deltaTime) const {
+  _lookObj->SetLocalRotation(Quaternion::Lerp(_lookObj->localRotation(), {}, deltaTime * dirSmooth));
+  if (!isOnlyLook) _lookObj->SetLocalPosition(Lerp(_lookObj->localPosition(), Vector3{}, deltaTime * dirZoomSmooth));
 }
 
 }  // namespace motte

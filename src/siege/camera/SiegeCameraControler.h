@@ -55,9 +55,16 @@ class SiegeCameraControler : public Component {
  private:
   void OnCreate() override;
   void OnLateFrame() override;
-  void OnDestroy() override { lookAtTarget = {}; }
+  void OnDestroy() override {
+    lookAtTarget = {};
+    onCameraEvent = nullptr;
+  }
 
   void Glide(float deltaTime);
+  /// Places the neck on the line to the gaze object, and turns it that way faster every frame.
+  void FollowGaze(float deltaTime);
+  /// Eases the neck back to the rig's origin and rotation.
+  void ReturnNeck(float deltaTime) const;
   /// The neck's position in the rig for a placement `z` along the line to the gaze object.
   Vector3 NeckPlacement(float z) const;
   /// Turns the neck that far from its rotation towards the gaze object; a gaze object on the neck keeps it as it is.
