@@ -6,6 +6,7 @@
 #include "host/core/Asset.h"
 #include "host/core/Maths.h"
 #include "host/core/Ref.h"
+#include "host/core/Value.h"
 
 namespace motte::inline host {
 

@@ -11,8 +11,8 @@ class StateMachineBehaviour;
 enum class AnimatorUpdateMode { Normal = 0, UnscaledTime = 2 };
 
 /// Walks the states of its `controller` by its parameters, plays their clips on its object and the objects below it,
-/// and cross-fades between them. It is evaluated once a frame in the frame step of animation, after `OnFrame` and before
-/// `OnLateFrame`. Clip events reach the components of its object, as with `Animation`. Only layer 0 exists.
+/// and cross-fades between them. It is evaluated once a frame in the frame step of animation, after `OnFrame` and
+/// before `OnLateFrame`. Clip events reach the components of its object, as with `Animation`. Only layer 0 exists.
 class Animator final : public Component {
  public:
   Animator();

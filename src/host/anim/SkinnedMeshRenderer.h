@@ -4,8 +4,8 @@
 
 namespace motte::inline host {
 
-/// Draws `sharedMesh` bent by its bones, on the CPU. The mesh's `boneWeights` give each vertex up to four bones by index
-/// into `bones`, and its `bindposes` the bones' world-to-bone matrices in the pose that the mesh was made in (in
+/// Draws `sharedMesh` bent by its bones, on the CPU. The mesh's `boneWeights` give each vertex up to four bones by
+/// index into `bones`, and its `bindposes` the bones' world-to-bone matrices in the pose that the mesh was made in (in
 /// the mesh's own space). The skinned pose is computed once a frame, when it is drawn or baked, and again only when a
 /// bone or the renderer has moved.
 class SkinnedMeshRenderer final : public Renderer {
@@ -31,6 +31,8 @@ class SkinnedMeshRenderer final : public Renderer {
 
   Ref<Mesh> _skinned;
   std::vector<Matrix4> _palette;
+  std::vector<Vector3> _normals;
+  std::vector<Vector4> _tangents;
   uint64_t _poseSeen = 0;
 };
 
