@@ -16,7 +16,7 @@ TEST(BindCustomTest, ScriptsReachEveryFrameworkClassByItsFullName) {
         CustomMediaPlayerCtrl AndroidBright PlatformManager KeyboardTest SoundBankManager IosBright
         WorldMapBaseQuad QuadTile QuadSprite UIQuadSprite UIQuadTile GeomUtil WorldMapData WorldMapController
         BirdEffectQuadSprite MeshUtils WorldMapBaseSprite LineSegmentSetting WorldMapFogController FogElementSetting
-        SiegeBattleData SiegeCameraControler SiegeMotionType ShaderMotionControl]],
+        SiegeBattleData SiegeCameraControler SiegeMotionType SiegeSimpleAnimatorControl ShaderMotionControl]],
       ["GameFrameWork."] = [[
         CommandBase GameCommandBase GameLuaCommand AppFrame Instruction GameGlobalData EventManager EventData LuaManager
         SceneObjectUtil PoolGameObjectData PoolData LuaEventDelegate CSUpdateManager LuaSamePropertyObjectUtil

@@ -1,3 +1,5 @@
+#include "host/anim/Animation.h"
+#include "host/anim/AnimationClip.h"
 #include "host/render/Mesh.h"
 #include "host/render/MeshHolder.h"
 #include "host/render/MeshRenderer.h"
@@ -84,21 +86,34 @@ TEST_F(SiegeWallTest, AWallEndsTheMotionsCallbacksWithIt) {
 
 TEST(SiegeAnimatorEventTrigerTest, ClipEventsBecomeBattleEventsFromTheirSender) {
   const Handle<SceneObject> sender = SceneObject::Create("Gate");
-  const auto forwarder = SceneObject::Create("Animated")->AddComponent<SiegeAnimatorEventTriger>();
-  forwarder->trigerObj = sender;
+  const Handle<SceneObject> animated = SceneObject::Create("Animated");
+  animated->SetActive(false);
+  animated->AddComponent<SiegeAnimatorEventTriger>()->trigerObj = sender;
+  const auto clip = New<AnimationClip>();
+  clip->name = "open";
+  clip->SetLength(1);
+  clip->AddEvent({.time = 0.25F, .functionName = "OnAnimEvent", .stringParameter = "1"});
+  clip->AddEvent({.time = 0.5F, .functionName = "OnAnimEvent", .stringParameter = "hit"});
+  const auto animation = animated->AddComponent<Animation>();
+  animation->clip = clip;
+  animated->SetActive(true);
+
   std::vector<std::string> heard;
-  for (const Value& instance : {Value(), Value(sender), Value(&forwarder->sceneObject())}) {
-    EventManager::instance().AddHandler(
-        "SiegeEventType_1",
-        [&heard](const Value& self, std::string_view type, const Values& args) {
-          heard.push_back(fmt::format("{} {} {}", self.ToString(), type, args.size()));
-        },
-        instance, instance.isNone() ? "any" : instance.ToString());
+  for (const Value& instance : {Value(), Value(sender), Value(animated)}) {
+    for (const char* name : {"SiegeEventType_1", "SiegeEventType_hit"}) {
+      EventManager::instance().AddHandler(
+          name,
+          [&heard](const Value& self, std::string_view type, const Values& args) {
+            heard.push_back(fmt::format("{} {} {}", self.ToString(), type, args.size()));
+          },
+          instance, instance.isNone() ? "any" : instance.ToString());
+    }
   }
-  EXPECT_TRUE(forwarder->ReceiveMessage("OnAnimEvent", "1"));
-  EXPECT_TRUE(forwarder->ReceiveMessage("OnAnimEvent", "2"));
-  // Only the handlers of the sender hear it: unlike a soldier's, this event plays no motion.
-  EXPECT_EQ(heard, (std::vector<std::string>{"Gate SiegeEventType_1 0"}));
+  RunSeconds(0.375);
+  // Only the handlers of the sender hear them: unlike a soldier's, the event "1" plays no motion here.
+  EXPECT_EQ(heard, std::vector<std::string>{"Gate SiegeEventType_1 0"});
+  RunSeconds(0.25);
+  EXPECT_EQ(heard, (std::vector<std::string>{"Gate SiegeEventType_1 0", "Gate SiegeEventType_hit 0"}));
 }
 
 }  // namespace
