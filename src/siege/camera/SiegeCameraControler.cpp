@@ -26,14 +26,14 @@ void SiegeCameraControler::SetLookAtDir(Handle<Transform> lookAtDir, bool isRese
     dirSmooth = 1;
     dirAddSpeed = 0.2F;
   }
-  _lookAtDir = std::move(lookAtDir);
+  _lookAtDir = lookAtDir;
 }
 
 void SiegeCameraControler::SetLookAtDir(Handle<Transform> lookAtDir, float dSmooth, float dAddSpeed) {
   if (lookAtDir == _lookAtDir) return;
   dirSmooth = dSmooth;
   dirAddSpeed = dAddSpeed;
-  _lookAtDir = std::move(lookAtDir);
+  _lookAtDir = lookAtDir;
 }
 
 Vector3 SiegeCameraControler::GetCurLookAtPosition() const { return lookAtTarget->position(); }
