@@ -9,6 +9,7 @@
 
 namespace motte::inline host {
 class Animator;
+class Types;
 }  // namespace motte::inline host
 
 namespace motte {
@@ -57,6 +58,8 @@ class SiegeSimpleAnimatorControl : public Component {
   std::vector<Handle<Animator>> _anims;
 
  private:
+  friend void DescribeSiegeActors(Types& types);
+
   static constexpr std::string_view kMotionParameter = "curMotion";
   static constexpr std::string_view kRunSpeedParameter = "runMotionSpeed";
 
@@ -78,6 +81,7 @@ class SiegeSimpleAnimatorControl : public Component {
   float _endDistanceCheck = 0.3F;
   /// A second.
   float _turnSmoothing = 5;
+  /// A template sets it as it is, and leaves the animators' own modes alone.
   bool _isIgnoreTimeScale = false;
 };
 

@@ -174,6 +174,27 @@ TEST_F(SiegeSimpleAnimatorControlTest, ShutdownStopsTheActorAndItsAnimatorsAndDe
   EXPECT_EQ(held.use_count(), 1);
 }
 
+TEST(SiegeSimpleAnimatorControlTemplateTest, ACopyPlaysOnItsOwnAnimatorsAtItsOwnSpeed) {
+  const Handle<SceneObject> prefab = SceneObject::CreateDormant("Hero");
+  const Handle<SceneObject> body = SceneObject::Create("Body", prefab->transform());
+  const auto animator = body->AddComponent<Animator>();
+  animator->SetController(MotionController());
+  const auto actor = prefab->AddComponent<SiegeSimpleAnimatorControl>();
+  actor->_anims = {animator};
+  actor->SetIsIgnoreTimeScale(true);
+  actor->maxMoveMovieSpeed = 400;
+  animator->updateMode = AnimatorUpdateMode::Normal;
+
+  const Handle<SceneObject> copy = SceneObject::Instantiate(*prefab);
+  const auto copied = copy->GetComponent<SiegeSimpleAnimatorControl>();
+  ASSERT_EQ(copied->_anims.size(), 1U);
+  EXPECT_EQ(copied->_anims[0], copy->transform().Find("Body")->GetComponent<Animator>());
+  EXPECT_TRUE(copied->isIgnoreTimeScale());
+  EXPECT_EQ(copied->maxMoveMovieSpeed, 400);
+  EXPECT_EQ(copied->_anims[0]->updateMode, AnimatorUpdateMode::Normal) << "the animator keeps its own mode";
+  prefab->DestroyNow();
+}
+
 TEST(SiegeSimpleAnimatorControlScriptTest, ScriptsSendTheActorAndHearItArrive) {
   const Handle<SceneObject> object = SceneObject::Create("Messenger");
   const auto animator = object->AddComponent<Animator>();
