@@ -6401,7 +6401,7 @@ SiegeMotionType = {
 ---Its animators have a state for each motion, named as the motion and playing a clip of that name, an integer
 ---parameter "curMotion" that picks the next motion, and a float "runMotionSpeed" for the rate of the run.
 ---@class SiegeSimpleAnimatorControl : Host.Component
----@field curMotionName string # (read-only) The clip that plays on the first animator; "stand" when there is none to read.
+---@field curMotionName string # (read-only) The clip that plays on the first animator; "stand" when there is none to read. A clip whose name is no motion's counts as no motion: leaving it runs no callback, and any motion asked for is asked of the animators.
 ---@field isIgnoreTimeScale boolean
 ---@field audios any[] # The actor's sounds, for the scripts.
 ---@field parmSelf any # The scripts' own object, handed back on arrival.

@@ -24,7 +24,8 @@ class SiegeSimpleAnimatorControl : public Component {
  public:
   using MotionCallback = Callback<void(Handle<SceneObject> actor)>;
 
-  /// The clip that plays on the first animator; "stand" when there is none to read.
+  /// The clip that plays on the first animator; "stand" when there is none to read. A clip whose name is no motion's
+  /// counts as no motion: leaving it runs no callback, and any motion asked for is asked of the animators.
   std::string curMotionName() const;
   bool isIgnoreTimeScale() const { return _isIgnoreTimeScale; }
   /// Runs the walk and every animator on unscaled time, or on game time.
