@@ -20,7 +20,7 @@ struct Entry {
 
 struct Registry {
   Registry() {
-    FrameLoop::Add(FrameLoop::Stage::Animate, [this] { Run(); });
+    FrameLoop::Add(FrameLoop::Stage::Pose, [this] { Run(); });
   }
 
   void Run() {
