@@ -99,9 +99,9 @@ void PoseFrames(benchmark::State& state, const std::vector<Figure>& figures) {
   }
 }
 
+// The figures are made once, as a game makes them, so that every round poses the same objects in the same memory.
 void WithAnimation(benchmark::State& state) {
-  const Ref<AnimationClip> clip = Clip();
-  const std::vector<Figure> figures = MakeFigures([&](SceneObject& root) {
+  static const std::vector<Figure> figures = MakeFigures([clip = Clip()](SceneObject& root) {
     const auto player = root.AddComponent<Animation>();
     player->AddClip(clip, "run");
     player->Play("run");
@@ -116,9 +116,8 @@ Ref<AnimatorController> RunOnly(const Ref<AnimationClip>& clip) {
 }
 
 void WithAnimator(benchmark::State& state) {
-  const Ref<AnimatorController> controller = RunOnly(Clip());
-  const std::vector<Figure> figures =
-      MakeFigures([&](SceneObject& root) { root.AddComponent<Animator>()->SetController(controller); });
+  static const std::vector<Figure> figures = MakeFigures(
+      [controller = RunOnly(Clip())](SceneObject& root) { root.AddComponent<Animator>()->SetController(controller); });
   PoseFrames(state, figures);
 }
 
