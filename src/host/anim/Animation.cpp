@@ -88,8 +88,8 @@ bool Animation::Play(std::string_view name) {
   }
   _fades.clear();
   const WrapMode mode = WrapOf(*chosen);
-  const bool isSpent = mode == WrapMode::Once && chosen->time >= chosen->length();
-  if (!chosen->enabled || isSpent) chosen->time = isSpent ? 0 : chosen->time;
+  // A clip that played once to its end starts again.
+  if (mode == WrapMode::Once && chosen->time >= chosen->length()) chosen->time = 0;
   chosen->enabled = true;
   chosen->weight = 1;
   return true;

@@ -38,8 +38,13 @@ void Animator::SetController(Ref<AnimatorController> controller) {
 
 int Animator::ParameterOf(std::string_view name, AnimatorParameterType type) const {
   const int index = _controller ? _controller->FindParameter(name) : -1;
-  if (index >= 0 && _controller->parameters[static_cast<size_t>(index)].type == type) return index;
-  LogContentErrorOnce(fmt::format("Parameter \"{}\" does not exist.", name));
+  if (index < 0) {
+    LogContentErrorOnce(fmt::format("Parameter \"{}\" does not exist.", name));
+  } else if (_controller->parameters[static_cast<size_t>(index)].type != type) {
+    LogContentErrorOnce(fmt::format("Parameter \"{}\" is of another type.", name));
+  } else {
+    return index;
+  }
   return -1;
 }
 

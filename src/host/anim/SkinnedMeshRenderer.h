@@ -30,6 +30,8 @@ class SkinnedMeshRenderer final : public Renderer {
   bool Skin();
 
   Ref<Mesh> _skinned;
+  /// What `_skinned` was copied from; only compared.
+  const Mesh* _source = nullptr;
   std::vector<Matrix4> _palette;
   std::vector<Vector3> _normals;
   std::vector<Vector4> _tangents;
