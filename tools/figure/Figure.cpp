@@ -247,7 +247,7 @@ std::vector<std::pair<const char*, std::vector<Channel>>> Clips() {
 
 }  // namespace
 
-std::string WriteFigure(bool withIndices, bool withNormals) {
+std::string WriteFigure(bool withIndices, bool withNormals, bool wideJoints) {
   Mesh mesh;
   for (int joint = 0; joint < kJointCount; ++joint) AddBox(mesh, joint);
   if (!withIndices) {
@@ -265,7 +265,9 @@ std::string WriteFigure(bool withIndices, bool withNormals) {
   const size_t vertexCount = mesh.positions.size() / 3;
   Json attributes{{"POSITION", writer.AddFloats(mesh.positions, "VEC3", 3)}};
   if (withNormals) attributes["NORMAL"] = writer.Add(mesh.normals, 5126, "VEC3", vertexCount);
-  attributes["JOINTS_0"] = writer.Add(mesh.joints, 5121, "VEC4", vertexCount);
+  const std::vector<uint16_t> wide(mesh.joints.begin(), mesh.joints.end());
+  attributes["JOINTS_0"] =
+      wideJoints ? writer.Add(wide, 5123, "VEC4", vertexCount) : writer.Add(mesh.joints, 5121, "VEC4", vertexCount);
   attributes["WEIGHTS_0"] = writer.Add(mesh.weights, 5126, "VEC4", vertexCount);
   Json primitive{{"attributes", attributes}, {"material", 0}};
   if (withIndices) primitive["indices"] = writer.Add(mesh.indices, 5123, "SCALAR", mesh.indices.size(), true);

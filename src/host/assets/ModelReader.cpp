@@ -384,7 +384,10 @@ class ModelBuilder {
     }
     std::vector<bool> isChild(_model.nodes.size());
     for (const tinygltf::Node& node : _model.nodes) {
-      for (int child : node.children) isChild[static_cast<size_t>(child)] = true;
+      for (int child : node.children) {
+        if (child < 0 || child >= std::ssize(isChild)) throw Error("The model names a part that it does not have");
+        isChild[static_cast<size_t>(child)] = true;
+      }
     }
     std::vector<int> roots;
     for (size_t i = 0; i < isChild.size(); ++i) {

@@ -115,12 +115,13 @@ TEST_F(SkinnedModelTest, TheSkinFollowsItsBonesAndBakesIntoAMesh) {
 }
 
 TEST_F(SkinnedModelTest, AnyValidSkinnedFileLoadsAndABadOneFailsInOneLine) {
-  // Without an index buffer and without normals: a list of vertices.
-  const Handle<SceneObject> plain = MakeFigure(OpenFigure(figure::WriteFigure(false, false)));
+  // Without an index buffer and without normals: a list of vertices, its joints given as shorts.
+  const Handle<SceneObject> plain = MakeFigure(OpenFigure(figure::WriteFigure(false, false, true)));
   ASSERT_TRUE(plain) << log.text();
   const auto renderer = plain->transform().Find("Body")->sceneObject().GetComponent<SkinnedMeshRenderer>();
   EXPECT_EQ(renderer->sharedMesh->vertices().size(), figure::kJointCount * 36);
   EXPECT_TRUE(renderer->sharedMesh->normals().empty());
+  EXPECT_EQ(renderer->sharedMesh->boneWeights()[36 * 9].boneIndex[0], 9);
   auto baked = New<Mesh>();
   renderer->BakeMesh(*baked);
   EXPECT_EQ(baked->vertices().size(), figure::kJointCount * 36);
