@@ -252,11 +252,15 @@ std::string WriteFigure(bool withIndices, bool withNormals, bool wideJoints) {
   for (int joint = 0; joint < kJointCount; ++joint) AddBox(mesh, joint);
   if (!withIndices) {
     Mesh flat;
+    const auto copy = [](const auto& from, auto& to, size_t index, size_t width) {
+      to.insert(to.end(), from.begin() + static_cast<std::ptrdiff_t>(index * width),
+                from.begin() + static_cast<std::ptrdiff_t>((index + 1) * width));
+    };
     for (uint16_t index : mesh.indices) {
-      flat.positions.insert(flat.positions.end(), &mesh.positions[index * 3U], &mesh.positions[index * 3U + 3]);
-      flat.normals.insert(flat.normals.end(), &mesh.normals[index * 3U], &mesh.normals[index * 3U + 3]);
-      flat.joints.insert(flat.joints.end(), &mesh.joints[index * 4U], &mesh.joints[index * 4U + 4]);
-      flat.weights.insert(flat.weights.end(), &mesh.weights[index * 4U], &mesh.weights[index * 4U + 4]);
+      copy(mesh.positions, flat.positions, index, 3);
+      copy(mesh.normals, flat.normals, index, 3);
+      copy(mesh.joints, flat.joints, index, 4);
+      copy(mesh.weights, flat.weights, index, 4);
     }
     mesh = std::move(flat);
   }

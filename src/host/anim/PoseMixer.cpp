@@ -132,7 +132,7 @@ int PoseMixer::ChannelFor(const ClipCurve& curve) {
       return static_cast<int>(i);
     }
   }
-  _channels.push_back(std::move(channel));
+  _channels.push_back(channel);
   return static_cast<int>(_channels.size()) - 1;
 }
 
