@@ -22,6 +22,9 @@ class Listener : public Component {
   void OnText(const std::string& text) { heard += "text:" + text + " "; }
   void OnNumber(int number) { heard += "int:" + std::to_string(number) + " "; }
   void OnNothing() { heard += "none "; }
+  void OnEvent(const AnimationEvent& event) {
+    heard += "event:" + event.stringParameter + "@" + std::to_string(event.intParameter) + " ";
+  }
 
   float level = 0;
   std::string heard;
@@ -40,6 +43,7 @@ void DescribeOnce() {
         .Method("OnText", &Listener::OnText, kNative)
         .Method("OnNumber", &Listener::OnNumber, kNative)
         .Method("OnNothing", &Listener::OnNothing, kNative)
+        .Method("OnEvent", &Listener::OnEvent, kNative)
         .Field("level", &Listener::level, kStored);
     types.Class<Freeze, StateMachineBehaviour>("AnimFreeze").Constructor<>();
     return true;
@@ -174,6 +178,7 @@ TEST_F(AnimationTest, PlaysLoopsAndFiresEachEventOncePerRound) {
   clip->AddEvent({.time = 0, .functionName = "OnNothing"});
   clip->AddEvent({.time = 0.5F, .functionName = "OnNumber", .intParameter = 7});
   clip->AddEvent({.time = 0.5F, .functionName = "OnText", .stringParameter = "mid"});
+  clip->AddEvent({.time = 0.75F, .functionName = "OnEvent", .stringParameter = "late", .intParameter = 3});
   player->AddClip(clip, "slide");
   EXPECT_EQ(player->clipNames(), std::vector<std::string>{"slide"});
   EXPECT_FALSE(player->Play("missing"));
@@ -184,7 +189,7 @@ TEST_F(AnimationTest, PlaysLoopsAndFiresEachEventOncePerRound) {
   EXPECT_EQ(listener->heard, "none ");
   RunSeconds(1);
   EXPECT_NEAR(arm->localPosition().x, 2.5F, 0.01F);
-  EXPECT_EQ(listener->heard, "none int:7 text:mid none ");
+  EXPECT_EQ(listener->heard, "none int:7 text:mid event:late@3 none ");
 
   // Sampling poses without moving time or firing anything.
   listener->heard.clear();
