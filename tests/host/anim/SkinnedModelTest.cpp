@@ -78,6 +78,16 @@ TEST_F(SkinnedModelTest, AModelIsATemplateOfItsNodesWithASkinAndItsClips) {
   // The cubic bob of the hips runs through its keys.
   ASSERT_TRUE(player->Sample("run", 0.2F));
   EXPECT_NEAR(root.Find("Hips")->localPosition().y, 0.91F, 1e-5F);
+  ASSERT_TRUE(player->Sample("run", 0.1F));
+  EXPECT_NEAR(root.Find("Hips")->localPosition().y, 0.93F, 1e-5F);
+  // A stepped key holds until the next.
+  const Handle<Transform> weapon =
+      root.Find("Hips/Spine/Spine1/Chest/RightShoulder/RightUpperArm/RightLowerArm/RightHand/Weapon");
+  ASSERT_TRUE(weapon);
+  player->Sample("attack", 0.39F);
+  EXPECT_EQ(weapon->localScale().z, 1);
+  player->Sample("attack", 0.59F);
+  EXPECT_EQ(weapon->localScale().z, 1.6F);
 }
 
 TEST_F(SkinnedModelTest, TheSkinFollowsItsBonesAndBakesIntoAMesh) {
