@@ -332,7 +332,7 @@ std::map<std::string, ClipSettings> ReadClipSettings(const std::string& settings
                                event.value("string", std::string()), event.value("int", 0),
                                event.value("float", 0.0F)});
       }
-    } catch (const Json::exception& failure) {
+    } catch (const std::exception& failure) {
       throw Error(fmt::format("The import settings of the clip \"{}\": {}", source, failure.what()));
     }
     clips.emplace(source, std::move(clip));

@@ -90,6 +90,21 @@ TEST_F(SkinnedModelTest, AModelIsATemplateOfItsNodesWithASkinAndItsClips) {
   EXPECT_EQ(weapon->localScale().z, 1.6F);
 }
 
+TEST_F(SkinnedModelTest, ImportSettingsRenameClipsAndAreChecked) {
+  const Ref<Bundle> bundle =
+      Open({{"", "Models/Figure.gltf", figure::WriteFigure(),
+             R"({"clips": {"run": {"name": "sprint", "wrapMode": "PingPong"}}})"},
+            {"", "Models/Odd.gltf", figure::WriteFigure(), R"({"clips": {"run": {"wrapMode": "Twice"}}})"}});
+  const Handle<SceneObject> figure = MakeFigure(bundle);
+  ASSERT_TRUE(figure) << log.text();
+  const auto player = figure->GetComponent<Animation>();
+  EXPECT_THAT(player->clipNames(), ElementsAre("stand", "sprint", "attack", "die"));
+  EXPECT_EQ(player->GetClip("sprint")->wrapMode, WrapMode::PingPong);
+  EXPECT_FALSE(bundle->Load("Odd").As<SceneObject>());
+  EXPECT_EQ(log.Count("Models/Odd.gltf: The import settings of the clip \"run\": \"Twice\" is no wrap mode"), 1)
+      << log.text();
+}
+
 TEST_F(SkinnedModelTest, TheSkinFollowsItsBonesAndBakesIntoAMesh) {
   const Handle<SceneObject> figure = MakeFigure(OpenFigure());
   ASSERT_TRUE(figure) << log.text();
