@@ -4,6 +4,7 @@
 #include "host/anim/SkinnedMeshRenderer.h"
 #include "host/assets/Bundle.h"
 #include "host/assets/BundleFile.h"
+#include "host/core/Digest.h"
 #include "host/files/Path.h"
 #include "host/render/MeshHolder.h"
 #include "host/render/MeshRenderer.h"
@@ -196,6 +197,29 @@ TEST_F(SkinnedModelTest, ATemplateNamesAModelAndDrivesItsBonesFromAController) {
   RunSeconds(0.5);
   EXPECT_EQ(animator->currentClipName(), "Wave");
   EXPECT_NEAR(shoulder->localEulerAngles().z, 45, 4);
+}
+
+TEST_F(SkinnedModelTest, TurnsMayBeKeyedAsNormalisedSignedShorts) {
+  // Two keys: no turn, and a quarter turn about y; the times are floats.
+  struct {
+    float times[2] = {0, 1};
+    int16_t turns[8] = {0, 0, 0, 32767, 0, 23170, 0, 23170};
+  } data;
+  const std::string model = R"({"asset": {"version": "2.0"}, "nodes": [{"name": "Door"}],
+      "buffers": [{"byteLength": 24, "uri": "data:application/octet-stream;base64,)" +
+                            Base64::Encode({reinterpret_cast<const char*>(&data), sizeof(data)}) + R"("}],
+      "bufferViews": [{"buffer": 0, "byteLength": 8}, {"buffer": 0, "byteOffset": 8, "byteLength": 16}],
+      "accessors": [{"bufferView": 0, "componentType": 5126, "type": "SCALAR", "count": 2, "min": [0], "max": [1]},
+                    {"bufferView": 1, "componentType": 5122, "normalized": true, "type": "VEC4", "count": 2}],
+      "animations": [{"samplers": [{"input": 0, "output": 1}],
+                      "channels": [{"sampler": 0, "target": {"node": 0, "path": "rotation"}}]}]})";
+  const Handle<SceneObject> door = Open({{"", "Models/Door.gltf", model}})->Load("Door").As<SceneObject>();
+  ASSERT_TRUE(door) << log.text();
+  const auto player = door->GetComponent<Animation>();
+  EXPECT_THAT(player->clipNames(), ElementsAre("Take 0"));
+  player->Sample("Take 0", 0.5F);
+  // glTF's +y turn is the scene's -y turn.
+  EXPECT_NEAR(door->transform().Find("Door")->localEulerAngles().y, 360 - 45, 0.01F);
 }
 
 TEST_F(SkinnedModelTest, TheFigureIsDrawnStandingAndMidStride) {
