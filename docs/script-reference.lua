@@ -5225,7 +5225,7 @@ function Host.Shader.GetGlobalVector(key) end
 ---@class Host.SkinnedMeshRenderer : Host.Renderer
 ---@field sharedMesh Host.Mesh?
 ---@field bones Host.Transform[] # One for each bind pose. A bone that is gone keeps its bind pose.
----@field rootBone Host.Transform? # What the bounds follow; the renderer's own object when there is none.
+---@field rootBone Host.Transform? # The top of the skeleton, as the model names it, for scripts to find the bones by. The bounds are those of the skinned pose itself.
 Host.SkinnedMeshRenderer = {}
 
 ---Writes the current skinned pose into `mesh`, in the renderer's own space: vertices, normals, tangents, and the

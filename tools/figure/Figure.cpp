@@ -247,16 +247,20 @@ std::vector<std::pair<const char*, std::vector<Channel>>> Clips() {
 
 }  // namespace
 
-std::string WriteFigure(bool withIndices, bool withNormals) {
+std::string WriteFigure(bool withIndices, bool withNormals, bool wideJoints) {
   Mesh mesh;
   for (int joint = 0; joint < kJointCount; ++joint) AddBox(mesh, joint);
   if (!withIndices) {
     Mesh flat;
+    const auto copy = [](const auto& from, auto& to, size_t index, size_t width) {
+      to.insert(to.end(), from.begin() + static_cast<std::ptrdiff_t>(index * width),
+                from.begin() + static_cast<std::ptrdiff_t>((index + 1) * width));
+    };
     for (uint16_t index : mesh.indices) {
-      flat.positions.insert(flat.positions.end(), &mesh.positions[index * 3U], &mesh.positions[index * 3U + 3]);
-      flat.normals.insert(flat.normals.end(), &mesh.normals[index * 3U], &mesh.normals[index * 3U + 3]);
-      flat.joints.insert(flat.joints.end(), &mesh.joints[index * 4U], &mesh.joints[index * 4U + 4]);
-      flat.weights.insert(flat.weights.end(), &mesh.weights[index * 4U], &mesh.weights[index * 4U + 4]);
+      copy(mesh.positions, flat.positions, index, 3);
+      copy(mesh.normals, flat.normals, index, 3);
+      copy(mesh.joints, flat.joints, index, 4);
+      copy(mesh.weights, flat.weights, index, 4);
     }
     mesh = std::move(flat);
   }
@@ -265,7 +269,9 @@ std::string WriteFigure(bool withIndices, bool withNormals) {
   const size_t vertexCount = mesh.positions.size() / 3;
   Json attributes{{"POSITION", writer.AddFloats(mesh.positions, "VEC3", 3)}};
   if (withNormals) attributes["NORMAL"] = writer.Add(mesh.normals, 5126, "VEC3", vertexCount);
-  attributes["JOINTS_0"] = writer.Add(mesh.joints, 5121, "VEC4", vertexCount);
+  const std::vector<uint16_t> wide(mesh.joints.begin(), mesh.joints.end());
+  attributes["JOINTS_0"] =
+      wideJoints ? writer.Add(wide, 5123, "VEC4", vertexCount) : writer.Add(mesh.joints, 5121, "VEC4", vertexCount);
   attributes["WEIGHTS_0"] = writer.Add(mesh.weights, 5126, "VEC4", vertexCount);
   Json primitive{{"attributes", attributes}, {"material", 0}};
   if (withIndices) primitive["indices"] = writer.Add(mesh.indices, 5123, "SCALAR", mesh.indices.size(), true);

@@ -9,8 +9,9 @@ inline constexpr int kJointCount = 24;
 
 /// A small rigged figure as self-contained glTF 2.0 text: one skinned mesh of a box a bone, with the clips "stand",
 /// "run", "attack" and "die". Its nodes are written children first, as a file may. `withIndices` false writes the
-/// triangles as a plain list of vertices, and `withNormals` false leaves the normals out.
-std::string WriteFigure(bool withIndices = true, bool withNormals = true);
+/// triangles as a plain list of vertices, `withNormals` false leaves the normals out, and `wideJoints` writes the
+/// joints of the vertices as shorts rather than bytes.
+std::string WriteFigure(bool withIndices = true, bool withNormals = true, bool wideJoints = false);
 
 /// The import settings that go beside it: the wrap modes of the clips, and an event halfway through "attack" that calls
 /// "OnAnimEvent" with "1".

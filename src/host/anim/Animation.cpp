@@ -88,8 +88,8 @@ bool Animation::Play(std::string_view name) {
   }
   _fades.clear();
   const WrapMode mode = WrapOf(*chosen);
-  const bool isSpent = mode == WrapMode::Once && chosen->time >= chosen->length();
-  if (!chosen->enabled || isSpent) chosen->time = isSpent ? 0 : chosen->time;
+  // A clip that played once to its end starts again.
+  if (mode == WrapMode::Once && chosen->time >= chosen->length()) chosen->time = 0;
   chosen->enabled = true;
   chosen->weight = 1;
   return true;
@@ -148,10 +148,7 @@ bool Animation::Sample(std::string_view name, float seconds) {
   const Ref<AnimationState> state = Find(name);
   if (!state) return false;
   if (!_mixer) _mixer = std::make_unique<PoseMixer>(sceneObject());
-  const int bound = _mixer->Bind(state->clip);
-  _mixer->Begin();
-  _mixer->Add(bound, WrapTime(WrapOf(*state), seconds, state->length()), 1);
-  _mixer->Apply();
+  _mixer->Pose(_mixer->Bind(state->clip), WrapTime(WrapOf(*state), seconds, state->length()));
   return true;
 }
 
@@ -171,27 +168,41 @@ void Animation::Advance(float seconds) {
 
   // The pose first, so that an event sees the objects where the clip has put them.
   _mixer->Begin();
-  bool isPosing = false;
+  int posing = 0;
+  const AnimationState* alone = nullptr;
   for (const Ref<AnimationState>& state : _states) {
     if (!state->enabled || !state->clip) continue;
-    const float length = state->length();
     const WrapMode mode = WrapOf(*state);
     state->time += seconds * state->speed;
     if (state->time < 0 && mode != WrapMode::Loop && mode != WrapMode::PingPong) state->time = 0;
     if (state->weight > 0) {
-      _mixer->Add(_mixer->Bind(state->clip), WrapTime(mode, state->time, length), state->weight);
-      isPosing = true;
+      ++posing;
+      alone = state.get();
     }
   }
-  if (isPosing) _mixer->Apply();
+  // One clip at full weight needs no blending.
+  if (posing == 1 && alone->weight >= 1) {
+    _mixer->Pose(_mixer->Bind(alone->clip), WrapTime(WrapOf(*alone), alone->time, alone->length()));
+  } else if (posing > 0) {
+    for (const Ref<AnimationState>& state : _states) {
+      if (!state->enabled || !state->clip || state->weight <= 0) continue;
+      _mixer->Add(_mixer->Bind(state->clip), WrapTime(WrapOf(*state), state->time, state->length()), state->weight);
+    }
+    _mixer->Apply();
+  }
 
-  const Handle<SceneObject> owner = &sceneObject();
-  for (size_t i = 0; i < _states.size() && owner; ++i) {
-    const Ref<AnimationState> state = _states[i];
+  // An event may destroy the object, or change the clips.
+  const Handle<Animation> alive = this;
+  for (size_t i = 0; i < _states.size() && alive; ++i) {
+    AnimationState* state = _states[i].get();
     if (!state->enabled || !state->clip) continue;
+    const Ref<AnimationState> held = _states[i];
     const WrapMode mode = WrapOf(*state);
     const float step = seconds * state->speed;
-    if (step > 0) FireClipEvents(*owner, *state->clip, mode, state->time - step, state->time);
+    if (step > 0 && !state->clip->events().empty()) {
+      FireClipEvents(sceneObject(), *state->clip, mode, state->time - step, state->time);
+      if (!alive) return;
+    }
     // A clip that plays once stops at its end, and leaves its last pose.
     if (mode == WrapMode::Once && (state->time >= state->length() || state->time <= 0) && step != 0) {
       state->enabled = false;

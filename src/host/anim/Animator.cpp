@@ -38,8 +38,13 @@ void Animator::SetController(Ref<AnimatorController> controller) {
 
 int Animator::ParameterOf(std::string_view name, AnimatorParameterType type) const {
   const int index = _controller ? _controller->FindParameter(name) : -1;
-  if (index >= 0 && _controller->parameters[static_cast<size_t>(index)].type == type) return index;
-  LogContentErrorOnce(fmt::format("Parameter \"{}\" does not exist.", name));
+  if (index < 0) {
+    LogContentErrorOnce(fmt::format("Parameter \"{}\" does not exist.", name));
+  } else if (_controller->parameters[static_cast<size_t>(index)].type != type) {
+    LogContentErrorOnce(fmt::format("Parameter \"{}\" is of another type.", name));
+  } else {
+    return index;
+  }
   return -1;
 }
 
@@ -211,6 +216,20 @@ void Animator::Advance(float seconds) {
   }
 
   const float share = _next.state >= 0 && _fadeLength > 0 ? Clamp01(_fadeTime / _fadeLength) : 0;
+  const auto wrapOf = [](const AnimationClip& clip) {
+    return clip.wrapMode == WrapMode::Default ? WrapMode::Loop : clip.wrapMode;
+  };
+  if (share == 0) {
+    if (const Ref<AnimationClip>& clip = _controller->states[static_cast<size_t>(_current.state)].clip) {
+      _mixer->Pose(_mixer->Bind(clip), WrapTime(wrapOf(*clip), _current.time, clip->length()));
+    }
+  } else {
+    Blend(share);
+  }
+  FireEvents(before);
+}
+
+void Animator::Blend(float share) {
   _mixer->Begin();
   for (const auto& [playing, weight] : {std::pair{_current, 1 - share}, std::pair{_next, share}}) {
     if (playing.state < 0 || weight <= 0) continue;
@@ -220,7 +239,9 @@ void Animator::Advance(float seconds) {
     _mixer->Add(_mixer->Bind(clip), WrapTime(mode, playing.time, clip->length()), weight);
   }
   _mixer->Apply();
+}
 
+void Animator::FireEvents(const Playing& before) {
   // Events of the state that played on; a new state fires its own from its next frame.
   if (before.state == _current.state && _current.time > before.time) {
     const Ref<AnimationClip>& clip = _controller->states[static_cast<size_t>(_current.state)].clip;

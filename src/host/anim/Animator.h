@@ -72,6 +72,9 @@ class Animator final : public Component {
   const AnimatorController::Transition* FindTransition() const;
   void Enter(int state, float seconds, float normalizedTime);
   float SpeedOf(int state) const;
+  /// Poses the objects between the two states, `share` of the way to the next.
+  void Blend(float share);
+  void FireEvents(const Playing& before);
   float LengthOf(int state) const;
 
   Ref<AnimatorController> _controller;

@@ -132,7 +132,7 @@ int PoseMixer::ChannelFor(const ClipCurve& curve) {
       return static_cast<int>(i);
     }
   }
-  _channels.push_back(std::move(channel));
+  _channels.push_back(channel);
   return static_cast<int>(_channels.size()) - 1;
 }
 
@@ -167,6 +167,7 @@ void PoseMixer::Add(int clip, float seconds, float weight) {
       }
       continue;
     }
+    channel.source = &curves[i];
     // Quaternions q and -q are one turn: add each on the side of what is there.
     float sign = 1;
     if (channel.kind == Kind::Rotation && channel.weight > 0) {
@@ -184,30 +185,49 @@ void PoseMixer::Apply() {
   for (int index : _touched) Write(_channels[static_cast<size_t>(index)]);
 }
 
+void PoseMixer::Pose(int clip, float seconds) {
+  Begin();
+  Bound& bound = _clips[static_cast<size_t>(clip)];
+  const std::vector<ClipCurve>& curves = bound.clip->curves();
+  for (size_t i = 0; i < curves.size(); ++i) {
+    const int index = bound.channels[i];
+    if (index < 0) continue;
+    float value[4];
+    curves[i].Evaluate(seconds, value, &bound.hints[i]);
+    Write(_channels[static_cast<size_t>(index)], value, curves[i]);
+  }
+}
+
 void PoseMixer::Write(Channel& channel) {
-  if (!channel.alive) return;
-  float v[4];
   const bool isDiscrete = channel.kind == Kind::Active || channel.kind == Kind::Sprite;
-  for (int c = 0; c < 4; ++c)
-    v[c] = isDiscrete || channel.weight <= 0 ? channel.sum[c] : channel.sum[c] / channel.weight;
+  if (isDiscrete) return Write(channel, channel.sum, *channel.source);
+  float v[4];
+  for (int c = 0; c < 4; ++c) v[c] = channel.weight <= 0 ? channel.sum[c] : channel.sum[c] / channel.weight;
+  if (channel.kind == Kind::Rotation) {
+    const float length = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2] + v[3] * v[3]);
+    // A blend of opposite turns has no direction: keep the one there is.
+    if (length < 1e-6F) return;
+    for (float& each : v) each /= length;
+  }
+  Write(channel, v, *channel.source);
+}
+
+void PoseMixer::Write(Channel& channel, const float* v, const ClipCurve& source) {
+  if (!channel.alive) return;
   Transform& transform = *channel.transform;
   switch (channel.kind) {
     case Kind::Position:
       return transform.SetLocalPosition({v[0], v[1], v[2]});
     case Kind::Scale:
       return transform.SetLocalScale({v[0], v[1], v[2]});
-    case Kind::Rotation: {
-      const float length = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2] + v[3] * v[3]);
-      // A blend of opposite turns has no direction: keep the one there is.
-      if (length < 1e-6F) return;
-      return transform.SetLocalRotation({v[0] / length, v[1] / length, v[2] / length, v[3] / length});
-    }
+    case Kind::Rotation:
+      return transform.SetLocalRotation({v[0], v[1], v[2], v[3]});
     case Kind::Active:
       return transform.sceneObject().SetActive(v[0] > 0.5F);
     case Kind::Sprite: {
       auto* renderer = static_cast<SpriteRenderer*>(channel.component.get());
-      if (!renderer || !channel.source) return;
-      const auto& sprites = channel.source->sprites();
+      if (!renderer) return;
+      const auto& sprites = source.sprites();
       renderer->sprite = sprites[std::min(static_cast<size_t>(v[0]), sprites.size() - 1)];
       return;
     }

@@ -26,6 +26,8 @@ class PoseMixer {
   void Add(int clip, float seconds, float weight);
   /// Writes the channels that the clips added to, each blended by its weights.
   void Apply();
+  /// Poses the objects as that clip alone stands at `seconds`: `Begin`, `Add` with weight 1 and `Apply` in one pass.
+  void Pose(int clip, float seconds);
   /// Binds every clip again, after objects were added or removed below the root.
   void Rebind();
 
@@ -39,6 +41,8 @@ class PoseMixer {
 
   int ChannelFor(const ClipCurve& curve);
   void Write(Channel& channel);
+  /// Writes numbers that need no blending.
+  void Write(Channel& channel, const float* value, const ClipCurve& source);
 
   Handle<SceneObject> _root;
   std::vector<Bound> _clips;

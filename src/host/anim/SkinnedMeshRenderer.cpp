@@ -30,10 +30,9 @@ Mesh* SkinnedMeshRenderer::shownMesh() { return Skin() ? _skinned.get() : nullpt
 bool SkinnedMeshRenderer::Skin() {
   if (!sharedMesh || sharedMesh->isDestroyed() || sharedMesh->vertices().empty()) return false;
   const Mesh& source = *sharedMesh;
-  const bool isNew =
-      !_skinned || _skinned->name != source.name || _skinned->vertices().size() != source.vertices().size();
-  if (isNew) {
+  if (_source != sharedMesh.get() || _skinned->vertices().size() != source.vertices().size()) {
     _skinned = source.Copy();
+    _source = sharedMesh.get();
     _poseSeen = 0;
   }
 

@@ -16,7 +16,8 @@ class SkinnedMeshRenderer final : public Renderer {
   Ref<Mesh> sharedMesh;
   /// One for each bind pose. A bone that is gone keeps its bind pose.
   std::vector<Handle<Transform>> bones;
-  /// What the bounds follow; the renderer's own object when there is none.
+  /// The top of the skeleton, as the model names it, for scripts to find the bones by. The bounds are those of the
+  /// skinned pose itself.
   Handle<Transform> rootBone;
 
   /// Writes the current skinned pose into `mesh`, in the renderer's own space: vertices, normals, tangents, and the
@@ -30,6 +31,8 @@ class SkinnedMeshRenderer final : public Renderer {
   bool Skin();
 
   Ref<Mesh> _skinned;
+  /// What `_skinned` was copied from; only compared.
+  const Mesh* _source = nullptr;
   std::vector<Matrix4> _palette;
   std::vector<Vector3> _normals;
   std::vector<Vector4> _tangents;

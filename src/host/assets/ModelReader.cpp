@@ -77,6 +77,10 @@ class Elements {
     if (component >= _width) return 1;
     const unsigned char* at = _data + element * _stride + component * _size;
     switch (_accessor.componentType) {
+      case TINYGLTF_COMPONENT_TYPE_BYTE:
+        return Integer<int8_t>(at);
+      case TINYGLTF_COMPONENT_TYPE_SHORT:
+        return Integer<int16_t>(at);
       case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
         return Integer<uint8_t>(at);
       case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT:
@@ -86,7 +90,7 @@ class Elements {
       case TINYGLTF_COMPONENT_TYPE_FLOAT:
         return Load<float>(at);
       default:
-        throw Error("Signed and 64-bit components are not supported");
+        throw Error("Signed 32-bit and 64-bit components are not supported");
     }
   }
 
@@ -97,9 +101,11 @@ class Elements {
     std::memcpy(&number, at, sizeof(T));
     return number;
   }
+  /// A normalised signed number reaches -1 one step early, as glTF has it.
   template <class T>
   double Integer(const unsigned char* at) const {
-    return Load<T>(at) / (_accessor.normalized ? static_cast<double>(std::numeric_limits<T>::max()) : 1.0);
+    if (!_accessor.normalized) return Load<T>(at);
+    return std::max(Load<T>(at) / static_cast<double>(std::numeric_limits<T>::max()), -1.0);
   }
 
   const tinygltf::Accessor& _accessor;
@@ -332,7 +338,7 @@ std::map<std::string, ClipSettings> ReadClipSettings(const std::string& settings
                                event.value("string", std::string()), event.value("int", 0),
                                event.value("float", 0.0F)});
       }
-    } catch (const Json::exception& failure) {
+    } catch (const std::exception& failure) {
       throw Error(fmt::format("The import settings of the clip \"{}\": {}", source, failure.what()));
     }
     clips.emplace(source, std::move(clip));
@@ -384,7 +390,10 @@ class ModelBuilder {
     }
     std::vector<bool> isChild(_model.nodes.size());
     for (const tinygltf::Node& node : _model.nodes) {
-      for (int child : node.children) isChild[static_cast<size_t>(child)] = true;
+      for (int child : node.children) {
+        if (child < 0 || child >= std::ssize(isChild)) throw Error("The model names a part that it does not have");
+        isChild[static_cast<size_t>(child)] = true;
+      }
     }
     std::vector<int> roots;
     for (size_t i = 0; i < isChild.size(); ++i) {

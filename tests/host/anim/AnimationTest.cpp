@@ -3,6 +3,7 @@
 #include "host/anim/StateMachineBehaviour.h"
 #include "host/core/Describe.h"
 #include "host/render/MeshRenderer.h"
+#include "host/render/SpriteRenderer.h"
 #include "host/scene/SceneObject.h"
 #include "host/scene/Scenes.h"
 #include "host/scene/Transform.h"
@@ -21,6 +22,9 @@ class Listener : public Component {
   void OnText(const std::string& text) { heard += "text:" + text + " "; }
   void OnNumber(int number) { heard += "int:" + std::to_string(number) + " "; }
   void OnNothing() { heard += "none "; }
+  void OnEvent(const AnimationEvent& event) {
+    heard += "event:" + event.stringParameter + "@" + std::to_string(event.intParameter) + " ";
+  }
 
   float level = 0;
   std::string heard;
@@ -39,6 +43,7 @@ void DescribeOnce() {
         .Method("OnText", &Listener::OnText, kNative)
         .Method("OnNumber", &Listener::OnNumber, kNative)
         .Method("OnNothing", &Listener::OnNothing, kNative)
+        .Method("OnEvent", &Listener::OnEvent, kNative)
         .Field("level", &Listener::level, kStored);
     types.Class<Freeze, StateMachineBehaviour>("AnimFreeze").Constructor<>();
     return true;
@@ -123,18 +128,25 @@ TEST_F(AnimationTest, TheWrittenFormMovesBonesFlagsFieldsAndMaterials) {
   const auto listener = arm->sceneObject().AddComponent<Listener>();
   const auto renderer = arm->sceneObject().AddComponent<MeshRenderer>();
   const auto hand = SceneObject::Create("Hand", *arm);
-  const Ref<AnimationClip> clip = AnimationClip::Parse(R"({
+  const auto flag = root->AddComponent<SpriteRenderer>();
+  const Ref<Texture> texture = New<Texture>(Image(8, 8));
+  const std::map<std::string, Ref<Sprite>, std::less<>> sprites{
+      {"Flag.png#one", New<Sprite>(texture, Rect{0, 0, 4, 4})},
+      {"Flag.png#two", New<Sprite>(texture, Rect{4, 4, 4, 4})}};
+  const Ref<AnimationClip> clip =
+      AnimationClip::Parse(R"({
     "wrapMode": "Loop",
     "curves": [
       {"path": "Arm", "property": "position", "keys": [[0, [0, 0, 0]], [1, [2, 4, 6]]]},
       {"path": "Arm", "property": "rotation", "keys": [[0, [0, 0, 0]], [1, [0, 90, 0]]]},
       {"path": "Arm", "property": "field", "component": "AnimListener", "member": "level", "keys": [[0, 0], [1, 10]]},
       {"path": "Arm", "property": "material", "member": "_Glow", "keys": [[0, [0, 0, 0, 1]], [1, [1, 1, 1, 1]]]},
-      {"path": "Arm/Hand", "property": "active", "keys": [[0, true], [0.5, false]]}
+      {"path": "Arm/Hand", "property": "active", "keys": [[0, true], [0.5, false]]},
+      {"property": "sprite", "keys": [[0, "Flag.png#one"], [0.5, "Flag.png#two"]]}
     ],
     "events": [{"time": 0.25, "function": "OnText", "string": "hit"}]
   })",
-                                                       [](std::string_view) { return Value(); });
+                           [&](std::string_view path) { return Value(sprites.at(std::string(path))); });
   EXPECT_EQ(clip->length(), 1);
   EXPECT_EQ(clip->wrapMode, WrapMode::Loop);
   clip->SampleAnimation(*root, 0.75F);
@@ -143,8 +155,10 @@ TEST_F(AnimationTest, TheWrittenFormMovesBonesFlagsFieldsAndMaterials) {
   EXPECT_NEAR(listener->level, 7.5F, 1e-5F);
   EXPECT_NEAR(renderer->propertyBlock().GetColor("_Glow").r, 0.75F, 1e-5F);
   EXPECT_FALSE(hand->activeSelf());
+  EXPECT_EQ(flag->sprite, sprites.at("Flag.png#two"));
   clip->SampleAnimation(*root, 0.25F);
   EXPECT_TRUE(hand->activeSelf());
+  EXPECT_EQ(flag->sprite, sprites.at("Flag.png#one"));
 
   const auto parse = [](std::string_view json) {
     return [json] { AnimationClip::Parse(json, [](std::string_view) { return Value(); }); };
@@ -164,6 +178,7 @@ TEST_F(AnimationTest, PlaysLoopsAndFiresEachEventOncePerRound) {
   clip->AddEvent({.time = 0, .functionName = "OnNothing"});
   clip->AddEvent({.time = 0.5F, .functionName = "OnNumber", .intParameter = 7});
   clip->AddEvent({.time = 0.5F, .functionName = "OnText", .stringParameter = "mid"});
+  clip->AddEvent({.time = 0.75F, .functionName = "OnEvent", .stringParameter = "late", .intParameter = 3});
   player->AddClip(clip, "slide");
   EXPECT_EQ(player->clipNames(), std::vector<std::string>{"slide"});
   EXPECT_FALSE(player->Play("missing"));
@@ -174,7 +189,7 @@ TEST_F(AnimationTest, PlaysLoopsAndFiresEachEventOncePerRound) {
   EXPECT_EQ(listener->heard, "none ");
   RunSeconds(1);
   EXPECT_NEAR(arm->localPosition().x, 2.5F, 0.01F);
-  EXPECT_EQ(listener->heard, "none int:7 text:mid none ");
+  EXPECT_EQ(listener->heard, "none int:7 text:mid event:late@3 none ");
 
   // Sampling poses without moving time or firing anything.
   listener->heard.clear();
@@ -227,8 +242,11 @@ Ref<AnimatorController> Controller() {
 }
 
 TEST_F(AnimationTest, AnAnimatorWalksItsStatesByItsParameters) {
+  const auto listener = root->AddComponent<Listener>();
   const auto animator = root->AddComponent<Animator>();
-  animator->SetController(Controller());
+  const Ref<AnimatorController> controller = Controller();
+  controller->states[1].clip->AddEvent({.time = 0.75F, .functionName = "OnNumber", .intParameter = 7});
+  animator->SetController(controller);
   RunFrames();
   EXPECT_EQ(animator->currentStateName(), "stand");
   EXPECT_EQ(animator->GetInteger("curMotion"), -1);
@@ -241,6 +259,9 @@ TEST_F(AnimationTest, AnAnimatorWalksItsStatesByItsParameters) {
   // The state's speed follows its parameter: two seconds of clip a second.
   RunSeconds(0.25);
   EXPECT_NEAR(arm->localPosition().x, 5, 0.7F);
+  EXPECT_EQ(listener->heard, "");
+  RunSeconds(0.25);
+  EXPECT_EQ(listener->heard, "int:7 ");
 
   // The trigger is used up by the transition it takes; the behaviour freezes the animator on entry.
   animator->SetInteger("curMotion", -1);

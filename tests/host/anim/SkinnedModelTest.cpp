@@ -4,6 +4,7 @@
 #include "host/anim/SkinnedMeshRenderer.h"
 #include "host/assets/Bundle.h"
 #include "host/assets/BundleFile.h"
+#include "host/core/Digest.h"
 #include "host/files/Path.h"
 #include "host/render/MeshHolder.h"
 #include "host/render/MeshRenderer.h"
@@ -78,6 +79,31 @@ TEST_F(SkinnedModelTest, AModelIsATemplateOfItsNodesWithASkinAndItsClips) {
   // The cubic bob of the hips runs through its keys.
   ASSERT_TRUE(player->Sample("run", 0.2F));
   EXPECT_NEAR(root.Find("Hips")->localPosition().y, 0.91F, 1e-5F);
+  ASSERT_TRUE(player->Sample("run", 0.1F));
+  EXPECT_NEAR(root.Find("Hips")->localPosition().y, 0.93F, 1e-5F);
+  // A stepped key holds until the next.
+  const Handle<Transform> weapon =
+      root.Find("Hips/Spine/Spine1/Chest/RightShoulder/RightUpperArm/RightLowerArm/RightHand/Weapon");
+  ASSERT_TRUE(weapon);
+  player->Sample("attack", 0.39F);
+  EXPECT_EQ(weapon->localScale().z, 1);
+  player->Sample("attack", 0.59F);
+  EXPECT_EQ(weapon->localScale().z, 1.6F);
+}
+
+TEST_F(SkinnedModelTest, ImportSettingsRenameClipsAndAreChecked) {
+  const Ref<Bundle> bundle =
+      Open({{"", "Models/Figure.gltf", figure::WriteFigure(),
+             R"({"clips": {"run": {"name": "sprint", "wrapMode": "PingPong"}}})"},
+            {"", "Models/Odd.gltf", figure::WriteFigure(), R"({"clips": {"run": {"wrapMode": "Twice"}}})"}});
+  const Handle<SceneObject> figure = MakeFigure(bundle);
+  ASSERT_TRUE(figure) << log.text();
+  const auto player = figure->GetComponent<Animation>();
+  EXPECT_THAT(player->clipNames(), ElementsAre("stand", "sprint", "attack", "die"));
+  EXPECT_EQ(player->GetClip("sprint")->wrapMode, WrapMode::PingPong);
+  EXPECT_FALSE(bundle->Load("Odd").As<SceneObject>());
+  EXPECT_EQ(log.Count("Models/Odd.gltf: The import settings of the clip \"run\": \"Twice\" is no wrap mode"), 1)
+      << log.text();
 }
 
 TEST_F(SkinnedModelTest, TheSkinFollowsItsBonesAndBakesIntoAMesh) {
@@ -115,12 +141,13 @@ TEST_F(SkinnedModelTest, TheSkinFollowsItsBonesAndBakesIntoAMesh) {
 }
 
 TEST_F(SkinnedModelTest, AnyValidSkinnedFileLoadsAndABadOneFailsInOneLine) {
-  // Without an index buffer and without normals: a list of vertices.
-  const Handle<SceneObject> plain = MakeFigure(OpenFigure(figure::WriteFigure(false, false)));
+  // Without an index buffer and without normals: a list of vertices, its joints given as shorts.
+  const Handle<SceneObject> plain = MakeFigure(OpenFigure(figure::WriteFigure(false, false, true)));
   ASSERT_TRUE(plain) << log.text();
   const auto renderer = plain->transform().Find("Body")->sceneObject().GetComponent<SkinnedMeshRenderer>();
   EXPECT_EQ(renderer->sharedMesh->vertices().size(), figure::kJointCount * 36);
   EXPECT_TRUE(renderer->sharedMesh->normals().empty());
+  EXPECT_EQ(renderer->sharedMesh->boneWeights()[36 * 9].boneIndex[0], 9);
   auto baked = New<Mesh>();
   renderer->BakeMesh(*baked);
   EXPECT_EQ(baked->vertices().size(), figure::kJointCount * 36);
@@ -170,6 +197,29 @@ TEST_F(SkinnedModelTest, ATemplateNamesAModelAndDrivesItsBonesFromAController) {
   RunSeconds(0.5);
   EXPECT_EQ(animator->currentClipName(), "Wave");
   EXPECT_NEAR(shoulder->localEulerAngles().z, 45, 4);
+}
+
+TEST_F(SkinnedModelTest, TurnsMayBeKeyedAsNormalisedSignedShorts) {
+  // Two keys: no turn, and a quarter turn about y; the times are floats.
+  struct {
+    float times[2] = {0, 1};
+    int16_t turns[8] = {0, 0, 0, 32767, 0, 23170, 0, 23170};
+  } data;
+  const std::string model = R"({"asset": {"version": "2.0"}, "nodes": [{"name": "Door"}],
+      "buffers": [{"byteLength": 24, "uri": "data:application/octet-stream;base64,)" +
+                            Base64::Encode({reinterpret_cast<const char*>(&data), sizeof(data)}) + R"("}],
+      "bufferViews": [{"buffer": 0, "byteLength": 8}, {"buffer": 0, "byteOffset": 8, "byteLength": 16}],
+      "accessors": [{"bufferView": 0, "componentType": 5126, "type": "SCALAR", "count": 2, "min": [0], "max": [1]},
+                    {"bufferView": 1, "componentType": 5122, "normalized": true, "type": "VEC4", "count": 2}],
+      "animations": [{"samplers": [{"input": 0, "output": 1}],
+                      "channels": [{"sampler": 0, "target": {"node": 0, "path": "rotation"}}]}]})";
+  const Handle<SceneObject> door = Open({{"", "Models/Door.gltf", model}})->Load("Door").As<SceneObject>();
+  ASSERT_TRUE(door) << log.text();
+  const auto player = door->GetComponent<Animation>();
+  EXPECT_THAT(player->clipNames(), ElementsAre("Take 0"));
+  player->Sample("Take 0", 0.5F);
+  // glTF's +y turn is the scene's -y turn.
+  EXPECT_NEAR(door->transform().Find("Door")->localEulerAngles().y, 360 - 45, 0.01F);
 }
 
 TEST_F(SkinnedModelTest, TheFigureIsDrawnStandingAndMidStride) {
