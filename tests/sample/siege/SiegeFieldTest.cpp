@@ -37,6 +37,10 @@ TEST(SiegeFieldTest, TheStoryOfTheFieldComesInOrderAndOnTime) {
     frames(2)
     expect(hero.curMotionName, "stand")
     local heroFrom, rigFrom = hero.transform.position, rig.transform.position
+    -- The figure faces the way that its actor goes: its toes lie ahead of its feet.
+    local foot = hero.transform:Find("Body/Hips/LeftUpperLeg/LeftLowerLeg/LeftFoot")
+    local ahead = Host.Vector3.Dot(foot:Find("LeftToe").position - foot.position, hero.transform.forward)
+    assert(ahead > 0.1, "the figure faces backwards")
     local before = SiegeField.gazeOffset(walls.struck)
 
     local start, heard, moved = Host.Clock.time, {}, {}
