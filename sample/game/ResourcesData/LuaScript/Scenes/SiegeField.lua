@@ -2,8 +2,6 @@
 -- the blow lands it turns to look at that wall, whose stones flush red; the other wall, of the same template, keeps its
 -- colour. `SiegeField.play(listener)` tells the listener each moment of that as it comes, with the game's time.
 local NAME = "Siege.scene"
--- The template of both walls.
-local WALL = "Siege_A/Wall.prefab"
 -- Where the hero stops: before the left wall, a little aside from the gate.
 local TARGET = Host.Vector3(-1.6, 0, 6)
 -- The clip event of the hero's blow, as the bus names it.
@@ -69,24 +67,17 @@ function SiegeField.gazeOffset(object)
   return math.deg(math.acos(cosine))
 end
 
--- A wall of the template, standing where the scene marks it.
-local function raiseWall(template, place, mesh)
-  local wall = Host.SceneObject.Instantiate(template, find(place).transform)
-  wall:GetComponent(Host.MeshHolder).sharedMesh = mesh
-  return wall
-end
-
 function SiegeField:Init()
   CameraManager.instance:InitMainCamera()
+  local walls = find("Walls").transform
+  SiegeField.walls = {struck = walls:Find("LeftWall").sceneObject, other = walls:Find("RightWall").sceneObject}
   local mesh = box()
-  for _, name in ipairs({"Ground", "Road"}) do find(name):GetComponent(Host.MeshHolder).sharedMesh = mesh end
+  for _, object in ipairs({find("Ground"), find("Road"), SiegeField.walls.struck, SiegeField.walls.other}) do
+    object:GetComponent(Host.MeshHolder).sharedMesh = mesh
+  end
   SiegeField.hero = find("Hero"):GetComponent(SiegeSimpleAnimatorControl)
   SiegeField.rig = find("CameraRig"):GetComponent(SiegeCameraControler)
-  GameFrameWork.AssetManager.LoadAsset(WALL, function(template)
-    if not SiegeField.hero then return end -- the field was left meanwhile
-    SiegeField.walls = {struck = raiseWall(template, "LeftWall", mesh), other = raiseWall(template, "RightWall", mesh)}
-    onLoaded()
-  end)
+  onLoaded()
 end
 
 local function stopWatching()
