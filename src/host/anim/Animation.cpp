@@ -1,6 +1,8 @@
 #include "host/anim/Animation.h"
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "host/anim/AnimationStep.h"
 #include "host/anim/PoseMixer.h"

@@ -1,6 +1,10 @@
 #include "host/anim/Animator.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "host/anim/AnimationStep.h"
 #include "host/anim/PoseMixer.h"

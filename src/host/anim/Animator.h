@@ -1,5 +1,9 @@
 #pragma once
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "host/anim/AnimatorController.h"
 #include "host/scene/Component.h"
 

@@ -1,6 +1,8 @@
 #include "host/anim/PoseMixer.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "host/core/Convert.h"
 #include "host/core/Describe.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "host/anim/AnimationClip.h"
 #include "host/core/Handle.h"
 

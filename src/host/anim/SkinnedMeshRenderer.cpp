@@ -1,5 +1,7 @@
 #include "host/anim/SkinnedMeshRenderer.h"
 
+#include <algorithm>
+
 #include "host/scene/SceneObject.h"
 #include "host/scene/Transform.h"
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "host/render/Renderer.h"
 
 namespace motte::inline host {

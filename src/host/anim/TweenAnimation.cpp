@@ -1,5 +1,7 @@
 #include "host/anim/TweenAnimation.h"
 
+#include <functional>
+
 #include "host/core/Convert.h"
 #include "host/core/Error.h"
 #include "host/render/Renderer.h"

@@ -1,5 +1,6 @@
 #include "host/assets/ModelReader.h"
 
+#include <fmt/format.h>
 #include <tiny_gltf.h>
 
 #include <nlohmann/json.hpp>
