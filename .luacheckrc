@@ -11,6 +11,7 @@ local classes = [[
   CameraManager CustomDataControler GameManager LevelManager LuaScene PlatformManager SoundBankManager vp_Timer
   EventDelegate UICamera UIEventListener UIGrid UIInput UILabel UIScrollView UISprite UIText UITree UIWidget
   FogElementSetting GeomUtil LineSegmentSetting MeshUtils QuadSprite WorldMapBaseQuad WorldMapController WorldMapData
+  ShaderMotionControl SiegeCameraControler SiegeMotionType SiegeSimpleAnimatorControl
 ]]
 for class in classes:gmatch("%S+") do
   globals[#globals + 1] = class

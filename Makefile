@@ -2,7 +2,7 @@
 PRESET ?= release
 BUILD := build/$(PRESET)
 
-.PHONY: reference build run test pictures map-art bench check format clean packages configure
+.PHONY: reference build run test pictures map-art figure bench check format clean packages configure
 
 build: configure
 	cmake --build --preset $(PRESET)
@@ -18,6 +18,11 @@ test: build
 pictures: build
 	rm -f tests/pictures/*.png tests/sample/pictures/*.png
 	MOTTE_REWRITE_PICTURES=1 ctest --preset $(PRESET) -j $(shell nproc)
+
+# Writes the rigged test figure and its import settings into the sample.
+figure: configure
+	cmake --build --preset $(PRESET) --target motte_write_figure
+	$(BUILD)/motte_write_figure sample/game/ResourcesData/Models
 
 # Draws the world map's sprite sheet and writes the tile configuration from sample/mapart/Terrain.txt, into the sample.
 map-art: configure

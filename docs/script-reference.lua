@@ -3748,6 +3748,82 @@ function Hashtable:Clear() end
 
 Host = {}
 
+---Plays clips by name on its object and the objects below it: one alone, or several while one fades into another.
+---It moves on in the frame step of animation, after `OnFrame` and before `OnLateFrame`, on the scaled clock. Events
+---of the clips call the methods of the components of its object, as `Component::ReceiveMessage` does.
+---@class Host.Animation : Host.Component
+---@field clip Host.AnimationClip? # The clip that `Play()` plays, and that plays on its own when `playAutomatically`.
+---@field clips Host.AnimationClip[] # Each under its own name: the clip's, or the one it was added with.
+---@field playAutomatically boolean
+---@field wrapMode Host.WrapMode # For clips whose state and clip both say `Default`; `Default` itself plays once.
+---@field clipNames string[] # (read-only)
+---@field clipCount integer # (read-only)
+---@field isPlaying boolean # (read-only)
+Host.Animation = {}
+
+---Plays that clip alone from where its time stands, and stops the others. False when there is no such clip.
+---@param name string
+---@return boolean
+---@overload fun(self: Host.Animation): boolean
+function Host.Animation:Play(name) end
+
+---Fades that clip in, and the others out, over `seconds`. False when there is no such clip.
+---@param name string
+---@param seconds? number
+---@return boolean
+function Host.Animation:CrossFade(name, seconds) end
+
+---@param name string
+---@overload fun(self: Host.Animation)
+function Host.Animation:Stop(name) end
+
+---@param name string
+function Host.Animation:Rewind(name) end
+
+---@param name string
+---@return boolean
+function Host.Animation:IsPlaying(name) end
+
+---Poses the objects as that clip stands at that time, whether it plays or not, moving no time and firing no event.
+---False when there is no such clip.
+---@param name string
+---@param seconds number
+---@return boolean
+function Host.Animation:Sample(name, seconds) end
+
+---Under that name, replacing a clip that had it.
+---@param clip Host.AnimationClip?
+---@param name string
+function Host.Animation:AddClip(clip, name) end
+
+---@param name string
+function Host.Animation:RemoveClip(name) end
+
+---Null when it has no clip of that name.
+---@param name string
+---@return Host.AnimationClip?
+function Host.Animation:GetClip(name) end
+
+---@param name string
+---@return Host.AnimationState?
+function Host.Animation:GetState(name) end
+
+---Curves and events that move a tree of objects over time. Clips come from glTF models and `.anim` files.
+---@class Host.AnimationClip : Host.Asset
+---@field length number # (read-only) In seconds: the last key or event, or what was set.
+---@field frameRate number # Keys a second that the clip was made at; it only informs.
+---@field wrapMode Host.WrapMode
+---@field events Host.AnimationEvent[] # (read-only) In the order of their times; events at one time keep the order they were added in.
+Host.AnimationClip = {}
+
+---@param event Host.AnimationEvent
+function Host.AnimationClip:AddEvent(event) end
+
+---Poses the tree under `root` as the clip stands at `seconds`, held at the ends, without any player.
+---@param root Host.SceneObject
+---@param seconds number
+function Host.AnimationClip:SampleAnimation(root, seconds) end
+
 ---A smooth function of time through a few keys. Before the first and after the last it is level.
 ---@class Host.AnimationCurve : Host.Object
 ---@overload fun(): Host.AnimationCurve
@@ -3770,6 +3846,100 @@ function Host.AnimationCurve:Evaluate(time) end
 ---@field value number
 ---@field inTangent number
 ---@field outTangent number
+
+---@class Host.AnimationEvent
+---@overload fun(): Host.AnimationEvent
+---@field time number
+---@field functionName string
+---@field stringParameter string
+---@field intParameter integer
+---@field floatParameter number
+Host.AnimationEvent = {}
+
+---How one clip of an `Animation` plays: its time, speed, wrap mode and weight. Scripts reach it by the clip's name.
+---@class Host.AnimationState : Host.Object
+---@field name string # (read-only)
+---@field clip Host.AnimationClip? # (read-only)
+---@field length number # (read-only)
+---@field time number # Seconds played, which may pass the length; setting it fires no events.
+---@field normalizedTime number # Of the length, as the wrap mode folds it: 0.5 is halfway.
+---@field speed number # Multiplies the player's time; negative plays backwards.
+---@field wrapMode Host.WrapMode # `Default` takes the clip's, and then the player's.
+---@field weight number # Its share of the pose while fading; 1 when it plays alone.
+---@field enabled boolean # Whether its time moves on and it poses the objects.
+Host.AnimationState = {}
+
+---Walks the states of its `controller` by its parameters, plays their clips on its object and the objects below it,
+---and cross-fades between them. It is evaluated once a frame in the frame step of animation, after `OnFrame` and
+---before `OnLateFrame`. Clip events reach the components of its object, as with `Animation`. Only layer 0 exists.
+---@class Host.Animator : Host.Component
+---@field controller Host.AnimatorController?
+---@field speed number # Multiplies the clock.
+---@field updateMode Host.AnimatorUpdateMode
+---@field currentStateName string # (read-only) Of layer 0: the state that plays, or that a fade leads to; empty without a controller.
+---@field currentClipName string # (read-only) Of layer 0: the name of the clip of the state that plays; empty when it has none.
+---@field normalizedTime number # (read-only) Of layer 0: the time of the state that plays, as a share of its clip.
+---@field isInTransition boolean # (read-only)
+Host.Animator = {}
+
+---@param name string
+---@param value number
+function Host.Animator:SetFloat(name, value) end
+
+---@param name string
+---@param value integer
+function Host.Animator:SetInteger(name, value) end
+
+---@param name string
+---@param value boolean
+function Host.Animator:SetBool(name, value) end
+
+---Holds until a transition uses it up.
+---@param name string
+function Host.Animator:SetTrigger(name) end
+
+---@param name string
+function Host.Animator:ResetTrigger(name) end
+
+---@param name string
+---@return number
+function Host.Animator:GetFloat(name) end
+
+---@param name string
+---@return integer
+function Host.Animator:GetInteger(name) end
+
+---@param name string
+---@return boolean
+function Host.Animator:GetBool(name) end
+
+---Goes to that state at once, at that share of its clip (from its start when negative). An unknown state is logged.
+---@param state string
+---@param layer? integer
+---@param normalizedTime? number
+function Host.Animator:Play(state, layer, normalizedTime) end
+
+---Fades into that state over `seconds`.
+---@param state string
+---@param seconds number
+---@param layer? integer
+function Host.Animator:CrossFade(state, seconds, layer) end
+
+---@param arg1 number
+function Host.Animator:Update(arg1) end
+
+---The states and transitions that an `Animator` walks: one layer, read from a `.controller` file
+---(docs/game-folder.md).
+---@class Host.AnimatorController : Host.Asset
+---@field stateNames string[] # (read-only)
+---@field parameterNames string[] # (read-only)
+Host.AnimatorController = {}
+
+---@enum Host.AnimatorUpdateMode
+Host.AnimatorUpdateMode = {
+  Normal = 0,
+  UnscaledTime = 2,
+}
 
 ---Named content that many objects share: a text, a texture, a mesh, a material. Hold it in a `Ref`. Copies of a
 ---template share their assets.
@@ -4233,7 +4403,7 @@ Host.ForceMode = {
 ---    Stage::Events       also while the application is paused, when nothing else runs
 ---    the clock moves on; work posted to the main thread; Stage::Begin
 ---    for each fixed step that is due: OnFixedStep, Stage::FixedStep, routines waiting for one
----    OnFrame; routines and delayed calls, in the order they were started; Stage::Animate
+---    OnFrame; routines and delayed calls, in the order they were started; Stage::Pose; Stage::Animate
 ---    OnLateFrame; Stage::LateAnimate
 ---    destruction; Stage::Draw; routines waiting for the end of the frame; destruction
 ---    freed memory goes back to the system when it is due (`FreedMemory`)
@@ -5053,6 +5223,21 @@ function Host.Shader.SetGlobalTexture(key, value) end
 ---@return Host.Vector4
 function Host.Shader.GetGlobalVector(key) end
 
+---Draws `sharedMesh` bent by its bones, on the CPU. The mesh's `boneWeights` give each vertex up to four bones by
+---index into `bones`, and its `bindposes` the bones' world-to-bone matrices in the pose that the mesh was made in (in
+---the mesh's own space). The skinned pose is computed once a frame, when it is drawn or baked, and again only when a
+---bone or the renderer has moved.
+---@class Host.SkinnedMeshRenderer : Host.Renderer
+---@field sharedMesh Host.Mesh?
+---@field bones Host.Transform[] # One for each bind pose. A bone that is gone keeps its bind pose.
+---@field rootBone Host.Transform? # The top of the skeleton, as the model names it, for scripts to find the bones by. The bounds are those of the skinned pose itself.
+Host.SkinnedMeshRenderer = {}
+
+---Writes the current skinned pose into `mesh`, in the renderer's own space: vertices, normals, tangents, and the
+---other arrays and parts copied from `sharedMesh`. The mesh may then be drawn by a `MeshRenderer`.
+---@param mesh Host.Mesh
+function Host.SkinnedMeshRenderer:BakeMesh(mesh) end
+
 ---Put on the game's sound object, it tells where the sound banks are.
 ---@class Host.SoundSetup : Host.Component
 ---@field basePath string # Among the loose files. It has a folder of banks for each platform.
@@ -5078,6 +5263,11 @@ Host.Sprite = {}
 ---@field sprite Host.Sprite?
 ---@field color Host.Color
 Host.SpriteRenderer = {}
+
+---Base of what a state of an `AnimatorController` names in its "behaviours": each animator makes its own, and calls it
+---when the state is entered. Describe a derived class so that the controller can name it.
+---@class Host.StateMachineBehaviour : Host.Object
+Host.StateMachineBehaviour = {}
 
 ---@class Host.Text
 Host.Text = {}
@@ -5246,6 +5436,56 @@ function Host.Tween:Complete() end
 ---It lets go of its callbacks, id and target.
 ---@param complete? boolean
 function Host.Tween:Kill(complete) end
+
+---A tween that a template sets up on its object. With `isRelative` the end value is an offset from where the object
+---stands when the tween starts, so that -(forward) × distance moves it back by that distance. The tween ends with the
+---component.
+---@class Host.TweenAnimation : Host.Component
+---@field animationType Host.TweenAnimationType
+---@field endValueV3 Host.Vector3
+---@field endValueFloat number
+---@field endValueColor Host.Color
+---@field duration number # Seconds.
+---@field delay number
+---@field easeType Host.Ease
+---@field loops integer # Negative for ever.
+---@field loopType Host.LoopType
+---@field isRelative boolean
+---@field autoPlay boolean # Plays as soon as the object is first enabled; otherwise it waits for `Play` or `Restart`.
+---@field isIndependentUpdate boolean # Runs on real time.
+---@field onComplete function? # Once each time the tween reaches its end.
+---@field tween Host.Tween? # (read-only) Null until the tween is made.
+---@field isPlaying boolean # (read-only)
+Host.TweenAnimation = {}
+
+---@param ease Host.Ease
+function Host.TweenAnimation:SetEase(ease) end
+
+---Takes effect at the next `Restart`, or at once when `snapStartValue` restarts it from where the object stands.
+---@param endValue any
+---@param snapStartValue? boolean
+function Host.TweenAnimation:ChangeEndValue(endValue, snapStartValue) end
+
+---Plays from where the object stands now towards the end value.
+function Host.TweenAnimation:Restart() end
+
+function Host.TweenAnimation:Play() end
+
+function Host.TweenAnimation:Pause() end
+
+---Jumps to the end.
+function Host.TweenAnimation:Complete() end
+
+---@enum Host.TweenAnimationType
+Host.TweenAnimationType = {
+  Move = 0,
+  LocalMove = 1,
+  Rotate = 2,
+  LocalRotate = 3,
+  Scale = 4,
+  Color = 5,
+  Fade = 6,
+}
 
 ---Settings as an object: a tween's own, or a set that scripts fill once and give to many tweens.
 ---@class Host.TweenParameters : Host.Object
@@ -5564,6 +5804,15 @@ function Host.WebRequest.Escape(text) end
 
 ---Ends the request with a network error, unless it is done.
 function Host.WebRequest:Abort() end
+
+---@enum Host.WrapMode
+Host.WrapMode = {
+  Default = 0,
+  Once = 1,
+  Loop = 2,
+  PingPong = 4,
+  ClampForever = 8,
+}
 
 ---What `LevelManager` tells a scene. `isSameScene` is true when a scene is replaced by itself.
 ---@class IScene : Host.Object
@@ -6040,6 +6289,166 @@ ReleaseType = {
 ---@class SceneBase : IScene
 ---@overload fun(name: string): SceneBase
 SceneBase = {}
+
+---Moves a few named shader properties of a model to new values over time, after an optional delay, and reports each
+---new value to its owner, which applies it: to a material, a property block, or whatever the name means to it. The
+---owner supplies the start values and calls `UpdateMotion` every frame.
+---
+---A float is a float value, a colour a colour; a colour moves channel by channel. A motion that starts from a value
+---of another kind tells only its end.
+---@class ShaderMotionControl : Host.Component
+---@field shaderMotionProtertys string[] # The properties by index, and the type of each, as they stand when the component first runs.
+---@field shaderMotionProtertyTypes ShaderPropertyType[]
+---@field isUnscaleTime boolean # Motions run on unscaled time.
+---@field onProtertyChange function? # (write-only)
+---@field onGetProtertyValue function? # (write-only) Gives the start value of each property when the component first runs. Without it no property has a value.
+ShaderMotionControl = {}
+
+---Moves property `propertyIndex` from its current value to `targetValue` in `needTime` seconds, starting
+---`delayTime` seconds from now; a later request for the property replaces this one. With neither time nor delay it
+---takes the value at once. Ignored for a property without a value.
+---@param propertyIndex integer
+---@param targetValue any
+---@param needTime number
+---@param delayTime number
+function ShaderMotionControl:StartMotion(propertyIndex, targetValue, needTime, delayTime) end
+
+---Advances the motions to the present and reports what changed.
+function ShaderMotionControl:UpdateMotion() end
+
+---@enum ShaderPropertyType
+ShaderPropertyType = {
+  Color = 0,
+  Float = 1,
+}
+
+---Passes the animation events of its object's clips on to the event bus as battle events, from `trigerObj`.
+---@class SiegeAnimatorEventTriger : Host.Component
+
+---What the whole battle shares. The scripts write it on the main thread; the soldiers' steps on the worker thread
+---read `isBattling` and `gridSizeY`, and see a change at their next step at the latest.
+---@class SiegeBattleData
+---@field gridSizeX number # (static) The width of one cell of the field. Kept for the scripts only.
+---@field gridSizeY number # (static) The unit of distance: every attack, surround and back-off distance is a multiple of it. With 0, every range is 0.
+---@field defendList ArrayList? # (static) The scripts' lists of the two sides' squads; the battle itself never reads them.
+---@field attackList ArrayList? # (static)
+---@field isBattling boolean # (static) While false, squads and soldiers take no decision of their own and projectiles park; script orders still work.
+SiegeBattleData = {}
+
+---The camera rig of the siege: it follows `lookAtTarget` at a fixed offset scaled by `zoom`, while its child
+---"CameraNeck", which holds the camera, turns towards a gaze object. All of it runs on unscaled time, so a slowed
+---battle does not slow the camera. Rates are per second, and each frame's factor is clamped to 0..1.
+---@class SiegeCameraControler : Host.Component
+---@field OUT_POINT Host.Vector3 # (static) Where a glide ends while none is pending.
+---@field onCameraEvent function? # (write-only)
+---@field moveSmooth number
+---@field zoomSmooth number
+---@field zoom number # On the rig's offset from the target.
+---@field lookAtTarget Host.Transform?
+---@field lookAtTargetMoveSmooth number
+---@field endDistanceCheck number # In units: a glide this near its end snaps to it.
+---@field dirSmooth number # The neck's turning rate, which grows by `dirAddSpeed` every frame while there is a gaze object.
+---@field dirAddSpeed number
+---@field dirZoom number # Where the neck stands on the line to the gaze object: from 0, at the object, through 0.2, at the rig, to 1, four times as far behind it.
+---@field dirZoomSmooth number
+---@field isLock boolean # Nothing moves.
+---@field isOnlyLook boolean # The neck turns, and nothing else moves.
+SiegeCameraControler = {}
+
+---Glides the target to the point's x and z, at its own height.
+---@param targetPos Host.Vector3
+function SiegeCameraControler:PointToPos(targetPos) end
+
+function SiegeCameraControler:ClearMove() end
+
+---Nothing when `lookAtDir` is already the gaze object. `isResetSmooth` starts the turn again at the default rates;
+---an empty handle clears the gaze.
+---@param lookAtDir Host.Transform?
+---@param isResetSmooth boolean
+---@overload fun(self: SiegeCameraControler, lookAtDir: Host.Transform?, dSmooth: number, dAddSpeed: number)
+function SiegeCameraControler:SetLookAtDir(lookAtDir, isResetSmooth) end
+
+---The target's position in the world.
+---@return Host.Vector3
+function SiegeCameraControler:GetCurLookAtPosition() end
+
+---Ends a pending glide at once and puts the rig where `zoom` wants it; the eased zoom stays as it was.
+function SiegeCameraControler:ForceUpdatePosition() end
+
+---Puts the neck at once where the gaze wants it, facing the gaze object, or back home without one.
+function SiegeCameraControler:ForceUpdateLookAtDir() end
+
+---Where the rig's own animations send their events.
+---@param evtType string
+function SiegeCameraControler:OnCameraAnimEvent(evtType) end
+
+---@enum SiegeMotionType
+SiegeMotionType = {
+  stand = 0,
+  attack = 1,
+  run = 2,
+  die = 3,
+  win = 4,
+  Standup = 5,
+  hit = 6,
+  attack01 = 7,
+  attack02 = 8,
+  attack03 = 9,
+  readyIn = 10,
+  readyOut = 11,
+  stand01 = 12,
+  stand02 = 13,
+}
+
+---A single actor of the siege (a hero, a messenger, a figure of a cut scene) played by state machines instead of the
+---baked players. Sent to a point, it turns towards it, runs there at a rate that follows its speed, stands on arrival
+---and tells the scripts.
+---
+---Its animators have a state for each motion, named as the motion and playing a clip of that name, an integer
+---parameter "curMotion" that picks the next motion, and a float "runMotionSpeed" for the rate of the run.
+---@class SiegeSimpleAnimatorControl : Host.Component
+---@field curMotionName string # (read-only) The clip that plays on the first animator; "stand" when there is none to read. A clip whose name is no motion's counts as no motion: leaving it runs no callback, and any motion asked for is asked of the animators.
+---@field isIgnoreTimeScale boolean
+---@field audios any[] # The actor's sounds, for the scripts.
+---@field parmSelf any # The scripts' own object, handed back on arrival.
+---@field onMoveEnd function? # (write-only)
+---@field maxMoveMovieSpeed number # In thousandths of a unit a frame: the top speed, and the speed at which the run plays at rate 1.
+---@field normalMoveMovieSpeed number
+---@field moveSpeedDampTime number # The share of the way to the top speed that it gains a second.
+---@field _anims Host.Animator[] # The first is the one read.
+SiegeSimpleAnimatorControl = {}
+
+---Enable, or disable, this and every animator.
+function SiegeSimpleAnimatorControl:StartUp() end
+
+function SiegeSimpleAnimatorControl:Shutdown() end
+
+---Asks every animator for `motion`, unless it plays already and no `isResetTime` is asked. On a change the
+---callback of the motion left runs, then that of the motion begun.
+---@param motion SiegeMotionType
+---@param isResetTime? boolean
+function SiegeSimpleAnimatorControl:PlayerMotion(motion, isResetTime) end
+
+---@param motion SiegeMotionType
+---@param action function?
+function SiegeSimpleAnimatorControl:SetMotionInCallBack(motion, action) end
+
+---@param motion SiegeMotionType
+---@param action function?
+function SiegeSimpleAnimatorControl:SetMotionOutCallBack(motion, action) end
+
+---Sends it to the point's x and z, at its own height. False for the point it is already going to. The origin at
+---height 0 stands for no target, so a point there sends it nowhere.
+---@param targetPos Host.Vector3
+---@return boolean
+function SiegeSimpleAnimatorControl:MoveTo(targetPos) end
+
+---Stands still where it is, if it was going somewhere.
+function SiegeSimpleAnimatorControl:StopMove() end
+
+---A wall whose `ShaderMotionControl`, on the same object, moves colours and floats of the wall's own material: a
+---change shows on this wall only, even where walls share a material.
+---@class SiegeWallBehavior : Host.Component
 
 ---A 2D skeletal animation, as far as the UI meets it: in every late frame it hands its object's renderer the materials
 ---of the current pose, and says so.

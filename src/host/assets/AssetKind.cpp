@@ -1,5 +1,7 @@
 #include "host/assets/AssetKind.h"
 
+#include "host/anim/AnimationClip.h"
+#include "host/anim/AnimatorController.h"
 #include "host/assets/BundleManifest.h"
 #include "host/assets/Document.h"
 #include "host/assets/GraphicsReader.h"
@@ -24,6 +26,33 @@ Values ReadText(const Decoding& decoding) {
   return {text};
 }
 
+/// Gives the object that a path names: "Models/Hero.gltf#run" the asset "run" of that file, a path alone its main
+/// object. None when there is no such thing.
+std::function<Value(std::string_view)> FirstOf(const Decoding& decoding) {
+  return [&decoding](std::string_view path) {
+    const size_t mark = path.find('#');
+    const Values found = decoding.resolver(decoding.file, path.substr(0, mark));
+    if (mark == std::string_view::npos) return found.empty() ? Value() : found.front();
+    for (const Value& each : found) {
+      const auto* asset = each.As<Asset>();
+      if (asset && asset->name == path.substr(mark + 1)) return each;
+    }
+    return Value();
+  };
+}
+
+Values ReadClip(const Decoding& decoding) {
+  const Ref<AnimationClip> clip = AnimationClip::Parse(decoding.file.bytes, FirstOf(decoding));
+  clip->name = decoding.name();
+  return {clip};
+}
+
+Values ReadController(const Decoding& decoding) {
+  const Ref<AnimatorController> controller = AnimatorController::Parse(decoding.file.bytes, FirstOf(decoding));
+  controller->name = decoding.name();
+  return {controller};
+}
+
 Values ReadShader(const Decoding& decoding) { return {Shader::Parse(decoding.file.path, decoding.file.bytes)}; }
 Values ReadFont(const Decoding& decoding) { return {Font::FromBytes(decoding.name(), decoding.file.bytes)}; }
 Values ReadManifest(const Decoding& decoding) { return {BundleManifest::Decode(decoding.file.bytes)}; }
@@ -46,8 +75,10 @@ std::vector<AssetKind>& Kinds() {
       {".jpg", Nature::Content, GraphicsReader::ReadImage},
       {".jpeg", Nature::Content, GraphicsReader::ReadImage},
       {".mesh", Nature::Content, ModelReader::ReadMeshes},
-      {".gltf", Nature::Content, ModelReader::ReadMeshes},
-      {".glb", Nature::Content, ModelReader::ReadMeshes},
+      {".gltf", Nature::Document, ModelReader::ReadModel},
+      {".glb", Nature::Document, ModelReader::ReadModel},
+      {".anim", Nature::Document, ReadClip},
+      {".controller", Nature::Document, ReadController},
       {std::string(AssetKind::kShaderExtension), Nature::Content, ReadShader},
       {".ttf", Nature::Content, ReadFont},
       {".ttc", Nature::Content, ReadFont},

@@ -49,8 +49,8 @@ class Forest {
     const std::string place = "object " + path;
     std::vector<std::pair<std::string, const Hashtable*>> children;
     Document::Within(place, [&] {
-      Document::CheckKeys(
-          table, {"name", "active", "layer", "tag", "position", "rotation", "scale", "components", "children"});
+      Document::CheckKeys(table, {"name", "model", "active", "layer", "tag", "position", "rotation", "scale",
+                                  "components", "children"});
       ReadOwnFields(object, table);
       Document::IfGiven(table, "components", [&](const Value& list) {
         for (const Value& each : Document::ItemsOf(list)) AddComponent(object, Document::TableOf(each), place);
@@ -63,8 +63,25 @@ class Forest {
       });
     });
     for (const auto& [name, child] : children) {
-      Build(*SceneObject::Create(name, object.transform()), *child, Path::Join(path, name));
+      const std::string childPath = Path::Join(path, name);
+      Build(*MakeChild(name, *child, object.transform(), "object " + childPath), *child, childPath);
     }
+  }
+
+  /// A new object, or a copy of the model that the table names, so that the template can reach its bones by path.
+  Handle<SceneObject> MakeChild(const std::string& name, const Hashtable& table, Transform& parent,
+                                const std::string& place) const {
+    if (!table.ContainsKey("model")) return SceneObject::Create(name, parent);
+    Handle<SceneObject> copy;
+    Document::Within(place, [&] {
+      const std::string path = Document::RequiredText(table, "model");
+      const Values found = _decoding.resolver(_decoding.file, path);
+      const SceneObject* model = found.empty() ? nullptr : found.front().As<SceneObject>();
+      if (!model) throw Error(fmt::format("\"{}\" is not a model", path));
+      copy = SceneObject::Instantiate(*model, parent);
+      copy->name = name;
+    });
+    return copy;
   }
 
   void ReadOwnFields(SceneObject& object, const Hashtable& table) const {

@@ -102,6 +102,8 @@ void Mesh::Clear() {
   _uv2s.clear();
   _tangents.clear();
   _parts.clear();
+  _boneWeights.clear();
+  _bindposes.clear();
   _bounds.reset();
   _stale = ~0U;
   Touch();
@@ -117,6 +119,8 @@ Ref<Mesh> Mesh::Copy() const {
   copy->_uv2s = _uv2s;
   copy->_tangents = _tangents;
   copy->_parts = _parts;
+  copy->_boneWeights = _boneWeights;
+  copy->_bindposes = _bindposes;
   copy->_bounds = _bounds;
   copy->_stale = ~0U;
   copy->Touch();
@@ -141,6 +145,8 @@ void Mesh::OnUnload() {
   _normals.shrink_to_fit();
   _uv2s.shrink_to_fit();
   _tangents.shrink_to_fit();
+  _boneWeights.shrink_to_fit();
+  _bindposes.shrink_to_fit();
   _vertexArray = {};
   _buffers = {};
   _uploaded = {};

@@ -12,6 +12,14 @@
 
 namespace motte::inline host {
 
+/// Up to four bones that move a vertex, by index into a skinned renderer's bones; the weights add up to 1.
+struct BoneWeight {
+  std::array<int, 4> boneIndex{};
+  std::array<float, 4> weight{};
+
+  bool operator==(const BoneWeight&) const = default;
+};
+
 /// Editable triangles, in one or more parts that each take a material. A triangle's front is clockwise. Setting an
 /// array reuses its memory, and only the arrays that were set are uploaded again. An array shorter than `vertices`
 /// counts as absent; a part that names a vertex beyond them is not drawn.
@@ -38,6 +46,13 @@ class Mesh final : public Asset {
   /// is mirrored. Along +x where absent.
   const std::vector<Vector4>& tangents() const { return _tangents; }
   void SetTangents(const std::vector<Vector4>& tangents);
+
+  /// For a `SkinnedMeshRenderer`; they stay on the CPU.
+  const std::vector<BoneWeight>& boneWeights() const { return _boneWeights; }
+  void SetBoneWeights(std::vector<BoneWeight> weights) { _boneWeights = std::move(weights); }
+  /// For each bone, from the mesh's space to the bone's, in the pose that the mesh was made in.
+  const std::vector<Matrix4>& bindposes() const { return _bindposes; }
+  void SetBindposes(std::vector<Matrix4> bindposes) { _bindposes = std::move(bindposes); }
 
   int partCount() const { return static_cast<int>(_parts.size()); }
   /// Three vertex indices a triangle; empty for a part that does not exist.
@@ -87,6 +102,8 @@ class Mesh final : public Asset {
   std::vector<Vector2> _uv2s;
   std::vector<Vector4> _tangents;
   std::vector<Part> _parts;
+  std::vector<BoneWeight> _boneWeights;
+  std::vector<Matrix4> _bindposes;
   mutable std::optional<Bounds> _bounds;
 
   GlName _vertexArray;

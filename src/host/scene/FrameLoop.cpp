@@ -106,6 +106,7 @@ void FrameLoop::RunFrame() {
 
   hooks.Run(FrameHooks::kFrame);
   routines.Run(Wait::Point::AfterFrameHooks);
+  RunStage(Stage::Pose);
   RunStage(Stage::Animate);
   hooks.Run(FrameHooks::kLateFrame);
   RunStage(Stage::LateAnimate);

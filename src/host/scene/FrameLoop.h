@@ -14,7 +14,7 @@ class Component;
 ///     Stage::Events       also while the application is paused, when nothing else runs
 ///     the clock moves on; work posted to the main thread; Stage::Begin
 ///     for each fixed step that is due: OnFixedStep, Stage::FixedStep, routines waiting for one
-///     OnFrame; routines and delayed calls, in the order they were started; Stage::Animate
+///     OnFrame; routines and delayed calls, in the order they were started; Stage::Pose; Stage::Animate
 ///     OnLateFrame; Stage::LateAnimate
 ///     destruction; Stage::Draw; routines waiting for the end of the frame; destruction
 ///     freed memory goes back to the system when it is due (`FreedMemory`)
@@ -27,6 +27,7 @@ class FrameLoop {
     Events,       ///< Take the window's events.
     Begin,        ///< Finish loads and scene changes.
     FixedStep,    ///< Simulate.
+    Pose,         ///< Clip players and state machines pose their objects, once a frame.
     Animate,      ///< Tweens and media.
     LateAnimate,  ///< Tweens that follow what the late hooks moved.
     Draw,

@@ -15,7 +15,8 @@ TEST(BindCustomTest, ScriptsReachEveryFrameworkClassByItsFullName) {
         UIEventListener UIAtlas UIInput UIAnchor
         CustomMediaPlayerCtrl AndroidBright PlatformManager KeyboardTest SoundBankManager IosBright
         WorldMapBaseQuad QuadTile QuadSprite UIQuadSprite UIQuadTile GeomUtil WorldMapData WorldMapController
-        BirdEffectQuadSprite MeshUtils WorldMapBaseSprite LineSegmentSetting WorldMapFogController FogElementSetting]],
+        BirdEffectQuadSprite MeshUtils WorldMapBaseSprite LineSegmentSetting WorldMapFogController FogElementSetting
+        SiegeBattleData SiegeCameraControler SiegeMotionType SiegeSimpleAnimatorControl ShaderMotionControl]],
       ["GameFrameWork."] = [[
         CommandBase GameCommandBase GameLuaCommand AppFrame Instruction GameGlobalData EventManager EventData LuaManager
         SceneObjectUtil PoolGameObjectData PoolData LuaEventDelegate CSUpdateManager LuaSamePropertyObjectUtil

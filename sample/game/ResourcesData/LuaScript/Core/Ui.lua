@@ -13,6 +13,7 @@ local Ui = {
   CHAT = {key = "UI/Chat.prefab", layer = "UI"},
   SETTINGS = {key = "UI/Settings.prefab", layer = "UI"},
   WORLD_MAP = {key = "UI/WorldMap.prefab", layer = "MENU"},
+  SIEGE = {key = "UI/Siege.prefab", layer = "MENU"},
   WAITING = {key = "UI/Components/WaitingPanel/WaitingPanel.prefab", layer = "LOADING"},
   TOAST = {key = "UI/Components/UIFlyWordPanel.prefab", layer = "TIPS"},
   ALERT = {key = "UI/Alert/GameAlert.prefab", layer = "TIPS"},

@@ -19,6 +19,7 @@ function Home:build(view)
   end
   Ui.onClick(view, "Keep/Upgrade", Castle.upgrade)
   Ui.onClick(view, "WorldMap", Travel.toWorldMap)
+  Ui.onClick(view, "Siege", Travel.toSiege)
   Ui.find(view, "Season/Title", GameFrameWork.XUILocalize):Text(Season.titleKey)
 end
 

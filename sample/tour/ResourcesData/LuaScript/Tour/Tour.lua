@@ -345,6 +345,56 @@ local function visitTheWorldMap(home)
   say("back home from the world map")
 end
 
+-- The siege field: the hero stands, runs to the wall and strikes it, and the camera turns to the wall, which flushes.
+local function visitTheSiegeField(home)
+  local SiegeField = require "LuaScript/Scenes/SiegeField.lua"
+  -- As on the world map, the game's clock stands still until the field is open, so that its story starts alike in
+  -- every run.
+  local clock = Host.Clock
+  local scale = clock.timeScale
+  clock.timeScale = 0
+  click(home, "Siege")
+  local field = Robot.awaitOpen(Ui.SIEGE)
+  Robot.awaitClosed(Ui.HOME)
+  clock.timeScale = scale
+
+  local hero, walls = SiegeField.hero, SiegeField.walls
+  local stood = hero.curMotionName
+  stillShot("20-siege-stand")
+  -- Mid-stride, once the run has sped up: its feet lie far apart along the way it goes.
+  local body = hero.transform:Find("Body/Hips")
+  local left = body:Find("LeftUpperLeg/LeftLowerLeg/LeftFoot")
+  local right = body:Find("RightUpperLeg/RightLowerLeg/RightFoot")
+  Robot.await(function()
+    local apart = math.abs(Host.Vector3.Dot(left.position - right.position, hero.transform.forward))
+    return SiegeField.moment("running") and Host.Clock.time > SiegeField.moment("running") + 0.5 and apart > 0.8
+  end, true)
+  local rate = hero._anims[1]:GetFloat("runMotionSpeed")
+  stillShot("21-siege-stride")
+  Robot.await(function() return SiegeField.moment("arrived") end, true)
+  stillShot("22-siege-arrived")
+  Robot.await(function() return SiegeField.moment("tinted") and SiegeField.moment("turned") end, true)
+  Robot.frames(24)
+  stillShot("23-siege-turned")
+
+  local arrivals, struck, event = 0, nil, nil
+  for _, moment in ipairs(SiegeField.moments) do
+    if moment.name == "arrived" then arrivals = arrivals + 1 end
+    if moment.name == "struck" then struck, event = moment.time, moment.details.event end
+  end
+  assert(struck > SiegeField.moment("arrived"), "The blow came before the hero arrived")
+  local flushed, other = SiegeField.colourOf(walls.struck), SiegeField.colourOf(walls.other)
+  assert(flushed.r > 2 * flushed.g and math.abs(other.r - other.g) < 0.1, "The wrong wall flushed")
+  say("the hero took its %s, then ran at a rate of %.2f that followed its speed, and stood on arrival, told of it %s; "
+      .. "its blow reached the bus as %s, and the camera turned to the struck wall, which alone flushed red", stood,
+      rate, arrivals == 1 and "once" or arrivals .. " times", event)
+
+  click(field, "Header/Back")
+  Robot.awaitOpen(Ui.HOME)
+  Robot.awaitClosed(Ui.SIEGE)
+  say("back home from the siege field")
+end
+
 local STARTS = {
   watchTheUpdate,
   function()
@@ -362,6 +412,7 @@ local STARTS = {
     click(home, "Menu/Heroes")
     meetTheHeroes("13-heroes-zh")
     visitTheWorldMap(home)
+    visitTheSiegeField(home)
     say("the end")
     GameManager.instance:QuitGame()
   end,

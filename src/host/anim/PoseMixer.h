@@ -1,0 +1,60 @@
+#pragma once
+
+#include <vector>
+
+#include "host/anim/AnimationClip.h"
+#include "host/core/Handle.h"
+
+// Private to this folder.
+namespace motte::inline host {
+
+class Component;
+class Renderer;
+class Transform;
+struct Member;
+
+/// Blends clips into the objects of one tree. Each clip is bound once to the objects that its curves name, so that a
+/// frame only evaluates and writes. A curve whose object or component is missing is skipped.
+class PoseMixer {
+ public:
+  explicit PoseMixer(SceneObject& root);
+  ~PoseMixer();
+
+  /// Gives the clip's number in the mixer; the same clip gets the same number.
+  int Bind(const Ref<AnimationClip>& clip);
+  /// Starts a pose.
+  void Begin();
+  /// Adds the clip as it stands at `seconds`, with that weight.
+  void Add(int clip, float seconds, float weight);
+  /// Writes the channels that the clips added to, each blended by its weights.
+  void Apply();
+  /// Poses the objects as that clip alone stands at `seconds`: `Begin`, `Add` with weight 1 and `Apply` in one pass.
+  void Pose(int clip, float seconds);
+  /// Binds every clip again, after objects were added or removed below the root.
+  void Rebind();
+
+ private:
+  struct Channel;
+  struct Bound {
+    Ref<AnimationClip> clip;
+    std::vector<int> channels;
+    std::vector<size_t> hints;
+  };
+
+  int ChannelFor(const ClipCurve& curve);
+  void Write(Channel& channel);
+  /// Writes numbers that need no blending.
+  void Write(Channel& channel, const float* value, const ClipCurve& source);
+
+  Handle<SceneObject> _root;
+  std::vector<Bound> _clips;
+  std::vector<Channel> _channels;
+  /// The channels that the pose under way has touched.
+  std::vector<int> _touched;
+};
+
+/// Calls the methods of the events of `clip` whose times lie between `from` and `to` seconds of playing (unwrapped, so
+/// that a loop fires its events in each round it passes), on the components of `target`.
+void FireClipEvents(SceneObject& target, const AnimationClip& clip, WrapMode mode, float from, float to);
+
+}  // namespace motte::inline host

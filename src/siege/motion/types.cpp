@@ -1,0 +1,21 @@
+#include "host/core/Describe.h"
+#include "siege/motion/ShaderMotionControl.h"
+
+namespace motte {
+
+void DescribeSiegeMotion(Types& types) {
+  types.Enum<ShaderPropertyType>("ShaderPropertyType",
+                                 {{"Color", ShaderPropertyType::Color}, {"Float", ShaderPropertyType::Float}});
+
+  using Control = ShaderMotionControl;
+  types.Class<Control, Component>("ShaderMotionControl")
+      .Method("StartMotion", &Control::StartMotion)
+      .Method("UpdateMotion", &Control::UpdateMotion)
+      .Field("shaderMotionProtertys", &Control::shaderMotionProtertys, kScriptStored)
+      .Field("shaderMotionProtertyTypes", &Control::shaderMotionProtertyTypes, kScriptStored)
+      .Field("isUnscaleTime", &Control::isUnscaleTime, kScriptStored)
+      .Field("onProtertyChange", &Control::onProtertyChange, kScript | kWriteOnly)
+      .Field("onGetProtertyValue", &Control::onGetProtertyValue, kScript | kWriteOnly);
+}
+
+}  // namespace motte

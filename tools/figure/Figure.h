@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+namespace motte::figure {
+
+/// The joints of the figure: a spine with a head, two arms, two legs and a weapon in the right hand.
+inline constexpr int kJointCount = 24;
+
+/// A small rigged figure as self-contained glTF 2.0 text: one skinned mesh of a box a bone, with the clips "stand",
+/// "run", "attack" and "die". Its nodes are written children first, as a file may. `withIndices` false writes the
+/// triangles as a plain list of vertices, `withNormals` false leaves the normals out, and `wideJoints` writes the
+/// joints of the vertices as shorts rather than bytes.
+std::string WriteFigure(bool withIndices = true, bool withNormals = true, bool wideJoints = false);
+
+/// The import settings that go beside it: the wrap modes of the clips, and an event halfway through "attack" that calls
+/// "OnAnimEvent" with "1".
+std::string WriteFigureSettings();
+
+}  // namespace motte::figure
