@@ -17,6 +17,7 @@ namespace motte::inline host {
 
 using Kind = CurveBinding::Kind;
 
+/// What a channel moves. A frame reads it for every key that it writes, so it is kept to one cache line.
 struct PoseMixer::Channel {
   Kind kind;
   int width;
@@ -25,6 +26,10 @@ struct PoseMixer::Channel {
   Handle<Component> component;
   const Member* member = nullptr;
   std::optional<ShaderProperty> property;
+};
+
+/// A channel's share of a pose that blends clips.
+struct PoseMixer::Mix {
   /// The sum of the weighted values, and of the weights.
   float sum[4]{};
   float weight = 0;
@@ -90,6 +95,7 @@ void PoseMixer::Rebind() {
   std::vector<Bound> clips = std::move(_clips);
   _clips.clear();
   _channels.clear();
+  _mixes.clear();
   _touched.clear();
   for (const Bound& each : clips) Bind(each.clip);
 }
@@ -135,16 +141,12 @@ int PoseMixer::ChannelFor(const ClipCurve& curve) {
     }
   }
   _channels.push_back(channel);
+  _mixes.emplace_back();
   return static_cast<int>(_channels.size()) - 1;
 }
 
 void PoseMixer::Begin() {
-  for (int index : _touched) {
-    Channel& channel = _channels[static_cast<size_t>(index)];
-    channel.weight = 0;
-    channel.heaviest = -1;
-    std::fill_n(channel.sum, 4, 0.0F);
-  }
+  for (int index : _touched) _mixes[static_cast<size_t>(index)] = {};
   _touched.clear();
 }
 
@@ -155,36 +157,36 @@ void PoseMixer::Add(int clip, float seconds, float weight) {
   for (size_t i = 0; i < curves.size(); ++i) {
     const int index = bound.channels[i];
     if (index < 0) continue;
-    Channel& channel = _channels[static_cast<size_t>(index)];
+    const Channel& channel = _channels[static_cast<size_t>(index)];
+    Mix& mix = _mixes[static_cast<size_t>(index)];
     float value[4];
     curves[i].Evaluate(seconds, value, &bound.hints[i]);
-    if (channel.weight == 0 && channel.heaviest < 0) _touched.push_back(index);
+    if (mix.weight == 0 && mix.heaviest < 0) _touched.push_back(index);
 
     const bool isDiscrete = channel.kind == Kind::Active || channel.kind == Kind::Sprite;
     if (isDiscrete) {
-      if (weight > channel.heaviest) {
-        channel.heaviest = weight;
-        channel.sum[0] = value[0];
-        channel.source = &curves[i];
+      if (weight > mix.heaviest) {
+        mix.heaviest = weight;
+        mix.sum[0] = value[0];
+        mix.source = &curves[i];
       }
       continue;
     }
-    channel.source = &curves[i];
+    mix.source = &curves[i];
     // Quaternions q and -q are one turn: add each on the side of what is there.
     float sign = 1;
-    if (channel.kind == Kind::Rotation && channel.weight > 0) {
-      const float dot =
-          channel.sum[0] * value[0] + channel.sum[1] * value[1] + channel.sum[2] * value[2] + channel.sum[3] * value[3];
+    if (channel.kind == Kind::Rotation && mix.weight > 0) {
+      const float dot = mix.sum[0] * value[0] + mix.sum[1] * value[1] + mix.sum[2] * value[2] + mix.sum[3] * value[3];
       if (dot < 0) sign = -1;
     }
-    for (int c = 0; c < channel.width; ++c) channel.sum[c] += value[c] * weight * sign;
-    channel.weight += weight;
-    channel.heaviest = std::max(channel.heaviest, 0.0F);
+    for (int c = 0; c < channel.width; ++c) mix.sum[c] += value[c] * weight * sign;
+    mix.weight += weight;
+    mix.heaviest = std::max(mix.heaviest, 0.0F);
   }
 }
 
 void PoseMixer::Apply() {
-  for (int index : _touched) Write(_channels[static_cast<size_t>(index)]);
+  for (int index : _touched) Write(static_cast<size_t>(index));
 }
 
 void PoseMixer::Pose(int clip, float seconds) {
@@ -200,18 +202,20 @@ void PoseMixer::Pose(int clip, float seconds) {
   }
 }
 
-void PoseMixer::Write(Channel& channel) {
+void PoseMixer::Write(size_t index) {
+  Channel& channel = _channels[index];
+  const Mix& mix = _mixes[index];
   const bool isDiscrete = channel.kind == Kind::Active || channel.kind == Kind::Sprite;
-  if (isDiscrete) return Write(channel, channel.sum, *channel.source);
+  if (isDiscrete) return Write(channel, mix.sum, *mix.source);
   float v[4];
-  for (int c = 0; c < 4; ++c) v[c] = channel.weight <= 0 ? channel.sum[c] : channel.sum[c] / channel.weight;
+  for (int c = 0; c < 4; ++c) v[c] = mix.weight <= 0 ? mix.sum[c] : mix.sum[c] / mix.weight;
   if (channel.kind == Kind::Rotation) {
     const float length = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2] + v[3] * v[3]);
     // A blend of opposite turns has no direction: keep the one there is.
     if (length < 1e-6F) return;
     for (float& each : v) each /= length;
   }
-  Write(channel, v, *channel.source);
+  Write(channel, v, *mix.source);
 }
 
 void PoseMixer::Write(Channel& channel, const float* v, const ClipCurve& source) {

@@ -35,6 +35,7 @@ class PoseMixer {
 
  private:
   struct Channel;
+  struct Mix;
   struct Bound {
     Ref<AnimationClip> clip;
     std::vector<int> channels;
@@ -42,13 +43,14 @@ class PoseMixer {
   };
 
   int ChannelFor(const ClipCurve& curve);
-  void Write(Channel& channel);
+  void Write(size_t channel);
   /// Writes numbers that need no blending.
   void Write(Channel& channel, const float* value, const ClipCurve& source);
 
   Handle<SceneObject> _root;
   std::vector<Bound> _clips;
   std::vector<Channel> _channels;
+  std::vector<Mix> _mixes;
   /// The channels that the pose under way has touched.
   std::vector<int> _touched;
 };
