@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "host/core/Log.h"
 #include "host/scene/Clock.h"
+#include "lib/logging/LogManager.h"
 #include "lib/timers/vp_Timer.h"
 #include "worldmap/geometry/GeomUtil.h"
 
@@ -36,7 +36,7 @@ void MapCellDataManager::addToWait(const Keys& keys) {
     if (IsStale(key) && std::ranges::find(waitRequestList, key) == waitRequestList.end())
       waitRequestList.push_back(key);
   }
-  if (waitRequestList.empty()) Log::Info("当前没有格子需要获取");
+  if (waitRequestList.empty()) LogManager::DebugLog("当前没有格子需要获取");
 }
 
 void MapCellDataManager::RequestWaiting() {

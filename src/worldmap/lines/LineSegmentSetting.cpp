@@ -110,7 +110,7 @@ void LineSegmentSetting::RebuildMesh() {
   EndAlpha = Clamp01(EndAlpha);
   const Vector2 along = EndPoint - StartPoint;
   const float length = Length(along);
-  if (ShowType == 0 || (ShowType == 1 && length < 2 * ShowLength)) {
+  if (ShowType == 0 || length < 2 * ShowLength) {
     _shape = Shape::Band;
   } else if (ShowType == 1) {
     _shape = Shape::Ends;

@@ -17,7 +17,6 @@ class MapCellDataManagerTest : public Test {
  protected:
   MapCellDataManager& cells = MapCellDataManager::GetInstance();
   std::vector<MapCellDataManager::Keys> requests;
-  LogCapture log;
 };
 
 TEST_F(MapCellDataManagerTest, OnlyStaleCellsWaitAndAnUnsetTimeIsAlwaysStale) {
@@ -39,7 +38,7 @@ TEST_F(MapCellDataManagerTest, OnlyStaleCellsWaitAndAnUnsetTimeIsAlwaysStale) {
   cells.waitRequestList.clear();
   cells.UpdateCellTimeout(fresh);
   cells.addToWait({fresh});
-  EXPECT_EQ(log.Count("当前没有格子需要获取"), 1);
+  EXPECT_TRUE(cells.waitRequestList.empty());
   cells.SetAllTimeOut();
   EXPECT_EQ(cells.GetCellPrevUpdateTime(fresh), 0);
   cells.addToWait({fresh});

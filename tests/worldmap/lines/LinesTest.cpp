@@ -117,6 +117,9 @@ TEST_F(LinesTest, ShowTypeOneDrawsOnlyTheFadingEndsOfALongEnoughLine) {
   EXPECT_EQ(mesh.vertices().size(), 8U);
   Step();
   EXPECT_EQ(mesh.uvs().size(), 8U);
+  // Too short for its ends, a line of any show type is drawn whole.
+  line->SetPosition(0, 0, 6, 0, 0, 0);
+  EXPECT_EQ(mesh.vertices().size(), 4U);
 }
 
 TEST_F(LinesTest, TheEndsFadeInwardsOnTheSecondTextureCoordinates) {

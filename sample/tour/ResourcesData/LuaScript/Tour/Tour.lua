@@ -280,6 +280,11 @@ end
 local function watchTheTowerFall(MarchLayer)
   local WatchTower = require "LuaScript/Scenes/WatchTower.lua"
   local march = MarchLayer.marches[1]
+  -- The loads before left the game's clock at a time of their own, and with fixed steps that do not divide its frames
+  -- the pieces would take one step more or less before the screenshot. One fixed step a frame falls alike every time.
+  local clock = Host.Clock
+  local fixedStep = clock.fixedDeltaTime
+  clock.fixedDeltaTime = clock.unscaledDeltaTime
   holdServerClock(march.endTime + 1000)
   local debris = Robot.await(function() return WatchTower.debris end)
   local pieces = debris.transform.childCount
@@ -289,6 +294,7 @@ local function watchTheTowerFall(MarchLayer)
   local fallen = first.y - debris.transform:GetChild(0).position.y
   assert(fallen > 0.1 and not WatchTower.tower.activeSelf, "The watchtower's pieces do not fall")
   holdServerClock(nil)
+  clock.fixedDeltaTime = fixedStep
   say("the army reached the watchtower, which broke into %d pieces that fell", pieces)
 end
 
