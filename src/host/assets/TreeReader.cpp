@@ -23,6 +23,10 @@ class Forest {
   void AddRoot(const Hashtable& table) {
     const bool isNamed = !_isTemplate || table.ContainsKey("name");
     const std::string name = isNamed ? Document::RequiredText(table, "name") : _decoding.name();
+    // A copy of a model is made under a parent; a root has none to make it under.
+    if (table.ContainsKey("model")) {
+      throw Error(fmt::format("object {}: a root cannot be a copy of a model; name the model in a child", name));
+    }
     const Handle<SceneObject> root = SceneObject::CreateDormant(name);
     _roots.emplace_back(root);
     Build(*root, table, _isTemplate ? "/" : "/" + name);

@@ -177,7 +177,10 @@ TEST_F(SkinnedModelTest, ATemplateNamesAModelAndDrivesItsBonesFromAController) {
                            "duration": 0}]})"},
       {"", "Hero.prefab", R"({"children": [{"name": "Body", "model": "Models/Figure.gltf", "position": [1, 0, 0],
           "components": [{"class": "Host.Animator", "controller": "Anims/HeroMoves.controller"}]}]})"},
+      {"", "Rootless.prefab", R"({"model": "Models/Figure.gltf"})"},
   });
+  EXPECT_FALSE(bundle->Load("Rootless").As<SceneObject>());
+  EXPECT_EQ(log.Count("a root cannot be a copy of a model"), 1) << log.text();
   const Handle<SceneObject> hero = bundle->Load("Hero").As<SceneObject>();
   ASSERT_TRUE(hero) << log.text();
   const Handle<SceneObject> copy = SceneObject::Instantiate(*hero);
