@@ -99,6 +99,32 @@ TEST_F(RenderTest, OrderIsBySortingOrderThenQueueThenDistanceThenAge) {
   EXPECT_THAT(Middle(), IsColor(Color{0.5F, 0, 0.5F, 1}));
 }
 
+// Drawing leaves out the depth test only while nothing has written depth since the target was cleared.
+TEST_F(RenderTest, WhatIsOpaqueHidesWhatIsDrawnBehindItLaterByAnotherCameraIntoTheSameTarget) {
+  const Ref<RenderTexture> kept = New<RenderTexture>(64, 48), other = New<RenderTexture>(64, 48);
+  const auto cameraOf = [](int layer, const Ref<RenderTexture>& target, CameraClear clear, float depth) {
+    const auto each = MakePixelCamera(64, 48);
+    each->layerMask = 1 << layer;
+    each->targetTexture = target;
+    each->clear = clear;
+    each->depth = depth;
+    return each;
+  };
+  camera->layerMask = 0;
+  cameraOf(1, kept, CameraClear::Color, 0);
+  cameraOf(2, other, CameraClear::Color, 1);
+  cameraOf(3, kept, CameraClear::Nothing, 2);
+  AddQuad(Painted(kBlue, "Unlit/Color"), {0, 0, -2})->sceneObject().SetLayer(1);
+  AddQuad(Painted(kGreen), {0, 0, 5})->sceneObject().SetLayer(2);
+  // Transparent and behind the opaque quad, with a depth test only.
+  AddQuad(Painted(kRed), {0, 0, 5}, {-16, -16, 32, 32})->sceneObject().SetLayer(3);
+  RunFrames();
+  const Image picture = kept->ReadPixels();
+  EXPECT_THAT(picture.at(32, 24), IsColor(kBlue));
+  EXPECT_THAT(picture.at(20, 24), IsColor(kRed));
+  EXPECT_THAT(other->ReadPixels().at(32, 24), IsColor(kGreen));
+}
+
 TEST_F(RenderTest, BackFacesAreCulledButMirroredFrontsAreNot) {
   const auto quad = AddQuad(Painted(kRed, "Unlit/Color"));
   quad->transform().SetLocalScale({-1, 1, 1});
