@@ -58,6 +58,8 @@ void FramePainter::Remove(Renderer& renderer) {
 void FramePainter::CloseGaps() {
   if (std::erase(_renderers, nullptr) == 0) return;
   for (size_t place = 0; place < _renderers.size(); ++place) _renderers[place]->_place = place;
+  // The listings hold places.
+  ++_renderersVersion;
 }
 
 const std::vector<Camera*>& FramePainter::CamerasByDepth() {
@@ -217,9 +219,9 @@ void FramePainter::Look(Camera& camera, Listing& listing) {
     for (size_t place = 0; place < _renderers.size(); ++place) {
       Renderer* renderer = _renderers[place];
       if (!renderer) continue;
-      Record(*renderer, listing.snapshots[place], listing);
-      if (!camera.Sees(renderer->sceneObject().layer())) continue;
-      if (renderer->shownMesh() && !frustum.Touches(renderer->bounds())) continue;
+      const Snapshot& snapshot = Record(*renderer, listing.snapshots[place], listing);
+      if (!camera.Sees(snapshot.layer)) continue;
+      if (snapshot.mesh && !frustum.Touches(snapshot.bounds)) continue;
       listing.seen.push_back(place);
     }
   }
@@ -272,7 +274,7 @@ bool FramePainter::IsUnchanged(Renderer& renderer, Snapshot& snapshot, const Lis
   return true;
 }
 
-void FramePainter::Record(Renderer& renderer, Snapshot& snapshot, Listing& listing) {
+const FramePainter::Snapshot& FramePainter::Record(Renderer& renderer, Snapshot& snapshot, Listing& listing) {
   Mesh* mesh = renderer.shownMesh();
   snapshot = {.mesh = mesh,
               .meshVersion = mesh ? mesh->version() : 0,
@@ -288,6 +290,7 @@ void FramePainter::Record(Renderer& renderer, Snapshot& snapshot, Listing& listi
   for (const Ref<Material>& material : renderer._materials) {
     listing.materials.emplace_back(material.get(), material ? material->stateVersion() : 0);
   }
+  return snapshot;
 }
 
 void FramePainter::ListItems(const Camera& camera, Listing& listing) {

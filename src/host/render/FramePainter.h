@@ -96,7 +96,7 @@ class FramePainter {
   /// Whether nothing that the listing was made from has changed.
   bool IsUnchanged(const Camera& camera, Listing& listing);
   bool IsUnchanged(Renderer& renderer, Snapshot& snapshot, const Listing& listing);
-  void Record(Renderer& renderer, Snapshot& snapshot, Listing& listing);
+  const Snapshot& Record(Renderer& renderer, Snapshot& snapshot, Listing& listing);
   /// Brings the listing's `items` up to date.
   void ListItems(const Camera& camera, Listing& listing);
   /// A null `target` is the window.

@@ -403,6 +403,27 @@ TEST_F(RenderTest, HooksMayChangeTheSceneOrFail) {
   EXPECT_EQ(log.Count("hook failed"), 1);
 }
 
+TEST_F(RenderTest, ARendererThatAHookDisablesLeavesTheOtherCamerasSeeingWhatTheySaw) {
+  constexpr Rect kSmall{-4, -4, 8, 8};
+  const auto gone = AddQuad(Painted(kWhite), {-20, 0, 0}, kSmall);
+  const auto hooked = AddQuad(Painted(kRed), {}, kSmall);
+  AddQuad(Painted(kBlue), {20, 0, 0}, kSmall)->sceneObject().SetLayer(1);
+  AddQuad(Painted(kGreen), {0, 16, 0}, kSmall);
+  hooked->aboutToRender.Add([&](Camera&) { gone->SetEnabled(false); });
+  camera->layerMask = 1;
+  const auto other = MakePixelCamera(64, 48);
+  other->layerMask = 2;
+  other->clear = CameraClear::Nothing;
+  other->depth = 1;
+  for (int frame = 0; frame < 3; ++frame) {
+    Drawing::DrawFrameNow();
+    const Image picture = Screen::ReadPixels();
+    EXPECT_THAT(picture.at(32 + 20, 24), IsColor(kBlue));
+    EXPECT_THAT(picture.at(32 - 20, 24), IsColor(kBlack));
+    EXPECT_THAT(picture.at(32, 24), IsColor(kRed));
+  }
+}
+
 TEST(ImageTest, APngWhosePiecesClaimMoreThanTheFileIsRefusedUnread) {
   const std::string png = FourColors().EncodePng();
   EXPECT_EQ(Image::Decode(png).width(), 2);
