@@ -21,9 +21,10 @@ struct GpuState {
   PixelArea viewport;
   /// What the device is set to; nothing when that is not known.
   std::optional<PassState> pass;
-  /// The target that is set (null for the window), and the area of its depth that has been cleared and not written
-  /// since, if any. A test against a depth that nobody has written passes everywhere, so it can be left out.
-  const RenderTexture* target = nullptr;
+  /// The target that is set (null for the window; nothing when that is not known), and the area of its depth that has
+  /// been cleared and not written since, if any. A test against a depth that nobody has written passes everywhere, so
+  /// it can be left out.
+  std::optional<const RenderTexture*> target;
   std::optional<PixelArea> untouchedDepth;
 };
 
@@ -184,7 +185,7 @@ void Gpu::Draw(Mesh& mesh, int part, const Material& material, const ShaderValue
 
 void Gpu::Copy(RenderTexture* from, PixelArea fromArea, RenderTexture* to, PixelArea toArea) {
   // It binds targets of its own.
-  State().target = nullptr;
+  State().target.reset();
   State().untouchedDepth.reset();
   if (from) from->BindAsTarget(false);
   const GLuint source = from ? from->_framebuffer.id() : 0;
