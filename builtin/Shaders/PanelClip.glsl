@@ -1,6 +1,9 @@
 // For the fragment stage: clips an effect by the two innermost clipping panels around it.
 // A range is the centre and half the size in viewport coordinates; all zeros means no clipping.
 // The arguments are the sharpness of the edges in x and y, then the sine and cosine of the panel's turn.
+// The clipping is compiled in only where PANEL_CLIP is defined, which drawing does for the values of a renderer that a
+// panel clips; elsewhere PanelClip() is 1 and costs nothing.
+#ifdef PANEL_CLIP
 uniform vec4 _ClipRange0;
 uniform vec4 _ClipArgs0;
 uniform vec4 _ClipRange1;
@@ -19,3 +22,6 @@ float PanelClip() {
   vec2 point = (gl_FragCoord.xy - uViewport.xy) / uViewport.zw;
   return min(InsideClip(point, _ClipRange0, _ClipArgs0), InsideClip(point, _ClipRange1, _ClipArgs1));
 }
+#else
+#define PanelClip() 1.0
+#endif

@@ -1,4 +1,5 @@
-// What a sprite renderer starts with. The renderer supplies _MainTex and _SpriteColor.
+// What a sprite renderer starts with. The renderer supplies _MainTex and _SpriteColor. Both colours are folded into
+// the vertex stage, so that a pixel costs one texture read and one product.
 @shader Sprite
 @queue 3000
 @blend alpha
@@ -14,11 +15,15 @@ varying vec2 vUv;
 varying vec4 vColor;
 
 @vertex
-@include PlainVertex.glsl
+void main() {
+  vUv = aUv;
+  vColor = _Color * _SpriteColor;
+  gl_Position = uModelViewProjection * vec4(aPosition, 1.0);
+}
 
 @fragment
 @include PanelClip.glsl
 void main() {
-  fragColor = texture(_MainTex, vUv) * _Color * _SpriteColor;
+  fragColor = texture(_MainTex, vUv) * vColor;
   fragColor.a *= PanelClip();
 }

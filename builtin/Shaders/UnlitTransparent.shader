@@ -1,4 +1,5 @@
-// The texture times _Color and the vertex colour, blended by its alpha and clipped by panels.
+// The texture times _Color and the vertex colour, blended by its alpha and clipped by panels. The colours are
+// multiplied in the vertex stage, so that a pixel costs one texture read and one product.
 @shader Unlit/Transparent
 @queue 3000
 @blend alpha
@@ -12,11 +13,15 @@ varying vec2 vUv;
 varying vec4 vColor;
 
 @vertex
-@include PlainVertex.glsl
+void main() {
+  vUv = aUv;
+  vColor = aColor * _Color;
+  gl_Position = uModelViewProjection * vec4(aPosition, 1.0);
+}
 
 @fragment
 @include PanelClip.glsl
 void main() {
-  fragColor = texture(_MainTex, vUv) * _Color * vColor;
+  fragColor = texture(_MainTex, vUv) * vColor;
   fragColor.a *= PanelClip();
 }

@@ -100,9 +100,12 @@ size_t BatchedDraws::KeyHash::operator()(const GroupKey& key) const {
   return mix(hash, std::hash<const void*>()(std::get<3>(key)));
 }
 
-void BatchedDraws::Draw(const Camera& camera, std::span<const DrawItem> items, const Matrix4& viewProjection) {
-  Plan(items, viewProjection);
-  for (const Planned& draw : _planned) {
+void BatchedDraws::Draw(const Camera& camera, std::span<const DrawItem> items, const Matrix4& viewProjection,
+                        bool asPlanned) {
+  Plan& plan = _plans[&camera];
+  if (!asPlanned || plan.lastFrame == 0 || plan.itemCount != items.size()) MakePlan(plan, items, viewProjection);
+  plan.lastFrame = _frame;
+  for (const Planned& draw : plan.planned) {
     const DrawItem& lead = items[draw.first];
     ShaderValues* block = &lead.renderer->propertyBlock();
     if (draw.count == 1) {
@@ -112,27 +115,30 @@ void BatchedDraws::Draw(const Camera& camera, std::span<const DrawItem> items, c
     }
     Group& group = _groups[{&camera, lead.renderer, lead.part, lead.material}];
     group.lastFrame = _frame;
-    Update(group, items, draw);
+    Update(group, items, plan, draw);
     Gpu::Draw(group.mesh, 0, *lead.material, block, {kIdentity, viewProjection, true});
   }
 }
 
 void BatchedDraws::EndFrame() {
   std::erase_if(_groups, [this](const auto& entry) { return entry.second.lastFrame + 1 < _frame; });
+  std::erase_if(_plans, [this](const auto& entry) { return entry.second.lastFrame + 1 < _frame; });
   ++_frame;
 }
 
-void BatchedDraws::Plan(std::span<const DrawItem> items, const Matrix4& viewProjection) {
-  _planned.clear();
-  _next.assign(items.size(), kNone);
+void BatchedDraws::MakePlan(Plan& plan, std::span<const DrawItem> items, const Matrix4& viewProjection) {
+  std::vector<Planned>& planned = plan.planned;
+  planned.clear();
+  plan.next.assign(items.size(), kNone);
+  plan.itemCount = items.size();
   for (size_t index = 0; index < items.size(); ++index) {
     const DrawItem& item = items[index];
     const Rect area = ScreenArea(item.bounds, viewProjection);
     const Cells cells(area);
     const bool canJoin = CanJoin(item);
     size_t joined = kNone;
-    for (size_t place = _planned.size(), looked = 0; canJoin && place-- > 0 && looked < kLookBack; ++looked) {
-      const Planned& earlier = _planned[place];
+    for (size_t place = planned.size(), looked = 0; canJoin && place-- > 0 && looked < kLookBack; ++looked) {
+      const Planned& earlier = planned[place];
       if (earlier.canJoin && AreAlike(items[earlier.first], item)) {
         joined = place;
         break;
@@ -140,15 +146,15 @@ void BatchedDraws::Plan(std::span<const DrawItem> items, const Matrix4& viewProj
       if (Overlap(earlier.area, area) && Covers(_grids[place], cells)) break;
     }
     if (joined == kNone) {
-      _planned.push_back({index, index, 1, area, canJoin});
-      if (_grids.size() < _planned.size()) _grids.emplace_back();
-      _grids[_planned.size() - 1].fill(0);
-      Mark(_grids[_planned.size() - 1], cells);
+      planned.push_back({index, index, 1, area, canJoin});
+      if (_grids.size() < planned.size()) _grids.emplace_back();
+      _grids[planned.size() - 1].fill(0);
+      Mark(_grids[planned.size() - 1], cells);
       continue;
     }
     Mark(_grids[joined], cells);
-    Planned& group = _planned[joined];
-    _next[group.last] = index;
+    Planned& group = planned[joined];
+    plan.next[group.last] = index;
     group.last = index;
     ++group.count;
     group.area = Union(group.area, area);
@@ -160,6 +166,14 @@ bool BatchedDraws::CanJoin(const DrawItem& item) {
   const Ref<Shader>& shader = item.material->shader();
   return item.renderer->mayMerge() && (!shader || shader->mayMerge()) && item.material->passCount() == 1 &&
          item.mesh->CanDraw(item.part) && item.mesh->_parts[item.part].verticesNeeded <= kMostVertices;
+}
+
+uint64_t BatchedDraws::MergeableParts(const Mesh& mesh) {
+  uint64_t parts = 0;
+  for (int part = 0; part < std::min(mesh.partCount(), 64); ++part) {
+    if (mesh.CanDraw(part) && mesh._parts[part].verticesNeeded <= kMostVertices) parts |= uint64_t{1} << part;
+  }
+  return parts;
 }
 
 bool BatchedDraws::AreAlike(const DrawItem& one, const DrawItem& other) {
@@ -177,20 +191,20 @@ unsigned BatchedDraws::StreamsOf(const Mesh& mesh) {
          bit(mesh._uv2s, Mesh::kUv2s) | bit(mesh._tangents, Mesh::kTangents);
 }
 
-void BatchedDraws::Update(Group& group, std::span<const DrawItem> items, const Planned& draw) {
-  if (group.members.size() != draw.count) return Rebuild(group, items, draw);
+void BatchedDraws::Update(Group& group, std::span<const DrawItem> items, const Plan& plan, const Planned& draw) {
+  if (group.members.size() != draw.count) return Rebuild(group, items, plan, draw);
   size_t index = draw.first;
   for (Member& member : group.members) {
     const DrawItem& item = items[index];
-    index = _next[index];
+    index = plan.next[index];
     const Mesh& mesh = *item.mesh;
     const bool same = member.renderer.get() == item.renderer && member.mesh == &mesh && member.part == item.part;
-    if (!same) return Rebuild(group, items, draw);
+    if (!same) return Rebuild(group, items, plan, draw);
     const uint64_t pose = item.renderer->transform().poseVersion();
     if (member.meshVersion != mesh.version()) {
       const bool fits = member.vertexCount == mesh._parts[item.part].verticesNeeded &&
                         member.indexCount == mesh._parts[item.part].indices.size() && member.streams == StreamsOf(mesh);
-      if (!fits) return Rebuild(group, items, draw);
+      if (!fits) return Rebuild(group, items, plan, draw);
       member.meshVersion = mesh.version();
       member.poseVersion = pose;
       member.mirrors = Mirrors(item.renderer->transform().localToWorld());
@@ -205,11 +219,11 @@ void BatchedDraws::Update(Group& group, std::span<const DrawItem> items, const P
   }
 }
 
-void BatchedDraws::Rebuild(Group& group, std::span<const DrawItem> items, const Planned& draw) {
+void BatchedDraws::Rebuild(Group& group, std::span<const DrawItem> items, const Plan& plan, const Planned& draw) {
   group.members.clear();
   group.streams = 0;
   size_t vertices = 0, indices = 0;
-  for (size_t index = draw.first; index != kNone; index = _next[index]) {
+  for (size_t index = draw.first; index != kNone; index = plan.next[index]) {
     const DrawItem& item = items[index];
     const Mesh::Part& part = item.mesh->_parts[item.part];
     const unsigned streams = StreamsOf(*item.mesh);
@@ -235,7 +249,7 @@ void BatchedDraws::Rebuild(Group& group, std::span<const DrawItem> items, const 
   size_t index = draw.first;
   for (const Member& member : group.members) {
     Write(group, member, items[index], true, false);
-    index = _next[index];
+    index = plan.next[index];
   }
   mesh._bounds.reset();
   mesh._stale = ~0U;

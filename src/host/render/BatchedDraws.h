@@ -38,20 +38,33 @@ class BatchedDraws {
   /// One bit a cell; one number a row.
   using Grid = std::array<uint64_t, kGridSide>;
 
-  /// `items` in the order of drawing.
-  void Draw(const Camera& camera, std::span<const DrawItem> items, const Matrix4& viewProjection);
+  /// `items` in the order of drawing. With `asPlanned`, they are the very items of the camera's last draw, as they
+  /// stood then (the same renderers, meshes, parts, materials and values, in the same places, seen the same way), so
+  /// that the draw calls planned for them still hold; only their meshes' content may have changed.
+  void Draw(const Camera& camera, std::span<const DrawItem> items, const Matrix4& viewProjection,
+            bool asPlanned = false);
   /// Ends a frame: forgets the groups that were drawn neither in it nor in the one before.
   void EndFrame();
+  /// One bit a part that is small enough to be merged, for meshes of up to 64 parts: with the mesh's bounds, what its
+  /// content changes of how its items are planned.
+  static uint64_t MergeableParts(const Mesh& mesh);
 
  private:
   static constexpr size_t kNone = ~size_t{0};
 
-  /// A draw call of this frame: its items, linked through `_next`.
+  /// A draw call: its items, linked through `Plan::next`.
   struct Planned {
     size_t first, last, count;
     /// Of its items' bounds, in normalised device coordinates.
     Rect area;
     bool canJoin;
+  };
+  /// A camera's draw calls, with their items linked.
+  struct Plan {
+    std::vector<Planned> planned;
+    std::vector<size_t> next;
+    size_t itemCount = 0;
+    uint64_t lastFrame = 0;
   };
   /// What a group's mesh holds of one item, and where.
   struct Member {
@@ -77,21 +90,20 @@ class BatchedDraws {
     size_t operator()(const GroupKey& key) const;
   };
 
-  void Plan(std::span<const DrawItem> items, const Matrix4& viewProjection);
+  void MakePlan(Plan& plan, std::span<const DrawItem> items, const Matrix4& viewProjection);
   static bool CanJoin(const DrawItem& item);
   static bool AreAlike(const DrawItem& one, const DrawItem& other);
   /// One bit a vertex stream that the mesh has; those shorter than its vertices are absent.
   static unsigned StreamsOf(const Mesh& mesh);
   /// Brings the group's mesh up to date with the planned draw's items.
-  void Update(Group& group, std::span<const DrawItem> items, const Planned& draw);
-  void Rebuild(Group& group, std::span<const DrawItem> items, const Planned& draw);
+  static void Update(Group& group, std::span<const DrawItem> items, const Plan& plan, const Planned& draw);
+  static void Rebuild(Group& group, std::span<const DrawItem> items, const Plan& plan, const Planned& draw);
   /// Writes what the member's item puts in the mesh: with `content`, all of it; else what its pose changes.
   static void Write(Group& group, const Member& member, const DrawItem& item, bool content, bool markChanged);
 
-  std::vector<Planned> _planned;
-  /// The cells that each planned draw covers.
+  std::unordered_map<const Camera*, Plan> _plans;
+  /// The cells that each planned draw covers, while a plan is made.
   std::vector<Grid> _grids;
-  std::vector<size_t> _next;
   std::unordered_map<GroupKey, Group, KeyHash> _groups;
   uint64_t _frame = 1;
 };

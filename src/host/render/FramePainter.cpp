@@ -46,16 +46,20 @@ FramePainter::FramePainter() {
 void FramePainter::Add(Renderer& renderer) {
   renderer._place = _renderers.size();
   _renderers.push_back(&renderer);
+  ++_renderersVersion;
 }
 
 void FramePainter::Remove(Renderer& renderer) {
   _renderers[renderer._place] = nullptr;
+  ++_renderersVersion;
   renderer._isVisible = renderer._wasSeen = false;
 }
 
 void FramePainter::CloseGaps() {
   if (std::erase(_renderers, nullptr) == 0) return;
   for (size_t place = 0; place < _renderers.size(); ++place) _renderers[place]->_place = place;
+  // The listings hold places.
+  ++_renderersVersion;
 }
 
 const std::vector<Camera*>& FramePainter::CamerasByDepth() {
@@ -173,7 +177,8 @@ void FramePainter::PaintFrame(bool withPixels, bool intoWindow) {
 
 void FramePainter::PaintCamera(Camera& camera, bool withPixels) {
   const Ref<Camera> held = &camera;
-  Look(camera);
+  Listing& listing = ListingOf(camera);
+  Look(camera, listing);
   if (!withPixels || camera.isDestroyed()) return;
 
   const PixelArea area = AreaOf(camera);
@@ -181,41 +186,136 @@ void FramePainter::PaintCamera(Camera& camera, bool withPixels) {
   // Null for the window.
   Ref<RenderTexture> target = camera.targetTexture;
   if (!target && !_isIntoWindow) target = &screen();
-  ListItems(camera);
+  ListItems(camera, listing);
   std::erase_if(camera._imageHooks, [](const Camera::ImageHook& hook) { return !hook; });
   if (camera._imageHooks.empty()) {
     camera._images.clear();
-    DrawItems(camera, target.get(), area);
+    DrawItems(camera, listing, target.get(), area);
   } else {
-    DrawThroughHooks(camera, target.get(), area);
+    DrawThroughHooks(camera, listing, target.get(), area);
   }
 }
 
-void FramePainter::Look(Camera& camera) {
-  const Frustum frustum(camera.viewProjection());
-  _seen.clear();
-  for (Renderer* renderer : _renderers) {
-    if (!renderer || !camera.Sees(renderer->sceneObject().layer())) continue;
-    if (renderer->shownMesh() && !frustum.Touches(renderer->bounds())) continue;
-    renderer->_wasSeen = true;
-    _seen.push_back(renderer->_place);
+FramePainter::Listing& FramePainter::ListingOf(Camera& camera) {
+  std::erase_if(_listings, [](const Listing& listing) { return !listing.camera; });
+  const auto found = std::ranges::find(_listings, &camera, [](const Listing& listing) { return listing.camera.get(); });
+  if (found != _listings.end()) return *found;
+  return _listings.emplace_back(Listing{.camera = camera});
+}
+
+void FramePainter::Look(Camera& camera, Listing& listing) {
+  listing.isSame = IsUnchanged(camera, listing);
+  if (!listing.isSame) {
+    listing.viewProjection = camera.viewProjection();
+    listing.eye = camera.transform().position();
+    listing.forward = camera.transform().forward();
+    listing.layerMask = camera.layerMask;
+    listing.renderers = _renderersVersion;
+    listing.snapshots.resize(_renderers.size());
+    listing.materials.clear();
+    listing.seen.clear();
+    listing.hasItems = false;
+    const Frustum frustum(listing.viewProjection);
+    for (size_t place = 0; place < _renderers.size(); ++place) {
+      Renderer* renderer = _renderers[place];
+      if (!renderer) continue;
+      const Snapshot& snapshot = Record(*renderer, listing.snapshots[place], listing);
+      if (!camera.Sees(snapshot.layer)) continue;
+      if (snapshot.mesh && !frustum.Touches(snapshot.bounds)) continue;
+      listing.seen.push_back(place);
+    }
   }
-  for (const size_t place : _seen) {
+  for (const size_t place : listing.seen) _renderers[place]->_wasSeen = true;
+  for (const size_t place : listing.seen) {
     Renderer* renderer = _renderers[place];
     if (renderer && !renderer->aboutToRender.empty() && !camera.isDestroyed()) {
       LogFailureOf([&] { renderer->aboutToRender(camera); });
+      // A hook may change anything, so what it saw is looked at afresh.
+      listing.isSame = false;
+      listing.renderers = 0;
     }
   }
 }
 
-void FramePainter::ListItems(const Camera& camera) {
+bool FramePainter::IsUnchanged(const Camera& camera, Listing& listing) {
+  if (listing.renderers != _renderersVersion || listing.layerMask != camera.layerMask ||
+      listing.viewProjection != camera.viewProjection() || listing.eye != camera.transform().position() ||
+      listing.forward != camera.transform().forward()) {
+    return false;
+  }
+  for (size_t place = 0; place < _renderers.size(); ++place) {
+    if (_renderers[place] && !IsUnchanged(*_renderers[place], listing.snapshots[place], listing)) return false;
+  }
+  return true;
+}
+
+bool FramePainter::IsUnchanged(Renderer& renderer, Snapshot& snapshot, const Listing& listing) {
+  Mesh* mesh = renderer.shownMesh();
+  if (mesh != snapshot.mesh || renderer.sortingOrder != snapshot.sortingOrder ||
+      renderer.renderQueue != snapshot.renderQueue || renderer.sceneObject().layer() != snapshot.layer ||
+      renderer._materials.size() != snapshot.materialCount) {
+    return false;
+  }
+  for (uint32_t index = 0; index < snapshot.materialCount; ++index) {
+    const Material* material = renderer._materials[index].get();
+    const auto [was, version] = listing.materials[snapshot.firstMaterial + index];
+    if (material != was || (material && material->stateVersion() != version)) return false;
+  }
+  if (!mesh) return true;
+  const Bounds bounds = renderer.bounds();
+  if (bounds.center != snapshot.bounds.center || bounds.size != snapshot.bounds.size) return false;
+  if (mesh->version() == snapshot.meshVersion) return true;
+  // Content that leaves the mesh's bounds and parts as they were leaves its items and their plan as they were.
+  if (mesh->partCount() != snapshot.parts || snapshot.parts > 64 ||
+      BatchedDraws::MergeableParts(*mesh) != snapshot.mergeableParts) {
+    return false;
+  }
+  snapshot.meshVersion = mesh->version();
+  return true;
+}
+
+const FramePainter::Snapshot& FramePainter::Record(Renderer& renderer, Snapshot& snapshot, Listing& listing) {
+  Mesh* mesh = renderer.shownMesh();
+  snapshot = {.mesh = mesh,
+              .meshVersion = mesh ? mesh->version() : 0,
+              .mergeableParts = mesh ? BatchedDraws::MergeableParts(*mesh) : 0,
+              .parts = mesh ? mesh->partCount() : 0,
+              .bounds = mesh ? renderer.bounds() : Bounds{},
+              .layer = renderer.sceneObject().layer(),
+              .sortingOrder = renderer.sortingOrder,
+              .renderQueue = renderer.renderQueue,
+              .block = renderer._block.version(),
+              .firstMaterial = static_cast<uint32_t>(listing.materials.size()),
+              .materialCount = static_cast<uint32_t>(renderer._materials.size())};
+  for (const Ref<Material>& material : renderer._materials) {
+    listing.materials.emplace_back(material.get(), material ? material->stateVersion() : 0);
+  }
+  return snapshot;
+}
+
+void FramePainter::ListItems(const Camera& camera, Listing& listing) {
+  if (listing.isSame && listing.hasItems) {
+    // The same items, unless a renderer brings its values up to date differently.
+    bool same = true;
+    for (const size_t place : listing.seen) {
+      Renderer* renderer = _renderers[place];
+      Mesh* mesh = renderer ? renderer->shownMesh() : nullptr;
+      if (!mesh || mesh->partCount() == 0) continue;
+      renderer->PrepareToDraw();
+      same = same && renderer->_block.version() == listing.snapshots[place].block;
+    }
+    if (same) return;
+  }
+
   const Vector3 eye = camera.transform().position(), forward = camera.transform().forward();
-  _items.clear();
-  for (const size_t place : _seen) {
+  std::vector<DrawItem>& items = listing.items;
+  items.clear();
+  for (const size_t place : listing.seen) {
     Renderer* renderer = _renderers[place];
     Mesh* mesh = renderer ? renderer->shownMesh() : nullptr;
     if (!mesh || mesh->partCount() == 0) continue;
     renderer->PrepareToDraw();
+    listing.snapshots[place].block = renderer->_block.version();
     const Bounds bounds = renderer->bounds();
     const float distance = Dot(bounds.center - eye, forward);
     if (std::isnan(distance)) continue;
@@ -225,8 +325,8 @@ void FramePainter::ListItems(const Camera& camera) {
       if (!materials[index]) continue;
       const int queue = renderer->renderQueue.value_or(materials[index]->renderQueue());
       const bool isTransparent = queue > Material::kLastOpaqueQueue;
-      _items.push_back(
-          {{isTransparent, renderer->sortingOrder, queue, isTransparent ? -distance : distance, _items.size()},
+      items.push_back(
+          {{isTransparent, renderer->sortingOrder, queue, isTransparent ? -distance : distance, items.size()},
            renderer,
            mesh,
            std::min(index, mesh->partCount() - 1),
@@ -234,17 +334,21 @@ void FramePainter::ListItems(const Camera& camera) {
            bounds});
     }
   }
-  std::ranges::sort(_items, {}, &DrawItem::order);
+  // Renderers that share an order are listed in it already.
+  if (!std::ranges::is_sorted(items, {}, &DrawItem::order)) std::ranges::sort(items, {}, &DrawItem::order);
+  listing.hasItems = true;
+  listing.isPlanned = false;
 }
 
-void FramePainter::DrawItems(const Camera& camera, RenderTexture* target, PixelArea area) {
+void FramePainter::DrawItems(const Camera& camera, Listing& listing, RenderTexture* target, PixelArea area) {
   Gpu::SetTarget(target, area, true);
   if (camera.clear == CameraClear::Color) Gpu::Clear(area, camera.backgroundColor);
   if (camera.clear == CameraClear::Depth) Gpu::Clear(area, std::nullopt);
-  _batches.Draw(camera, _items, camera.viewProjection());
+  _batches.Draw(camera, listing.items, camera.viewProjection(), listing.isPlanned);
+  listing.isPlanned = true;
 }
 
-void FramePainter::DrawThroughHooks(Camera& camera, RenderTexture* target, PixelArea area) {
+void FramePainter::DrawThroughHooks(Camera& camera, Listing& listing, RenderTexture* target, PixelArea area) {
   const auto imageAt = [&](size_t stage) -> Ref<RenderTexture> {
     if (camera._images.size() <= stage) camera._images.resize(stage + 1);
     return &Fit(camera._images[stage], area.width, area.height);
@@ -255,7 +359,7 @@ void FramePainter::DrawThroughHooks(Camera& camera, RenderTexture* target, Pixel
     Gpu::Copy(target, area, image.get(), whole);
     Gpu::Clear(whole, std::nullopt);
   }
-  DrawItems(camera, image.get(), whole);
+  DrawItems(camera, listing, image.get(), whole);
 
   _hooks = camera._imageHooks;
   for (size_t index = 0; index < _hooks.size(); ++index) {

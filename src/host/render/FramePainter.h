@@ -9,7 +9,10 @@
 namespace motte::inline host {
 
 /// The drawing stage of each frame. It always finds what the cameras see; it touches the graphics device only when a
-/// window, an image hook or a capture wants the pixels. Its lists keep their memory from frame to frame.
+/// window, an image hook or a capture wants the pixels. Its lists keep their memory from frame to frame, and what a
+/// camera found, listed in order and planned is kept for the next frame as long as no renderer was enabled, disabled,
+/// moved, resized or given other materials, values, layer, order or queue, and the camera itself stood still. A
+/// renderer whose mesh changed only its content (texture coordinates, colours) is drawn from the same plan.
 class FramePainter {
  public:
   static FramePainter& instance() { return Singleton<FramePainter>(); }
@@ -47,6 +50,39 @@ class FramePainter {
  private:
   class Painting;
 
+  /// What a renderer was when a camera last looked.
+  struct Snapshot {
+    Mesh* mesh = nullptr;
+    uint64_t meshVersion = 0, mergeableParts = 0;
+    int parts = 0;
+    Bounds bounds;
+    int layer = 0, sortingOrder = 0;
+    std::optional<int> renderQueue;
+    /// Of its property block, once its items were listed.
+    uint64_t block = 0;
+    /// Its materials, as places in `Listing::materials`.
+    uint32_t firstMaterial = 0, materialCount = 0;
+  };
+  /// What a camera found, listed and planned in its latest look.
+  struct Listing {
+    Handle<Camera> camera;
+    Matrix4 viewProjection{{}};
+    Vector3 eye, forward;
+    int layerMask = 0;
+    /// `_renderersVersion` then; 0 when the listing must be made again.
+    uint64_t renderers = 0;
+    /// One for each place in `_renderers`.
+    std::vector<Snapshot> snapshots;
+    std::vector<std::pair<const Material*, uint64_t>> materials;
+    /// Places in `_renderers`.
+    std::vector<size_t> seen;
+    /// In the order of drawing.
+    std::vector<DrawItem> items;
+    /// Whether this look found what the last one did; whether `items` are those of `seen`, and whether they have been
+    /// planned.
+    bool isSame = false, hasItems = false, isPlanned = false;
+  };
+
   void RunStage();
   bool WantsPixels();
   /// Whether this frame may skip the screen's texture: nothing scales it, reads it or draws it through effects.
@@ -54,17 +90,26 @@ class FramePainter {
   bool TryOpenDevice();
   void PaintFrame(bool withPixels, bool intoWindow = false);
   void PaintCamera(Camera& camera, bool withPixels);
-  /// Fills `_seen` and raises the renderers' hooks.
-  void Look(Camera& camera);
-  void ListItems(const Camera& camera);
+  Listing& ListingOf(Camera& camera);
+  /// Brings the listing's `seen` up to date and raises the renderers' hooks.
+  void Look(Camera& camera, Listing& listing);
+  /// Whether nothing that the listing was made from has changed.
+  bool IsUnchanged(const Camera& camera, Listing& listing);
+  bool IsUnchanged(Renderer& renderer, Snapshot& snapshot, const Listing& listing);
+  const Snapshot& Record(Renderer& renderer, Snapshot& snapshot, Listing& listing);
+  /// Brings the listing's `items` up to date.
+  void ListItems(const Camera& camera, Listing& listing);
   /// A null `target` is the window.
-  void DrawItems(const Camera& camera, RenderTexture* target, PixelArea area);
-  void DrawThroughHooks(Camera& camera, RenderTexture* target, PixelArea area);
+  void DrawItems(const Camera& camera, Listing& listing, RenderTexture* target, PixelArea area);
+  void DrawThroughHooks(Camera& camera, Listing& listing, RenderTexture* target, PixelArea area);
   void CloseGaps();
 
   std::vector<Camera*> _cameras;
   /// In the order they were enabled. A disabled one leaves a null, so that hooks may change the scene.
   std::vector<Renderer*> _renderers;
+  /// Moves on whenever a renderer is enabled or disabled.
+  uint64_t _renderersVersion = 1;
+  std::vector<Listing> _listings;
   Ref<RenderTexture> _screen;
   std::vector<std::string> _captures;
   bool _isPainting = false;
@@ -75,9 +120,6 @@ class FramePainter {
 
   // Scratch lists.
   std::vector<Handle<Camera>> _turns;
-  /// Places in `_renderers`.
-  std::vector<size_t> _seen;
-  std::vector<DrawItem> _items;
   BatchedDraws _batches;
   std::vector<Camera::ImageHook> _hooks;
   /// Renderers whose visibility changed.

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <atomic>
+
 #include "host/core/Error.h"
 #include "host/core/Text.h"
 #include "host/render/ShaderSource.h"
@@ -15,6 +17,12 @@ bool IsIdentifier(std::string_view word) {
   constexpr std::string_view kDigits = "0123456789", kAllowed = "_abcdefghijklmnopqrstuvwxyz0123456789";
   return !word.empty() && kDigits.find(word[0]) == std::string::npos &&
          Text::ToLower(word).find_first_not_of(kAllowed) == std::string::npos;
+}
+
+/// Shared by all materials, so that no two give the same version.
+uint64_t NextStateVersion() {
+  static std::atomic<uint64_t> last = 0;
+  return ++last;
 }
 
 }  // namespace
@@ -37,13 +45,18 @@ void Material::CopyPropertiesFrom(const Material& other) {
   if (&other == this) return;
   Clear();
   Merge(other);
-  _renderQueue = other._renderQueue;
+  SetRenderQueue(other._renderQueue);
   _defines = other._defines;
 }
 
 void Material::SetShader(Ref<Shader> shader) {
   _shader = std::move(shader);
   _defaults = _shader ? &_shader->defaults() : nullptr;
+  _stateVersion = NextStateVersion();
+}
+
+void Material::SetRenderQueue(int queue) {
+  if (std::exchange(_renderQueue, queue) != queue) _stateVersion = NextStateVersion();
 }
 
 int Material::renderQueue() const {

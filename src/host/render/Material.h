@@ -24,7 +24,9 @@ class Material final : public Asset, public ShaderValues {
   /// Lower queues are drawn first.
   int renderQueue() const;
   /// A negative one stands for the shader's.
-  void SetRenderQueue(int queue) { _renderQueue = queue; }
+  void SetRenderQueue(int queue);
+  /// Moves on when its shader or its render queue changes, and differs between materials.
+  uint64_t stateVersion() const { return _stateVersion; }
 
   bool HasProperty(ShaderProperty property) const { return Find(property) != nullptr; }
   Ref<Texture> mainTexture() const { return GetTexture(ShaderProperty::MainTexture()); }
@@ -44,6 +46,7 @@ class Material final : public Asset, public ShaderValues {
   Ref<Shader> _shader;
   int _renderQueue = -1;
   std::string _defines;
+  uint64_t _stateVersion = 0;
 };
 
 }  // namespace motte::inline host

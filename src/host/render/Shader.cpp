@@ -25,6 +25,7 @@ struct ShaderGlobals : ShaderValues {};
 
 struct Shader::Variant {
   int pass;
+  bool clipped;
   std::string defines;
   std::unique_ptr<Program> program;
 };
@@ -84,25 +85,30 @@ int Shader::renderQueue() const { return _source->queue; }
 
 bool Shader::mayMerge() const { return _source->mayMerge; }
 
+bool Shader::clipsByPanels() const { return _source->clipsByPanels; }
+
 int Shader::passCount() const { return std::max(1, static_cast<int>(_source->passes.size())); }
 
 const ShaderValues& Shader::defaults() const { return _source->defaults; }
 
-Program* Shader::ProgramFor(int pass, std::string_view defines) {
+Program* Shader::ProgramFor(int pass, std::string_view defines, bool clipped) {
   if (_isBroken) return nullptr;
   if (pass < 0 || pass >= passCount()) throw Error(fmt::format("The shader \"{}\" has no pass {}", name, pass));
   for (const Variant& variant : _variants) {
-    if (variant.pass == pass && variant.defines == defines) return variant.program.get();
+    if (variant.pass == pass && variant.clipped == clipped && variant.defines == defines) {
+      return variant.program.get();
+    }
   }
   std::unique_ptr<Program> program;
   try {
-    program = std::make_unique<Program>(_source->passes[pass], defines);
+    const std::string all = clipped ? fmt::format("{}#define PANEL_CLIP 1\n", defines) : std::string(defines);
+    program = std::make_unique<Program>(_source->passes[pass], all);
   } catch (const Error& failure) {
     _isBroken = true;
     LogContentErrorOnce(fmt::format("The shader \"{}\" does not compile: {}", name, failure.message()));
     return nullptr;
   }
-  _variants.push_back({pass, std::string(defines), std::move(program)});
+  _variants.push_back({pass, clipped, std::string(defines), std::move(program)});
   return _variants.back().program.get();
 }
 

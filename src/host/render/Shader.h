@@ -57,8 +57,11 @@ class Shader final : public Asset {
 
   Shader(std::string shaderName, ShaderSource source);
 
+  /// Whether its clipping by panels is compiled in only for the values that clip: PANEL_CLIP is defined when
+  /// `_ClipRange0` or `_ClipRange1` is not all zeros.
+  bool clipsByPanels() const;
   /// Compiled on first use. Null when the shader is unusable. Throws `Error` for a pass that it lacks.
-  Program* ProgramFor(int pass, std::string_view defines);
+  Program* ProgramFor(int pass, std::string_view defines, bool clipped = false);
 
   std::unique_ptr<ShaderSource> _source;
   std::vector<Variant> _variants;

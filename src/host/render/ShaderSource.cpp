@@ -97,6 +97,7 @@ class ShaderReader {
   void Include(std::string_view name) {
     const auto file = Builtin::Find(fmt::format("Shaders/{}", name));
     if (!file) throw Error(fmt::format("There is no {} to include", name));
+    if (name == "PanelClip.glsl") _source.clipsByPanels = true;
     code().append(*file) += '\n';
   }
 

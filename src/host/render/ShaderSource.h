@@ -34,6 +34,8 @@ struct ShaderSource {
   ShaderValues defaults;
   /// Whether small meshes drawn with it may be merged into one in world space.
   bool mayMerge = true;
+  /// Whether it includes PanelClip.glsl, whose clipping is compiled in only where a panel clips.
+  bool clipsByPanels = false;
   std::vector<ShaderPass> passes;
   std::string error;
 };

@@ -1,5 +1,6 @@
 #include "host/render/ShaderValues.h"
 
+#include <atomic>
 #include <mutex>
 
 #include "host/core/OrderedMap.h"
@@ -66,14 +67,27 @@ void ShaderValues::Merge(const ShaderValues& other) {
   for (const auto& [property, content] : other._entries) Set(property, content);
 }
 
+void ShaderValues::Clear() {
+  if (_entries.empty()) return;
+  _entries.clear();
+  _version = NextVersion();
+}
+
 void ShaderValues::Set(ShaderProperty property, Content content) {
   for (auto& [key, present] : _entries) {
-    if (key == property) {
-      present = std::move(content);
-      return;
-    }
+    if (key != property) continue;
+    if (present == content) return;
+    present = std::move(content);
+    _version = NextVersion();
+    return;
   }
   _entries.emplace_back(property, std::move(content));
+  _version = NextVersion();
+}
+
+uint64_t ShaderValues::NextVersion() {
+  static std::atomic<uint64_t> last = 0;
+  return ++last;
 }
 
 }  // namespace motte::inline host

@@ -53,7 +53,10 @@ class ShaderValues {
   bool HasSameValues(const ShaderValues& other) const;
   /// Takes over every value of `other`.
   void Merge(const ShaderValues& other);
-  void Clear() { _entries.clear(); }
+  void Clear();
+  /// Moves on with every change of a value of its own, and differs between sets of values: two readings that are
+  /// equal saw the same values. Setting a value that it holds already changes nothing.
+  uint64_t version() const { return _version; }
 
  protected:
   /// What `Find` falls back on.
@@ -62,7 +65,10 @@ class ShaderValues {
  private:
   void Set(ShaderProperty property, Content content);
 
+  static uint64_t NextVersion();
+
   std::vector<std::pair<ShaderProperty, Content>> _entries;
+  uint64_t _version = NextVersion();
 };
 
 /// Values that one renderer puts over those of a shared material.

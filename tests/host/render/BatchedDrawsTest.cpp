@@ -211,6 +211,48 @@ TEST_F(BatchedDrawsTest, OnlyWhatMovedOrChangedIsSentAgain) {
   script.Run("expect(Host.Drawing.drawCalls, drawn); expect(Host.Drawing.uploadedBytes, uploaded)");
 }
 
+// What a camera listed and planned is kept from frame to frame, so each change that moves, hides or reorders a draw
+// must be seen in the next frame, also one that no version records.
+TEST_F(BatchedDrawsTest, AChangeToWhatIsDrawnShowsInTheNextFrame) {
+  using Change = std::function<void(const Handle<MeshRenderer>& front)>;
+  const auto blue = [] {
+    const auto block = New<PropertyBlock>();
+    block->SetColor(ShaderProperty::MainColor(), kBlue);
+    return block;
+  }();
+  const struct {
+    const char* name;
+    Change change;
+    Color middle;
+  } kCases[] = {
+      {"nothing", [](auto&) {}, kGreen},
+      {"sorting order", [](auto& front) { front->sortingOrder = -1; }, kRed},
+      {"renderer's queue", [](auto& front) { front->renderQueue = 2999; }, kRed},
+      {"material's queue", [](auto& front) { front->sharedMaterial()->SetRenderQueue(2999); }, kRed},
+      {"material", [](auto& front) { front->SetSharedMaterial(Painted(kBlue)); }, kBlue},
+      {"property block", [&](auto& front) { front->SetPropertyBlock(blue.get()); }, kBlue},
+      {"layer", [](auto& front) { front->sceneObject().SetLayer(5); }, kRed},
+      {"place", [](auto& front) { front->transform().SetPosition({20, 0, 0}); }, kRed},
+      {"mesh's shape", [](auto& front) { MeshOf(front).SetQuad({10, 10, 4, 4}); }, kRed},
+      {"mesh's colours", [](auto& front) { MeshOf(front).SetColors(std::vector(4, kBlack)); }, kBlack},
+      {"disabled", [](auto& front) { front->SetEnabled(false); }, kRed},
+      {"camera", [this](auto&) { camera->transform().SetPosition({20, 0, 0}); }, kBlack},
+  };
+  for (const auto& [name, change, middle] : kCases) {
+    SCOPED_TRACE(name);
+    camera->transform().SetPosition({});
+    camera->layerMask = 1;
+    // Two small meshes that may be merged; the nearer one is drawn last.
+    const auto back = AddQuad(Painted(kRed), {0, 0, 1}), front = AddQuad(Painted(kGreen), {0, 0, 0});
+    EXPECT_THAT(DrawAndRead().at(32, 24), IsColor(kGreen));
+    EXPECT_THAT(DrawAndRead().at(32, 24), IsColor(kGreen));
+    change(front);
+    EXPECT_THAT(DrawAndRead().at(32, 24), IsColor(middle));
+    back->sceneObject().DestroyNow();
+    front->sceneObject().DestroyNow();
+  }
+}
+
 TEST_F(BatchedDrawsTest, AMergedMeshFollowsEditsOfItsMembers) {
   const auto material = Painted(kWhite);
   const auto one = AddQuad(material, {-10, 0, 0}), other = AddQuad(material, {10, 0, 0});

@@ -99,6 +99,32 @@ TEST_F(RenderTest, OrderIsBySortingOrderThenQueueThenDistanceThenAge) {
   EXPECT_THAT(Middle(), IsColor(Color{0.5F, 0, 0.5F, 1}));
 }
 
+// Drawing leaves out the depth test only while nothing has written depth since the target was cleared.
+TEST_F(RenderTest, WhatIsOpaqueHidesWhatIsDrawnBehindItLaterByAnotherCameraIntoTheSameTarget) {
+  const Ref<RenderTexture> kept = New<RenderTexture>(64, 48), other = New<RenderTexture>(64, 48);
+  const auto cameraOf = [](int layer, const Ref<RenderTexture>& target, CameraClear clear, float depth) {
+    const auto each = MakePixelCamera(64, 48);
+    each->layerMask = 1 << layer;
+    each->targetTexture = target;
+    each->clear = clear;
+    each->depth = depth;
+    return each;
+  };
+  camera->layerMask = 0;
+  cameraOf(1, kept, CameraClear::Color, 0);
+  cameraOf(2, other, CameraClear::Color, 1);
+  cameraOf(3, kept, CameraClear::Nothing, 2);
+  AddQuad(Painted(kBlue, "Unlit/Color"), {0, 0, -2})->sceneObject().SetLayer(1);
+  AddQuad(Painted(kGreen), {0, 0, 5})->sceneObject().SetLayer(2);
+  // Transparent and behind the opaque quad, with a depth test only.
+  AddQuad(Painted(kRed), {0, 0, 5}, {-16, -16, 32, 32})->sceneObject().SetLayer(3);
+  RunFrames();
+  const Image picture = kept->ReadPixels();
+  EXPECT_THAT(picture.at(32, 24), IsColor(kBlue));
+  EXPECT_THAT(picture.at(20, 24), IsColor(kRed));
+  EXPECT_THAT(other->ReadPixels().at(32, 24), IsColor(kGreen));
+}
+
 TEST_F(RenderTest, BackFacesAreCulledButMirroredFrontsAreNot) {
   const auto quad = AddQuad(Painted(kRed, "Unlit/Color"));
   quad->transform().SetLocalScale({-1, 1, 1});
@@ -375,6 +401,27 @@ TEST_F(RenderTest, HooksMayChangeTheSceneOrFail) {
   EXPECT_THAT(Middle(), IsColor(kGreen));
   EXPECT_EQ(log.Count("while a drawing is under way"), 1);
   EXPECT_EQ(log.Count("hook failed"), 1);
+}
+
+TEST_F(RenderTest, ARendererThatAHookDisablesLeavesTheOtherCamerasSeeingWhatTheySaw) {
+  constexpr Rect kSmall{-4, -4, 8, 8};
+  const auto gone = AddQuad(Painted(kWhite), {-20, 0, 0}, kSmall);
+  const auto hooked = AddQuad(Painted(kRed), {}, kSmall);
+  AddQuad(Painted(kBlue), {20, 0, 0}, kSmall)->sceneObject().SetLayer(1);
+  AddQuad(Painted(kGreen), {0, 16, 0}, kSmall);
+  hooked->aboutToRender.Add([&](Camera&) { gone->SetEnabled(false); });
+  camera->layerMask = 1;
+  const auto other = MakePixelCamera(64, 48);
+  other->layerMask = 2;
+  other->clear = CameraClear::Nothing;
+  other->depth = 1;
+  for (int frame = 0; frame < 3; ++frame) {
+    Drawing::DrawFrameNow();
+    const Image picture = Screen::ReadPixels();
+    EXPECT_THAT(picture.at(32 + 20, 24), IsColor(kBlue));
+    EXPECT_THAT(picture.at(32 - 20, 24), IsColor(kBlack));
+    EXPECT_THAT(picture.at(32, 24), IsColor(kRed));
+  }
 }
 
 TEST(ImageTest, APngWhosePiecesClaimMoreThanTheFileIsRefusedUnread) {

@@ -21,6 +21,11 @@ struct GpuState {
   PixelArea viewport;
   /// What the device is set to; nothing when that is not known.
   std::optional<PassState> pass;
+  /// The target that is set (null for the window; nothing when that is not known), and the area of its depth that has
+  /// been cleared and not written since, if any. A test against a depth that nobody has written passes everywhere, so
+  /// it can be left out.
+  std::optional<const RenderTexture*> target;
+  std::optional<PixelArea> untouchedDepth;
 };
 
 GpuState& State() { return Singleton<GpuState>(); }
@@ -63,13 +68,33 @@ bool Mirrors(const Matrix4& model) {
   return Dot(Cross({m[0], m[1], m[2]}, {m[4], m[5], m[6]}), {m[8], m[9], m[10]}) < 0;
 }
 
+bool Contains(const PixelArea& outer, const PixelArea& inner) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
+         inner.y + inner.height <= outer.y + outer.height;
+}
+
 PassState StateFor(PassState pass, const Gpu::Placement& placement) {
   using Cull = PassState::Cull;
-  if (!placement.usesDepth) pass.depth = PassState::Depth::Off;
+  using Depth = PassState::Depth;
+  const std::optional<PixelArea>& untouched = State().untouchedDepth;
+  const bool testsNothing = pass.depth == Depth::Test && untouched && Contains(*untouched, State().viewport);
+  if (!placement.usesDepth || testsNothing) pass.depth = Depth::Off;
   if (pass.cull != Cull::Off && Mirrors(placement.model)) {
     pass.cull = pass.cull == Cull::Back ? Cull::Front : Cull::Back;
   }
   return pass;
+}
+
+/// Whether a panel clips what is drawn with these values: a clipping range that is not all zeros.
+bool IsClipped(const Material& material, const ShaderValues* block) {
+  static const ShaderProperty kRanges[] = {ShaderProperty("_ClipRange0"), ShaderProperty("_ClipRange1")};
+  return std::ranges::any_of(kRanges, [&](ShaderProperty range) {
+    const ShaderValues::Content* content = block ? block->Find(range) : nullptr;
+    if (!content) content = material.Find(range);
+    if (!content) content = Shader::globals().Find(range);
+    const auto* vector = content ? std::get_if<Vector4>(content) : nullptr;
+    return vector && *vector != Vector4{};
+  });
 }
 
 }  // namespace
@@ -114,17 +139,21 @@ Error Gpu::Unusable(std::string_view reason) {
 }
 
 void Gpu::SetTarget(RenderTexture* target, PixelArea area, bool withDepth) {
+  GpuState& state = State();
+  if (state.target != target) state.untouchedDepth.reset();
+  state.target = target;
   if (target) {
     target->BindAsTarget(withDepth);
   } else {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
   }
-  State().viewport = area;
+  state.viewport = area;
   glViewport(area.x, area.y, area.width, area.height);
 }
 
 void Gpu::Clear(PixelArea area, std::optional<Color> color) {
   State().pass.reset();
+  State().untouchedDepth = area;
   glDepthMask(GL_TRUE);
   glEnable(GL_SCISSOR_TEST);
   glScissor(area.x, area.y, area.width, area.height);
@@ -140,18 +169,24 @@ void Gpu::Draw(Mesh& mesh, int part, const Material& material, const ShaderValue
   const Vector4 viewport{static_cast<float>(area.x), static_cast<float>(area.y), static_cast<float>(area.width),
                          static_cast<float>(area.height)};
   const int first = pass == -1 ? 0 : pass, last = pass == -1 ? material.passCount() - 1 : pass;
+  const Ref<Shader>& shader = material.shader();
+  const bool clipped = shader && shader->clipsByPanels() && IsClipped(material, block);
   for (int64_t each = first; each <= last; ++each) {
-    const Ref<Shader>& shader = material.shader();
-    Program* program = shader ? shader->ProgramFor(static_cast<int>(each), material.defines()) : nullptr;
+    Program* program = shader ? shader->ProgramFor(static_cast<int>(each), material.defines(), clipped) : nullptr;
     if (!program) program = Shader::Get("Placeholder")->ProgramFor(0, "");
     if (!program) return;
     program->Use({placement.model, placement.viewProjection, viewport, material, block});
-    Apply(StateFor(program->state(), placement));
+    const PassState state = StateFor(program->state(), placement);
+    Apply(state);
+    if (state.depth == PassState::Depth::Write) State().untouchedDepth.reset();
     mesh.Draw(part);
   }
 }
 
 void Gpu::Copy(RenderTexture* from, PixelArea fromArea, RenderTexture* to, PixelArea toArea) {
+  // It binds targets of its own.
+  State().target.reset();
+  State().untouchedDepth.reset();
   if (from) from->BindAsTarget(false);
   const GLuint source = from ? from->_framebuffer.id() : 0;
   if (to) {
