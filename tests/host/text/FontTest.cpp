@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include "host/core/Settings.h"
 #include "host/text/Font.h"
 #include "host/text/OverlayLabel.h"
@@ -84,9 +86,15 @@ TEST_F(FontTest, AFullAtlasStartsAnewAndAPreparedTextStaysWhole) {
 }
 
 TEST_F(FontTest, AMissingOrBrokenFontIsLoggedOnceAndDrawsBoxes) {
-  Settings::Set("defaultFont", "nowhere.ttf");
-  EXPECT_EQ(InkBounds(Draw("城")).size(), (Vector2{20, 30}));
-  EXPECT_EQ(log.Count("nowhere.ttf"), 1);
+  // The default font is looked for once a process, so the missing one is tried in a process of its own.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        Settings::Set("defaultFont", "nowhere.ttf");
+        const bool boxed = InkBounds(Draw("城")).size() == (Vector2{20, 30});
+        _exit(boxed && log.Count("nowhere.ttf") == 1 && !HasFailure() ? 0 : 1);
+      },
+      ExitedWithCode(0), "");
 
   Font::FromBytes("torn.ttf", "");
   EXPECT_EQ(Font::FromBytes("torn.ttf", "")->GetGlyph('a', 40).area.size(), (Vector2{20, 30}));
