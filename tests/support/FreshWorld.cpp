@@ -12,21 +12,28 @@
 #include "host/core/Thread.h"
 #include "host/device/Device.h"
 #include "host/files/Roots.h"
+#include "host/input/Input.h"
 #include "host/media/sound/Sounds.h"
 #include "host/render/Screen.h"
 #include "host/scene/FrameLoop.h"
 #include "host/scene/Scenes.h"
 #include "lib/events/EventManager.h"
+#include "lib/logging/LogManager.h"
 #include "lib/pools/PoolManager.h"
 #include "lib/script/LuaRuntime.h"
 #include "lib/script/LuaSvr.h"
 #include "lib/timers/vp_Timer.h"
+#include "net/clock/ServerTimeManager.h"
 #include "net/connection/SocketConnection.h"
+#include "platform/PlatformManager.h"
 #include "resources/bundles/CommonAssetManager.h"
 #include "resources/downloads/DynamicDownManager.h"
 #include "resources/install/DecompressPackageFileManager.h"
 #include "resources/loading/AssetManager.h"
+#include "resources/localization/XLocalizationManager.h"
+#include "resources/reporting/BigDataManager.h"
 #include "resources/update/ResManager.h"
+#include "resources/versions/GameVersion.h"
 #include "ui/atlases/WebUIAtlasManager.h"
 #include "ui/cameras/CameraManager.h"
 #include "ui/extended/ExtendButton.h"
@@ -69,7 +76,6 @@ void FreshWorld::Reset() {
   EventManager::instance().Init();
   PoolManager::instance().ClearPool();
   CommonAssetManager::DestroyAll();
-  RichLabelManager::intance().ClearAll();
   ExtendButton::onPublicPressEvent = nullptr;
   GameManager::instance().ForgetStartFailure();
   DecompressPackageFileManager::instance().ForgetFileInfo();
@@ -84,7 +90,22 @@ void FreshWorld::Reset() {
   Settings::Clear();
   setenv("ALSOFT_DRIVERS", "null", 1);
   FrameLoop::Reset();
-  // One frame frees what the threads left to the main thread.
+
+  // What a process learns once and no restart forgets. The beacon sender, made with no server in the settings, sends
+  // nothing; a test that wants it renews it once it has set one. It asks the platform for the device, so it goes first.
+  Renew<BigDataManager>();
+  Renew<PlatformManager>();
+  PlatformManager::windowsTopAnchorSize = 0;
+  Renew<LogManager>();
+  Renew<GameVersion>();
+  Renew<ServerTimeManager>();
+  Renew<RichLabelManager>();
+  Renew<XLocalizationManager>();
+  XLocalizationTextPath::SetCurrentLgId("zh-CN");
+
+  // Nothing stays held; one frame lets go of it and frees what the threads left to the main thread.
+  Input::Deliver({.kind = InputEvent::Kind::FocusLost});
+  Input::SetWantsText(false);
   Clock::Reset();
   FrameLoop::Step(0);
   Clock::Reset();

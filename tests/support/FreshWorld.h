@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "host/core/Object.h"
+
 namespace motte::test {
 
 /// Brings the process back to how a test finds it in a process of its own: no objects, no script runtime, no
@@ -15,6 +17,16 @@ class FreshWorld : public testing::EmptyTestEventListener {
 
   /// Destroys what the framework and the host hold; the roots are left as they are.
   static void Reset();
+
+  /// Makes the process-wide `T` anew, in its place, as a process makes it on first use: for the services that keep
+  /// what a process learns once (device facts, the version it started with, the log ring, settings read when they were
+  /// made). Handles to the old one test false.
+  template <class T>
+  static void Renew() {
+    T& old = Singleton<T>();
+    old.~T();
+    new (&old) T;
+  }
 
  private:
   void OnTestEnd(const testing::TestInfo& test) override;
