@@ -26,11 +26,15 @@
 #include "net/clock/ServerTimeManager.h"
 #include "net/connection/SocketConnection.h"
 #include "platform/PlatformManager.h"
+#include "resources/bundles/AssetPackManager.h"
 #include "resources/bundles/CommonAssetManager.h"
 #include "resources/downloads/DynamicDownManager.h"
 #include "resources/install/DecompressPackageFileManager.h"
+#include "resources/install/ObbHttpManager.h"
+#include "resources/install/StreamingAssetsCopyUtil.h"
 #include "resources/loading/AssetManager.h"
 #include "resources/localization/XLocalizationManager.h"
+#include "resources/paths/StreamingFileUtil.h"
 #include "resources/reporting/BigDataManager.h"
 #include "resources/update/ResManager.h"
 #include "resources/versions/GameVersion.h"
@@ -79,6 +83,8 @@ void FreshWorld::Reset() {
   ExtendButton::onPublicPressEvent = nullptr;
   GameManager::instance().ForgetStartFailure();
   DecompressPackageFileManager::instance().ForgetFileInfo();
+  AssetPackManager::Forget();
+  StreamingAssetsCopyUtil::ForgetPackageFiles();
   LuaSvr::loaderDelegate = nullptr;
 
   // The host as the process started it.
@@ -101,6 +107,7 @@ void FreshWorld::Reset() {
   Renew<ServerTimeManager>();
   Renew<RichLabelManager>();
   Renew<XLocalizationManager>();
+  Renew<ObbHttpManager>();
   XLocalizationTextPath::SetCurrentLgId("zh-CN");
 
   // Nothing stays held; one frame lets go of it and frees what the threads left to the main thread.
@@ -115,6 +122,10 @@ void FreshWorld::OnTestEnd(const testing::TestInfo& /*test*/) {
   Reset();
   Roots::package = _package;
   Roots::persistent = _persistent;
+  // Built-in storage, as a process first finds it.
+  AssetManager::SetStreamingAssets({});
+  StreamingFileUtil::STREAMING_WWW_ASSETS_PATH.clear();
+  StreamingFileUtil::STREAMING_FILE_ASSETS_PATH.clear();
   Empty(_package);
   Empty(_persistent);
 }
