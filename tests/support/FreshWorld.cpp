@@ -1,19 +1,24 @@
 #include "support/FreshWorld.h"
 
 #include <filesystem>
+#include <map>
+#include <vector>
 
 #include "app/boot/GameManager.h"
 #include "app/commands/AppFrame.h"
 #include "app/commands/GameCommandBase.h"
 #include "app/scenes/LevelManager.h"
 #include "app/threading/ThreadMonoBehavior.h"
+#include "host/assets/Bundle.h"
 #include "host/core/Log.h"
 #include "host/core/Settings.h"
 #include "host/core/Thread.h"
 #include "host/device/Device.h"
 #include "host/files/Roots.h"
 #include "host/input/Input.h"
+#include "host/media/sound/SoundBanks.h"
 #include "host/media/sound/Sounds.h"
+#include "host/physics/Physics.h"
 #include "host/render/Screen.h"
 #include "host/scene/FrameLoop.h"
 #include "host/scene/Scenes.h"
@@ -22,7 +27,9 @@
 #include "lib/pools/PoolManager.h"
 #include "lib/script/LuaRuntime.h"
 #include "lib/script/LuaSvr.h"
+#include "lib/storage/PersistentRoot.h"
 #include "lib/timers/vp_Timer.h"
+#include "lib/util/TimeUtil.h"
 #include "net/clock/ServerTimeManager.h"
 #include "net/connection/SocketConnection.h"
 #include "platform/PlatformManager.h"
@@ -34,6 +41,7 @@
 #include "resources/install/StreamingAssetsCopyUtil.h"
 #include "resources/loading/AssetManager.h"
 #include "resources/localization/XLocalizationManager.h"
+#include "resources/media/SoundBankManager.h"
 #include "resources/paths/StreamingFileUtil.h"
 #include "resources/reporting/BigDataManager.h"
 #include "resources/update/ResManager.h"
@@ -51,11 +59,26 @@ void Empty(const std::string& folder) {
   for (const auto& entry : std::filesystem::directory_iterator(folder)) std::filesystem::remove_all(entry.path());
 }
 
+/// What `EachFrame` runs, by stage.
+std::map<FrameLoop::Stage, std::vector<std::function<void()>>> testWork;
+
 }  // namespace
 
-FreshWorld::FreshWorld() : _package(Roots::package), _persistent(Roots::persistent) {}
+void FreshWorld::EachFrame(FrameLoop::Stage stage, std::function<void()> work) {
+  const auto [place, isNew] = testWork.try_emplace(stage);
+  if (isNew) {
+    FrameLoop::Add(stage, [stage] {
+      // By index, because the work may add more.
+      for (size_t i = 0; i < testWork[stage].size(); ++i) testWork[stage][i]();
+    });
+  }
+  place->second.push_back(std::move(work));
+}
+
+FreshWorld::FreshWorld() : _package(Roots::package), _persistent(Roots::persistent), _gravity(Physics::gravity()) {}
 
 void FreshWorld::Reset() {
+  for (auto& [stage, work] : testWork) work.clear();
   // What the soft restart and the boot object's destruction tear down, and the few records that a process keeps for
   // its one package.
   const auto step = [](auto work) { LogFailureOf(work); };
@@ -90,7 +113,10 @@ void FreshWorld::Reset() {
   // The host as the process started it.
   Scenes::DestroyAll();
   Thread::StopAll();
+  Bundle::UnloadAll(true);
+  Bundle::ReleaseUnusedAssets();
   Sounds::instance().Reset();
+  SoundBanks::instance().Clear();
   Device::Reset();
   Screen::Reset();
   Settings::Clear();
@@ -108,7 +134,10 @@ void FreshWorld::Reset() {
   Renew<RichLabelManager>();
   Renew<XLocalizationManager>();
   Renew<ObbHttpManager>();
+  Renew<SoundBankManager>();
   XLocalizationTextPath::SetCurrentLgId("zh-CN");
+  TimeUtil::unscaledTime = 0;
+  TimeUtil::timeScale = 1;
 
   // Nothing stays held; one frame lets go of it and frees what the threads left to the main thread.
   Input::Deliver({.kind = InputEvent::Kind::FocusLost});
@@ -122,6 +151,8 @@ void FreshWorld::OnTestEnd(const testing::TestInfo& /*test*/) {
   Reset();
   Roots::package = _package;
   Roots::persistent = _persistent;
+  PersistentRoot::path() = Roots::persistent;
+  Physics::SetGravity(_gravity);
   // Built-in storage, as a process first finds it.
   AssetManager::SetStreamingAssets({});
   StreamingFileUtil::STREAMING_WWW_ASSETS_PATH.clear();
