@@ -286,6 +286,21 @@ TEST_F(SceneTest, NestingThatWouldOverflowTheStackIsRefused) {
   EXPECT_THAT(Scenes::roots(), ElementsAre(root));
 }
 
+// Whatever remembers a frame by its number takes the numbers to only ever rise.
+TEST_F(SceneTest, AResetClockStartsAtZeroAndNumbersFramesOn) {
+  Clock::SetTimeScale(2);
+  FrameLoop::Step(0.5);
+  FrameLoop::Step(0.5);
+  const int64_t frames = Clock::frameCount();
+  ASSERT_GT(Clock::time(), 0);
+  Clock::Reset();
+  EXPECT_EQ(std::tuple(Clock::time(), Clock::unscaledTime(), Clock::timeScale(), Clock::frameCount()),
+            std::tuple(0.0F, 0.0F, 1.0F, frames));
+  FrameLoop::Step(0.5);
+  EXPECT_EQ(Clock::frameCount(), frames + 1);
+  EXPECT_EQ(Clock::unscaledTime(), 0.5F);
+}
+
 TEST_F(SceneTest, APauseStopsTheFramesAndAQuitEndsThem) {
   // The shutdown ends the process's devices for good, so it runs in a process of its own, which tells the hooks.
   GTEST_FLAG_SET(death_test_style, "threadsafe");
