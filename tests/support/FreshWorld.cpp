@@ -113,6 +113,8 @@ void FreshWorld::Reset() {
   // The host as the process started it.
   Scenes::DestroyAll();
   Thread::StopAll();
+  // What the destroyed objects gave back on their way out.
+  PoolManager::instance().ClearPool();
   Bundle::UnloadAll(true);
   Bundle::ReleaseUnusedAssets();
   Sounds::instance().Reset();
