@@ -447,7 +447,7 @@ function GameFrameWork.AppFrame:SendSocketInstruction(instruction) end
 ---@field gameStartMono Host.Component? # (static) The boot component, which runs the framework's routines.
 ---@field replace_assetbundleName string # (static)
 ---@field package_version string # (static) Empty until `InitAliasVersion`.
----@field streamingAssets string # (static) The folder of built-in storage that the loose-file mode reads.
+---@field streamingAssets string # (static) The folder of built-in storage that the loose-file mode reads: the package's own, unless another has been set. Setting an empty one goes back to the package's.
 ---@field abAdapter GameFrameWork.ABAdapter # (static) (read-only)
 ---@field isSyncLoadAB boolean # (static) Whether bundles are opened at once, or one a frame in the background.
 GameFrameWork.AssetManager = {}

@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -126,10 +127,16 @@ TEST_F(Packer, AGamesOwnShadersAreKnownByName) {
   game.Write("Resources/Shaders/Mine.shader", "@shader Unlit/Color\n" + code);
   game.Write("Resources/Shaders/Water.shader", "@shader Water\n" + code);
   game.Write("ResourcesData/sea.mat", R"({"shader": "Water"})");
-  game.PackAndOpen();
-  Bundle::ReleaseUnusedAssets();
-  EXPECT_EQ(Shader::Find("Unlit/Color")->renderQueue(), 1234);
-  EXPECT_EQ(log.text(), "");
+  // The game's shader stands for the built-in one for as long as anything holds it, so it is tried in a process of
+  // its own.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        game.PackAndOpen();
+        Bundle::ReleaseUnusedAssets();
+        _exit(Shader::Find("Unlit/Color")->renderQueue() == 1234 && log.text().empty() && !HasFailure() ? 0 : 1);
+      },
+      ExitedWithCode(0), "");
 }
 
 TEST_F(Packer, TheArchiveTableLeadsToEveryBundleInPartsThatXzReads) {

@@ -67,7 +67,8 @@ void Clock::Step(double seconds) {
 }
 
 void Clock::Reset() {
-  _frame = {};
+  // Frames go on being numbered, since whatever remembers a frame by its number takes them to only ever rise.
+  _frame = {.count = _frame.count};
   _steppedOriginTicks = DateTime::SystemNow().ticks;
   _steppedTime = 0;
   _stepped = true;

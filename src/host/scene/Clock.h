@@ -37,8 +37,8 @@ class Clock {
   /// Lets exactly that much real time pass, and detaches the clock from the real one.
   static void Step(double seconds);
   static bool isStepped();
-  /// Back to the stepped clock before the first frame: every time 0, scale 1, fixed steps of 0.02. For a program that
-  /// runs one test after another in a world made fresh each time.
+  /// Back to the stepped clock before the first frame: every time 0, scale 1, fixed steps of 0.02. The frame count
+  /// goes on from where it was. For a program that runs one test after another in a world made fresh each time.
   static void Reset();
 
  private:

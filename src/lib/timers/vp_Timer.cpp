@@ -98,6 +98,8 @@ void vp_Timer::DestroyAll() {
   // A handle keeps its event, which must neither pass for scheduled nor keep its callback's values alive.
   for (const Ref<Event>& event : std::exchange(_active, {})) Recycle(event);
   _pool.clear();
+  // The next sweep starts from the top, as the first one does, so that what comes next is not held back a frame.
+  _eventIterator = 0;
 }
 
 vp_Timer::Stats vp_Timer::EditorGetStats() {

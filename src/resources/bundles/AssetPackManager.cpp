@@ -17,6 +17,12 @@ void AssetPackManager::Init(Action callBack) {
   LoadAssetPackCallBack();
 }
 
+void AssetPackManager::Forget() {
+  request = nullptr;
+  _initAction = nullptr;
+  _openState = false;
+}
+
 AssetPackPathVO AssetPackManager::GetAssetPath(const std::string& assetName) {
   if (!_openState) return {.path = assetName};
   if (request) {

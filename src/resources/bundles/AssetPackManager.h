@@ -33,6 +33,8 @@ class AssetPackManager {
   /// `assetName` is relative to built-in storage. A file that the pack does not hold is logged. Before `Init` the
   /// answer's path is just the name.
   static AssetPackPathVO GetAssetPath(const std::string& assetName);
+  /// Back to a process that has not asked for the pack, as for another package.
+  static void Forget();
 
   static inline Ref<AssetPack> request;
 

@@ -32,6 +32,8 @@ class StreamingAssetsCopyUtil {
 
   /// Whether the path holds the name of a packaged bundle or sound bank. False without the Android bridge.
   static bool FileIsInStreamingAssets(std::string_view filePath);
+  /// Makes the next question list the package's files again, as for another package.
+  static void ForgetPackageFiles() { _androidAssetsList.reset(); }
 
   // For platforms whose package is a plain folder. Any thread may call these.
   /// Copies "oriFile" to "targetFileName", and then gives "callBack" the result as a table.

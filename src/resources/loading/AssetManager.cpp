@@ -37,7 +37,8 @@ struct State {
   LoadSyncAB loadSyncAB{abAdapter};
   LoadResources loadResources;
   EditorLoadResources editorLoadResources;
-  std::string streamingAssets = PathData::builtinStorage();
+  /// Empty for the package's own.
+  std::string streamingAssets;
 };
 
 State& state() { return Singleton<State>(); }
@@ -75,7 +76,7 @@ bool ReadsLooseFiles() { return PredefineUtil::IS_RESOURCES() || PredefineUtil::
 
 /// A release build has its loose files in built-in storage; any other reads the project tree.
 std::string LooseFileOf(std::string_view path) {
-  if (PredefineUtil::IS_RELEASE()) return state().streamingAssets + "/" + Text::Replace(path, ".lua", ".txt");
+  if (PredefineUtil::IS_RELEASE()) return AssetManager::streamingAssets() + "/" + Text::Replace(path, ".lua", ".txt");
   const size_t extension = path.find(".lua");
   const bool isScript = extension > 0 && extension != std::string_view::npos;
   return fmt::format("{}/{}/{}", PathData::dataFolder(), isScript ? "Script" : "ResourcesData", path);
@@ -98,7 +99,9 @@ Ref<TextAsset> LoadPackedText(std::string_view path) {
 
 }  // namespace
 
-std::string AssetManager::streamingAssets() { return state().streamingAssets; }
+std::string AssetManager::streamingAssets() {
+  return state().streamingAssets.empty() ? PathData::builtinStorage() : state().streamingAssets;
+}
 
 void AssetManager::SetStreamingAssets(std::string folder) { state().streamingAssets = std::move(folder); }
 

@@ -30,7 +30,8 @@ class AssetManager : public Object {
   static inline std::string replace_assetbundleName = ".assetbundles";
   /// Empty until `InitAliasVersion`.
   static inline std::string package_version;
-  /// The folder of built-in storage that the loose-file mode reads.
+  /// The folder of built-in storage that the loose-file mode reads: the package's own, unless another has been set.
+  /// Setting an empty one goes back to the package's.
   static std::string streamingAssets();
   static void SetStreamingAssets(std::string folder);
 

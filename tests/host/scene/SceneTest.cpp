@@ -286,6 +286,21 @@ TEST_F(SceneTest, NestingThatWouldOverflowTheStackIsRefused) {
   EXPECT_THAT(Scenes::roots(), ElementsAre(root));
 }
 
+// Whatever remembers a frame by its number takes the numbers to only ever rise.
+TEST_F(SceneTest, AResetClockStartsAtZeroAndNumbersFramesOn) {
+  Clock::SetTimeScale(2);
+  FrameLoop::Step(0.5);
+  FrameLoop::Step(0.5);
+  const int64_t frames = Clock::frameCount();
+  ASSERT_GT(Clock::time(), 0);
+  Clock::Reset();
+  EXPECT_EQ(std::tuple(Clock::time(), Clock::unscaledTime(), Clock::timeScale(), Clock::frameCount()),
+            std::tuple(0.0F, 0.0F, 1.0F, frames));
+  FrameLoop::Step(0.5);
+  EXPECT_EQ(Clock::frameCount(), frames + 1);
+  EXPECT_EQ(Clock::unscaledTime(), 0.5F);
+}
+
 TEST_F(SceneTest, APauseStopsTheFramesAndAQuitEndsThem) {
   // The shutdown ends the process's devices for good, so it runs in a process of its own, which tells the hooks.
   GTEST_FLAG_SET(death_test_style, "threadsafe");
@@ -307,15 +322,22 @@ TEST_F(SceneTest, APauseStopsTheFramesAndAQuitEndsThem) {
 }
 
 TEST_F(SceneTest, AShutdownGoesToTheEndWhateverFails) {
-  const LogCapture log;
-  const auto a = Make("a");
-  a->reactions["quit"] = [] { throw std::bad_alloc(); };
-  TakeCalls();
-  FrameLoop::Add(FrameLoop::Stage::Shutdown, [] { calls.emplace_back("last"); });
-  FrameLoop::Add(FrameLoop::Stage::Shutdown, [] { throw 42; });
-  FrameLoop::Shutdown();
-  EXPECT_EQ(TakeCalls(), "a.quit a.disable a.destroy last");
-  EXPECT_THAT(log.text(), AllOf(HasSubstr("bad_alloc"), HasSubstr("an unknown type")));
+  // The shutdown ends the process's devices for good, so it runs in a process of its own.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        const LogCapture log;
+        const auto a = Make("a");
+        a->reactions["quit"] = [] { throw std::bad_alloc(); };
+        TakeCalls();
+        FrameLoop::Add(FrameLoop::Stage::Shutdown, [] { calls.emplace_back("last"); });
+        FrameLoop::Add(FrameLoop::Stage::Shutdown, [] { throw 42; });
+        FrameLoop::Shutdown();
+        const bool logged = log.Count("bad_alloc") > 0 && log.Count("an unknown type") > 0;
+        std::fprintf(stderr, "[%s]%s", TakeCalls().c_str(), logged ? " both logged" : "");
+        _exit(0);
+      },
+      ExitedWithCode(0), R"(\[a\.quit a\.disable a\.destroy last\] both logged)");
 }
 
 }  // namespace

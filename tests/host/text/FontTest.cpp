@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include "host/core/Settings.h"
 #include "host/text/Font.h"
 #include "host/text/OverlayLabel.h"
@@ -63,30 +65,44 @@ TEST_F(FontTest, OverlayTextIsAlignedAndGoesWithItsLabel) {
 }
 
 TEST_F(FontTest, AFullAtlasStartsAnewAndAPreparedTextStaysWhole) {
-  Font& font = *Font::Default();
-  const Glyph first = font.GetGlyph('A', 500);
-  const auto expected = CoverageOf(first, font.texture()->ReadPixels());
-  const int firstVersion = font.atlasVersion();
+  // How full the default font's atlas is depends on what was drawn before in the process, so the test has a
+  // process of its own.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        Font& font = *Font::Default();
+        const Glyph first = font.GetGlyph('A', 500);
+        const auto expected = CoverageOf(first, font.texture()->ReadPixels());
+        const int firstVersion = font.atlasVersion();
 
-  font.Prepare("A城堡世界地图", 500);
-  const int version = font.atlasVersion();
-  EXPECT_GT(version, firstVersion);
-  for (const char32_t each : std::u32string(U"城堡世界地图")) font.GetGlyph(each, 500);
-  const Glyph again = font.GetGlyph('A', 500);
-  EXPECT_EQ(font.atlasVersion(), version);
-  const Image atlas = font.texture()->ReadPixels();
-  EXPECT_TRUE(CoverageOf(again, atlas) == expected);
-  const Vector2 solid = font.solidUv() * static_cast<float>(atlas.width());
-  EXPECT_THAT(atlas.at(TruncateToInt(solid.x), TruncateToInt(solid.y)), IsColor(kWhite));
+        font.Prepare("A城堡世界地图", 500);
+        const int version = font.atlasVersion();
+        EXPECT_GT(version, firstVersion);
+        for (const char32_t each : std::u32string(U"城堡世界地图")) font.GetGlyph(each, 500);
+        const Glyph again = font.GetGlyph('A', 500);
+        EXPECT_EQ(font.atlasVersion(), version);
+        const Image atlas = font.texture()->ReadPixels();
+        EXPECT_TRUE(CoverageOf(again, atlas) == expected);
+        const Vector2 solid = font.solidUv() * static_cast<float>(atlas.width());
+        EXPECT_THAT(atlas.at(TruncateToInt(solid.x), TruncateToInt(solid.y)), IsColor(kWhite));
 
-  for (char32_t each = U'一'; font.atlasVersion() < firstVersion + 3; ++each) font.GetGlyph(each, 500);
-  EXPECT_EQ(font.texture()->width(), 4096);
+        for (char32_t each = U'一'; font.atlasVersion() < firstVersion + 3; ++each) font.GetGlyph(each, 500);
+        EXPECT_EQ(font.texture()->width(), 4096);
+        _exit(HasFailure() ? 1 : 0);
+      },
+      ExitedWithCode(0), "");
 }
 
 TEST_F(FontTest, AMissingOrBrokenFontIsLoggedOnceAndDrawsBoxes) {
-  Settings::Set("defaultFont", "nowhere.ttf");
-  EXPECT_EQ(InkBounds(Draw("城")).size(), (Vector2{20, 30}));
-  EXPECT_EQ(log.Count("nowhere.ttf"), 1);
+  // The default font is looked for once a process, so the missing one is tried in a process of its own.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        Settings::Set("defaultFont", "nowhere.ttf");
+        const bool boxed = InkBounds(Draw("城")).size() == (Vector2{20, 30});
+        _exit(boxed && log.Count("nowhere.ttf") == 1 && !HasFailure() ? 0 : 1);
+      },
+      ExitedWithCode(0), "");
 
   Font::FromBytes("torn.ttf", "");
   EXPECT_EQ(Font::FromBytes("torn.ttf", "")->GetGlyph('a', 40).area.size(), (Vector2{20, 30}));

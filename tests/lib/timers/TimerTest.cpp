@@ -42,6 +42,16 @@ TEST_F(TimerTest, DelayZeroAtClockZeroRuns) {
   EXPECT_THAT(times, SizeIs(1));
 }
 
+TEST_F(TimerTest, DestroyingAllStartsTheSweepAfresh) {
+  // The first run ends the sweep with its one event, which would hold the next event back a frame.
+  vp_Timer::In(0, Note());
+  RunFrames(1, 0);
+  vp_Timer::DestroyAll();
+  vp_Timer::In(0, Note());
+  RunFrames(1, 0);
+  EXPECT_THAT(times, SizeIs(2));
+}
+
 TEST_F(TimerTest, APausedEventKeepsItsWaitAndNeverRuns) {
   vp_Timer::In(1, Note(), handle);
   RunSeconds(0.5);

@@ -3,6 +3,7 @@
 #include "lib/logging/LogManager.h"
 #include "lib/util/TimeUtil.h"
 #include "net/clock/ServerTimeManager.h"
+#include "support/FreshWorld.h"
 #include "support/Script.h"
 #include "support/Testing.h"
 
@@ -12,7 +13,7 @@ namespace {
 class ServerTimeManagerTest : public Test {
  protected:
   static void StartTicking() {
-    FrameLoop::Add(FrameLoop::Stage::Begin, [] { TimeUtil::unscaledTime = Clock::unscaledTime(); });
+    FreshWorld::EachFrame(FrameLoop::Stage::Begin, [] { TimeUtil::unscaledTime = Clock::unscaledTime(); });
     RunFrames();
     ServerTimeManager::instance().InitTime();
     // Half a period, so that each second that follows holds exactly one tick.

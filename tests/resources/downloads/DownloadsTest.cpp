@@ -12,9 +12,11 @@
 #include "resources/downloads/DownLoadResComponent.h"
 #include "resources/downloads/DynamicDownManager.h"
 #include "resources/paths/PersistentFileUtil.h"
+#include "resources/reporting/BigDataManager.h"
 #include "resources/update/ResManager.h"
 #include "resources/versions/GameVersion.h"
 #include "servers/ResourceServer.h"
+#include "support/FreshWorld.h"
 #include "support/Script.h"
 
 namespace motte::test {
@@ -131,6 +133,7 @@ TEST_F(DownloadsTest, EachOfThreeAttemptsMayStallForTenSeconds) {
   Settings::Set("download.leastStall", "0");
   const ResourceServer reports({});
   Settings::Set("report.host", reports.url());
+  FreshWorld::Renew<BigDataManager>();
   const auto& errors = Listen("ERROR", "sky.png");
   server.Misbehave(AddressOf("sky.png"), Fault::Stall);
   Load("sky.png");

@@ -14,9 +14,11 @@
 #include "resources/install/StreamingAssetsCopyUtil.h"
 #include "resources/paths/PersistentFileUtil.h"
 #include "resources/paths/StreamingFileUtil.h"
+#include "resources/reporting/BigDataManager.h"
 #include "resources/update/ResUpdate.h"
 #include "resources/versions/GameVersion.h"
 #include "servers/ResourceServer.h"
+#include "support/FreshWorld.h"
 #include "support/GameFolder.h"
 #include "support/Noise.h"
 #include "support/Testing.h"
@@ -42,6 +44,8 @@ class DecompressPackageTest : public Test {
     for (unsigned i = 0; i < 6; ++i) game.Write(fmt::format("ResourcesData/Blobs/{}.bytes", i), Noise(20'000, i));
     Settings::Set("report.host", reports.url());
     Settings::Set("http.timeout", "600");
+    // The sender reads its server when it is made, as on its first use in a process.
+    FreshWorld::Renew<BigDataManager>();
     UITree::AddChild(ui.root->sceneObject(), "Layer_TIPS");
     LayerManager::instance().init();
   }

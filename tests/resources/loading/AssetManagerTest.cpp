@@ -458,7 +458,10 @@ TEST_F(CommonAssetTest, ScriptsAreToldOfMisuse) {
 }
 
 TEST(SnManagerTest, NumbersAreNeverReused) {
-  for (int sn = 0; sn < 250; ++sn) {
+  // The numbers count on through the whole process, from 0 at its start.
+  const int first = SnManager::instance().GetSn();
+  SnManager::instance().DisposeSn(first);
+  for (int sn = first + 1; sn < first + 250; ++sn) {
     ASSERT_EQ(SnManager::instance().GetSn(), sn);
     SnManager::instance().DisposeSn(sn);
   }

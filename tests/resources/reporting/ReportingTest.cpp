@@ -1,4 +1,7 @@
 #include <fmt/format.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 #include "host/core/Settings.h"
 #include "host/device/Device.h"
@@ -13,6 +16,7 @@
 #include "resources/reporting/LogUpLoadManager.h"
 #include "resources/versions/GameVersion.h"
 #include "servers/ResourceServer.h"
+#include "support/FreshWorld.h"
 #include "support/Script.h"
 #include "support/Testing.h"
 
@@ -27,17 +31,27 @@ std::string CrashReports(const std::string& file = "Reports.log") {
 }
 
 TEST(CrashReporterTest, EachDistinctErrorIsReportedOnceWithItsContext) {
-  Log::Error("before the start");
-  CrashReporter::Start({.version = "1.0.6"});
-  CrashReporter::Start({.version = "1.0.7", .user = "u1"});
-  CrashReporter::SetSceneData("RestartGame", "1");
-  CrashReporter::SetSceneData("RestartGame", "2");
-  Log::Warning("only a warning");
-  for (int frame = 0; frame < 3; ++frame) Log::Exception(Error("broken", "at Update"));
-
-  EXPECT_THAT(CrashReports(),
-              MatchesRegex("=== [-0-9 :]+ UTC\napp: 7e1d03b8f6\nchannel: \nversion: 1.0.7\nuser: u1\n"
-                           "scene RestartGame: 2\nname: Exception\nmessage: broken\nstack:\nat Update\n\n"));
+  // The reporter starts listening once a process, and keeps its scene data, so the test has a process of its own.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        Log::Error("before the start");
+        CrashReporter::Start({.version = "1.0.6"});
+        CrashReporter::Start({.version = "1.0.7", .user = "u1"});
+        CrashReporter::SetSceneData("RestartGame", "1");
+        CrashReporter::SetSceneData("RestartGame", "2");
+        Log::Warning("only a warning");
+        for (int frame = 0; frame < 3; ++frame) Log::Exception(Error("broken", "at Update"));
+        const std::string reports = CrashReports();
+        std::fprintf(stderr, "[%s]", reports.c_str());
+        _exit(testing::Value(reports,
+                             MatchesRegex("=== [-0-9 :]+ UTC\napp: 7e1d03b8f6\nchannel: \nversion: 1.0.7\nuser: u1\n"
+                                          "scene RestartGame: 2\nname: Exception\nmessage: broken\nstack:\nat "
+                                          "Update\n\n"))
+                  ? 0
+                  : 1);
+      },
+      ExitedWithCode(0), "");
 }
 
 TEST(CrashReporterTest, ReportsNeverFillTheDiskOrFailTheCaller) {
@@ -61,6 +75,8 @@ class ReportingTest : public Test {
     Settings::Set("report.host", server.url());
     SetDeviceId("d1");
     PlatformManager::instance().InitPlatformInfo();
+    // The sender reads its server and the device when it is made, as on its first use in a process.
+    FreshWorld::Renew<BigDataManager>();
     AssetManager::gameStartMono = SceneObject::Create()->AddComponent<Component>();
   }
 
@@ -97,6 +113,9 @@ TEST_F(ReportingTest, ABeaconIsPostedAsItWasWhenQueued) {
 TEST_F(ReportingTest, TheHeaderWaitsForADeviceIdAndKeepsTheFirstVersion) {
   const LogCapture log;
   SetDeviceId("");
+  // Both again, as a process that first asks for the device id now.
+  FreshWorld::Renew<PlatformManager>();
+  FreshWorld::Renew<BigDataManager>();
   BigDataManager& beacons = BigDataManager::instance();
   beacons.SendSetupRegisterData(0, "dropped");
   EXPECT_EQ(log.Count("BigDataManager.send deviceId  get null. give up send"), 1);

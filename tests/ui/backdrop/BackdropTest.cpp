@@ -52,7 +52,14 @@ TEST(BackdropTest, AFullScreenWindowStandsOnTheBlurredScene) {
   }
 }
 
+/// The frames drawn since the call before; the first call counts from the start of the process.
+int64_t FramesDrawn() {
+  static int64_t counted = 0;
+  return Drawing::counts().frames - std::exchange(counted, Drawing::counts().frames);
+}
+
 TEST(BackdropTest, StillsAreStackedByWindowAndOnlyACaptureDraws) {
+  FramesDrawn();
   const Handle<Camera> camera = MakePixelCamera(32, 32);
   const auto stills = camera->sceneObject().AddComponent<ScreenshotsToRT>();
   stills->OutputRT = New<RenderTexture>(4, 4);
@@ -71,13 +78,13 @@ TEST(BackdropTest, StillsAreStackedByWindowAndOnlyACaptureDraws) {
   EXPECT_EQ(stills->ShowCount, 2);
   EXPECT_THAT(send("WINDOW_SHOW", {"A", true}), IsColor(kRed));
   EXPECT_EQ(stills->ShowCount, 1);
-  EXPECT_EQ(Drawing::counts().frames, 3);
+  EXPECT_EQ(FramesDrawn(), 3);
 
   EventManager::instance().SendEvent("WINDOW_SHOW", {}, {"D", true});
   stills->DestroyNow();
   EventManager::instance().SendEvent("WINDOW_SHOW", {}, {"E", true});
   RunFrames();
-  EXPECT_EQ(Drawing::counts().frames, 3);
+  EXPECT_EQ(FramesDrawn(), 0);
 }
 
 TEST(BackdropTest, ItIsShownWhileAnyFullScreenWindowIs) {
@@ -108,11 +115,12 @@ TEST(BackdropTest, ItIsShownWhileAnyFullScreenWindowIs) {
 }
 
 TEST(BackdropTest, ACameraSpriteDrawsOnlyWhenItIsRead) {
+  FramesDrawn();
   const Handle<Camera> camera = MakePixelCamera(16, 8);
   const auto sprite = camera->sceneObject().AddComponent<CameraSprite>();
   camera->backgroundColor = kRed;
   RunFrames(3);
-  EXPECT_EQ(Drawing::counts().frames, 0);
+  EXPECT_EQ(FramesDrawn(), 0);
 
   const Ref<RenderTexture> image = sprite->source();
   EXPECT_THAT(image->ReadPixels().at(15, 7), IsColor(kRed));
@@ -120,7 +128,7 @@ TEST(BackdropTest, ACameraSpriteDrawsOnlyWhenItIsRead) {
   RunFrames(3);
   EXPECT_THAT(image->ReadPixels().at(15, 7), IsColor(kGreen));
   EXPECT_THAT(Screen::ReadPixels().at(0, 0), IsColor(kGreen));
-  EXPECT_EQ(Drawing::counts().frames, 2);
+  EXPECT_EQ(FramesDrawn(), 2);
 }
 
 TEST(BackdropTest, ScriptsBlurATextureAndBlendColours) {

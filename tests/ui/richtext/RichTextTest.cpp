@@ -280,6 +280,14 @@ TEST_F(RichLabelTest, TheCacheTellsLooksApartAndStopsGrowing) {
 }
 
 TEST_F(RichLabelTest, FormatsPlainTexts) {
+  // The patterns last as long as the process, so the two that the scripts change here are put back at the end.
+  const struct KeptPatterns {
+    Pattern br = RichLabelManager::brReg, link = RichLabelManager::linkReg;
+    ~KeptPatterns() {
+      RichLabelManager::brReg = br;
+      RichLabelManager::linkReg = link;
+    }
+  } kept;
   const auto plain = ui.Add<UILabel>();
   plain->sceneObject().AddComponent<ExtendLabel>()->defaultColor = {1, 0.5F, 0, 1};
   plain->SetText("a[#C2]b[#CEND][#BR][#C7]c");

@@ -1,6 +1,7 @@
 #include "host/scene/FrameLoop.h"
 #include "lib/events/EventManager.h"
 #include "lib/util/TimeUtil.h"
+#include "support/FreshWorld.h"
 #include "support/Testing.h"
 #include "support/UIScene.h"
 #include "ui/toolkit/panels/UIPanel.h"
@@ -22,7 +23,7 @@ class WindowBaseTest : public Test {
  protected:
   WindowBaseTest() {
     // What the boot component does in every frame.
-    FrameLoop::Add(FrameLoop::Stage::Begin, [] {
+    FreshWorld::EachFrame(FrameLoop::Stage::Begin, [] {
       TimeUtil::unscaledTime = static_cast<float>(Clock::unscaledTime());
       WinsManager::instance().Update();
     });

@@ -23,6 +23,8 @@ class SoundBanks {
   BankResult Load(const std::string& path) { return Add(path, Read(path)); }
   /// Reads on another thread. `done` is called on the main thread, in a later frame.
   void LoadInBackground(std::string path, Completion done);
+  /// Forgets every bank that has been loaded, as at the start of the process.
+  void Clear() { _banks.clear(); }
 
   /// Null when no bank has it. Valid until the next load ends.
   const SoundEvent* FindEvent(std::string_view name) const { return Find(&SoundBank::events, name); }
