@@ -31,6 +31,14 @@ std::vector<int> QuadTriangles(size_t vertexCount) {
 
 /// Writes the corners of the quads into consecutive vertices.
 void WriteQuads(const UIGeometry& geometry, const Matrix4& toPanel, Vector3* out) {
+  const float* m = toPanel.m;
+  // Nearly every widget is unturned: then each axis is only scaled and shifted.
+  if (m[1] == 0 && m[2] == 0 && m[4] == 0 && m[6] == 0 && m[8] == 0 && m[9] == 0) {
+    for (const UIQuad& quad : geometry) {
+      for (const Vector2 point : quad.points) *out++ = {m[0] * point.x + m[12], m[5] * point.y + m[13], m[14]};
+    }
+    return;
+  }
   for (const UIQuad& quad : geometry) {
     for (const Vector2 point : quad.points) *out++ = toPanel.TransformPoint({point.x, point.y, 0});
   }
@@ -68,17 +76,21 @@ void UIDrawCall::Assign(std::vector<UIWidget*> widgets) {
 }
 
 void UIDrawCall::Update(int renderQueue, const UIClips& clips) {
-  bool moved = false;
+  // One walk over the widgets: the moved ones are written on the way, unless one of them asks for all to be.
   bool repainted = std::exchange(_wasRegrouped, false);
-  for (UIWidget* widget : _widgets) {
-    moved |= widget->_hasMoved;
-    repainted |= std::exchange(widget->_wasRepainted, false);
+  Vector3* vertices = nullptr;
+  for (size_t i = 0; i < _widgets.size() && !repainted; ++i) {
+    if (i + UIRect::kPrefetchAhead < _widgets.size()) _widgets[i + UIRect::kPrefetchAhead]->PrefetchQuads();
+    UIWidget& widget = *_widgets[i];
+    repainted = widget._wasRepainted;
+    if (repainted || !widget._hasMoved) continue;
+    if (!vertices) vertices = _mesh->EditVertices(_mesh->vertices().size()).data();
+    widget._hasMoved = false;
+    WriteQuads(widget._geometry, widget._toPanel, vertices + _firstVertices[i]);
   }
   if (repainted) {
     WritePositions();
     WriteLooks();
-  } else if (moved) {
-    WriteMovedPositions();
   }
 
   UpdateMaterial(renderQueue, clips.count > 0);
@@ -119,21 +131,13 @@ void UIDrawCall::WritePositions() {
   if (countChanged) _mesh->SetTriangles(QuadTriangles(count));
 }
 
-void UIDrawCall::WriteMovedPositions() {
-  Vector3* vertices = _mesh->EditVertices(_mesh->vertices().size()).data();
-  for (size_t i = 0; i < _widgets.size(); ++i) {
-    UIWidget& widget = *_widgets[i];
-    if (!std::exchange(widget._hasMoved, false)) continue;
-    WriteQuads(widget._geometry, widget._toPanel, vertices + _firstVertices[i]);
-  }
-}
-
 void UIDrawCall::WriteLooks() {
   static std::vector<Vector2> uvs;
   static std::vector<Color> colors;
   uvs.clear();
   colors.clear();
-  for (const UIWidget* widget : _widgets) {
+  for (UIWidget* widget : _widgets) {
+    widget->_wasRepainted = false;
     for (const UIQuad& quad : widget->_geometry) {
       uvs.insert(uvs.end(), quad.uvs.begin(), quad.uvs.end());
       colors.insert(colors.end(), quad.points.size(), quad.color * Color{1, 1, 1, widget->_drawnAlpha});

@@ -36,8 +36,7 @@ class UIDrawCall final : public Renderer {
   void UpdateMaterial(int renderQueue, bool isClipped);
   /// Of every widget, when the geometry may have changed in size.
   void WritePositions();
-  /// Of the widgets that have moved, in place.
-  void WriteMovedPositions();
+  /// Of every widget, and takes over their repaints.
   void WriteLooks();
 
   std::vector<UIWidget*> _widgets;

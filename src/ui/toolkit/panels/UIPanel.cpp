@@ -77,6 +77,12 @@ void UIPanel::UpdateWidgets() {
   SortWidgets();
   const Transform& space = transform();
   for (size_t i = 0; i < _widgets.size(); ++i) {
+    if (i + kPrefetchAhead < _widgets.size() && _widgets[i + kPrefetchAhead]) {
+      Prefetch(_widgets[i + kPrefetchAhead], kPrefetchBytes);
+    }
+    if (const size_t soon = i + kPrefetchAhead / 2; soon < _widgets.size() && _widgets[soon]) {
+      _widgets[soon]->PrefetchPose();
+    }
     if (_widgets[i] && _widgets[i]->UpdateGeometry(space)) _needsRebuild = true;
   }
 }

@@ -189,7 +189,7 @@ bool UIWidget::UpdateGeometry(const Transform& panel) {
 }
 
 void UIWidget::UpdatePose(const Transform& panel) {
-  const Transform& own = transform();
+  const Transform& own = ownTransform();
   const uint64_t version = own.poseVersion();
   if (std::exchange(_poseVersion, version) == version) return;
   Matrix4 toPanel = MatrixToAncestor(own, panel);

@@ -109,6 +109,16 @@ class UIWidget : public UIRect {
   /// Brings what the draw call reads up to date. True when the panel must group its widgets anew.
   bool UpdateGeometry(const Transform& panel);
   void UpdatePose(const Transform& panel);
+  /// For a pass that is about to read its pose.
+  void PrefetchPose() const {
+    if (const Transform* own = ownTransformIfKnown()) Prefetch(own, sizeof(Transform));
+  }
+  /// For a pass that is about to write its quads where they are drawn: the pose, the flags and the quads.
+  void PrefetchQuads() const {
+    const auto* pose = reinterpret_cast<const char*>(&_toPanel);
+    Prefetch(pose, reinterpret_cast<const char*>(&_wasRepainted) + 1 - pose);
+    Prefetch(_geometry.data(), std::min(_geometry.size() * sizeof(UIQuad), kPrefetchBytes));
+  }
   bool IsBehindInPanel(const UIWidget& other) const;
 
   static inline bool _fillsWereVoided = false;
