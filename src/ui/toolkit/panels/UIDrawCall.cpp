@@ -70,25 +70,18 @@ void UIDrawCall::Assign(std::vector<UIWidget*> widgets) {
     propertyBlock().Clear();
     if (paint.texture) propertyBlock().SetTexture(ShaderProperty::MainTexture(), paint.texture);
   }
+  for (UIWidget* widget : widgets) {
+    widget->_drawCall = this;
+    _hasRepaints |= widget->_wasRepainted;
+  }
   if (widgets == _widgets) return;
   _widgets = std::move(widgets);
   _wasRegrouped = true;
 }
 
 void UIDrawCall::Update(int renderQueue, const UIClips& clips) {
-  // One walk over the widgets: the moved ones are written on the way, unless one of them asks for all to be.
-  bool repainted = std::exchange(_wasRegrouped, false);
-  Vector3* vertices = nullptr;
-  for (size_t i = 0; i < _widgets.size() && !repainted; ++i) {
-    if (i + UIRect::kPrefetchAhead < _widgets.size()) _widgets[i + UIRect::kPrefetchAhead]->PrefetchQuads();
-    UIWidget& widget = *_widgets[i];
-    repainted = widget._wasRepainted;
-    if (repainted || !widget._hasMoved) continue;
-    if (!vertices) vertices = _mesh->EditVertices(_mesh->vertices().size()).data();
-    widget._hasMoved = false;
-    WriteQuads(widget._geometry, widget._toPanel, vertices + _firstVertices[i]);
-  }
-  if (repainted) {
+  // A widget that has only moved has written itself already.
+  if (std::exchange(_wasRegrouped, false) | std::exchange(_hasRepaints, false)) {
     WritePositions();
     WriteLooks();
   }
@@ -116,19 +109,27 @@ void UIDrawCall::UpdateMaterial(int renderQueue, bool isClipped) {
 
 void UIDrawCall::WritePositions() {
   size_t count = 0;
-  _firstVertices.resize(_widgets.size());
-  for (size_t i = 0; i < _widgets.size(); ++i) {
-    _firstVertices[i] = count;
-    count += _widgets[i]->_geometry.size() * UIQuad::kCorners;
+  for (UIWidget* widget : _widgets) {
+    widget->_firstVertex = count;
+    count += widget->_geometry.size() * UIQuad::kCorners;
   }
   const bool countChanged = count != _mesh->vertices().size();
   Vector3* vertices = _mesh->EditVertices(count).data();
-  for (size_t i = 0; i < _widgets.size(); ++i) {
-    UIWidget& widget = *_widgets[i];
-    widget._hasMoved = false;
-    WriteQuads(widget._geometry, widget._toPanel, vertices + _firstVertices[i]);
-  }
+  for (const UIWidget* widget : _widgets)
+    WriteQuads(widget->_geometry, widget->_toPanel, vertices + widget->_firstVertex);
   if (countChanged) _mesh->SetTriangles(QuadTriangles(count));
+}
+
+void UIDrawCall::WriteMoved(const UIWidget& widget) {
+  const size_t end = widget._firstVertex + widget._geometry.size() * UIQuad::kCorners;
+  // Its place is as of the last `WritePositions`; a pending one writes it anyway.
+  if (_wasRegrouped || _hasRepaints) return;
+  if (end > _mesh->vertices().size()) {
+    _hasRepaints = true;
+    return;
+  }
+  WriteQuads(widget._geometry, widget._toPanel,
+             _mesh->EditVertices(_mesh->vertices().size()).data() + widget._firstVertex);
 }
 
 void UIDrawCall::WriteLooks() {

@@ -105,7 +105,10 @@ void UIPanel::RebuildDrawCalls() {
 
   std::vector<std::vector<UIWidget*>> runs;
   for (UIWidget* widget : _widgets) {
-    if (!widget->_isDrawn) continue;
+    if (!widget->_isDrawn) {
+      widget->_drawCall = {};
+      continue;
+    }
     bool startsRun = runs.empty() || runs.back().front()->_paint != widget->_paint;
     for (const int slot = static_cast<int>(runs.size()); waiting != clients.end(); ++waiting) {
       if ((*waiting)->depth() > widget->depth()) break;
