@@ -115,8 +115,9 @@ void UIDrawCall::WritePositions() {
   }
   const bool countChanged = count != _mesh->vertices().size();
   Vector3* vertices = _mesh->EditVertices(count).data();
-  for (const UIWidget* widget : _widgets)
+  for (const UIWidget* widget : _widgets) {
     WriteQuads(widget->_geometry, widget->_toPanel, vertices + widget->_firstVertex);
+  }
   if (countChanged) _mesh->SetTriangles(QuadTriangles(count));
 }
 
