@@ -91,6 +91,9 @@ void Transform::SetSiblingIndex(int index) {
 }
 
 void Transform::SetLocalPosition(Vector3 position) {
+  // A move reads these too: asked for together, they take one wait for memory instead of one after another.
+  __builtin_prefetch(&_stale);
+  __builtin_prefetch(&_children);
   if (std::exchange(_localPosition, position) != position) MarkStale();
 }
 

@@ -84,16 +84,17 @@ class Transform final : public Component {
   Transform* _parent = nullptr;
   std::vector<Transform*> _children;
 
+  // What a move reads and writes comes first, so that it takes as few cache lines as it can.
   Vector3 _localPosition;
   Quaternion _localRotation;
   Vector3 _localScale{1, 1, 1};
-  mutable Matrix4 _localToWorld;
   /// Moves on when the pose changes after it was read, without computing the matrix.
   uint64_t _poseVersion = 1;
   /// When a transform is stale, so are all below it. When its version has not been read since it last moved on,
   /// neither have those below it.
   mutable bool _stale = true;
   mutable bool _poseSeen = false;
+  mutable Matrix4 _localToWorld;
 };
 
 }  // namespace motte::inline host

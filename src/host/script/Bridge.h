@@ -24,10 +24,11 @@ struct Box {
   static constexpr uint64_t kMark = 0x4D6F7474'65426F78;
 
   uint64_t mark;
+  /// The calls under way on it. While there are any, it keeps its value even when it is collected. Next to `mark`, so
+  /// that a call that reads one has the other in the same cache line.
+  int calls = 0;
   const Type* type;
   Value value;
-  /// The calls under way on it. While there are any, it keeps its value even when it is collected.
-  int calls = 0;
 };
 
 /// Owns a Lua state and moves values and calls between it and C++. Bridge.cpp has its life and the calls into Lua,

@@ -220,7 +220,9 @@ class ClassAccess {
   static int Set(lua_State* lua, Bridge& bridge, const Member& member) {
     return Serve(lua, member, [&] {
       if (!member.setter || member.Has(kReadOnly)) throw Error("it cannot be assigned");
-      return Invoke(lua, bridge, member, {&*member.setter, 1}, 3);
+      const Signature& setter = *member.setter;
+      if (lua_gettop(lua) == 3 && setter.parameters.size() == 1) return Assign(lua, bridge, member, setter);
+      return Invoke(lua, bridge, member, {&setter, 1}, 3);
     });
   }
 
@@ -243,25 +245,7 @@ class ClassAccess {
 
     Arguments arguments;
     for (size_t place = 0; place < count; ++place) {
-      arguments.Add([&]() -> Value {
-        const int index = first + static_cast<int>(place);
-        const Shape& shape = *chosen.parameters[place];
-        const int type = lua_type(lua, index);
-        if (TakesNumber(shape) && type == LUA_TNUMBER) return lua_tonumber(lua, index);
-        // One look at an object's box, where `FitOf` and `Read` would each take their own.
-        const bool mayBeList = shape.form == Shape::Form::Array || shape.form == Shape::Form::List;
-        if (const Box* box = type == LUA_TUSERDATA && !mayBeList ? Box::At(lua, index) : nullptr) {
-          const bool fits = shape.form == Shape::Form::Any || (shape.accepts && shape.accepts(box->value));
-          if (!hasChoice && !fits) {
-            ThrowMismatch(lua, bridge, overloads, first, count);
-          }
-          return box->value;
-        }
-        if (!hasChoice && bridge.FitOf(lua, index, shape) == Bridge::kNoFit) {
-          ThrowMismatch(lua, bridge, overloads, first, count);
-        }
-        return bridge.Read(lua, index, shape);
-      });
+      arguments.Add([&] { return Argument(lua, bridge, overloads, chosen, first, count, place, hasChoice); });
     }
     for (size_t place = count; place < chosen.parameters.size(); ++place) {
       arguments.Add([&] { return chosen.defaults[place - chosen.requiredCount()]; });
@@ -273,6 +257,35 @@ class ClassAccess {
       for (const Value& each : result.As<Array>()->items) bridge.Push(lua, each);
     }
     return static_cast<int>(chosen.results.size());
+  }
+
+  /// The argument at `place` from index `first`, for the chosen overload. Without a choice, one that does not fit
+  /// throws.
+  static Value Argument(lua_State* lua, Bridge& bridge, std::span<const Signature> overloads, const Signature& chosen,
+                        int first, size_t count, size_t place, bool hasChoice) {
+    const int index = first + static_cast<int>(place);
+    const Shape& shape = *chosen.parameters[place];
+    const int type = lua_type(lua, index);
+    if (TakesNumber(shape) && type == LUA_TNUMBER) return lua_tonumber(lua, index);
+    // One look at an object's box, where `FitOf` and `Read` would each take their own.
+    const bool mayBeList = shape.form == Shape::Form::Array || shape.form == Shape::Form::List;
+    if (const Box* box = type == LUA_TUSERDATA && !mayBeList ? Box::At(lua, index) : nullptr) {
+      const bool fits = shape.form == Shape::Form::Any || (shape.accepts && shape.accepts(box->value));
+      if (!hasChoice && !fits) ThrowMismatch(lua, bridge, overloads, first, count);
+      return box->value;
+    }
+    if (!hasChoice && bridge.FitOf(lua, index, shape) == Bridge::kNoFit) {
+      ThrowMismatch(lua, bridge, overloads, first, count);
+    }
+    return bridge.Read(lua, index, shape);
+  }
+
+  /// `object.member = value`, the commonest call of all, without the work of choosing among overloads.
+  static int Assign(lua_State* lua, Bridge& bridge, const Member& member, const Signature& setter) {
+    const Receiver self(lua, bridge, member);
+    const Value value = Argument(lua, bridge, {&setter, 1}, setter, 3, 1, 0, false);
+    setter.Call(self.value(), &value);
+    return 0;
   }
 
   static bool Takes(const Signature& overload, size_t count) {

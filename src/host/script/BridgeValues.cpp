@@ -131,7 +131,7 @@ void Bridge::PushObject(lua_State* lua, const Value& value, Object& object) {
 void Bridge::PushBox(lua_State* lua, const Value& value) {
   const Type& type = *value.type();
   PushMetatable(lua, type);
-  new (lua_newuserdata(lua, sizeof(Box))) Box{Box::kMark, &type, value};
+  new (lua_newuserdata(lua, sizeof(Box))) Box{Box::kMark, 0, &type, value};
   lua_insert(lua, -2);
   lua_setmetatable(lua, -2);
 }

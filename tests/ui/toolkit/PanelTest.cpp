@@ -148,6 +148,16 @@ TEST_F(PanelTest, AMovedWidgetRewritesItsOwnVerticesOnly) {
   green->transform().SetLocalPosition({0, -40, 0});
   blue->transform().SetLocalPosition({60, 40, 0});
   expectBoxes("two moved", {35, 55, 10, 10}, {95, 55, 10, 10}, {150, 130, 20, 20});
+
+  // While one is faded out the others' places shift; it comes back moved, and one that follows it moves meanwhile.
+  green->SetAlpha(0);
+  DrawFrame();
+  blue->transform().SetLocalPosition({60, 0, 0});
+  DrawFrame();
+  green->transform().SetLocalPosition({0, 0, 0});
+  green->SetAlpha(1);
+  blue->transform().SetLocalPosition({60, -40, 0});
+  expectBoxes("back from fading", {35, 55, 10, 10}, {95, 95, 10, 10}, {150, 50, 20, 20});
 }
 
 TEST_F(PanelTest, RectsMayComeAndGoDuringThePass) {

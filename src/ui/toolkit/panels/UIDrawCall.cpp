@@ -31,6 +31,14 @@ std::vector<int> QuadTriangles(size_t vertexCount) {
 
 /// Writes the corners of the quads into consecutive vertices.
 void WriteQuads(const UIGeometry& geometry, const Matrix4& toPanel, Vector3* out) {
+  const float* m = toPanel.m;
+  // Nearly every widget is unturned: then each axis is only scaled and shifted.
+  if (m[1] == 0 && m[2] == 0 && m[4] == 0 && m[6] == 0 && m[8] == 0 && m[9] == 0) {
+    for (const UIQuad& quad : geometry) {
+      for (const Vector2 point : quad.points) *out++ = {m[0] * point.x + m[12], m[5] * point.y + m[13], m[14]};
+    }
+    return;
+  }
   for (const UIQuad& quad : geometry) {
     for (const Vector2 point : quad.points) *out++ = toPanel.TransformPoint({point.x, point.y, 0});
   }
@@ -62,23 +70,20 @@ void UIDrawCall::Assign(std::vector<UIWidget*> widgets) {
     propertyBlock().Clear();
     if (paint.texture) propertyBlock().SetTexture(ShaderProperty::MainTexture(), paint.texture);
   }
+  for (UIWidget* widget : widgets) {
+    widget->_drawCall = this;
+    _hasRepaints |= widget->_wasRepainted;
+  }
   if (widgets == _widgets) return;
   _widgets = std::move(widgets);
   _wasRegrouped = true;
 }
 
 void UIDrawCall::Update(int renderQueue, const UIClips& clips) {
-  bool moved = false;
-  bool repainted = std::exchange(_wasRegrouped, false);
-  for (UIWidget* widget : _widgets) {
-    moved |= widget->_hasMoved;
-    repainted |= std::exchange(widget->_wasRepainted, false);
-  }
-  if (repainted) {
+  // A widget that has only moved has written itself already.
+  if (std::exchange(_wasRegrouped, false) | std::exchange(_hasRepaints, false)) {
     WritePositions();
     WriteLooks();
-  } else if (moved) {
-    WriteMovedPositions();
   }
 
   UpdateMaterial(renderQueue, clips.count > 0);
@@ -104,28 +109,28 @@ void UIDrawCall::UpdateMaterial(int renderQueue, bool isClipped) {
 
 void UIDrawCall::WritePositions() {
   size_t count = 0;
-  _firstVertices.resize(_widgets.size());
-  for (size_t i = 0; i < _widgets.size(); ++i) {
-    _firstVertices[i] = count;
-    count += _widgets[i]->_geometry.size() * UIQuad::kCorners;
+  for (UIWidget* widget : _widgets) {
+    widget->_firstVertex = count;
+    count += widget->_geometry.size() * UIQuad::kCorners;
   }
   const bool countChanged = count != _mesh->vertices().size();
   Vector3* vertices = _mesh->EditVertices(count).data();
-  for (size_t i = 0; i < _widgets.size(); ++i) {
-    UIWidget& widget = *_widgets[i];
-    widget._hasMoved = false;
-    WriteQuads(widget._geometry, widget._toPanel, vertices + _firstVertices[i]);
+  for (const UIWidget* widget : _widgets) {
+    WriteQuads(widget->_geometry, widget->_toPanel, vertices + widget->_firstVertex);
   }
   if (countChanged) _mesh->SetTriangles(QuadTriangles(count));
 }
 
-void UIDrawCall::WriteMovedPositions() {
-  Vector3* vertices = _mesh->EditVertices(_mesh->vertices().size()).data();
-  for (size_t i = 0; i < _widgets.size(); ++i) {
-    UIWidget& widget = *_widgets[i];
-    if (!std::exchange(widget._hasMoved, false)) continue;
-    WriteQuads(widget._geometry, widget._toPanel, vertices + _firstVertices[i]);
+void UIDrawCall::WriteMoved(const UIWidget& widget) {
+  const size_t end = widget._firstVertex + widget._geometry.size() * UIQuad::kCorners;
+  // Its place is as of the last `WritePositions`; a pending one writes it anyway.
+  if (_wasRegrouped || _hasRepaints) return;
+  if (end > _mesh->vertices().size()) {
+    _hasRepaints = true;
+    return;
   }
+  WriteQuads(widget._geometry, widget._toPanel,
+             _mesh->EditVertices(_mesh->vertices().size()).data() + widget._firstVertex);
 }
 
 void UIDrawCall::WriteLooks() {
@@ -133,7 +138,8 @@ void UIDrawCall::WriteLooks() {
   static std::vector<Color> colors;
   uvs.clear();
   colors.clear();
-  for (const UIWidget* widget : _widgets) {
+  for (UIWidget* widget : _widgets) {
+    widget->_wasRepainted = false;
     for (const UIQuad& quad : widget->_geometry) {
       uvs.insert(uvs.end(), quad.uvs.begin(), quad.uvs.end());
       colors.insert(colors.end(), quad.points.size(), quad.color * Color{1, 1, 1, widget->_drawnAlpha});

@@ -31,19 +31,22 @@ class UIDrawCall final : public Renderer {
   void Update(int renderQueue, const UIClips& clips);
 
  private:
+  friend class UIWidget;
+
   Mesh* shownMesh() override { return _mesh.get(); }
+  /// Writes a widget of it over its place in the mesh, which has room for as many quads as it has now.
+  void WriteMoved(const UIWidget& widget);
 
   void UpdateMaterial(int renderQueue, bool isClipped);
   /// Of every widget, when the geometry may have changed in size.
   void WritePositions();
-  /// Of the widgets that have moved, in place.
-  void WriteMovedPositions();
+  /// Of every widget, and takes over their repaints.
   void WriteLooks();
 
   std::vector<UIWidget*> _widgets;
-  /// Where each widget's vertices start, as of the last `WritePositions`.
-  std::vector<size_t> _firstVertices;
   bool _wasRegrouped = false;
+  /// A widget of it has new quads or a new look.
+  bool _hasRepaints = false;
   /// Whether a colour of the mesh asks for greys.
   bool _hasGreys = false;
   UIPaint _paint;

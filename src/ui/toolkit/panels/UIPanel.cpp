@@ -77,6 +77,12 @@ void UIPanel::UpdateWidgets() {
   SortWidgets();
   const Transform& space = transform();
   for (size_t i = 0; i < _widgets.size(); ++i) {
+    if (i + kPrefetchAhead < _widgets.size() && _widgets[i + kPrefetchAhead]) {
+      Prefetch(_widgets[i + kPrefetchAhead], kPrefetchBytes);
+    }
+    if (const size_t soon = i + kPrefetchAhead / 2; soon < _widgets.size() && _widgets[soon]) {
+      _widgets[soon]->PrefetchPose();
+    }
     if (_widgets[i] && _widgets[i]->UpdateGeometry(space)) _needsRebuild = true;
   }
 }
@@ -99,7 +105,10 @@ void UIPanel::RebuildDrawCalls() {
 
   std::vector<std::vector<UIWidget*>> runs;
   for (UIWidget* widget : _widgets) {
-    if (!widget->_isDrawn) continue;
+    if (!widget->_isDrawn) {
+      widget->_drawCall = {};
+      continue;
+    }
     bool startsRun = runs.empty() || runs.back().front()->_paint != widget->_paint;
     for (const int slot = static_cast<int>(runs.size()); waiting != clients.end(); ++waiting) {
       if ((*waiting)->depth() > widget->depth()) break;

@@ -40,6 +40,12 @@ void UIRect::StaticUpdate() {
 
   // The list may grow on the way.
   for (size_t i = 0; i < _monos.size(); ++i) {
+    if (i + kPrefetchAhead < _monos.size() && _monos[i + kPrefetchAhead]) {
+      Prefetch(_monos[i + kPrefetchAhead], kPrefetchBytes);
+    }
+    if (const size_t soon = i + kPrefetchAhead / 2; soon < _monos.size() && _monos[soon] && _monos[soon]->_ownObject) {
+      Prefetch(_monos[soon]->_ownObject, sizeof(SceneObject));
+    }
     if (UIRect* rect = _monos[i]) LogFailureOf([rect] { rect->CustomUpdate(); });
   }
 }
@@ -89,7 +95,7 @@ Handle<UIRoot> UIRect::root() const {
 }
 
 Handle<Camera> UIRect::anchorCamera() const {
-  const int layer = sceneObject().layer();
+  const int layer = ownObject().layer();
   if (!_camera || !_camera->Sees(layer)) _camera = UITree::FindCameraForLayer(layer);
   return _camera;
 }

@@ -73,6 +73,25 @@ class UIRect : public Component {
   virtual void OnRelink() {}
   /// Rises with each rect that is created.
   uint64_t serial() const { return _serial; }
+  /// Asks the processor early for `bytes` from `start`, so that a pass over many rects waits less for memory.
+  static void Prefetch(const void* start, size_t bytes) {
+    for (size_t offset = 0; offset < bytes; offset += kCacheLine)
+      __builtin_prefetch(static_cast<const char*>(start) + offset);
+  }
+  /// How far ahead a pass over the rects asks for them, and how much of each: a sprite, the commonest rect, is read
+  /// all over.
+  static constexpr size_t kPrefetchAhead = 8, kPrefetchBytes = 576;
+  /// Its object and that object's transform, which last as long as the rect: no look-up through a handle.
+  SceneObject& ownObject() const {
+    if (!_ownObject) _ownObject = &sceneObject();
+    return *_ownObject;
+  }
+  Transform& ownTransform() const {
+    if (!_ownTransform) _ownTransform = &transform();
+    return *_ownTransform;
+  }
+  /// Null until `ownTransform` has been called.
+  const Transform* ownTransformIfKnown() const { return _ownTransform; }
   /// Puts its object on the other's layer, unless it was given one of its own.
   void InheritLayer(const Component& from);
   /// To be called when `alpha` has changed.
@@ -83,6 +102,7 @@ class UIRect : public Component {
 
  private:
   static constexpr int64_t kNever = -1;
+  static constexpr size_t kCacheLine = 64;
 
   void Relink();
   void Link() const;
@@ -103,6 +123,8 @@ class UIRect : public Component {
   int64_t _anchorFrame = kNever;
   bool _anchorsDue = true;
 
+  mutable SceneObject* _ownObject = nullptr;
+  mutable Transform* _ownTransform = nullptr;
   mutable bool _isLinked = false;
   mutable Handle<UIRect> _parent;
   mutable Handle<UIRoot> _root;

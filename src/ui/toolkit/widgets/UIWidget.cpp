@@ -4,6 +4,7 @@
 
 #include "host/core/Error.h"
 #include "host/physics/BoxCollider.h"
+#include "ui/toolkit/panels/UIDrawCall.h"
 #include "ui/toolkit/panels/UIPanel.h"
 #include "ui/toolkit/panels/UIRoot.h"
 
@@ -164,6 +165,7 @@ void UIWidget::JoinPanel() {
 void UIWidget::LeavePanel() {
   if (_panel) _panel->RemoveWidget(*this);
   _panel = {};
+  _drawCall = {};
   _isDrawn = false;
 }
 
@@ -185,11 +187,14 @@ bool UIWidget::UpdateGeometry(const Transform& panel) {
   }
   const bool wasDrawn = std::exchange(_isDrawn, !_geometry.empty());
   if (_isDrawn) UpdatePose(panel);
+  if (_wasRepainted) {
+    if (UIDrawCall* drawCall = _drawCall.get()) drawCall->_hasRepaints = true;
+  }
   return wasDrawn != _isDrawn || paintChanged;
 }
 
 void UIWidget::UpdatePose(const Transform& panel) {
-  const Transform& own = transform();
+  const Transform& own = ownTransform();
   const uint64_t version = own.poseVersion();
   if (std::exchange(_poseVersion, version) == version) return;
   Matrix4 toPanel = MatrixToAncestor(own, panel);
@@ -198,7 +203,11 @@ void UIWidget::UpdatePose(const Transform& panel) {
   }
   if (toPanel == _toPanel) return;
   _toPanel = toPanel;
-  _hasMoved = true;
+  if (_wasRepainted) return;
+  if (UIDrawCall* drawCall = _drawCall.get()) return drawCall->WriteMoved(*this);
+  // Listed nowhere yet: the next grouping lists it and writes it whole.
+  _wasRepainted = true;
+  _panel->_needsRebuild = true;
 }
 
 }  // namespace motte

@@ -109,6 +109,11 @@ class UIWidget : public UIRect {
   /// Brings what the draw call reads up to date. True when the panel must group its widgets anew.
   bool UpdateGeometry(const Transform& panel);
   void UpdatePose(const Transform& panel);
+  /// For a pass that is about to read its pose, and to write its quads if it has moved.
+  void PrefetchPose() const {
+    if (const Transform* own = ownTransformIfKnown()) Prefetch(own, sizeof(Transform));
+    Prefetch(_geometry.data(), std::min(_geometry.size() * sizeof(UIQuad), kPrefetchBytes));
+  }
   bool IsBehindInPanel(const UIWidget& other) const;
 
   static inline bool _fillsWereVoided = false;
@@ -133,9 +138,11 @@ class UIWidget : public UIRect {
   uint64_t _poseVersion = 0;
   float _drawnAlpha = 0;
   bool _isDrawn = false;
-  // What its draw call has yet to take over.
-  bool _hasMoved = false;
+  /// What its draw call has yet to take over, besides a move.
   bool _wasRepainted = false;
+  /// The draw call that lists it, and where its vertices start there as of that call's last full write.
+  Handle<UIDrawCall> _drawCall;
+  size_t _firstVertex = 0;
 };
 
 }  // namespace motte
