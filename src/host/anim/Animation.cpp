@@ -172,14 +172,15 @@ void Animation::Advance(float seconds) {
   _mixer->Begin();
   int posing = 0;
   const AnimationState* alone = nullptr;
-  for (const Ref<AnimationState>& state : _states) {
+  _timesBefore.resize(_states.size());
+  for (size_t i = 0; i < _states.size(); ++i) {
+    AnimationState* state = _states[i].get();
+    _timesBefore[i] = state->time;
     if (!state->enabled || !state->clip) continue;
-    const WrapMode mode = WrapOf(*state);
     state->time += seconds * state->speed;
-    if (state->time < 0 && mode != WrapMode::Loop && mode != WrapMode::PingPong) state->time = 0;
     if (state->weight > 0) {
       ++posing;
-      alone = state.get();
+      alone = state;
     }
   }
   // One clip at full weight needs no blending.
@@ -195,16 +196,17 @@ void Animation::Advance(float seconds) {
 
   // An event may destroy the object, or change the clips.
   const Handle<Animation> alive = this;
-  for (size_t i = 0; i < _states.size() && alive; ++i) {
+  for (size_t i = 0; i < _states.size() && i < _timesBefore.size() && alive; ++i) {
     AnimationState* state = _states[i].get();
     if (!state->enabled || !state->clip) continue;
     const Ref<AnimationState> held = _states[i];
     const WrapMode mode = WrapOf(*state);
     const float step = seconds * state->speed;
-    if (step > 0 && !state->clip->events().empty()) {
-      FireClipEvents(sceneObject(), *state->clip, mode, state->time - step, state->time);
+    if (step != 0 && !state->clip->events().empty()) {
+      FireClipEvents(sceneObject(), *state->clip, mode, _timesBefore[i], state->time);
       if (!alive) return;
     }
+    if (state->time < 0 && mode != WrapMode::Loop && mode != WrapMode::PingPong) state->time = 0;
     // A clip that plays once stops at its end, and leaves its last pose.
     if (mode == WrapMode::Once && (state->time >= state->length() || state->time <= 0) && step != 0) {
       state->enabled = false;

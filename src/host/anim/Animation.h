@@ -76,6 +76,8 @@ class Animation final : public Component {
   };
   std::vector<Fade> _fades;
   std::unique_ptr<PoseMixer> _mixer;
+  /// Each state's time as the frame began, kept to fire the events that the frame passes.
+  std::vector<float> _timesBefore;
   /// Its place in the list of playing players.
   size_t _place = SIZE_MAX;
 };

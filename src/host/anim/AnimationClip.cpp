@@ -39,15 +39,17 @@ void CheckTimes(const std::vector<float>& times) {
   }
 }
 
+/// An all-zero quaternion stays all zero: it names no turn, and the object keeps the one it has.
 void Normalize4(float* q) {
   const float length = std::sqrt(q[0] * q[0] + q[1] * q[1] + q[2] * q[2] + q[3] * q[3]);
   if (length < 1e-12F || !std::isfinite(length)) {
-    q[0] = q[1] = q[2] = 0;
-    q[3] = 1;
+    std::fill_n(q, 4, 0.0F);
     return;
   }
   for (int i = 0; i < 4; ++i) q[i] /= length;
 }
+
+bool IsZero4(const float* q) { return q[0] == 0 && q[1] == 0 && q[2] == 0 && q[3] == 0; }
 
 /// The shorter way round between two unit quaternions.
 void Slerp(const float* a, const float* b, float t, float* out) {
@@ -141,6 +143,10 @@ void ClipCurve::Evaluate(float seconds, float* out, size_t* hint) const {
   const float t = (seconds - _times[key]) / span;
   const float* a = valueOf(key);
   const float* b = valueOf(key + 1);
+  if (_binding.kind == Kind::Rotation && (IsZero4(a) || IsZero4(b))) {
+    std::fill_n(out, 4, 0.0F);
+    return;
+  }
   if (!isCubic) {
     if (_binding.kind == Kind::Rotation) return Slerp(a, b, t, out);
     for (size_t i = 0; i < width; ++i) out[i] = a[i] + (b[i] - a[i]) * t;

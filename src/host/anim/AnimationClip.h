@@ -65,7 +65,8 @@ class ClipCurve {
   float endTime() const { return _times.empty() ? 0 : _times.back(); }
 
   /// Writes `width()` numbers: the curve at `seconds`, held at its first and last keys. A rotation comes out
-  /// normalised. `hint` is where the last search ended, to start the next one nearby; it may be null.
+  /// normalised, or all zero at an all-zero key and between it and its neighbours: there the object keeps its turn.
+  /// `hint` is where the last search ended, to start the next one nearby; it may be null.
   void Evaluate(float seconds, float* out, size_t* hint = nullptr) const;
   /// The last key at or before `seconds`, or 0.
   size_t KeyAt(float seconds, size_t* hint = nullptr) const;

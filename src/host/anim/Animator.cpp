@@ -247,7 +247,7 @@ void Animator::Blend(float share) {
 
 void Animator::FireEvents(const Playing& before) {
   // Events of the state that played on; a new state fires its own from its next frame.
-  if (before.state == _current.state && _current.time > before.time) {
+  if (before.state == _current.state && _current.time != before.time) {
     const Ref<AnimationClip>& clip = _controller->states[static_cast<size_t>(_current.state)].clip;
     if (clip) {
       const WrapMode mode = clip->wrapMode == WrapMode::Default ? WrapMode::Loop : clip->wrapMode;

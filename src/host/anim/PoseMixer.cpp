@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <ranges>
 
 #include "host/core/Convert.h"
 #include "host/core/Describe.h"
@@ -51,6 +52,9 @@ Handle<Component> FindComponent(const SceneObject& object, const Type& type) {
   }
   return {};
 }
+
+/// A curve's rotation where its key gives none: the object keeps the turn it has.
+bool IsNoTurn(const float* q) { return q[0] == 0 && q[1] == 0 && q[2] == 0 && q[3] == 0; }
 
 /// The value for a member of that shape, from a channel's numbers.
 Value MemberValue(const Shape& shape, const float* v) {
@@ -161,6 +165,7 @@ void PoseMixer::Add(int clip, float seconds, float weight) {
     Mix& mix = _mixes[static_cast<size_t>(index)];
     float value[4];
     curves[i].Evaluate(seconds, value, &bound.hints[i]);
+    if (channel.kind == Kind::Rotation && IsNoTurn(value)) continue;
     if (mix.weight == 0 && mix.heaviest < 0) _touched.push_back(index);
 
     const bool isDiscrete = channel.kind == Kind::Active || channel.kind == Kind::Sprite;
@@ -227,6 +232,7 @@ void PoseMixer::Write(Channel& channel, const float* v, const ClipCurve& source)
     case Kind::Scale:
       return transform.SetLocalScale({v[0], v[1], v[2]});
     case Kind::Rotation:
+      if (IsNoTurn(v)) return;
       return transform.SetLocalRotation({v[0], v[1], v[2], v[3]});
     case Kind::Active:
       return transform.sceneObject().SetActive(v[0] > 0.5F);
@@ -290,34 +296,75 @@ void Deliver(SceneObject& target, const AnimationEvent& event) {
   }
 }
 
-/// Fires the events in [from, to) of one round, and those at its end too when `isEnd`.
-void FireWithin(SceneObject& target, const AnimationClip& clip, float from, float to, bool isEnd) {
-  for (const AnimationEvent& event : clip.events()) {
-    if (event.time >= to && !(isEnd && event.time == to)) break;
-    if (event.time >= from) Deliver(target, event);
+/// A moment of playing at which an event fires. `bias` puts it just after (+1) or just before (-1) `seconds`, for an
+/// event at an end of a clip that jumps or stops there, so that it falls inside the round that it ends.
+struct Moment {
+  double seconds;
+  int bias;
+};
+
+/// Whether the play head passes the moment going from `from` to `to`: it counts where the head starts, not where it
+/// stops, so that a moment that the head stops on fires once, as the head leaves it.
+bool IsPassed(Moment at, double from, double to) {
+  if (to > from) {
+    return (from < at.seconds || (from == at.seconds && at.bias >= 0)) &&
+           (at.seconds < to || (at.seconds == to && at.bias < 0));
   }
+  return (to < at.seconds || (to == at.seconds && at.bias > 0)) &&
+         (at.seconds < from || (at.seconds == from && at.bias <= 0));
+}
+
+/// Where an event at `time` of a clip of `length` seconds lies in round `round` of playing, or nothing when the round
+/// does not reach it. A loop jumps from its end to its start, so its ends lie just inside the round; a ping-pong
+/// turns there, so they lie on the turn, each in the round that leaves it.
+std::optional<Moment> MomentOf(WrapMode mode, float time, float length, double round) {
+  const int bias = time <= 0 ? 1 : (time >= length ? -1 : 0);
+  if (mode == WrapMode::Loop) return Moment{round * length + time, bias};
+  const bool isBackward = std::fmod(std::abs(round), 2.0) == 1;
+  if (isBackward ? time <= 0 : time >= length) return std::nullopt;
+  return Moment{isBackward ? (round + 1) * length - time : round * length + time, 0};
+}
+
+void FireIfPassed(SceneObject& target, const AnimationEvent& event, std::optional<Moment> at, double from, double to) {
+  if (at && IsPassed(*at, from, to)) Deliver(target, event);
 }
 
 }  // namespace
 
 void FireClipEvents(SceneObject& target, const AnimationClip& clip, WrapMode mode, float from, float to) {
-  if (clip.events().empty() || to <= from) return;
+  const std::vector<AnimationEvent>& events = clip.events();
+  if (events.empty() || to == from) return;
   const float length = clip.length();
+  const bool isForward = to > from;
   const Handle<SceneObject> alive = &target;
-  if (mode != WrapMode::Loop || length <= 0) {
-    if (from > length) return;
-    FireWithin(target, clip, from, std::min(to, length), to >= length);
-    return;
+  const auto fire = [&](bool isRising, auto&& momentOf) {
+    const auto each = [&](const AnimationEvent& event) {
+      if (alive) FireIfPassed(target, event, momentOf(event.time), from, to);
+    };
+    if (isRising) {
+      std::ranges::for_each(events, each);
+    } else {
+      std::ranges::for_each(events | std::views::reverse, each);
+    }
+  };
+
+  const bool isCyclic = (mode == WrapMode::Loop || mode == WrapMode::PingPong) && length > 0;
+  if (!isCyclic) {
+    // The clip stands still past its ends: each event lies once on the way, its ends just inside.
+    return fire(isForward, [&](float time) {
+      return std::optional<Moment>{Moment{time, time <= 0 ? 1 : (time >= length ? -1 : 0)}};
+    });
   }
-  // Each round that the time passes, a long frame at most a few of them.
-  constexpr int kMaxRounds = 4;
-  const double firstRound = std::floor(static_cast<double>(from) / length);
-  const double lastRound = std::min(std::floor(static_cast<double>(to) / length), firstRound + kMaxRounds);
-  for (double round = firstRound; round <= lastRound && alive; ++round) {
-    const auto start = static_cast<float>(round * length);
-    const float a = std::max(from - start, 0.0F);
-    const float b = std::min(to - start, length);
-    if (b > a) FireWithin(target, clip, a, b, b >= length);
+  // Each round that the play head passes, in its order; a long frame fires a few rounds at most. A round more on
+  // each side keeps a moment that rounding put across a round's edge.
+  constexpr double kMaxRounds = 4;
+  const double step = isForward ? 1 : -1;
+  const double first = std::floor(static_cast<double>(from) / length) - step;
+  const double last = std::floor(static_cast<double>(to) / length) + step;
+  for (double round = first, count = 0; round != last + step && count <= kMaxRounds + 2 && alive;
+       round += step, ++count) {
+    const bool isBackwardRound = mode == WrapMode::PingPong && std::fmod(std::abs(round), 2.0) == 1;
+    fire(isForward != isBackwardRound, [&](float time) { return MomentOf(mode, time, length, round); });
   }
 }
 

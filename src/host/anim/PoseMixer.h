@@ -55,8 +55,10 @@ class PoseMixer {
   std::vector<int> _touched;
 };
 
-/// Calls the methods of the events of `clip` whose times lie between `from` and `to` seconds of playing (unwrapped, so
-/// that a loop fires its events in each round it passes), on the components of `target`.
+/// Calls the methods of the events of `clip` that the play head passes going from `from` to `to` seconds of playing,
+/// on the components of `target`, in the order it passes them. The times are unwrapped and may fall, so that a loop
+/// fires its events in each round, a ping-pong in each pass either way, and a clip played backwards as it goes; each
+/// event fires once each time it is passed.
 void FireClipEvents(SceneObject& target, const AnimationClip& clip, WrapMode mode, float from, float to);
 
 }  // namespace motte::inline host

@@ -4,6 +4,7 @@
 #include "host/core/Describe.h"
 #include "host/render/MeshRenderer.h"
 #include "host/render/SpriteRenderer.h"
+#include "host/scene/Clock.h"
 #include "host/scene/SceneObject.h"
 #include "host/scene/Scenes.h"
 #include "host/scene/Transform.h"
@@ -109,10 +110,37 @@ TEST(ClipCurveTest, TurnsOnTheSphereAndRefusesBadKeys) {
 
   EXPECT_THAT([] { Positions("", {0, 0}, {0, 0, 0, 1, 1, 1}); }, FailsWith("do not rise"));
   EXPECT_THAT([] { Positions("", {0, 1}, {0, 0, 0, 1}); }, FailsWith("needs 6"));
-  // An all-zero quaternion keeps the turn that there is rather than becoming NaN.
-  const ClipCurve zero({"", Kind::Rotation, "", ""}, Interpolation::Step, {0}, {0, 0, 0, 0});
-  zero.Evaluate(0, q);
-  EXPECT_EQ(q[3], 1);
+}
+
+TEST_F(AnimationTest, AnAllZeroTurnKeepsTheTurnThereIs) {
+  const Quaternion kept = Quaternion::AngleAxis(30, {0, 1, 0});
+  arm->SetLocalRotation(kept);
+  const float half = std::sqrt(0.5F);
+  const auto clip = New<AnimationClip>();
+  // No turn at 0, a quarter turn about x at 1 and 2.
+  clip->AddCurve({{"Arm", Kind::Rotation, "", ""},
+                  Interpolation::Linear,
+                  {0, 1, 2},
+                  {0, 0, 0, 0, half, 0, 0, half, half, 0, 0, half}});
+  float q[4];
+  clip->curves()[0].Evaluate(0.5F, q);
+  EXPECT_THAT(q, ElementsAre(0, 0, 0, 0)) << "never a number that is not one";
+  for (const float time : {0.0F, 0.5F}) {
+    clip->SampleAnimation(*root, time);
+    EXPECT_EQ(arm->localRotation(), kept) << time;
+  }
+  // Played, alone or blended, it keeps the turn too; a real key turns it.
+  const auto player = root->AddComponent<Animation>();
+  player->AddClip(clip, "turn");
+  player->AddClip(Slide("slide"), "slide");
+  player->Play("turn");
+  RunSeconds(0.25);
+  EXPECT_EQ(arm->localRotation(), kept);
+  player->CrossFade("slide", 1);
+  RunFrames();
+  EXPECT_EQ(arm->localRotation(), kept);
+  clip->SampleAnimation(*root, 1.5F);
+  EXPECT_NEAR(arm->localEulerAngles().x, 90, 0.01F);
 }
 
 TEST(ClipCurveTest, WrapModesFoldTime) {
@@ -198,6 +226,53 @@ TEST_F(AnimationTest, PlaysLoopsAndFiresEachEventOncePerRound) {
   EXPECT_NEAR(arm->localPosition().x, 9, 1e-4F);
   EXPECT_EQ(player->GetState("slide")->time, time);
   EXPECT_EQ(listener->heard, "");
+}
+
+TEST_F(AnimationTest, EventsFireEachTimeThePlayHeadPassesThemEitherWay) {
+  const auto listener = root->AddComponent<Listener>();
+  const auto player = root->AddComponent<Animation>();
+  const auto withEvents = [](WrapMode mode) {
+    Ref<AnimationClip> clip = Slide("slide", 10, mode);
+    for (const int tenths : {0, 3, 10}) {
+      clip->AddEvent({.time = static_cast<float>(tenths) / 10, .functionName = "OnNumber", .intParameter = tenths});
+    }
+    return clip;
+  };
+  player->AddClip(withEvents(WrapMode::PingPong), "pingPong");
+  player->AddClip(withEvents(WrapMode::Loop), "loop");
+  player->AddClip(withEvents(WrapMode::ClampForever), "clamp");
+
+  // Out, back and out again: each turn fires once, and each event once a pass.
+  player->Play("pingPong");
+  RunSeconds(2.5);
+  EXPECT_EQ(listener->heard, "int:0 int:3 int:10 int:3 int:0 int:3 ");
+  EXPECT_NEAR(arm->localPosition().x, 5, 1e-4F);
+  // Backwards from 2.5 to 1.75 seconds of playing: 0.3 of the clip at 2.3, its start at 2.
+  listener->heard.clear();
+  player->GetState("pingPong")->speed = -1;
+  RunSeconds(0.75);
+  EXPECT_EQ(listener->heard, "int:3 int:0 ");
+
+  // A loop played backwards from its start goes round from its end.
+  const struct {
+    const char* clip;
+    float from, seconds;
+    const char* heard;
+  } kCases[] = {
+      {"loop", 0, 0.75F, "int:10 int:3 "},
+      {"loop", 1.5F, 1, "int:3 int:0 int:10 "},
+      {"clamp", 1, 1, "int:10 int:3 int:0 "},
+      {"clamp", 0.5F, 0.25F, "int:3 "},
+  };
+  for (const auto& [name, from, seconds, heard] : kCases) {
+    player->Play(name);
+    AnimationState& state = *player->GetState(name);
+    state.time = from;
+    state.speed = -1;
+    listener->heard.clear();
+    RunSeconds(seconds);
+    EXPECT_EQ(listener->heard, heard) << name << " from " << from;
+  }
 }
 
 TEST_F(AnimationTest, CrossFadesOverTheTimeGivenAndStopsAClipThatPlaysOnce) {
@@ -287,6 +362,76 @@ TEST_F(AnimationTest, AnAnimatorWalksItsStatesByItsParameters) {
   animator->Play("die", -1, 1);
   RunFrames();
   EXPECT_NEAR(arm->localPosition().x, -10, 1e-4F);
+}
+
+TEST_F(AnimationTest, AnAnimatorPlayedBackwardsFiresItsEventsAsItGoes) {
+  const auto listener = root->AddComponent<Listener>();
+  const auto animator = root->AddComponent<Animator>();
+  const Ref<AnimatorController> controller = Controller();
+  controller->states[1].clip->AddEvent({.time = 0.3F, .functionName = "OnNumber", .intParameter = 3});
+  animator->SetController(controller);
+  animator->SetInteger("curMotion", 1);
+  animator->SetFloat("runMotionSpeed", -1);
+  RunFrames();
+  EXPECT_EQ(animator->currentStateName(), "run");
+  RunSeconds(2);
+  EXPECT_EQ(listener->heard, "int:3 int:3 ");
+}
+
+TEST_F(AnimationTest, AnUnscaledAnimatorPlaysOnWhileTheGameIsPaused) {
+  const auto animator = root->AddComponent<Animator>();
+  animator->SetController(Controller());
+  animator->SetInteger("curMotion", 1);
+  RunFrames();
+  const float before = Clock::timeScale();
+  Clock::SetTimeScale(0);
+  const float paused = arm->localPosition().x;
+  RunFrames(4);
+  EXPECT_EQ(arm->localPosition().x, paused);
+  animator->updateMode = AnimatorUpdateMode::UnscaledTime;
+  RunFrames(4);
+  EXPECT_NEAR(arm->localPosition().x, paused + 10 * 4 * kFrameTime, 1e-4F);
+  Clock::SetTimeScale(before);
+}
+
+/// Reads where "Arm" stands as its object's frame and late frame see it.
+class ArmWatcher : public Component {
+ public:
+  void OnFrame() override { seen.push_back(arm->localPosition().x); }
+  void OnLateFrame() override { seen.push_back(arm->localPosition().x); }
+
+  Handle<Transform> arm;
+  std::vector<float> seen;
+};
+
+TEST_F(AnimationTest, PlayersPoseAfterTheFrameAndBeforeTheLateFrame) {
+  const auto watcher = root->AddComponent<ArmWatcher>();
+  watcher->arm = arm;
+  const auto player = root->AddComponent<Animation>();
+  player->AddClip(Slide("slide"), "slide");
+  const auto animated = SceneObject::Create("Animated");
+  const Handle<Transform> armOfAnimator = SceneObject::Create("Arm", animated->transform())->transform();
+  const auto secondWatcher = animated->AddComponent<ArmWatcher>();
+  secondWatcher->arm = armOfAnimator;
+  const auto animator = animated->AddComponent<Animator>();
+  animator->SetController(Controller());
+  animator->SetInteger("curMotion", 1);
+  RunFrames();
+  player->Play("slide");
+  RunFrames();
+  for (ArmWatcher* each : {watcher.get(), secondWatcher.get()}) {
+    each->seen.clear();
+    RunFrames(3);
+    ASSERT_EQ(each->seen.size(), 6U);
+    for (size_t frame = 0; frame < 3; ++frame) {
+      const float update = each->seen[2 * frame], late = each->seen[2 * frame + 1];
+      // The frame sees last frame's pose, the late frame this frame's.
+      EXPECT_NEAR(late - update, 10 * kFrameTime, 1e-4F) << frame;
+      if (frame > 0) {
+        EXPECT_EQ(update, each->seen[2 * frame - 1]) << frame;
+      }
+    }
+  }
 }
 
 TEST_F(AnimationTest, AnAnimatorLogsWhatItDoesNotHaveAndChangesNothing) {

@@ -225,6 +225,79 @@ TEST_F(SkinnedModelTest, TurnsMayBeKeyedAsNormalisedSignedShorts) {
   EXPECT_NEAR(door->transform().Find("Door")->localEulerAngles().y, 360 - 45, 0.01F);
 }
 
+TEST_F(SkinnedModelTest, AVertexKeepsItsFourHeaviestJointsOfBothSetsRenormalised) {
+  // One triangle on eight joints; each vertex weighs in both sets, and no vertex's weights add up to 1.
+  struct {
+    float positions[9] = {0, 0, 0, 1, 0, 0, 0, 1, 0};
+    uint8_t joints0[12] = {0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3};
+    uint8_t joints1[12] = {4, 5, 6, 7, 4, 5, 6, 7, 4, 5, 6, 7};
+    float weights0[12] = {0.1F, 0.4F, 0.05F, 0.3F, 0, 0, 0, 0, 0.25F, 0.25F, 0, 0};
+    float weights1[12] = {0.2F, 0.02F, 0.6F, 0.01F, 0, 0, 0, 2, 0, 0, 0, 0};
+  } data;
+  static_assert(sizeof(data) == 156);
+  std::string joints = R"({"name": "Hips", "children": [2, 3, 4, 5, 6, 7, 8]})";
+  for (int joint = 1; joint < 8; ++joint) joints += fmt::format(R"(, {{"name": "J{}"}})", joint);
+  const std::string model = R"({"asset": {"version": "2.0"}, "scenes": [{"nodes": [0, 1]}],
+      "nodes": [{"name": "Body", "mesh": 0, "skin": 0}, )" +
+                            joints + R"(],
+      "skins": [{"joints": [1, 2, 3, 4, 5, 6, 7, 8]}],
+      "meshes": [{"primitives": [{"attributes": {"POSITION": 0, "JOINTS_0": 1, "JOINTS_1": 2, "WEIGHTS_0": 3, "WEIGHTS_1": 4}}]}],
+      "buffers": [{"byteLength": 156, "uri": "data:application/octet-stream;base64,)" +
+                            Base64::Encode({reinterpret_cast<const char*>(&data), sizeof(data)}) + R"("}],
+      "bufferViews": [{"buffer": 0, "byteLength": 36}, {"buffer": 0, "byteOffset": 36, "byteLength": 12},
+                      {"buffer": 0, "byteOffset": 48, "byteLength": 12}, {"buffer": 0, "byteOffset": 60, "byteLength": 48},
+                      {"buffer": 0, "byteOffset": 108, "byteLength": 48}],
+      "accessors": [{"bufferView": 0, "componentType": 5126, "type": "VEC3", "count": 3, "min": [0, 0, 0], "max": [1, 1, 0]},
+                    {"bufferView": 1, "componentType": 5121, "type": "VEC4", "count": 3},
+                    {"bufferView": 2, "componentType": 5121, "type": "VEC4", "count": 3},
+                    {"bufferView": 3, "componentType": 5126, "type": "VEC4", "count": 3},
+                    {"bufferView": 4, "componentType": 5126, "type": "VEC4", "count": 3}]})";
+  const Handle<SceneObject> body = Open({{"", "Models/Body.gltf", model}})->Load("Body").As<SceneObject>();
+  ASSERT_TRUE(body) << log.text();
+  const auto renderer = body->transform().Find("Body")->sceneObject().GetComponent<SkinnedMeshRenderer>();
+  ASSERT_TRUE(renderer);
+  ASSERT_EQ(renderer->bones.size(), 8U);
+  const std::vector<BoneWeight>& weights = renderer->sharedMesh->boneWeights();
+  ASSERT_EQ(weights.size(), 3U);
+  const struct {
+    std::array<int, 4> joints;
+    std::array<float, 4> weights;
+  } kExpected[] = {
+      {{6, 1, 3, 4}, {0.6F / 1.5F, 0.4F / 1.5F, 0.3F / 1.5F, 0.2F / 1.5F}},
+      {{7, 0, 0, 0}, {1, 0, 0, 0}},
+      {{1, 0, 0, 0}, {0.5F, 0.5F, 0, 0}},
+  };
+  for (size_t v = 0; v < weights.size(); ++v) {
+    const auto& [joints, shares] = kExpected[v];
+    for (size_t k = 0; k < 4; ++k) {
+      EXPECT_NEAR(weights[v].weight[k], shares[k], 1e-6F) << v << " " << k;
+      if (shares[k] > 0 && shares[k] != 0.5F) {
+        EXPECT_EQ(weights[v].boneIndex[k], joints[k]) << v << " " << k;
+      }
+    }
+  }
+  // Two even shares may come in either order.
+  EXPECT_THAT((std::array{weights[2].boneIndex[0], weights[2].boneIndex[1]}), UnorderedElementsAre(0, 1));
+}
+
+TEST_F(SkinnedModelTest, ANodeMatrixTakesTheChangeOfHandednessAsItsPartsDo) {
+  // The same pose twice: a matrix, and its parts. A quarter turn about y, twice as wide, at (1, 2, 3).
+  const std::string model = R"({"asset": {"version": "2.0"}, "nodes": [
+      {"name": "Whole", "matrix": [0, 0, -2, 0, 0, 1, 0, 0, 1, 0, 0, 0, 1, 2, 3, 1]},
+      {"name": "Parts", "translation": [1, 2, 3], "rotation": [0, 0.70710678, 0, 0.70710678], "scale": [2, 1, 1]}]})";
+  const Handle<SceneObject> door = Open({{"", "Models/Pair.gltf", model}})->Load("Pair").As<SceneObject>();
+  ASSERT_TRUE(door) << log.text();
+  const Handle<Transform> whole = door->transform().Find("Whole"), parts = door->transform().Find("Parts");
+  ASSERT_TRUE(whole && parts);
+  EXPECT_THAT(whole->localPosition(), IsNear(Vector3{1, 2, -3}));
+  EXPECT_THAT(whole->localScale(), IsNear(Vector3{2, 1, 1}));
+  EXPECT_NEAR(whole->localEulerAngles().y, 270, 0.01F);
+  EXPECT_THAT(whole->localPosition(), IsNear(parts->localPosition()));
+  EXPECT_THAT(whole->localScale(), IsNear(parts->localScale()));
+  const Quaternion a = whole->localRotation(), b = parts->localRotation();
+  EXPECT_NEAR(std::abs(a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w), 1, 1e-5F);
+}
+
 TEST_F(SkinnedModelTest, TheFigureIsDrawnStandingAndMidStride) {
   const Handle<SceneObject> figure = MakeFigure(OpenFigure());
   ASSERT_TRUE(figure) << log.text();

@@ -38,6 +38,10 @@ Ref<AnimatorController> MotionController() {
 
 /// An actor at the origin with one animator, which waits in "stand".
 class SiegeSimpleAnimatorControlTest : public Test {
+ private:
+  const float _clockScale = Clock::timeScale();
+  const float _utilScale = TimeUtil::timeScale.load();
+
  protected:
   SiegeSimpleAnimatorControlTest() {
     animator = object->AddComponent<Animator>();
@@ -57,6 +61,11 @@ class SiegeSimpleAnimatorControlTest : public Test {
       });
     }
     RunFrames();
+  }
+  // The time scale is the whole game's: leave it as it was found.
+  ~SiegeSimpleAnimatorControlTest() override {
+    Clock::SetTimeScale(_clockScale);
+    TimeUtil::timeScale = _utilScale;
   }
 
   Vector3 at() const { return object->transform().position(); }

@@ -196,6 +196,21 @@ TEST_F(SiegeCameraControlerTest, ARigOnItsTargetKeepsItsRotation) {
   EXPECT_THAT(object->transform().position(), IsNear(Vector3{}));
 }
 
+TEST_F(SiegeCameraControlerTest, DestroyingTheRigEndsItsEventCallback) {
+  const auto held = std::make_shared<int>();
+  int heard = 0;
+  rig->onCameraEvent = [held, &heard](const std::string&) { ++heard; };
+  rig->OnCameraAnimEvent("shake");
+  EXPECT_EQ(heard, 1);
+  // Even while something still holds the rig, what its callback holds goes with it.
+  const Ref<SiegeCameraControler> kept(rig.get());
+  rig->DestroyNow();
+  EXPECT_EQ(held.use_count(), 1);
+  EXPECT_FALSE(kept->onCameraEvent);
+  kept->OnCameraAnimEvent("shake");
+  EXPECT_EQ(heard, 1);
+}
+
 TEST_F(SiegeCameraControlerTest, ScriptsDriveTheRig) {
   Script script;
   script.Set("rig", rig);

@@ -112,6 +112,24 @@ TEST_F(ShaderMotionControlTest, OnUnscaledTimeASlowGameDoesNotSlowTheMotion) {
   EXPECT_EQ(Step(4).back(), "float _Dissolve 0.625");
 }
 
+TEST_F(ShaderMotionControlTest, DestroyingItDropsBothCallbacks) {
+  const auto held = std::make_shared<int>();
+  motion->onGetProtertyValue = [held](ShaderPropertyType, int, const std::string&) { return Value(0.5); };
+  motion->onProtertyChange = [held, this](ShaderPropertyType, int, const std::string& name, Value) {
+    told.push_back(name);
+  };
+  // Even while something still holds the component, what its callbacks hold goes with it.
+  const Ref<ShaderMotionControl> kept(motion.get());
+  motion->DestroyNow();
+  EXPECT_EQ(held.use_count(), 1);
+  EXPECT_FALSE(kept->onProtertyChange);
+  EXPECT_FALSE(kept->onGetProtertyValue);
+  told.clear();
+  kept->StartMotion(0, 1.0, 0, 0);
+  kept->UpdateMotion();
+  EXPECT_THAT(told, IsEmpty());
+}
+
 TEST(ShaderMotionControlWithoutValuesTest, EveryRequestIsIgnored) {
   const auto motion = SceneObject::Create("Model")->AddComponent<ShaderMotionControl>();
   motion->shaderMotionProtertys = {"_Dissolve"};
