@@ -102,6 +102,22 @@ Image AtlasPicture() {
   return picture;
 }
 
+/// The atlas of the picture's images, named "s0" on.
+Ref<UIAtlas> SpriteAtlas(Ref<Texture> picture) {
+  const auto atlas = New<UIAtlas>();
+  atlas->SetTexture(std::move(picture));
+  std::vector<Ref<UISpriteData>> images;
+  for (int image = 0; image < kImages; ++image) {
+    images.push_back(New<UISpriteData>());
+    images.back()->name = fmt::format("s{}", image);
+    images.back()->x = image % 4 * kCell;
+    images.back()->y = image / 4 * kCell;
+    images.back()->width = images.back()->height = kSide;
+  }
+  atlas->SetSpriteList(images);
+  return atlas;
+}
+
 /// The window, with UISprites of one atlas under one panel.
 class WindowedSprites {
  public:
@@ -110,17 +126,7 @@ class WindowedSprites {
     Display::Open({.title = "bench", .width = kWidth, .height = kHeight});
     _scene.emplace(kWidth, kHeight);
 
-    const auto atlas = New<UIAtlas>();
-    atlas->SetTexture(New<Texture>(AtlasPicture()));
-    std::vector<Ref<UISpriteData>> images;
-    for (int image = 0; image < kImages; ++image) {
-      images.push_back(New<UISpriteData>());
-      images.back()->name = fmt::format("s{}", image);
-      images.back()->x = image % 4 * kCell;
-      images.back()->y = image / 4 * kCell;
-      images.back()->width = images.back()->height = kSide;
-    }
-    atlas->SetSpriteList(images);
+    const Ref<UIAtlas> atlas = SpriteAtlas(New<Texture>(AtlasPicture()));
     for (int i = 0; i < count; ++i) {
       const auto sprite = _scene->Add<UISprite>();
       sprite->SetAtlas(atlas);
@@ -301,21 +307,13 @@ class ScriptedSprites {
     _scene.emplace(kWidth, kHeight);
     const Ref<Texture> picture = New<Texture>(AtlasPicture());
 
-    const auto atlas = New<UIAtlas>();
-    atlas->SetTexture(picture);
-    std::vector<Ref<UISpriteData>> images;
+    const Ref<UIAtlas> atlas = SpriteAtlas(picture);
     std::vector<Ref<Sprite>> sprites;
     for (int image = 0; image < kImages; ++image) {
-      images.push_back(New<UISpriteData>());
-      images.back()->name = fmt::format("s{}", image);
-      images.back()->x = image % 4 * kCell;
-      images.back()->y = image / 4 * kCell;
-      images.back()->width = images.back()->height = kSide;
       const Rect rect{static_cast<float>(image % 4 * kCell), static_cast<float>(kAtlasSide - image / 4 * kCell - kSide),
                       kSide, kSide};
       sprites.push_back(New<Sprite>(picture, rect, Vector2{0, 1}, 1));
     }
-    atlas->SetSpriteList(images);
 
     _world = SceneObject::Create("World");
     const auto camera = SceneObject::Create("World camera")->AddComponent<Camera>();

@@ -298,17 +298,23 @@ local function watchTheTowerFall(MarchLayer)
   say("the army reached the watchtower, which broke into %d pieces that fell", pieces)
 end
 
-local function visitTheWorldMap(home)
-  local WorldMapScene = require "LuaScript/Scenes/WorldMapScene.lua"
-  -- The game's clock stands still until the map is open, however soon the realm answers: so what moves on the map
-  -- (the armies' bands, the fog's cloud) starts from the same moment in every run.
+-- Opens a scene from the home window's button. The game's clock stands still until it is open, however soon a server
+-- answers or a load ends: so what moves in it (the armies' bands, the fog's cloud, the siege's story) starts from the
+-- same moment in every run.
+local function openStill(home, button, window)
   local clock = Host.Clock
   local scale = clock.timeScale
   clock.timeScale = 0
-  click(home, "WorldMap")
-  local map = Robot.awaitOpen(Ui.WORLD_MAP)
+  click(home, button)
+  local view = Robot.awaitOpen(window)
   Robot.awaitClosed(Ui.HOME)
   clock.timeScale = scale
+  return view
+end
+
+local function visitTheWorldMap(home)
+  local WorldMapScene = require "LuaScript/Scenes/WorldMapScene.lua"
+  local map = openStill(home, "WorldMap", Ui.WORLD_MAP)
 
   local heard, openLand, told, monster = 0, 0, {}, nil
   for _, cell in pairs(WorldMapScene.cells) do
@@ -354,15 +360,7 @@ end
 -- The siege field: the hero stands, runs to the wall and strikes it, and the camera turns to the wall, which flushes.
 local function visitTheSiegeField(home)
   local SiegeField = require "LuaScript/Scenes/SiegeField.lua"
-  -- As on the world map, the game's clock stands still until the field is open, so that its story starts alike in
-  -- every run.
-  local clock = Host.Clock
-  local scale = clock.timeScale
-  clock.timeScale = 0
-  click(home, "Siege")
-  local field = Robot.awaitOpen(Ui.SIEGE)
-  Robot.awaitClosed(Ui.HOME)
-  clock.timeScale = scale
+  local field = openStill(home, "Siege", Ui.SIEGE)
 
   local hero, walls = SiegeField.hero, SiegeField.walls
   local stood = hero.curMotionName
