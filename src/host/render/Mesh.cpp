@@ -3,6 +3,8 @@
 #include <GLES3/gl3.h>
 #include <fmt/format.h>
 
+#include <atomic>
+
 #include "host/core/Error.h"
 #include "host/render/LogOnce.h"
 #include "host/render/gl/Gpu.h"
@@ -10,7 +12,8 @@
 namespace motte::inline host {
 
 uint64_t Mesh::NextVersion() {
-  static uint64_t last = 0;
+  // Meshes are also made on the threads that decode bundles.
+  static std::atomic<uint64_t> last = 0;
   return ++last;
 }
 
