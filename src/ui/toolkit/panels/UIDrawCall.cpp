@@ -80,8 +80,10 @@ void UIDrawCall::Assign(std::vector<UIWidget*> widgets) {
 }
 
 void UIDrawCall::Update(int renderQueue, const UIClips& clips) {
-  // A widget that has only moved has written itself already.
-  if (std::exchange(_wasRegrouped, false) | std::exchange(_hasRepaints, false)) {
+  // A widget that has only moved has written itself already. Both flags are taken down either way.
+  const bool wasRegrouped = std::exchange(_wasRegrouped, false);
+  const bool hasRepaints = std::exchange(_hasRepaints, false);
+  if (wasRegrouped || hasRepaints) {
     WritePositions();
     WriteLooks();
   }
