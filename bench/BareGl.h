@@ -4,8 +4,28 @@
 
 #include <vector>
 
-// What the bare GL baselines share: the sprite program that draws textured, tinted quads, and uploads.
+// What the bare GL baselines share: the sprite program that draws textured, tinted quads, an offscreen target, and
+// uploads.
 namespace motte::bench::bare {
+
+/// A bound framebuffer of `width` × `height` colours, and a depth buffer with `withDepth`.
+inline GLuint OffscreenTarget(int width, int height, bool withDepth) {
+  GLuint framebuffer = 0, color = 0;
+  glGenRenderbuffers(1, &color);
+  glBindRenderbuffer(GL_RENDERBUFFER, color);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+  glGenFramebuffers(1, &framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
+  if (withDepth) {
+    GLuint depth = 0;
+    glGenRenderbuffers(1, &depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+  }
+  return framebuffer;
+}
 
 /// Places in clip space, texture coordinates and colours at locations 0, 1 and 2; the texture is "picture".
 inline GLuint SpriteProgram() {

@@ -209,17 +209,7 @@ class BareMapFrame {
  public:
   explicit BareMapFrame(const MapFrame& map) : _geometry(map.Vertices()) {
     _program = bare::SpriteProgram();
-    GLuint color = 0, depth = 0;
-    glGenRenderbuffers(1, &color);
-    glBindRenderbuffer(GL_RENDERBUFFER, color);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, kWidth, kHeight);
-    glGenRenderbuffers(1, &depth);
-    glBindRenderbuffer(GL_RENDERBUFFER, depth);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, kWidth, kHeight);
-    glGenFramebuffers(1, &_framebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+    _framebuffer = bare::OffscreenTarget(kWidth, kHeight, /*withDepth=*/true);
 
     for (size_t atlas = 0; atlas < 3; ++atlas) {
       glGenTextures(1, &_textures[atlas]);

@@ -102,6 +102,16 @@ Image AtlasPicture() {
   return picture;
 }
 
+/// The `index`th sprite of the scene, showing one of the atlas's images in turn.
+Handle<UISprite> AddSprite(test::UIScene& scene, const Ref<UIAtlas>& atlas, int index) {
+  const auto sprite = scene.Add<UISprite>();
+  sprite->SetAtlas(atlas);
+  sprite->SetSpriteName(fmt::format("s{}", index % kImages));
+  sprite->SetPivot(UIWidget::Pivot::TopLeft);
+  sprite->SetDimensions(kSide, kSide);
+  return sprite;
+}
+
 /// The atlas of the picture's images, named "s0" on.
 Ref<UIAtlas> SpriteAtlas(Ref<Texture> picture) {
   const auto atlas = New<UIAtlas>();
@@ -128,11 +138,7 @@ class WindowedSprites {
 
     const Ref<UIAtlas> atlas = SpriteAtlas(New<Texture>(AtlasPicture()));
     for (int i = 0; i < count; ++i) {
-      const auto sprite = _scene->Add<UISprite>();
-      sprite->SetAtlas(atlas);
-      sprite->SetSpriteName(fmt::format("s{}", i % kImages));
-      sprite->SetPivot(UIWidget::Pivot::TopLeft);
-      sprite->SetDimensions(kSide, kSide);
+      const Handle<UISprite> sprite = AddSprite(*_scene, atlas, i);
       _sprites.emplace_back(sprite->transform());
     }
     Frame();
@@ -325,11 +331,7 @@ class ScriptedSprites {
 
     std::vector<Handle<Transform>> shown, placed;
     for (int i = 0; i < count; ++i) {
-      const auto sprite = _scene->Add<UISprite>();
-      sprite->SetAtlas(atlas);
-      sprite->SetSpriteName(fmt::format("s{}", i % kImages));
-      sprite->SetPivot(UIWidget::Pivot::TopLeft);
-      sprite->SetDimensions(kSide, kSide);
+      const Handle<UISprite> sprite = AddSprite(*_scene, atlas, i);
       shown.emplace_back(sprite->transform());
 
       const auto object = SceneObject::Create("Sprite");
