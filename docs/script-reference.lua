@@ -4453,7 +4453,7 @@ Host.GradientMode = {
 ---@class Host.Input
 ---@field pointerPosition Host.Vector2 # (static) (read-only) The mouse, or the first finger, which also counts as the left button.
 ---@field hasMouse boolean # (static) (read-only) False until a mouse was used, and again once a finger is: nothing hovers on a touch screen.
----@field wheel number # (static) (read-only) The notches turned in this frame.
+---@field wheel number # (static) (read-only) The notches turned in this frame, positive away from the player. On the desktop a notch is one click of a mouse wheel; a touchpad gives fractions.
 ---@field touches Host.Touch[] # (static) (read-only) Oldest first. A finger that lifted is listed for one more frame.
 ---@field touchCount integer # (static) (read-only)
 Host.Input = {}
