@@ -51,7 +51,7 @@ void CityNpcMoveTaskList::OnFrame() {
 }
 
 void CityNpcMoveTaskList::Walk(float deltaTime) {
-  const Ref<MoveTaskItem>& leg = m_MyItemList[static_cast<size_t>(_currTaskIndex)];
+  const Ref<MoveTaskItem> leg = m_MyItemList[static_cast<size_t>(_currTaskIndex)];
   if (!leg) return;
   _currDistVal += deltaTime * leg->speed;
   _walkTime += deltaTime;
