@@ -4050,6 +4050,7 @@ function BundleManifest:GetAllDependencies(bundle) end
 ---@field backgroundColor Host.Color
 ---@field viewport Host.Rect # Its part of the target, from 0 to 1.
 ---@field targetTexture Host.RenderTexture? # Empty for the screen.
+---@field depthTextureMode Host.DepthTextureMode # With `Depth`, the depth of its view is copied once its opaque renderers (queues up to 2500) are drawn, and the rest of its renderers and its image hooks find it in "_CameraDepthTexture", with "_CameraDepthRange" (near clip, far clip, 1 when orthographic else 0, 0); afterwards the two globals are as they were. Costs nothing while unset.
 ---@field pixelRect Host.Rect # (read-only)
 ---@field pixelWidth integer # (read-only)
 ---@field pixelHeight integer # (read-only)
@@ -4083,6 +4084,18 @@ function Host.Camera:ViewportToScreenPoint(point) end
 ---@param point Host.Vector3
 ---@return Host.Ray
 function Host.Camera:ScreenPointToRay(point) end
+
+---Hooks run after each drawing of the camera, each on the result of the one before. A hook asks for pixels, so a
+---headless run draws every frame while one is set: keep it only while it has work. It may remove itself.
+---@param hook function?
+function Host.Camera:AddImageHook(hook) end
+
+---A hook that asks for nothing: it runs only in the frames that are drawn anyway.
+---@param hook function?
+function Host.Camera:AddPassiveImageHook(hook) end
+
+---@param hook function?
+function Host.Camera:RemoveImageHook(hook) end
 
 ---Draws into its target at once, even when it is disabled.
 function Host.Camera:Render() end
@@ -4294,6 +4307,12 @@ function Host.DateTime:ToUtc() end
 ---@return string
 ---@overload fun(self: Host.DateTime): string
 function Host.DateTime:Format(pattern) end
+
+---@enum Host.DepthTextureMode
+Host.DepthTextureMode = {
+  None = 0,
+  Depth = 1,
+}
 
 ---A class or an object on the device's side, whose methods are called by name. A field reads as a method without
 ---arguments. Main thread only.
