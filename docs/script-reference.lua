@@ -6070,6 +6070,11 @@ local LuaSvr = {}
 ---@return any
 function LuaSvr:start(path) end
 
+---On the city's main camera: asks for the depth texture that depth-based effects need, on devices that the scripts
+---rate able to take it ("UserDeviceInfo.isGpuSkin" and "UserDeviceInfo.memoryLevel" of their global data).
+---@class MainCityCameraDepth : Host.Component
+MainCityCameraDepth = {}
+
 ---Breaks meshes into new ones built from copies of their data; the source is never changed. A mesh's triangles are
 ---those of all its parts, in order. The copies take positions, normals, texture coordinates and tangents, each only
 ---where the source has it for every vertex; colours and the second texture coordinates are left behind.
