@@ -4128,6 +4128,7 @@ function BundleManifest:GetAllDependencies(bundle) end
 ---@field backgroundColor Host.Color
 ---@field viewport Host.Rect # Its part of the target, from 0 to 1.
 ---@field targetTexture Host.RenderTexture? # Empty for the screen.
+---@field depthTextureMode Host.DepthTextureMode # With `Depth`, the depth of its view is copied once its opaque renderers (queues up to 2500) are drawn, and the rest of its renderers and its image hooks find it in "_CameraDepthTexture", with "_CameraDepthRange" (near clip, far clip, 1 when orthographic else 0, 0); afterwards the two globals are as they were. Costs nothing while unset.
 ---@field pixelRect Host.Rect # (read-only)
 ---@field pixelWidth integer # (read-only)
 ---@field pixelHeight integer # (read-only)
@@ -4161,6 +4162,18 @@ function Host.Camera:ViewportToScreenPoint(point) end
 ---@param point Host.Vector3
 ---@return Host.Ray
 function Host.Camera:ScreenPointToRay(point) end
+
+---Hooks run after each drawing of the camera, each on the result of the one before. A hook asks for pixels, so a
+---headless run draws every frame while one is set: keep it only while it has work. It may remove itself.
+---@param hook function?
+function Host.Camera:AddImageHook(hook) end
+
+---A hook that asks for nothing: it runs only in the frames that are drawn anyway.
+---@param hook function?
+function Host.Camera:AddPassiveImageHook(hook) end
+
+---@param hook function?
+function Host.Camera:RemoveImageHook(hook) end
 
 ---Draws into its target at once, even when it is disabled.
 function Host.Camera:Render() end
@@ -4361,6 +4374,12 @@ function Host.DateTime:ToUtc() end
 ---@return string
 ---@overload fun(self: Host.DateTime): string
 function Host.DateTime:Format(pattern) end
+
+---@enum Host.DepthTextureMode
+Host.DepthTextureMode = {
+  None = 0,
+  Depth = 1,
+}
 
 ---A class or an object on the device's side, whose methods are called by name. A field reads as a method without
 ---arguments. Main thread only.
@@ -4689,6 +4708,8 @@ Host.LoopType = {
 ---@field renderQueue integer # Lower queues are drawn first.
 ---@field mainTexture Host.Texture?
 ---@field color Host.Color
+---@field mainTextureOffset Host.Vector2
+---@field mainTextureScale Host.Vector2
 Host.Material = {}
 
 ---@param key any
@@ -4742,6 +4763,25 @@ function Host.Material:SetKeyword(keyword, enabled) end
 ---@param keyword string
 ---@return boolean
 function Host.Material:IsKeywordEnabled(keyword) end
+
+---@param texture any
+---@param offset Host.Vector2
+function Host.Material:SetTextureOffset(texture, offset) end
+
+---How a texture is laid over the texture coordinates of the shaders that honour its `scaleOffset` property, as the
+---built-in ones do for "_MainTex" ("_MainTex_ST"): each coordinate is scaled, then offset. Changing them changes one
+---value, never a mesh. Scale (1, 1) and offset (0, 0) where they are not set.
+---@param texture any
+---@return Host.Vector2
+function Host.Material:GetTextureOffset(texture) end
+
+---@param texture any
+---@param scale Host.Vector2
+function Host.Material:SetTextureScale(texture, scale) end
+
+---@param texture any
+---@return Host.Vector2
+function Host.Material:GetTextureScale(texture) end
 
 ---Editable triangles, in one or more parts that each take a material. A triangle's front is clockwise. Setting an
 ---array reuses its memory, and only the arrays that were set are uploaded again. An array shorter than `vertices`
@@ -6164,6 +6204,11 @@ local LuaSvr = {}
 ---@return any
 function LuaSvr:start(path) end
 
+---On the city's main camera: asks for the depth texture that depth-based effects need, on devices that the scripts
+---rate able to take it ("UserDeviceInfo.isGpuSkin" and "UserDeviceInfo.memoryLevel" of their global data).
+---@class MainCityCameraDepth : Host.Component
+MainCityCameraDepth = {}
+
 ---Breaks meshes into new ones built from copies of their data; the source is never changed. A mesh's triangles are
 ---those of all its parts, in order. The copies take positions, normals, texture coordinates and tangents, each only
 ---where the source has it for every vertex; colours and the second texture coordinates are left behind.
@@ -6456,10 +6501,110 @@ ReleaseType = {
   NULL = 3,
 }
 
+---Scrolls the clouds of the resource map: its renderer's own material starts with its main texture offset by 0.2
+---across, and moves it back by 0.2 a second of game time.
+---@class ResouceMapCloudController : Host.Component
+---@field render Host.MeshRenderer? # Its object's renderer, found at start.
+ResouceMapCloudController = {}
+
+---Finds, at start, the area of the ground that the main camera sees: the points of `groundPlane` under the four
+---corners of the screen. It is a tool for developers: this build has no debug lines to draw its edges with.
+---@class ResourceMapCameraController : Host.Component
+---@field groundPlane Host.BoxCollider?
+---@field v1 Host.Vector3 # World points under the screen's corners (0, 0), (width, 0), (0, height) and (width, height); zero for a corner whose ray misses the ground within 1000 units.
+---@field v2 Host.Vector3
+---@field v3 Host.Vector3
+---@field v4 Host.Vector3
+---@field width integer # The main camera's size at start, pixels.
+---@field height integer
+ResourceMapCameraController = {}
+
+---On the resource map's root: the player drags the main camera over the background quad "BgQuad", and it glides on
+---for up to two seconds after a release that follows a recent drag. Positions are world units, pointer positions
+---screen pixels.
+---@class ResourceMapController : Host.Component
+---@field mainCamera Host.SceneObject? # The object tagged "MainCamera".
+---@field bgQuad Host.SceneObject? # The child "BgQuad", whose events move the camera.
+---@field isPressed boolean
+---@field lastPosition Host.Vector3
+---@field lastMoveTime number # Game time of the last drag step, seconds.
+---@field isStartSlow boolean # The glide is running.
+---@field slowAllTime number # Seconds of glide left.
+---@field offestX number # The camera's move in each step.
+---@field offestY number
+---@field cameraPos Host.Vector3 # The camera's last local position.
+---@field initPos Host.Vector3 # The camera's local position at start.
+---@field minX number # The camera's local position stays within these.
+---@field maxX number
+---@field minY number
+---@field maxY number
+ResourceMapController = {}
+
+---Ends the glide.
+function ResourceMapController:ResetSlowData() end
+
+---On the resource map's fog camera: each image that the camera draws becomes the "_MainTex" of `material`, the
+---overlay's, and goes on unchanged.
+---@class ResourceMapFogCameraController : FogCameraController
+---@field material Host.Material?
+ResourceMapFogCameraController = {}
+
 ---A scene that only finds its main camera.
 ---@class SceneBase : IScene
 ---@overload fun(name: string): SceneBase
 SceneBase = {}
+
+---Moves the city's orthographic main camera: one finger or the mouse drags the view, with an eased follow and a
+---glide after release; two fingers pinch and the wheel zooms between `minFov` and `maxFov`. The camera's local
+---position stays in a rectangle that grows as the view zooms in. Screen positions are pixels, the rest world units.
+---@class SceneMove : Host.Component
+---@field isMoveY boolean # Without it the view only pans sideways and does not zoom.
+---@field speed number # Divides each component of a glide of 10 units a second or more, once a frame.
+---@field slowDown number # Taken off each component of a slower glide once a frame; a component within it stops.
+---@field minMove number # Pixels a frame that the pointer must move for a drag to move the view.
+---@field minFov number
+---@field maxFov number
+---@field sensitivity number # Size per unit of the wheel's axis, which moves 0.1 a notch.
+---@field lastview number # -1, or the current size, stops zooming.
+---@field minX number # The bounds of the camera's local position at size `maxField`.
+---@field maxX number
+---@field minY number
+---@field maxY number
+---@field maxField number
+---@field smoothTime number # Seconds.
+---@field mousePressStatus boolean # A drag is in progress.
+---@field isMoveEnd boolean # No glide is running.
+---@field lastPosition Host.Vector3
+---@field moveVector Host.Vector3 # World units a second.
+---@field oldPosition1 Host.Vector2 # The two fingers at the last step of the pinch.
+---@field oldPosition2 Host.Vector2
+---@field distance number # The change of size that the pinch has asked for and the zoom has not yet made.
+---@field flag boolean # The pinch made a step during this contact.
+---@field cameraVelocity Host.Vector3
+---@field isMove boolean # (static) The player is dragging or pinching the view.
+---@field isTouchTwo boolean # (static) Two or more touches are down in this frame, so none of them is a click on a building.
+SceneMove = {}
+
+---1 when the new pair of points lies farther apart than the old pair, -1 when nearer, 0 when just as far.
+---@param oP1 Host.Vector2
+---@param oP2 Host.Vector2
+---@param nP1 Host.Vector2
+---@param nP2 Host.Vector2
+---@return integer
+function SceneMove.IsEnlarge(oP1, oP2, nP1, nP2) end
+
+---@return boolean
+function SceneMove:isCanMove() end
+
+---One step of the glide's decay: `slowDown` toward zero below a magnitude of 10, else divided by `speed`.
+---@param sp number
+---@return number
+function SceneMove:SlowDown(sp) end
+
+---Moves the camera's follow target by `v` (world units a second) over this frame, inside the bounds of the
+---current size, and eases the camera toward it.
+---@param v Host.Vector3
+function SceneMove:moveToVector(v) end
 
 ---Moves a few named shader properties of a model to new values over time, after an optional delay, and reports each
 ---new value to its owner, which applies it: to a material, a property block, or whatever the name means to it. The

@@ -89,7 +89,15 @@ void DescribeMaterials(Types& types) {
       .Property("passCount", &Material::passCount)
       .Property("renderQueue", &Material::renderQueue, &Material::SetRenderQueue)
       .Property("mainTexture", &Material::mainTexture, &Material::SetMainTexture)
-      .Property("color", &Material::color, &Material::SetMainColor);
+      .Property("color", &Material::color, &Material::SetMainColor)
+      .Property("mainTextureOffset", &Material::mainTextureOffset, &Material::SetMainTextureOffset)
+      .Property("mainTextureScale", &Material::mainTextureScale, &Material::SetMainTextureScale)
+      .Method("SetTextureOffset",
+              [](Material& self, Value key, Vector2 offset) { self.SetTextureOffset(PropertyOf(key), offset); })
+      .Method("GetTextureOffset", [](Material& self, Value key) { return self.GetTextureOffset(PropertyOf(key)); })
+      .Method("SetTextureScale",
+              [](Material& self, Value key, Vector2 scale) { self.SetTextureScale(PropertyOf(key), scale); })
+      .Method("GetTextureScale", [](Material& self, Value key) { return self.GetTextureScale(PropertyOf(key)); });
 
   DescribeValues(types.Class<PropertyBlock>("Host.PropertyBlock"))
       .Constructor<>()
@@ -138,6 +146,8 @@ void DescribeCamera(Types& types) {
   types.Enum<CameraClear>(
       "Host.CameraClear",
       {{"Color", CameraClear::Color}, {"Depth", CameraClear::Depth}, {"Nothing", CameraClear::Nothing}});
+  types.Enum<DepthTextureMode>("Host.DepthTextureMode",
+                               {{"None", DepthTextureMode::None}, {"Depth", DepthTextureMode::Depth}});
 
   types.Class<Camera, Component>("Host.Camera")
       .StaticProperty("main", &Camera::Main)
@@ -153,6 +163,7 @@ void DescribeCamera(Types& types) {
       .Field("backgroundColor", &Camera::backgroundColor, kScriptStored)
       .Field("viewport", &Camera::viewport, kScriptStored)
       .Field("targetTexture", &Camera::targetTexture, kScriptStored)
+      .Field("depthTextureMode", &Camera::depthTextureMode, kScriptStored)
       .Property("pixelRect", &Camera::pixelRect)
       .Property("pixelWidth", &Camera::pixelWidth)
       .Property("pixelHeight", &Camera::pixelHeight)
@@ -164,6 +175,9 @@ void DescribeCamera(Types& types) {
       .Method("ViewportToWorldPoint", &Camera::ViewportToWorldPoint)
       .Method("ViewportToScreenPoint", &Camera::ViewportToScreenPoint)
       .Method("ScreenPointToRay", &Camera::ScreenPointToRay)
+      .Method("AddImageHook", &Camera::AddImageHook)
+      .Method("AddPassiveImageHook", &Camera::AddPassiveImageHook)
+      .Method("RemoveImageHook", &Camera::RemoveImageHook)
       .Method("Render", &Camera::Render);
 }
 
