@@ -5239,6 +5239,7 @@ function Host.Settings.Find(key) end
 ---
 ---A shader that is missing, malformed or does not compile is logged once, by name, and draws magenta.
 ---@class Host.Shader : Host.Asset
+---@field isSupported boolean # (read-only) Whether every pass compiles and links on this device, as it is without keywords. False for a shader that is missing or malformed, and wherever nothing can be drawn. The first call compiles it.
 ---@field renderQueue integer # (read-only)
 ---@field passCount integer # (read-only)
 Host.Shader = {}

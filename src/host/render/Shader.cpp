@@ -8,6 +8,7 @@
 #include "host/files/Builtin.h"
 #include "host/render/LogOnce.h"
 #include "host/render/ShaderSource.h"
+#include "host/render/gl/Gpu.h"
 #include "host/render/gl/Program.h"
 
 namespace motte::inline host {
@@ -79,6 +80,19 @@ Shader::~Shader() {
   auto& parsed = Singleton<ParsedShaders>();
   const std::lock_guard guard(parsed.lock);
   std::erase(parsed.all, this);
+}
+
+bool Shader::isSupported() {
+  if (_isBroken) return false;
+  try {
+    Gpu::Open();
+  } catch (const Error&) {
+    return false;
+  }
+  for (int pass = 0; pass < passCount(); ++pass) {
+    if (!ProgramFor(pass, "")) return false;
+  }
+  return true;
 }
 
 int Shader::renderQueue() const { return _source->queue; }

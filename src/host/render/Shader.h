@@ -45,6 +45,9 @@ class Shader final : public Asset {
 
   ~Shader() override;
 
+  /// Whether every pass compiles and links on this device, as it is without keywords. False for a shader that is
+  /// missing or malformed, and wherever nothing can be drawn. The first call compiles it.
+  bool isSupported();
   int renderQueue() const;
   int passCount() const;
   bool mayMerge() const;

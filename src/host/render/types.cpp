@@ -75,6 +75,7 @@ void DescribeMaterials(Types& types) {
       .StaticMethod("SetGlobalTexture",
                     [](Value key, Ref<Texture> value) { Shader::globals().SetTexture(PropertyOf(key), value); })
       .StaticMethod("GetGlobalVector", [](Value key) { return Shader::globals().GetVector(PropertyOf(key)); })
+      .Property("isSupported", &Shader::isSupported)
       .Property("renderQueue", &Shader::renderQueue)
       .Property("passCount", &Shader::passCount);
 

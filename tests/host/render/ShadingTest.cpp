@@ -252,5 +252,36 @@ TEST_F(ShadingTest, UnderItsLightMapADiffuseSurfaceTakesNoOtherLight) {
   EXPECT_THAT(Middle(), IsColor(Color{0.5F, 0.5F, 0.5F, 1}));
 }
 
+TEST_F(ShadingTest, AShaderIsSupportedOnlyWhereEachOfItsPassesCompilesAndLinks) {
+  constexpr std::string_view kVertex = "@vertex\nvoid main() { gl_Position = vec4(aPosition, 1.0); }\n";
+  const struct {
+    const char* name;
+    std::string text;
+    bool isSupported;
+  } cases[] = {
+      {"Plain", fmt::format("{}@fragment\nvoid main() {{ fragColor = vec4(1.0); }}", kVertex), true},
+      {"Misspelt", fmt::format("{}@fragment\nvoid main() {{ fragColor = vec5(1.0); }}", kVertex), false},
+      {"Unlinked", fmt::format("{}@fragment\nin vec2 vNowhere;\nvoid main() {{ fragColor = vNowhere.xyxy; }}", kVertex),
+       false},
+      {"SecondPassBroken",
+       fmt::format("{}@pass\n@fragment\nvoid main() {{ fragColor = vec4(1.0); }}\n@pass\n@fragment\n"
+                   "void main() {{ fragColor = 1; }}",
+                   kVertex),
+       false},
+      {"Malformed", "@blend sideways\n", false},
+  };
+  for (const auto& each : cases) {
+    EXPECT_EQ(Shader::Parse(each.name, each.text)->isSupported(), each.isSupported) << each.name;
+  }
+  EXPECT_FALSE(Shader::Get("Nowhere/Nothing")->isSupported());
+  EXPECT_THAT(log.text(), HasSubstr("\"Unlinked\" does not compile"));
+
+  Script script;
+  script.Run(R"(
+    expect(Host.Shader.Find("Mobile/Diffuse").isSupported, true)
+    expect(Host.Shader.Find("Blur").isSupported, true)
+  )");
+}
+
 }  // namespace
 }  // namespace motte::test
