@@ -2,6 +2,7 @@
 #include "host/anim/AnimatorController.h"
 #include "host/anim/SkinnedMeshRenderer.h"
 #include "host/assets/BuiltinResources.h"
+#include "host/particles/ParticleSystem.h"
 #include "host/physics/BoxCollider.h"
 #include "host/render/Camera.h"
 #include "host/render/MeshRenderer.h"
@@ -17,6 +18,7 @@
 #include "worldmap/city/scenefx/BackgroundMoveForCamera.h"
 #include "worldmap/city/scenefx/FaceToCamera.h"
 #include "worldmap/city/scenefx/FollowTarget.h"
+#include "worldmap/city/scenefx/IgnoreTimeParticleSystem.h"
 #include "worldmap/city/scenefx/SetSortingLayer.h"
 #include "worldmap/city/scenefx/SkinnedMaterialList.h"
 #include "worldmap/city/scenefx/VertexShaderUtil.h"
@@ -229,6 +231,46 @@ TEST(AnimatorPlayControl, PlayFiresTheTriggerAndSetsTheKind) {
   )");
   EXPECT_EQ(animator->currentStateName(), "play");
   EXPECT_EQ(animator->GetInteger("playType"), 3);
+}
+
+TEST(IgnoreTimeParticleSystem, TheEffectPlaysOnUnscaledTimeOnceAndEndsAfterItsDuration) {
+  const auto make = [](std::string name) {
+    const auto object = SceneObject::Create(name);
+    const auto system = object->AddComponent<ParticleSystem>();
+    system->main()->loop = false;
+    system->main()->duration = 1;
+    const auto child = SceneObject::Create(name + " sparks", object->transform())->AddComponent<ParticleSystem>();
+    child->main()->loop = false;
+    return system;
+  };
+  // At full speed it keeps step with an effect that plays by itself: it is not advanced twice.
+  const auto plain = make("Plain");
+  const auto root = make("Unscaled");
+  const auto player = root->sceneObject().AddComponent<IgnoreTimeParticleSystem>();
+  EXPECT_EQ(player->_rootParticleSystem, root);
+  EXPECT_EQ(player->_particleSystems.size(), 2U);
+  RunSeconds(0.5);
+  EXPECT_GT(root->particleCount(), 0);
+  EXPECT_EQ(root->particleCount(), plain->particleCount());
+  const auto child = player->_particleSystems[1];
+  EXPECT_EQ(child->particleCount(), root->particleCount());
+
+  // A stopped game does not stop it, and at its end it is cleared, children too.
+  Clock::SetTimeScale(0);
+  RunSeconds(0.25);
+  EXPECT_GT(root->particleCount(), plain->particleCount());
+  EXPECT_NEAR(player->_timeCount, 0.75F, 1e-5F);
+  RunSeconds(0.25);
+  Clock::SetTimeScale(1);
+  EXPECT_FALSE(root->isAlive());
+  EXPECT_FALSE(child->isAlive());
+  EXPECT_EQ(player->_timeCount, 0);
+
+  // Played again, it runs again.
+  root->Play();
+  RunSeconds(0.25);
+  EXPECT_GT(root->particleCount(), 0);
+  EXPECT_NEAR(player->_timeCount, 0.25F, 1e-5F);
 }
 
 TEST(VertexShaderUtil, ATemplateCarriesItsData) {
