@@ -374,7 +374,8 @@ EventDelegate.Parameter = {}
 ---Holds on to assets, so that they are packed and loaded with its template and stay loaded while it exists.
 ---@class ExtendAssetMono : Host.Component
 
----Turns its object to face the main camera, or away from it, every `intervalTime` seconds of unscaled time.
+---Turns its object to face the main camera, or away from it, every `intervalTime` seconds: of unscaled time after the
+---frame's updates, or of the fixed steps' time with `isFixUpdate`.
 ---@class FaceToCamera : Host.Component
 FaceToCamera = {}
 
@@ -6241,6 +6242,10 @@ function LuaSvr:start(path) end
 ---Tints a material, through its "_TintColor", by the day-light of the controller on its own object.
 ---@class MaterialColorSetter : ColorSetterInterface
 MaterialColorSetter = {}
+
+---Gives its object's renderer its baked light map when the object first becomes active, and then removes itself.
+---@class MeshLightmapSetting : Host.Component
+MeshLightmapSetting = {}
 
 ---Breaks meshes into new ones built from copies of their data; the source is never changed. A mesh's triangles are
 ---those of all its parts, in order. The copies take positions, normals, texture coordinates and tangents, each only
