@@ -102,9 +102,28 @@ function AndroidBright:SDKEventError(param, desText) end
 ---The framework's own line to the device helper class. `PlatformManager` forwards to it; scripts do not see it.
 ---@class AndroidFrameWorkManager : DeviceHelperBridge
 
+---Starts an animator's "isPlay" transition: when asked, when it first runs, or whenever it is enabled.
+---@class AnimatorPlayControl : Host.Component
+---@field animator Host.Animator?
+---@field isStartPlay boolean
+---@field isEnablePlay boolean
+AnimatorPlayControl = {}
+
+---Fires the trigger "isPlay". Nothing without an animator.
+---@overload fun(self: AnimatorPlayControl, playType: integer)
+function AnimatorPlayControl:Play() end
+
 ---@class ArrayList : Host.List
 ---@overload fun(): ArrayList
 ArrayList = {}
+
+---Keeps its object, the one that hears, on the point of the scene's background at the centre of the screen.
+---@class AudioListenControler : Host.Component
+AudioListenControler = {}
+
+---Moves two background layers with its object, normally the camera: across by their own rates, in depth one to one.
+---@class BackgroundMoveForCamera : Host.Component
+BackgroundMoveForCamera = {}
 
 ---Sends analytics beacons to the report server, one at a time, from a thread of its own. The caller never learns the
 ---outcome. Main thread only.
@@ -296,6 +315,16 @@ function ClientProfiler.BeginSample(id) end
 
 function ClientProfiler.EndSample() end
 
+---What a day-light controller colours.
+---@class ColorSetterInterface : Host.Component
+ColorSetterInterface = {}
+
+---`time` is the time of day, the place in the gradient from 0 to 1; `downVal` the darkening, 0 for none and 1 for
+---black.
+---@param time number
+---@param downVal number
+function ColorSetterInterface:SetColor(time, downVal) end
+
 ---Copies the package's loose files, such as sound banks, into persistent storage when the scripts ask. Main thread
 ---only.
 ---@class CustomDataControler : Host.Object
@@ -423,6 +452,14 @@ EventDelegate.Parameter = {}
 ---Holds on to assets, so that they are packed and loaded with its template and stay loaded while it exists.
 ---@class ExtendAssetMono : Host.Component
 
+---Turns its object to face the main camera, or away from it, every `intervalTime` seconds: of unscaled time after the
+---frame's updates, or of the fixed steps' time with `isFixUpdate`.
+---@class FaceToCamera : Host.Component
+FaceToCamera = {}
+
+---Takes the main camera again and turns at once.
+function FaceToCamera:InitData() end
+
 ---On the fog camera: each image that the camera draws becomes the "_MainTex" of `material`, and goes on unchanged.
 ---@class FogCameraController : Host.Component
 
@@ -444,6 +481,37 @@ function FogElementSetting:CustomUpdate() end
 ---colours fades in over the first two rows. It takes the mesh of its object's `MeshHolder`, when it starts with one,
 ---and moves by a fixed step each frame.
 ---@class FogGroundMesh : Host.Component
+
+---The height-fog settings that a fogged object and the scene-wide fog share. Every field has zeros here: the
+---scene-wide fog gives itself its own defaults, and a fogged object takes its values from its scene.
+---@class FogSettings : Host.Component
+---@field mainColor Host.Color
+---@field fogSimulationSpace FogSpace
+---@field fogColor Host.Color
+---@field fogMinimalHeight number
+---@field fogMaximalHeight number
+---@field fogFalloff number
+---@field combineWithStandardFog boolean
+---@field overrideStandardFogColor boolean
+---@field useFogAnimation boolean
+---@field fogWaveSpeedX number
+---@field fogWaveSpeedZ number
+---@field fogWaveAmplitudeX number
+---@field fogWaveAmplitudeZ number
+---@field fogWaveFreqX number
+---@field fogWaveFreqZ number
+
+---@enum FogSpace
+FogSpace = {
+  Local = 0,
+  World = 1,
+}
+
+---Trails its object after `followTarget`: each frame it closes the share game-frame-time × `followSmooth` of the gap.
+---@class FollowTarget : Host.Component
+---@field followTarget Host.Transform?
+---@field followSmooth number # Shares of the gap a second.
+FollowTarget = {}
 
 ---@class Frame : Host.Object
 ---@overload fun(): Frame
@@ -3802,6 +3870,25 @@ function GeomUtil.GetIntersectPoint(p1, p2, p3, p4) end
 ---@return Host.Vector2[]?
 function GeomUtil.GetCrossRectangleLinePoint(tl, tr, br, bl, startPt, endPt) end
 
+---The one fog of a scene. It tints its camera's background with the fog colour, and writes its settings into every
+---registered fogged object that asks to be overridden.
+---@class GlobalObjectFogController : FogSettings
+---@field instance GlobalObjectFogController? # (static) The first enabled one; it stays after it is disabled, until it is destroyed.
+---@field controllers ObjectFogController[]
+---@field cam Host.Camera? # The main camera, else any camera, found when enabled.
+GlobalObjectFogController = {}
+
+---Whether there is an instance and it is enabled.
+---@return boolean
+function GlobalObjectFogController.Exists() end
+
+---Lists a fogged object once; nothing without an instance.
+---@param controller ObjectFogController?
+function GlobalObjectFogController.AddFogController(controller) end
+
+---@param controller ObjectFogController?
+function GlobalObjectFogController.RemoveFogController(controller) end
+
 ---A map from any value but none to any value, in insertion order. Scripts hold it by reference.
 ---@class Hashtable : Host.Object
 ---@overload fun(): Hashtable
@@ -6003,6 +6090,14 @@ function IScene:BeforeDispose(isSameScene) end
 ---@param isSameScene boolean
 function IScene:Dispose(isSameScene) end
 
+---Plays its object's particle effect, children included, on unscaled time, so that it runs on while the game is
+---slowed or stopped. A system that does not loop is stopped and cleared once its duration has passed.
+---@class IgnoreTimeParticleSystem : Host.Component
+IgnoreTimeParticleSystem = {}
+
+---Finds the particle systems of the object and of its active descendants again.
+function IgnoreTimeParticleSystem:InitChildren() end
+
 ---The iOS counterpart of `AndroidBright`. This build does not make one, and its device calls have fixed answers.
 ---@class IosBright : Host.Component
 ---@field instance IosBright? # (static)
@@ -6120,6 +6215,29 @@ function LevelManager:ResetLoginScene() end
 ---@return string
 function LevelManager.GetSceneName(path) end
 
+---The time of day of the objects below it: each registered setter takes its colour from one of `lightGradientList`
+---at `time`, darkened by `downValue` × `rate`. A fade takes the darkening away over `fadeTime` seconds of unscaled
+---time. Scenes and clips set `time` and `playFade`; the setters hear of a change in the same frame, after the clips.
+---@class LightColorController : Host.Component
+---@field rate number # Strength of the darkening, 0 to 1.
+---@field downValue number # The darkening at full strength.
+---@field fadeTime number # Seconds that a fade takes; at 0 or less it ends at once.
+---@field playFade boolean # A fade of the darkening is running; it ends by itself, with `rate` at 0.
+---@field time number # The time of day: the place in the gradients, from 0 to 1.
+---@field setters ColorSetterInterface[] # (read-only)
+LightColorController = {}
+
+---Lists the setter once, and colours it at once.
+---@param setter ColorSetterInterface?
+function LightColorController:RegisterSetter(setter) end
+
+---@param setter ColorSetterInterface?
+function LightColorController:ClearRegister(setter) end
+
+---Colours its object's sprite by the day-light of the nearest controller at or above it.
+---@class LightColorSetter : ColorSetterInterface
+LightColorSetter = {}
+
 ---Keeps the layer of the marching lines, its object, a fixed distance in front of the map's camera. Main thread only.
 ---@class LineSegmentController : ThreadMonoBehavior
 
@@ -6219,6 +6337,14 @@ function LuaSvr:start(path) end
 ---@class MainCityCameraDepth : Host.Component
 MainCityCameraDepth = {}
 
+---Tints a material, through its "_TintColor", by the day-light of the controller on its own object.
+---@class MaterialColorSetter : ColorSetterInterface
+MaterialColorSetter = {}
+
+---Gives its object's renderer its baked light map when the object first becomes active, and then removes itself.
+---@class MeshLightmapSetting : Host.Component
+MeshLightmapSetting = {}
+
 ---Breaks meshes into new ones built from copies of their data; the source is never changed. A mesh's triangles are
 ---those of all its parts, in order. The copies take positions, normals, texture coordinates and tangents, each only
 ---where the source has it for every vertex; colours and the second texture coordinates are left behind.
@@ -6270,6 +6396,18 @@ MoveTaskItem = {}
 
 ---Shows the download of the expansion file, and restarts the application once it has succeeded.
 ---@class ObbDownWin : Host.Component
+
+---Height fog on one mesh: every frame its settings go into its renderer's property block, unless the scene-wide
+---fog speaks for it.
+---@class ObjectFogController : FogSettings
+---@field renderer Host.Renderer? # Its own mesh renderer when not set.
+---@field mpb Host.PropertyBlock? # Made when missing.
+---@field overridedFromGlobalController boolean # The scene-wide fog's settings replace this object's while there is one.
+ObjectFogController = {}
+
+---Writes its own settings over the renderer's property block. Nothing while the scene-wide fog overrides it, or
+---without a block or a renderer.
+function ObjectFogController:Update() end
 
 ---Freezes the animation on the state that it is entered on, by stopping the animator's clock.
 ---@class OpenAreaAnimCtrl2 : Host.StateMachineBehaviour
@@ -6430,6 +6568,13 @@ function PlatformManager:RotateScreen(isReversal) end
 ---@param pkgDelegate function?
 ---@overload fun(self: PlatformManager, pkgDelegate: function?, pack: string)
 function PlatformManager:GetPkgSize(pkgDelegate) end
+
+---Base of the screen effects of a camera. When created it makes the effect's own material from `shader`, seeded with
+---the values of `_material`; while enabled it draws each image of the camera on its object through `RenderImage`.
+---@class PostEffectBase : Host.Component
+---@field shader Host.Shader?
+---@field _Material Host.Material? # (read-only)
+PostEffectBase = {}
 
 ---The build flags. Each comes from the setting named beside it. Any thread may read them.
 ---@class PredefineUtil
@@ -6616,6 +6761,13 @@ function SceneMove:SlowDown(sp) end
 ---@param v Host.Vector3
 function SceneMove:moveToVector(v) end
 
+---Gives its object's mesh renderer, or else its skinned mesh renderer, the sorting order `order` when it first runs.
+---@class SetSortingLayer : Host.Component
+SetSortingLayer = {}
+
+---@class SetSortingLayerForChildrens : Host.Component
+SetSortingLayerForChildrens = {}
+
 ---Moves a few named shader properties of a model to new values over time, after an optional delay, and reports each
 ---new value to its owner, which applies it: to a material, a property block, or whatever the name means to it. The
 ---owner supplies the start values and calls `UpdateMotion` every frame.
@@ -6782,6 +6934,17 @@ function SiegeSimpleAnimatorControl:StopMove() end
 ---@field materials Host.Material[]
 SkeletonRenderer = {}
 
+---Materials that one slot of its object's renderer may take, as skins.
+---@class SkinnedMaterialList : Host.Component
+---@field materials Host.Material[]
+SkinnedMaterialList = {}
+
+---Puts `materials[listIndex]` into the renderer's material slot `skinIndex`. Throws `Error` for an index out of
+---range or an object without a renderer.
+---@param skinIndex integer
+---@param listIndex integer
+function SkinnedMaterialList:ChangeSkinMaterial(skinIndex, listIndex) end
+
 ---A 2D skinned sprite, as far as the UI meets it: it decides the materials and the sorting order of its object's
 ---renderer, and overwrites them in every late frame.
 ---@class SkinnedSpriteMesh : Host.Component
@@ -6864,6 +7027,16 @@ ToggleData = {}
 
 ---Moves on by a frame of game time.
 function ToggleData:Tick() end
+
+---A short burst of TV interference over the camera's image: it fades in over `smoothTime`, holds, fades out over
+---`smoothTime` and ends by itself after `effectLifeTime`. On unscaled time.
+---@class TvInterfereEffect : PostEffectBase
+---@field effectLifeTime number # Seconds.
+---@field smoothTime number # Seconds of the fade in, and of the fade out.
+TvInterfereEffect = {}
+
+---Starts the interference, or starts it again.
+function TvInterfereEffect:Interfere() end
 
 ---An event trigger that calls functions of its object in place of event entries.
 ---@class UEventTriggerListener : UIEventTrigger
@@ -7989,6 +8162,36 @@ UIWidget.Pivot = {
   Bottom = 7,
   BottomRight = 8,
 }
+
+---@enum VertexDirection
+VertexDirection = {
+  X = 0,
+  Y = 1,
+  Z = 2,
+}
+
+---Data for the set-up of a vertex shader, carried by the scene for whoever reads it: an axis, whether it runs
+---backwards, the shader's name and its parameters by name.
+---@class VertexShaderUtil : Host.Component
+VertexShaderUtil = {}
+
+---A ripple ring that spreads over the camera's image from a point of the world, and ends by itself after
+---`waveLifeTime`.
+---@class WaterWaveEffect : PostEffectBase
+---@field waveLifeTime number # Seconds.
+---@field isIgnoreTimeScale boolean
+---@field distanceFactor number
+---@field timeFactor number
+---@field totalFactor number
+---@field waveWidth number # Of the ring, as a fraction of the screen.
+---@field waveSpeed number # Screens a second.
+WaterWaveEffect = {}
+
+---Starts a ripple from `worldPos`, or starts it again. With `isIgnoreOutCamera`, a point off the screen starts
+---nothing (one on its edge counts as on it).
+---@param worldPos Host.Vector3
+---@param isIgnoreOutCamera boolean
+function WaterWaveEffect:Wave(worldPos, isIgnoreOutCamera) end
 
 ---Base of the map's quads and sprite animators: what `WorldMapUpdateManager` advances once a frame while they are
 ---registered.
