@@ -275,7 +275,7 @@ function CameraManager:ToviH() end
 
 ---Tells the scripts what kind of city object was clicked.
 ---@class CityClickType : Host.Component
----@field TypeName string
+---@field TypeName string # The kind, as the scripts name it; empty for none.
 CityClickType = {}
 
 ---A townsperson who walks a fixed route of legs, over and over, on unscaled time. After 3 s of walking it stops for
@@ -285,7 +285,7 @@ CityClickType = {}
 ---@class CityNpcMoveTaskList : Host.Component
 ---@field m_Animator Host.Animator? # Its object is the one that turns.
 ---@field m_ActionList string # The idle actions' trigger names, separated by ";".
----@field m_MyItemList MoveTaskItem[]
+---@field m_MyItemList MoveTaskItem[] # The legs of the route, walked in their order; after the last comes the first again.
 ---@field actKeyList string[] # `m_ActionList` split up when the walker is made.
 CityNpcMoveTaskList = {}
 
@@ -300,7 +300,7 @@ function CityNpcMoveTaskList:Stop() end
 
 ---The points of a path through the city, kept on the scene for the scripts.
 ---@class CityPathPointList : Host.Component
----@field pointList Host.Vector2[]
+---@field pointList Host.Vector2[] # The path's points, in their order.
 CityPathPointList = {}
 
 ---Sample markers for the scripts. They only keep count.
@@ -6388,8 +6388,8 @@ function MeshUtils.ExplosionGameObject(srcGo, rows, cols, thick, forces, useGrav
 ---One straight leg of a walker's route.
 ---@class MoveTaskItem : Host.Object
 ---@overload fun(): MoveTaskItem
----@field fromPos Host.Vector3
----@field toPos Host.Vector3
+---@field fromPos Host.Vector3 # Where the leg starts, in the world.
+---@field toPos Host.Vector3 # Where the leg ends, in the world.
 ---@field rotation Host.Quaternion # Which way the walker faces on this leg, in the world.
 ---@field speed number # In units a second.
 MoveTaskItem = {}
@@ -6430,11 +6430,11 @@ function OpenAreaEventHandler:HandlerMessage(message) end
 ---An NPC of the open area that starts walking on the bus event "ToggleAction" with the argument "Walk", sent for the
 ---object two levels above it or for no object in particular.
 ---@class OpenAreaNpcToggle : Host.Component
----@field animator Host.Animator? # The first animator under the object, found on the first frame.
----@field ToggleIdle Host.SceneObject?
----@field ToggleStand Host.SceneObject?
----@field ToggleWalk Host.SceneObject?
----@field ToggleDead Host.SceneObject?
+---@field animator Host.Animator? # Without one, the first animator under the object, found on the first frame.
+---@field ToggleIdle Host.SceneObject? # Kept for the scripts; the component does not read it.
+---@field ToggleStand Host.SceneObject? # Kept for the scripts; the component does not read it.
+---@field ToggleWalk Host.SceneObject? # Kept for the scripts; the component does not read it.
+---@field ToggleDead Host.SceneObject? # Kept for the scripts; the component does not read it.
 OpenAreaNpcToggle = {}
 
 ---What device and build the game runs on, and the way to reach the device. Main thread only. Before

@@ -30,6 +30,7 @@ class CityNpcMoveTaskList : public Component {
   Handle<Animator> m_Animator;
   /// The idle actions' trigger names, separated by ";".
   std::string m_ActionList;
+  /// The legs of the route, walked in their order; after the last comes the first again.
   std::vector<Ref<MoveTaskItem>> m_MyItemList;
   /// `m_ActionList` split up when the walker is made.
   std::vector<std::string> actKeyList;

@@ -10,6 +10,7 @@ namespace motte {
 /// The points of a path through the city, kept on the scene for the scripts.
 class CityPathPointList : public Component {
  public:
+  /// The path's points, in their order.
   std::vector<Vector2> pointList;
 };
 

@@ -8,7 +8,9 @@ namespace motte {
 /// One straight leg of a walker's route.
 class MoveTaskItem : public Object {
  public:
+  /// Where the leg starts, in the world.
   Vector3 fromPos;
+  /// Where the leg ends, in the world.
   Vector3 toPos;
   /// Which way the walker faces on this leg, in the world.
   Quaternion rotation;

@@ -42,6 +42,8 @@ void OpenAreaEventHandler::HandleItem(std::string_view name, std::string_view ac
   for (const FireItem& fire : kFireItems) {
     if (name == fire.name) return EventManager::instance().SendEvent(fire.event, {}, {Value(action)});
   }
+  // No name would find "npc_list" itself, and so the first NPC's animator.
+  if (name.empty()) return;
   const Handle<Transform> npc = transform().Find("npc_list/" + std::string(name));
   if (npc) Act(npc->sceneObject(), action);
 }

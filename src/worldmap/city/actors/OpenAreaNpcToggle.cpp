@@ -7,7 +7,7 @@
 namespace motte {
 
 void OpenAreaNpcToggle::OnFirstFrame() {
-  animator = sceneObject().GetComponentInChildren<Animator>();
+  if (!animator) animator = sceneObject().GetComponentInChildren<Animator>();
   Value grandparent;
   if (const Handle<Transform> parent = transform().parent()) {
     if (const Handle<Transform> above = parent->parent()) grandparent = Value(&above->sceneObject());

@@ -19,11 +19,15 @@ class OpenAreaNpcToggle : public Component {
  public:
   static constexpr std::string_view kEvent = "ToggleAction";
 
-  /// The first animator under the object, found on the first frame.
+  /// Without one, the first animator under the object, found on the first frame.
   Handle<Animator> animator;
+  /// Kept for the scripts; the component does not read it.
   Handle<SceneObject> ToggleIdle;
+  /// Kept for the scripts; the component does not read it.
   Handle<SceneObject> ToggleStand;
+  /// Kept for the scripts; the component does not read it.
   Handle<SceneObject> ToggleWalk;
+  /// Kept for the scripts; the component does not read it.
   Handle<SceneObject> ToggleDead;
 
   /// What the bus calls with the event.

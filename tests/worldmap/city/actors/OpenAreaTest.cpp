@@ -85,6 +85,10 @@ TEST_F(OpenAreaTest, AMessageDrivesTheNpcsAndTheFire) {
   handler->HandlerMessage("A_idle");
   RunFrames(1);
   EXPECT_EQ(walkerA->currentStateName(), "playIdle1");
+  // An item without a name reaches no NPC, not the first one under "npc_list".
+  handler->HandlerMessage("_walk");
+  RunFrames(1);
+  EXPECT_EQ(walkerA->currentStateName(), "playIdle1");
 }
 
 TEST_F(OpenAreaTest, BloodShowsAndDeathHidesTheStain) {
@@ -158,6 +162,20 @@ TEST_F(OpenAreaNpcToggleTest, TheNpcWalksOnTheToggleForItsArea) {
   RunFrames(1);
   EXPECT_EQ(After(area, "Walk"), "still");
   EXPECT_EQ(After({}, "Walk"), "still");
+}
+
+TEST_F(OpenAreaNpcToggleTest, AnAnimatorSetOnTheTemplateIsKept) {
+  // Made apart from the NPC, as a template may name any animator.
+  const Handle<SceneObject> other = SceneObject::Create("Other");
+  const Handle<Animator> own = TriggeredAnimator(*other, kNpcTriggers);
+  const Handle<SceneObject> second = SceneObject::Create("second", npc->transform().parent());
+  const auto named = second->AddComponent<OpenAreaNpcToggle>();
+  named->animator = own;
+  RunFrames(1);
+  EXPECT_EQ(named->animator, own);
+  EventManager::instance().SendEvent(OpenAreaNpcToggle::kEvent, area, {Value("Walk")});
+  RunFrames(1);
+  EXPECT_EQ(own->currentStateName(), "playWalk");
 }
 
 TEST(OpenAreaAnimCtrl2Test, EnteringItsStateFreezesTheAnimator) {
