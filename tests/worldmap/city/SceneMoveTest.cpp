@@ -328,6 +328,9 @@ TEST_F(SceneMoveTest, ScriptsTuneTheCameraAndReadWhatTheFingersDo) {
   EXPECT_EQ(script.Run("return tostring(SceneMove.isTouchTwo) .. ' ' .. tostring(SceneMove.isMove)"),
             Value("true true"));
   EXPECT_NEAR(script.Run("return mover:SlowDown(20)").AsDouble(), 20.0 / 3, 1e-5);
+  EXPECT_EQ(script.Run("return mover:IsEnlarge(Host.Vector2(0, 0), Host.Vector2(1, 0), Host.Vector2(0, 0), "
+                       "Host.Vector2(0, 3))"),
+            Value(1.0));
 }
 
 }  // namespace
