@@ -6665,7 +6665,7 @@ ResouceMapCloudController = {}
 ---Finds, at start, the area of the ground that the main camera sees: the points of `groundPlane` under the four
 ---corners of the screen. It is a tool for developers: this build has no debug lines to draw its edges with.
 ---@class ResourceMapCameraController : Host.Component
----@field groundPlane Host.BoxCollider?
+---@field groundPlane Host.BoxCollider? # The ground that the corners' rays hit.
 ---@field v1 Host.Vector3 # World points under the screen's corners (0, 0), (width, 0), (0, height) and (width, height); zero for a corner whose ray misses the ground within 1000 units.
 ---@field v2 Host.Vector3
 ---@field v3 Host.Vector3
@@ -6680,8 +6680,8 @@ ResourceMapCameraController = {}
 ---@class ResourceMapController : Host.Component
 ---@field mainCamera Host.SceneObject? # The object tagged "MainCamera".
 ---@field bgQuad Host.SceneObject? # The child "BgQuad", whose events move the camera.
----@field isPressed boolean
----@field lastPosition Host.Vector3
+---@field isPressed boolean # The player holds "BgQuad".
+---@field lastPosition Host.Vector3 # The pointer at the last press or drag step.
 ---@field lastMoveTime number # Game time of the last drag step, seconds.
 ---@field isStartSlow boolean # The glide is running.
 ---@field slowAllTime number # Seconds of glide left.
@@ -6717,7 +6717,7 @@ SceneBase = {}
 ---@field speed number # Divides each component of a glide of 10 units a second or more, once a frame.
 ---@field slowDown number # Taken off each component of a slower glide once a frame; a component within it stops.
 ---@field minMove number # Pixels a frame that the pointer must move for a drag to move the view.
----@field minFov number
+---@field minFov number # The limits of the orthographic size.
 ---@field maxFov number
 ---@field sensitivity number # Size per unit of the wheel's axis, which moves 0.1 a notch.
 ---@field lastview number # -1, or the current size, stops zooming.
@@ -6725,17 +6725,17 @@ SceneBase = {}
 ---@field maxX number
 ---@field minY number
 ---@field maxY number
----@field maxField number
+---@field maxField number # The orthographic size at which the bounds are exactly `minX`..`maxX` and `minY`..`maxY`.
 ---@field smoothTime number # Seconds.
 ---@field mousePressStatus boolean # A drag is in progress.
 ---@field isMoveEnd boolean # No glide is running.
----@field lastPosition Host.Vector3
+---@field lastPosition Host.Vector3 # The pointer in the previous frame, pixels.
 ---@field moveVector Host.Vector3 # World units a second.
 ---@field oldPosition1 Host.Vector2 # The two fingers at the last step of the pinch.
 ---@field oldPosition2 Host.Vector2
 ---@field distance number # The change of size that the pinch has asked for and the zoom has not yet made.
 ---@field flag boolean # The pinch made a step during this contact.
----@field cameraVelocity Host.Vector3
+---@field cameraVelocity Host.Vector3 # The follow's velocity, world units a second.
 ---@field isMove boolean # (static) The player is dragging or pinching the view.
 ---@field isTouchTwo boolean # (static) Two or more touches are down in this frame, so none of them is a click on a building.
 SceneMove = {}
@@ -6746,7 +6746,7 @@ SceneMove = {}
 ---@param nP1 Host.Vector2
 ---@param nP2 Host.Vector2
 ---@return integer
-function SceneMove.IsEnlarge(oP1, oP2, nP1, nP2) end
+function SceneMove:IsEnlarge(oP1, oP2, nP1, nP2) end
 
 ---@return boolean
 function SceneMove:isCanMove() end

@@ -258,6 +258,28 @@ TEST_F(SceneMoveTest, APinchStepsTheSizeByATenthWithinItsLimits) {
   EXPECT_FALSE(SceneMove::isMove);
 }
 
+TEST_F(SceneMoveTest, AFingerThatComesBackStartsThePinchAfresh) {
+  Deliver(Kind::TouchDown, {100, 200}, 1);
+  Deliver(Kind::TouchDown, {400, 200}, 2);
+  Frame();
+  Deliver(Kind::TouchMove, {405, 200}, 2);
+  Frame();
+  EXPECT_NEAR(city->orthographicSize, 6.9F, 1e-4F);
+  // The second finger lifts, and comes down again under the same number close to the first, while the first moves
+  // away from it: from where they came down the pair opens, from the old contact it would close.
+  Deliver(Kind::TouchUp, {405, 200}, 2);
+  Frame();
+  Deliver(Kind::TouchDown, {150, 200}, 2);
+  Deliver(Kind::TouchMove, {90, 200}, 1);
+  Frame();
+  EXPECT_NEAR(city->orthographicSize, 6.9F, 1e-4F);
+  EXPECT_EQ(move->oldPosition1, (Vector2{90, 200}));
+  EXPECT_EQ(move->oldPosition2, (Vector2{150, 200}));
+  Deliver(Kind::TouchMove, {80, 200}, 1);
+  Frame();
+  EXPECT_NEAR(city->orthographicSize, 6.8F, 1e-4F);
+}
+
 TEST_F(SceneMoveTest, TheWheelZoomsByItsSensitivity) {
   Input::Deliver({.kind = Kind::Wheel, .amount = 1});
   Frame();
@@ -306,6 +328,9 @@ TEST_F(SceneMoveTest, ScriptsTuneTheCameraAndReadWhatTheFingersDo) {
   EXPECT_EQ(script.Run("return tostring(SceneMove.isTouchTwo) .. ' ' .. tostring(SceneMove.isMove)"),
             Value("true true"));
   EXPECT_NEAR(script.Run("return mover:SlowDown(20)").AsDouble(), 20.0 / 3, 1e-5);
+  EXPECT_EQ(script.Run("return mover:IsEnlarge(Host.Vector2(0, 0), Host.Vector2(1, 0), Host.Vector2(0, 0), "
+                       "Host.Vector2(0, 3))"),
+            Value(1.0));
 }
 
 }  // namespace

@@ -87,8 +87,10 @@ void SceneMove::Pinch(float size) {
   isTouchTwo = true;
   isMove = true;
   const Touch &first = touches[0], &second = touches[1];
-  // A pair that has just come together is measured from where it came down, not from an earlier contact.
-  if (_pinchFingers != std::array{first.fingerId, second.fingerId}) {
+  // A pair that has just come together is measured from where it came down, not from an earlier contact, even when
+  // a lifted finger's number comes back with the new one.
+  if (_pinchFingers != std::array{first.fingerId, second.fingerId} || first.phase == TouchPhase::Began ||
+      second.phase == TouchPhase::Began) {
     _pinchFingers = {first.fingerId, second.fingerId};
     oldPosition1 = first.position;
     oldPosition2 = second.position;

@@ -32,6 +32,7 @@ class SceneMove : public Component {
   float slowDown = 0.3F;
   /// Pixels a frame that the pointer must move for a drag to move the view.
   float minMove = 0.1F;
+  /// The limits of the orthographic size.
   float minFov = 6;
   float maxFov = 9;
   /// Size per unit of the wheel's axis, which moves 0.1 a notch.
@@ -43,6 +44,7 @@ class SceneMove : public Component {
   float maxX = 23.2F;
   float minY = -50;
   float maxY = -40.3F;
+  /// The orthographic size at which the bounds are exactly `minX`..`maxX` and `minY`..`maxY`.
   float maxField = 7;
   /// Seconds.
   float smoothTime = 0.02F;
@@ -50,6 +52,7 @@ class SceneMove : public Component {
   bool mousePressStatus = false;
   /// No glide is running.
   bool isMoveEnd = true;
+  /// The pointer in the previous frame, pixels.
   Vector3 lastPosition;
   /// World units a second.
   Vector3 moveVector;
@@ -60,6 +63,7 @@ class SceneMove : public Component {
   float distance = 5;
   /// The pinch made a step during this contact.
   bool flag = false;
+  /// The follow's velocity, world units a second.
   Vector3 cameraVelocity;
 
   /// The player is dragging or pinching the view.

@@ -6,7 +6,8 @@ namespace motte {
 
 void DescribeWorldmapCityCamera(Types& types) {
   types.Class<SceneMove, Component>("SceneMove")
-      .StaticMethod("IsEnlarge", &SceneMove::IsEnlarge)
+      .Method("IsEnlarge", [](const SceneMove&, Vector2 oP1, Vector2 oP2, Vector2 nP1,
+                              Vector2 nP2) { return SceneMove::IsEnlarge(oP1, oP2, nP1, nP2); })
       .Method("isCanMove", &SceneMove::isCanMove)
       .Method("SlowDown", &SceneMove::SlowDown)
       .Method("moveToVector", &SceneMove::moveToVector)

@@ -12,6 +12,7 @@ namespace motte {
 /// corners of the screen. It is a tool for developers: this build has no debug lines to draw its edges with.
 class ResourceMapCameraController : public Component {
  public:
+  /// The ground that the corners' rays hit.
   Handle<BoxCollider> groundPlane;
   /// World points under the screen's corners (0, 0), (width, 0), (0, height) and (width, height); zero for a corner
   /// whose ray misses the ground within 1000 units.

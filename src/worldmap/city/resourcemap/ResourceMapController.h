@@ -16,7 +16,9 @@ class ResourceMapController : public Component {
   Handle<SceneObject> mainCamera;
   /// The child "BgQuad", whose events move the camera.
   Handle<SceneObject> bgQuad;
+  /// The player holds "BgQuad".
   bool isPressed = false;
+  /// The pointer at the last press or drag step.
   Vector3 lastPosition;
   /// Game time of the last drag step, seconds.
   float lastMoveTime = 0;
