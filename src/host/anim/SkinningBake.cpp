@@ -105,6 +105,7 @@ class BoxGrower {
     _box.Encapsulate(point);
   }
   Bounds box() const { return _box; }
+  bool isEmpty() const { return !_isStarted; }
 
  private:
   Bounds _box;
@@ -219,18 +220,29 @@ class Baker {
         throw Error(fmt::format("The bake settings name a clip \"{}\" that the model does not have", name));
       }
     }
-    BoxGrower box;
-    int pixel = 0;
+    // Every clip is read and counted before any is sampled, so that a model too long to bake fails at once.
+    std::vector<std::pair<SkinningClip, int>> counted;
+    int64_t pixels = 0;
     for (const Ref<AnimationClip>& source : clips) {
-      SkinningClip clip = SampleClip(*source, box);
-      clip.pixelSegmentation = pixel;
-      pixel += static_cast<int>(clip.frames.size()) * _bake->totalBonesNum() * kPixelsPerBone;
+      counted.push_back(DescribeClip(*source));
+      counted.back().first.pixelSegmentation = static_cast<int>(pixels);
+      pixels += int64_t{counted.back().second} * _bake->totalBonesNum() * kPixelsPerBone;
+      if (pixels > int64_t{SkinningBake::kMaxTextureSize} * SkinningBake::kMaxTextureSize) {
+        throw Error(fmt::format("The model's clips need more bone pixels than a texture of {} by {} holds",
+                                SkinningBake::kMaxTextureSize, SkinningBake::kMaxTextureSize));
+      }
+    }
+    BoxGrower box;
+    for (size_t i = 0; i < clips.size(); ++i) {
+      auto& [clip, count] = counted[i];
+      SampleFrames(*clips[i], count, clip, box);
       _bake->clips.push_back(std::move(clip));
     }
-    _bake->bounds = box.box();
+    _bake->bounds = box.isEmpty() ? _bake->mesh->bounds() : box.box();
   }
 
-  SkinningClip SampleClip(const AnimationClip& source, BoxGrower& box) {
+  /// The clip without its frames, and how many it has.
+  std::pair<SkinningClip, int> DescribeClip(const AnimationClip& source) const {
     SkinningClip clip;
     clip.name = source.name;
     clip.length = source.length();
@@ -249,7 +261,10 @@ class Baker {
     clip.rootMotionEnabled = own.rootMotion;
     clip.individualDifferenceEnabled = own.individualDifference;
     // The players count frames the same way, in single precision.
-    const auto count = static_cast<int>(clip.length * static_cast<float>(clip.fps));
+    const float frames = clip.length * static_cast<float>(clip.fps);
+    constexpr float kMaxFrames = SkinningBake::kMaxTextureSize * SkinningBake::kMaxTextureSize;
+    if (!(frames < kMaxFrames)) throw Error(fmt::format("The clip \"{}\" is too long to bake", clip.name));
+    const auto count = static_cast<int>(frames);
     for (const SkinningEvent& event : own.events) {
       if (event.frameIndex >= count) {
         throw Error(fmt::format("The clip \"{}\" has {} frames, and no frame {} for an event", clip.name, count,
@@ -257,8 +272,13 @@ class Baker {
       }
     }
     clip.events = own.events;
+    return {std::move(clip), count};
+  }
 
+  /// Frame f at f ÷ fps seconds.
+  void SampleFrames(const AnimationClip& source, int count, SkinningClip& clip, BoxGrower& box) {
     Matrix4 lastRoot;
+    clip.frames.reserve(static_cast<size_t>(count));
     for (int f = 0; f < count; ++f) {
       source.SampleAnimation(_model, static_cast<float>(f) / static_cast<float>(clip.fps));
       SkinningFrame frame = SampleFrame();
@@ -268,7 +288,6 @@ class Baker {
       Grow(box, frame, clip.rootMotionEnabled);
       clip.frames.push_back(std::move(frame));
     }
-    return clip;
   }
 
   /// The bones' skinning matrices as the model stands, in the renderer's space.
@@ -316,12 +335,9 @@ class Baker {
     for (const SkinningClip& clip : _bake->clips) {
       pixels += static_cast<int>(clip.frames.size()) * _bake->totalBonesNum() * kPixelsPerBone;
     }
+    // The clips were counted to fit the widest texture.
     int width = 1;
     while (width * width < pixels) width *= 2;
-    if (width > SkinningBake::kMaxTextureSize) {
-      throw Error(fmt::format("The model's {} bone pixels do not fit a texture of {} by {}", pixels,
-                              SkinningBake::kMaxTextureSize, SkinningBake::kMaxTextureSize));
-    }
     const int height = std::max(1, (pixels + width - 1) / width);
     _bake->textureWidth = width;
     _bake->textureHeight = height;

@@ -18,8 +18,9 @@ namespace motte::test {
 namespace {
 
 /// Two bones: "Root" at the origin and "Tip" one up. The clip "turn" turns the tip a quarter about z in one second,
-/// "walk" moves the root one along x in one second. Two vertices ride the root, one the tip, at (0, 2, 0).
-std::string TwoBones() {
+/// "walk" moves the root one along x in one second. Two vertices ride the root, one the tip, at (0, 2, 0). `length`
+/// stretches both clips.
+std::string TwoBones(float length = 1) {
   struct {
     float positions[9] = {0, 0, 0, 0, 2, 0, 0.5F, 1, 0};
     uint8_t joints[12] = {0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0};
@@ -30,6 +31,7 @@ std::string TwoBones() {
     float moves[6] = {0, 0, 0, 1, 0, 0};
   } data;
   static_assert(sizeof(data) == 288);
+  data.times[1] = length;
   return R"({"asset": {"version": "2.0"}, "scenes": [{"nodes": [0, 1]}],
     "nodes": [{"name": "Body", "mesh": 0, "skin": 0}, {"name": "Root", "children": [2]},
               {"name": "Tip", "translation": [0, 1, 0]}],
@@ -204,6 +206,9 @@ TEST_F(SkinningBakeTest, AModelThatCannotBeBakedFailsInOneLineThatSaysWhy) {
       {TwoBones(), bake(R"("fps": 0)"), "0 frames a second"},
       {TwoBones(), R"({"clips": {"turn": {"wrapMode": "PingPong"}}, "gpuSkinning": {}})", "ping-pongs"},
       {TwoBones(), R"({"gpuSkinning": []})", "is not an object"},
+      // Too many frames for the widest texture: in one clip, or over all of them.
+      {TwoBones(1e6F), bake(""), R"(The clip "turn" is too long to bake)"},
+      {TwoBones(1e5F), bake(""), "need more bone pixels than a texture of 2048 by 2048 holds"},
   };
   for (const auto& [model, settings, reason] : cases) {
     SCOPED_TRACE(settings);
