@@ -379,7 +379,7 @@ class Baker {
 
 std::optional<SkinningBakeSettings> SkinningBakeSettings::Read(std::string_view importSettings) {
   if (Text::Trim(std::string(importSettings)).empty()) return std::nullopt;
-  const Json document = Json::parse(importSettings, nullptr, false, true);
+  const Json document = Json::parse(importSettings, nullptr, false, /*ignore_comments=*/true);
   if (!document.is_object()) throw Error("The import settings are not a JSON object");
   const auto found = document.find("gpuSkinning");
   if (found == document.end()) return std::nullopt;
