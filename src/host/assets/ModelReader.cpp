@@ -8,6 +8,7 @@
 
 #include "host/anim/Animation.h"
 #include "host/anim/SkinnedMeshRenderer.h"
+#include "host/anim/SkinningBake.h"
 #include "host/core/Error.h"
 #include "host/core/Text.h"
 #include "host/render/Material.h"
@@ -317,7 +318,7 @@ struct ClipSettings {
 std::map<std::string, ClipSettings> ReadClipSettings(const std::string& settings) {
   std::map<std::string, ClipSettings> clips;
   if (settings.empty()) return clips;
-  const Json document = Json::parse(settings, nullptr, false);
+  const Json document = Json::parse(settings, nullptr, false, /*ignore_comments=*/true);
   if (!document.is_object()) throw Error("The import settings are not a JSON object");
   const auto found = document.find("clips");
   if (found == document.end()) return clips;
@@ -379,6 +380,10 @@ class ModelBuilder {
     }
     for (const Ref<Mesh>& mesh : _meshes) values.emplace_back(mesh);
     for (const Ref<AnimationClip>& clip : clips) values.emplace_back(clip);
+    if (const auto settings = SkinningBakeSettings::Read(_decoding.file.settings)) {
+      const std::string guid = SkinningBake::GuidOf(_decoding.file.bytes, _decoding.file.settings);
+      values.emplace_back(SkinningBake::Bake(*_root, *settings, guid));
+    }
     _root = {};
     return values;
   }
