@@ -4128,6 +4128,7 @@ function BundleManifest:GetAllDependencies(bundle) end
 ---@field backgroundColor Host.Color
 ---@field viewport Host.Rect # Its part of the target, from 0 to 1.
 ---@field targetTexture Host.RenderTexture? # Empty for the screen.
+---@field depthTextureMode Host.DepthTextureMode # With `Depth`, the depth of its view is copied once its opaque renderers (queues up to 2500) are drawn, and the rest of its renderers and its image hooks find it in "_CameraDepthTexture", with "_CameraDepthRange" (near clip, far clip, 1 when orthographic else 0, 0); afterwards the two globals are as they were. Costs nothing while unset.
 ---@field pixelRect Host.Rect # (read-only)
 ---@field pixelWidth integer # (read-only)
 ---@field pixelHeight integer # (read-only)
@@ -4161,6 +4162,18 @@ function Host.Camera:ViewportToScreenPoint(point) end
 ---@param point Host.Vector3
 ---@return Host.Ray
 function Host.Camera:ScreenPointToRay(point) end
+
+---Hooks run after each drawing of the camera, each on the result of the one before. A hook asks for pixels, so a
+---headless run draws every frame while one is set: keep it only while it has work. It may remove itself.
+---@param hook function?
+function Host.Camera:AddImageHook(hook) end
+
+---A hook that asks for nothing: it runs only in the frames that are drawn anyway.
+---@param hook function?
+function Host.Camera:AddPassiveImageHook(hook) end
+
+---@param hook function?
+function Host.Camera:RemoveImageHook(hook) end
 
 ---Draws into its target at once, even when it is disabled.
 function Host.Camera:Render() end
@@ -4361,6 +4374,12 @@ function Host.DateTime:ToUtc() end
 ---@return string
 ---@overload fun(self: Host.DateTime): string
 function Host.DateTime:Format(pattern) end
+
+---@enum Host.DepthTextureMode
+Host.DepthTextureMode = {
+  None = 0,
+  Depth = 1,
+}
 
 ---A class or an object on the device's side, whose methods are called by name. A field reads as a method without
 ---arguments. Main thread only.
@@ -4689,6 +4708,8 @@ Host.LoopType = {
 ---@field renderQueue integer # Lower queues are drawn first.
 ---@field mainTexture Host.Texture?
 ---@field color Host.Color
+---@field mainTextureOffset Host.Vector2
+---@field mainTextureScale Host.Vector2
 Host.Material = {}
 
 ---@param key any
@@ -4742,6 +4763,25 @@ function Host.Material:SetKeyword(keyword, enabled) end
 ---@param keyword string
 ---@return boolean
 function Host.Material:IsKeywordEnabled(keyword) end
+
+---@param texture any
+---@param offset Host.Vector2
+function Host.Material:SetTextureOffset(texture, offset) end
+
+---How a texture is laid over the texture coordinates of the shaders that honour its `scaleOffset` property, as the
+---built-in ones do for "_MainTex" ("_MainTex_ST"): each coordinate is scaled, then offset. Changing them changes one
+---value, never a mesh. Scale (1, 1) and offset (0, 0) where they are not set.
+---@param texture any
+---@return Host.Vector2
+function Host.Material:GetTextureOffset(texture) end
+
+---@param texture any
+---@param scale Host.Vector2
+function Host.Material:SetTextureScale(texture, scale) end
+
+---@param texture any
+---@return Host.Vector2
+function Host.Material:GetTextureScale(texture) end
 
 ---Editable triangles, in one or more parts that each take a material. A triangle's front is clockwise. Setting an
 ---array reuses its memory, and only the arrays that were set are uploaded again. An array shorter than `vertices`
@@ -5084,6 +5124,8 @@ function Host.RenderTexture:Release() end
 ---@field material Host.Material? # (read-only)
 ---@field isVisible boolean # (read-only) Whether a camera saw it in the last frame, drawn or not. Its object's components hear of each change through `OnBecameVisible` and `OnBecameInvisible`.
 ---@field sortingOrder integer
+---@field lightmapIndex integer # Which of `SceneLightmaps` lights it, or -1 for none; an index that names no map counts as -1. A light-mapped renderer's shaders get the map as "_Lightmap", with LIGHTMAP defined, and read it at their second texture coordinates times the xy of `lightmapScaleOffset` plus its zw, which they get as "_LightmapST".
+---@field lightmapScaleOffset Host.Vector4
 Host.Renderer = {}
 
 ---Copies the block; none clears it.
@@ -5113,6 +5155,13 @@ function Host.Rigidbody:AddForce(force, mode) end
 function Host.Rigidbody:IsSleeping() end
 
 function Host.Rigidbody:WakeUp() end
+
+---The baked light maps of the scene, which renderers name by their `lightmapIndex`. Entering a scene in single mode
+---sets them to those that its file names, none when it names none; an additive scene that names some puts them in
+---their place. Main thread only.
+---@class Host.SceneLightmaps
+---@field lightmaps Host.Texture[] # (static)
+Host.SceneLightmaps = {}
 
 ---A named node of the scene that carries components. The scene owns it: hold it in a `Handle`.
 ---
@@ -5309,6 +5358,7 @@ function Host.Settings.Find(key) end
 ---
 ---A shader that is missing, malformed or does not compile is logged once, by name, and draws magenta.
 ---@class Host.Shader : Host.Asset
+---@field isSupported boolean # (read-only) Whether every pass compiles and links on this device, as it is without keywords. False for a shader that is missing or malformed, and wherever nothing can be drawn. The first call compiles it.
 ---@field renderQueue integer # (read-only)
 ---@field passCount integer # (read-only)
 Host.Shader = {}

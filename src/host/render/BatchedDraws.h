@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <span>
 #include <tuple>
 #include <unordered_map>
@@ -19,14 +20,18 @@ struct DrawItem {
   const Material* material;
   /// The renderer's, in the world.
   Bounds bounds;
+  /// The renderer's light map, if it has one, and where its second texture coordinates find it.
+  Texture* lightmap = nullptr;
+  Vector4 lightmapScaleOffset{1, 1, 0, 0};
 };
 
 /// Draws a camera's items in as few draw calls as their picture allows. The small meshes of renderers that allow it
 /// (`MeshRenderer`, `SpriteRenderer`) that share a material, a render queue, a sorting order and equal property blocks
-/// are merged into one mesh in world space, drawn where the first of them would have been. An item joins an earlier
-/// group only past draws whose items' screen areas it does not touch, so wherever two draws overlap they keep the order
-/// given. A group's mesh lasts from frame to frame: only the vertices of members that moved or changed are sent again,
-/// and a group whose members all stood still sends nothing.
+/// are merged into one mesh in world space, drawn where the first of them would have been. Light-mapped ones merge with
+/// those of the same light map, whose scales and offsets are put into the merged mesh's second texture coordinates. An
+/// item joins an earlier group only past draws whose items' screen areas it does not touch, so wherever two draws
+/// overlap they keep the order given. A group's mesh lasts from frame to frame: only the vertices of members that moved
+/// or changed are sent again, and a group whose members all stood still sends nothing.
 class BatchedDraws {
  public:
   /// Meshes that use more vertices are drawn on their own.
@@ -41,8 +46,9 @@ class BatchedDraws {
   /// `items` in the order of drawing. With `asPlanned`, they are the very items of the camera's last draw, as they
   /// stood then (the same renderers, meshes, parts, materials and values, in the same places, seen the same way), so
   /// that the draw calls planned for them still hold; only their meshes' content may have changed.
+  /// `afterOpaque`, when given, runs once the opaque items are drawn, before the first transparent one.
   void Draw(const Camera& camera, std::span<const DrawItem> items, const Matrix4& viewProjection,
-            bool asPlanned = false);
+            bool asPlanned = false, const std::function<void()>& afterOpaque = {});
   /// Ends a frame: forgets the groups that were drawn neither in it nor in the one before.
   void EndFrame();
   /// One bit a part that is small enough to be merged, for meshes of up to 64 parts: with the mesh's bounds, what its
@@ -76,6 +82,9 @@ class BatchedDraws {
     /// One bit a stream that the item's mesh has.
     unsigned streams;
     bool mirrors;
+    /// The light map's scale and offset that its second texture coordinates were put through, so that the merged mesh
+    /// finds the map with none.
+    Vector4 uv2Placement;
   };
   struct Group {
     Mesh mesh;

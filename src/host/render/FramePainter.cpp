@@ -4,6 +4,7 @@
 #include "host/render/Display.h"
 #include "host/render/Frustum.h"
 #include "host/render/LogOnce.h"
+#include "host/render/SceneLightmaps.h"
 #include "host/scene/FrameLoop.h"
 #include "host/scene/SceneObject.h"
 
@@ -16,11 +17,44 @@ PixelArea AreaOf(const Camera& camera) {
 }
 
 /// A texture of that size: the one in `slot` if it fits, else a new one that takes its place.
-RenderTexture& Fit(Ref<RenderTexture>& slot, int width, int height) {
+template <class T>
+T& Fit(Ref<T>& slot, int width, int height) {
   const bool fits = slot && slot->width() == width && slot->height() == height && !slot->isDestroyed();
-  if (!fits) slot = New<RenderTexture>(width, height);
+  if (!fits) slot = New<T>(width, height);
   return *slot;
 }
+
+const ShaderProperty& DepthTextureProperty() {
+  static const ShaderProperty property("_CameraDepthTexture");
+  return property;
+}
+
+const ShaderProperty& DepthRangeProperty() {
+  static const ShaderProperty property("_CameraDepthRange");
+  return property;
+}
+
+bool WantsDepth(const Camera& camera) { return HasFlag(camera.depthTextureMode, DepthTextureMode::Depth); }
+
+/// Puts the globals that a camera's depth sets back as they were.
+class DepthGlobalsKept {
+ public:
+  DepthGlobalsKept() : _texture(Kept(DepthTextureProperty())), _range(Kept(DepthRangeProperty())) {}
+  DepthGlobalsKept(const DepthGlobalsKept&) = delete;
+  DepthGlobalsKept& operator=(const DepthGlobalsKept&) = delete;
+  ~DepthGlobalsKept() {
+    Shader::globals().SetContent(DepthTextureProperty(), std::move(_texture));
+    Shader::globals().SetContent(DepthRangeProperty(), std::move(_range));
+  }
+
+ private:
+  static std::optional<ShaderValues::Content> Kept(ShaderProperty property) {
+    const ShaderValues::Content* content = Shader::globals().Find(property);
+    return content ? std::optional(*content) : std::nullopt;
+  }
+
+  std::optional<ShaderValues::Content> _texture, _range;
+};
 
 }  // namespace
 
@@ -124,7 +158,9 @@ bool FramePainter::WantsPixels() {
 }
 
 bool FramePainter::MayDrawStraight() {
-  const auto hasEffects = [](const Camera* camera) { return !camera->targetTexture && !camera->_imageHooks.empty(); };
+  const auto hasEffects = [](const Camera* camera) {
+    return !camera->targetTexture && (!camera->_imageHooks.empty() || WantsDepth(*camera));
+  };
   return present && showsScreenAsIs && showsScreenAsIs() && _captures.empty() &&
          std::ranges::none_of(_cameras, hasEffects);
 }
@@ -187,6 +223,12 @@ void FramePainter::PaintCamera(Camera& camera, bool withPixels) {
   Ref<RenderTexture> target = camera.targetTexture;
   if (!target && !_isIntoWindow) target = &screen();
   ListItems(camera, listing);
+  std::optional<DepthGlobalsKept> depthGlobals;
+  if (WantsDepth(camera)) {
+    depthGlobals.emplace();
+  } else {
+    camera._depthTexture = nullptr;
+  }
   std::erase_if(camera._imageHooks, [](const Camera::ImageHook& hook) { return !hook; });
   if (camera._imageHooks.empty()) {
     camera._images.clear();
@@ -253,7 +295,9 @@ bool FramePainter::IsUnchanged(Renderer& renderer, Snapshot& snapshot, const Lis
   Mesh* mesh = renderer.shownMesh();
   if (mesh != snapshot.mesh || renderer.sortingOrder != snapshot.sortingOrder ||
       renderer.renderQueue != snapshot.renderQueue || renderer.sceneObject().layer() != snapshot.layer ||
-      renderer._materials.size() != snapshot.materialCount) {
+      renderer._materials.size() != snapshot.materialCount || renderer.lightmapIndex != snapshot.lightmapIndex ||
+      renderer.lightmapScaleOffset != snapshot.lightmapScaleOffset ||
+      (renderer.lightmapIndex >= 0 && SceneLightmaps::version() != snapshot.lightmaps)) {
     return false;
   }
   for (uint32_t index = 0; index < snapshot.materialCount; ++index) {
@@ -284,6 +328,9 @@ const FramePainter::Snapshot& FramePainter::Record(Renderer& renderer, Snapshot&
               .layer = renderer.sceneObject().layer(),
               .sortingOrder = renderer.sortingOrder,
               .renderQueue = renderer.renderQueue,
+              .lightmapIndex = renderer.lightmapIndex,
+              .lightmapScaleOffset = renderer.lightmapScaleOffset,
+              .lightmaps = SceneLightmaps::version(),
               .block = renderer._block.version(),
               .firstMaterial = static_cast<uint32_t>(listing.materials.size()),
               .materialCount = static_cast<uint32_t>(renderer._materials.size())};
@@ -320,6 +367,7 @@ void FramePainter::ListItems(const Camera& camera, Listing& listing) {
     const float distance = Dot(bounds.center - eye, forward);
     if (std::isnan(distance)) continue;
 
+    Texture* lightmap = SceneLightmaps::At(renderer->lightmapIndex);
     const Renderer::Materials& materials = renderer->_materials;
     for (int index = 0; index < std::ssize(materials); ++index) {
       if (!materials[index]) continue;
@@ -331,7 +379,9 @@ void FramePainter::ListItems(const Camera& camera, Listing& listing) {
            mesh,
            std::min(index, mesh->partCount() - 1),
            materials[index].get(),
-           bounds});
+           bounds,
+           lightmap,
+           renderer->lightmapScaleOffset});
     }
   }
   // Renderers that share an order are listed in it already.
@@ -340,12 +390,24 @@ void FramePainter::ListItems(const Camera& camera, Listing& listing) {
   listing.isPlanned = false;
 }
 
-void FramePainter::DrawItems(const Camera& camera, Listing& listing, RenderTexture* target, PixelArea area) {
+void FramePainter::DrawItems(Camera& camera, Listing& listing, RenderTexture* target, PixelArea area) {
   Gpu::SetTarget(target, area, true);
   if (camera.clear == CameraClear::Color) Gpu::Clear(area, camera.backgroundColor);
   if (camera.clear == CameraClear::Depth) Gpu::Clear(area, std::nullopt);
-  _batches.Draw(camera, listing.items, camera.viewProjection(), listing.isPlanned);
+  if (WantsDepth(camera)) {
+    _batches.Draw(camera, listing.items, camera.viewProjection(), listing.isPlanned, [&] { ShareDepth(camera, area); });
+  } else {
+    _batches.Draw(camera, listing.items, camera.viewProjection(), listing.isPlanned);
+  }
   listing.isPlanned = true;
+}
+
+void FramePainter::ShareDepth(Camera& camera, PixelArea area) {
+  DepthTexture& depth = Fit(camera._depthTexture, area.width, area.height);
+  Gpu::CopyDepth(area, depth);
+  Shader::globals().SetTexture(DepthTextureProperty(), &depth);
+  Shader::globals().SetVector(DepthRangeProperty(),
+                              {camera.nearClip, camera.farClip, camera.orthographic ? 1.0F : 0.0F, 0});
 }
 
 void FramePainter::DrawThroughHooks(Camera& camera, Listing& listing, RenderTexture* target, PixelArea area) {

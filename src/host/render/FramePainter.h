@@ -58,6 +58,10 @@ class FramePainter {
     Bounds bounds;
     int layer = 0, sortingOrder = 0;
     std::optional<int> renderQueue;
+    /// Its light map, as the renderer named it and as `SceneLightmaps` had it.
+    int lightmapIndex = -1;
+    Vector4 lightmapScaleOffset;
+    uint64_t lightmaps = 0;
     /// Of its property block, once its items were listed.
     uint64_t block = 0;
     /// Its materials, as places in `Listing::materials`.
@@ -100,8 +104,10 @@ class FramePainter {
   /// Brings the listing's `items` up to date.
   void ListItems(const Camera& camera, Listing& listing);
   /// A null `target` is the window.
-  void DrawItems(const Camera& camera, Listing& listing, RenderTexture* target, PixelArea area);
+  void DrawItems(Camera& camera, Listing& listing, RenderTexture* target, PixelArea area);
   void DrawThroughHooks(Camera& camera, Listing& listing, RenderTexture* target, PixelArea area);
+  /// Copies the depth of the camera's view from the target that is set, and gives it to the shaders.
+  static void ShareDepth(Camera& camera, PixelArea area);
   void CloseGaps();
 
   std::vector<Camera*> _cameras;

@@ -1,6 +1,7 @@
 #include "host/core/Describe.h"
 #include "host/render/Drawing.h"
 #include "host/render/MeshRenderer.h"
+#include "host/render/SceneLightmaps.h"
 #include "host/render/Screen.h"
 #include "host/render/SpriteRenderer.h"
 
@@ -74,6 +75,7 @@ void DescribeMaterials(Types& types) {
       .StaticMethod("SetGlobalTexture",
                     [](Value key, Ref<Texture> value) { Shader::globals().SetTexture(PropertyOf(key), value); })
       .StaticMethod("GetGlobalVector", [](Value key) { return Shader::globals().GetVector(PropertyOf(key)); })
+      .Property("isSupported", &Shader::isSupported)
       .Property("renderQueue", &Shader::renderQueue)
       .Property("passCount", &Shader::passCount);
 
@@ -89,7 +91,15 @@ void DescribeMaterials(Types& types) {
       .Property("passCount", &Material::passCount)
       .Property("renderQueue", &Material::renderQueue, &Material::SetRenderQueue)
       .Property("mainTexture", &Material::mainTexture, &Material::SetMainTexture)
-      .Property("color", &Material::color, &Material::SetMainColor);
+      .Property("color", &Material::color, &Material::SetMainColor)
+      .Property("mainTextureOffset", &Material::mainTextureOffset, &Material::SetMainTextureOffset)
+      .Property("mainTextureScale", &Material::mainTextureScale, &Material::SetMainTextureScale)
+      .Method("SetTextureOffset",
+              [](Material& self, Value key, Vector2 offset) { self.SetTextureOffset(PropertyOf(key), offset); })
+      .Method("GetTextureOffset", [](Material& self, Value key) { return self.GetTextureOffset(PropertyOf(key)); })
+      .Method("SetTextureScale",
+              [](Material& self, Value key, Vector2 scale) { self.SetTextureScale(PropertyOf(key), scale); })
+      .Method("GetTextureScale", [](Material& self, Value key) { return self.GetTextureScale(PropertyOf(key)); });
 
   DescribeValues(types.Class<PropertyBlock>("Host.PropertyBlock"))
       .Constructor<>()
@@ -125,9 +135,14 @@ void DescribeRenderers(Types& types) {
       .Property("material", &Renderer::material)
       .Property("isVisible", &Renderer::isVisible)
       .Field("sortingOrder", &Renderer::sortingOrder, kScriptStored)
+      .Field("lightmapIndex", &Renderer::lightmapIndex, kScriptStored)
+      .Field("lightmapScaleOffset", &Renderer::lightmapScaleOffset, kScriptStored)
       .Method("SetPropertyBlock", [](Renderer& self, Ref<PropertyBlock> block) { self.SetPropertyBlock(block.get()); });
 
   types.Class<MeshRenderer, Renderer>("Host.MeshRenderer");
+
+  types.Class<SceneLightmaps>("Host.SceneLightmaps")
+      .StaticProperty("lightmaps", &SceneLightmaps::lightmaps, &SceneLightmaps::SetLightmaps);
 
   types.Class<SpriteRenderer, Renderer>("Host.SpriteRenderer")
       .Field("sprite", &SpriteRenderer::sprite, kScriptStored)
@@ -138,6 +153,8 @@ void DescribeCamera(Types& types) {
   types.Enum<CameraClear>(
       "Host.CameraClear",
       {{"Color", CameraClear::Color}, {"Depth", CameraClear::Depth}, {"Nothing", CameraClear::Nothing}});
+  types.Enum<DepthTextureMode>("Host.DepthTextureMode",
+                               {{"None", DepthTextureMode::None}, {"Depth", DepthTextureMode::Depth}});
 
   types.Class<Camera, Component>("Host.Camera")
       .StaticProperty("main", &Camera::Main)
@@ -153,6 +170,7 @@ void DescribeCamera(Types& types) {
       .Field("backgroundColor", &Camera::backgroundColor, kScriptStored)
       .Field("viewport", &Camera::viewport, kScriptStored)
       .Field("targetTexture", &Camera::targetTexture, kScriptStored)
+      .Field("depthTextureMode", &Camera::depthTextureMode, kScriptStored)
       .Property("pixelRect", &Camera::pixelRect)
       .Property("pixelWidth", &Camera::pixelWidth)
       .Property("pixelHeight", &Camera::pixelHeight)
@@ -164,6 +182,9 @@ void DescribeCamera(Types& types) {
       .Method("ViewportToWorldPoint", &Camera::ViewportToWorldPoint)
       .Method("ViewportToScreenPoint", &Camera::ViewportToScreenPoint)
       .Method("ScreenPointToRay", &Camera::ScreenPointToRay)
+      .Method("AddImageHook", &Camera::AddImageHook)
+      .Method("AddPassiveImageHook", &Camera::AddPassiveImageHook)
+      .Method("RemoveImageHook", &Camera::RemoveImageHook)
       .Method("Render", &Camera::Render);
 }
 

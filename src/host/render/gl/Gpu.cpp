@@ -172,10 +172,13 @@ void Gpu::Draw(Mesh& mesh, int part, const Material& material, const ShaderValue
   const Ref<Shader>& shader = material.shader();
   const bool clipped = shader && shader->clipsByPanels() && IsClipped(material, block);
   for (int64_t each = first; each <= last; ++each) {
-    Program* program = shader ? shader->ProgramFor(static_cast<int>(each), material.defines(), clipped) : nullptr;
+    Program* program =
+        shader ? shader->ProgramFor(static_cast<int>(each), material.defines(), clipped, placement.lightmap != nullptr)
+               : nullptr;
     if (!program) program = Shader::Get("Placeholder")->ProgramFor(0, "");
     if (!program) return;
-    program->Use({placement.model, placement.viewProjection, viewport, material, block});
+    program->Use({placement.model, placement.viewProjection, viewport, material, block, placement.lightmap,
+                  placement.lightmapScaleOffset});
     const PassState state = StateFor(program->state(), placement);
     Apply(state);
     if (state.depth == PassState::Depth::Write) State().untouchedDepth.reset();
@@ -202,6 +205,23 @@ void Gpu::Copy(RenderTexture* from, PixelArea fromArea, RenderTexture* to, Pixel
   ++counts.copies;
   glBlitFramebuffer(fromArea.x, fromArea.y, fromArea.x + fromArea.width, fromArea.y + fromArea.height, toArea.x,
                     toArea.y, toArea.x + toArea.width, toArea.y + toArea.height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+}
+
+void Gpu::CopyDepth(PixelArea area, DepthTexture& to) {
+  const RenderTexture* from = State().target.value_or(nullptr);
+  if (!from) throw Error("Only the depth of a texture can be copied");
+  if (!to._gl) to.Allocate();
+  if (!to._framebuffer) {
+    to._framebuffer = GlName::Create(GlName::Kind::Framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, to._framebuffer.id());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, to._gl.id(), 0);
+  }
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, from->_framebuffer.id());
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to._framebuffer.id());
+  glBlitFramebuffer(area.x, area.y, area.x + area.width, area.y + area.height, 0, 0, to.width(), to.height(),
+                    GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+  ++counts.copies;
+  glBindFramebuffer(GL_FRAMEBUFFER, from->_framebuffer.id());
 }
 
 void Gpu::Finish() { glFinish(); }

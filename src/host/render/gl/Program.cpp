@@ -33,7 +33,7 @@ constexpr std::string_view kFragmentPrelude = R"(#define varying in
 layout(location = 0) out vec4 fragColor;
 )";
 
-constexpr std::string_view kTexelSizeSuffix = "_TexelSize";
+constexpr std::string_view kTexelSizeSuffix = "_TexelSize", kScaleOffsetSuffix = "_ST";
 
 /// The log of a stage or a program that has failed the given step.
 std::optional<std::string> FailureOf(GLuint id, GLenum step, decltype(&glGetShaderiv) query,
@@ -91,7 +91,9 @@ void Program::ListUniforms() {
   constexpr std::pair<std::string_view, Source> kGiven[] = {{"uModel", Source::Model},
                                                             {"uViewProjection", Source::ViewProjection},
                                                             {"uModelViewProjection", Source::ModelViewProjection},
-                                                            {"uViewport", Source::Viewport}};
+                                                            {"uViewport", Source::Viewport},
+                                                            {"_Lightmap", Source::Lightmap},
+                                                            {"_LightmapST", Source::LightmapScaleOffset}};
   glUseProgram(_gl.id());
   GLint count = 0, textureUnits = 0;
   glGetProgramiv(_gl.id(), GL_ACTIVE_UNIFORMS, &count);
@@ -110,6 +112,8 @@ void Program::ListUniforms() {
     if (name.ends_with(kTexelSizeSuffix)) {
       source = Source::TexelSize;
       name.remove_suffix(kTexelSizeSuffix.size());
+    } else if (name.ends_with(kScaleOffsetSuffix) && type == GL_FLOAT_VEC4) {
+      source = Source::ScaleOffset;
     }
     _uniforms.push_back({source, name, type, location, textureUnits});
     if (type == GL_SAMPLER_2D) glUniform1i(location, textureUnits++);
@@ -135,6 +139,17 @@ void Program::Supply(Uniform& uniform, const Inputs& inputs) {
       const Texture& texture = TextureOf(uniform.property, inputs);
       const auto width = static_cast<float>(texture.width()), height = static_cast<float>(texture.height());
       return Send(uniform, Vector4{1 / width, 1 / height, width, height});
+    }
+    case Uniform::Source::Lightmap:
+      if (!inputs.lightmap || uniform.type != GL_SAMPLER_2D) break;
+      glActiveTexture(GL_TEXTURE0 + uniform.textureUnit);
+      return (inputs.lightmap->isDestroyed() ? *Texture::Placeholder() : *inputs.lightmap).Bind();
+    case Uniform::Source::LightmapScaleOffset:
+      if (!inputs.lightmap) break;
+      return Send(uniform, inputs.lightmapScaleOffset);
+    case Uniform::Source::ScaleOffset: {
+      const auto* given = ValueOf<Vector4>(uniform.property, inputs);
+      return Send(uniform, given ? *given : Vector4{1, 1, 0, 0});
     }
     case Uniform::Source::Property:
       break;
