@@ -5465,8 +5465,8 @@ Host.TextAsset = {}
 ---An image that shaders read. Texture coordinate (0, 0) is its bottom left corner. Any thread may make one; it goes
 ---to the graphics device when it is first drawn.
 ---@class Host.Texture : Host.Asset
----@field width integer # (read-only) All zeros.
----@field height integer # (read-only) All zeros.
+---@field width integer # (read-only) An RGBA texture of 16-bit floats from raw bytes: pixel after pixel, row after row from the bottom, 8 bytes a pixel. Throws `Error` unless there are exactly width × height × 8 bytes.
+---@field height integer # (read-only) An RGBA texture of 16-bit floats from raw bytes: pixel after pixel, row after row from the bottom, 8 bytes a pixel. Throws `Error` unless there are exactly width × height × 8 bytes.
 ---@field filter Host.TextureFilter
 ---@field wrap Host.TextureWrap
 Host.Texture = {}
@@ -5476,6 +5476,15 @@ Host.Texture = {}
 ---@param bytes string
 ---@return Host.Texture?
 function Host.Texture.Decode(name, bytes) end
+
+---An RGBA texture of 16-bit floats from raw bytes: pixel after pixel, row after row from the bottom, 8 bytes a
+---pixel. Throws `Error` unless there are exactly width × height × 8 bytes.
+---@param name string
+---@param width integer
+---@param height integer
+---@param bytes string
+---@return Host.Texture?
+function Host.Texture.FromHalfFloats(name, width, height, bytes) end
 
 ---@param x integer
 ---@param y integer

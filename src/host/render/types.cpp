@@ -33,6 +33,11 @@ void DescribeImages(Types& types) {
 
   types.Class<Texture, Asset>("Host.Texture")
       .StaticMethod("Decode", &Texture::Decode)
+      .StaticMethod("FromHalfFloats",
+                    [](std::string name, int width, int height, std::string_view bytes) {
+                      const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
+                      return Texture::FromHalfFloats(std::move(name), width, height, {data, bytes.size()});
+                    })
       .Property("width", &Texture::width)
       .Property("height", &Texture::height)
       .Field("filter", &Texture::filter)
