@@ -5188,10 +5188,15 @@ function Host.RenderTexture:Release() end
 ---@field materials Host.Material[] # (read-only) Replaces each material that is not yet this renderer's own by a copy, and gives them. The copies go with it.
 ---@field material Host.Material? # (read-only)
 ---@field isVisible boolean # (read-only) Whether a camera saw it in the last frame, drawn or not. Its object's components hear of each change through `OnBecameVisible` and `OnBecameInvisible`.
+---@field bounds Host.Bounds # (read-only) In the world.
+---@field localBounds Host.Bounds # In its object's space: those that were set, else its mesh's. What an animation moves beyond its mesh sets its own, so that cameras cull and sort it by where it can reach.
 ---@field sortingOrder integer
 ---@field lightmapIndex integer # Which of `SceneLightmaps` lights it, or -1 for none; an index that names no map counts as -1. A light-mapped renderer's shaders get the map as "_Lightmap", with LIGHTMAP defined, and read it at their second texture coordinates times the xy of `lightmapScaleOffset` plus its zw, which they get as "_LightmapST".
 ---@field lightmapScaleOffset Host.Vector4
 Host.Renderer = {}
+
+---Goes back to the mesh's.
+function Host.Renderer:ResetLocalBounds() end
 
 ---Copies the block; none clears it.
 ---@param block Host.PropertyBlock?

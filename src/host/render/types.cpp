@@ -1,11 +1,11 @@
 #include "host/core/Describe.h"
 #include "host/render/CullingGroup.h"
-#include "host/scene/Transform.h"
 #include "host/render/Drawing.h"
 #include "host/render/MeshRenderer.h"
 #include "host/render/SceneLightmaps.h"
 #include "host/render/Screen.h"
 #include "host/render/SpriteRenderer.h"
+#include "host/scene/Transform.h"
 
 namespace motte::inline host {
 namespace {
@@ -141,6 +141,9 @@ void DescribeRenderers(Types& types) {
       .Property("materials", &Renderer::materials)
       .Property("material", &Renderer::material)
       .Property("isVisible", &Renderer::isVisible)
+      .Property("bounds", &Renderer::bounds)
+      .Property("localBounds", &Renderer::localBounds, &Renderer::SetLocalBounds)
+      .Method("ResetLocalBounds", &Renderer::ResetLocalBounds)
       .Field("sortingOrder", &Renderer::sortingOrder, kScriptStored)
       .Field("lightmapIndex", &Renderer::lightmapIndex, kScriptStored)
       .Field("lightmapScaleOffset", &Renderer::lightmapScaleOffset, kScriptStored)
