@@ -1,6 +1,7 @@
 #include "host/render/FramePainter.h"
 
 #include "host/core/Log.h"
+#include "host/render/CullingGroup.h"
 #include "host/render/Display.h"
 #include "host/render/Frustum.h"
 #include "host/render/LogOnce.h"
@@ -175,7 +176,10 @@ bool FramePainter::TryOpenDevice() {
 }
 
 void FramePainter::PaintFrame(bool withPixels, bool intoWindow) {
+  // Their callbacks may change what is drawn, so they come first.
+  if (!_isPainting) CullingGroup::EvaluateAll();
   const Painting painting(*this, withPixels);
+  const int64_t drawCallsBefore = Gpu::counts.drawCalls;
   _isIntoWindow = withPixels && intoWindow;
   _turns.clear();
   for (const bool toScreen : {false, true}) {
@@ -194,6 +198,7 @@ void FramePainter::PaintFrame(bool withPixels, bool intoWindow) {
   if (withPixels) {
     LogFailureOf(overlay);
     ++Gpu::counts.frames;
+    Gpu::counts.drawCallsOfLastFrame = Gpu::counts.drawCalls - drawCallsBefore;
     _batches.EndFrame();
   }
 

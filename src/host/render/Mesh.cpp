@@ -97,6 +97,12 @@ void Mesh::SetQuad(Rect area, Rect uvArea) {
   SetTriangles({0, 1, 2, 2, 3, 0});
 }
 
+void Mesh::SetBoneWeights(std::vector<BoneWeight> weights) {
+  _boneWeights = std::move(weights);
+  _stale |= 1U << kBones;
+  Touch();
+}
+
 void Mesh::Clear() {
   _vertices.clear();
   _uvs.clear();
@@ -163,7 +169,7 @@ bool Mesh::CanDraw(int part) const {
   return false;
 }
 
-void Mesh::Draw(int part) {
+void Mesh::Draw(int part, int instances) {
   if (!_vertexArray) {
     _vertexArray = GlName::Create(GlName::Kind::VertexArray);
     for (GlName& buffer : _buffers) buffer = GlName::Create(GlName::Kind::Buffer);
@@ -173,8 +179,13 @@ void Mesh::Draw(int part) {
 
   size_t first = 0;
   for (int earlier = 0; earlier < part; ++earlier) first += _parts[earlier].indices.size();
-  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(_parts[part].indices.size()), GL_UNSIGNED_INT,
-                 reinterpret_cast<const void*>(first * sizeof(int)));
+  const auto count = static_cast<GLsizei>(_parts[part].indices.size());
+  const auto* offset = reinterpret_cast<const void*>(first * sizeof(int));
+  if (instances > 1) {
+    glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT, offset, instances);
+  } else {
+    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, offset);
+  }
   ++Gpu::counts.drawCalls;
 }
 
@@ -210,6 +221,23 @@ void Mesh::Upload() {
   upload(kNormals, _normals);
   upload(kUv2s, _uv2s);
   upload(kTangents, _tangents);
+  {
+    const bool present = _boneWeights.size() >= _vertices.size() && !_boneWeights.empty();
+    for (const GLuint location : {GLuint{kBones}, GLuint{kBones + 1}}) {
+      (present ? glEnableVertexAttribArray : glDisableVertexAttribArray)(location);
+    }
+    // Most meshes have none, and send nothing for them.
+    const bool wasStale = (_stale >> kBones & 1) != 0 || _uploaded[kBones] != _boneWeights.size();
+    if (present || _uploaded[kBones] != 0) {
+      send(GL_ARRAY_BUFFER, kBones, sizeof(BoneWeight), _boneWeights.data(), present ? _boneWeights.size() : 0);
+    }
+    if (wasStale && present) {
+      glVertexAttribIPointer(kBones, 4, GL_INT, sizeof(BoneWeight),
+                             reinterpret_cast<const void*>(offsetof(BoneWeight, boneIndex)));
+      glVertexAttribPointer(kBones + 1, 4, GL_FLOAT, GL_FALSE, sizeof(BoneWeight),
+                            reinterpret_cast<const void*>(offsetof(BoneWeight, weight)));
+    }
+  }
 
   if ((_stale >> kIndices & 1) != 0 || _staleRanges[kIndices].first < _staleRanges[kIndices].second) {
     if (_parts.size() == 1) {

@@ -19,6 +19,7 @@ struct ShaderSource;
 ///     @depth test                     write (default: test and write), test, off
 ///     @merge off                      on (default): meshes may be drawn merged, in world space; off for a vertex
 ///                                     stage that needs its object's own space
+///     @instanced _Color _Frame        uniforms that may differ between the instances of one instanced draw
 ///     @include PanelClip.glsl         a file of builtin/Shaders, wherever code may stand
 ///     uniform vec4 _Color;            code here is shared by both stages of every pass
 ///     varying vec2 vUv;               `out` of the vertex stage, `in` of the fragment stage
@@ -28,8 +29,11 @@ struct ShaderSource;
 ///     void main() { fragColor = _Color; }
 ///
 /// Each `@pass` line starts a pass; state and code before the first one count for all of them. Declared for every
-/// shader: `aPosition`, `aUv`, `aColor`, `aNormal`; `uModel`, `uViewProjection`, `uModelViewProjection`; `uViewport`
-/// (x, y, width and height in pixels); `fragColor`. A material's keywords are `#define`d.
+/// shader: `aPosition`, `aUv`, `aColor`, `aNormal`, `aUv2`, `aTangent`, `aBoneIndices`, `aBoneWeights`; `uModel`,
+/// `uViewProjection`, `uModelViewProjection`; `uViewport` (x, y, width and height in pixels); `fragColor`. A
+/// material's keywords are `#define`d. An instanced uniform is declared before both stages, as a float, a vector or a
+/// mat4; in the program that draws instances, INSTANCING is defined and its name, `uModel` and `uModelViewProjection`
+/// stand for the instance's own.
 ///
 /// A shader that is missing, malformed or does not compile is logged once, by name, and draws magenta.
 class Shader final : public Asset {
@@ -51,6 +55,14 @@ class Shader final : public Asset {
   int renderQueue() const;
   int passCount() const;
   bool mayMerge() const;
+  /// Whether renderers that differ only in the properties that it names as instanced, and in their model matrices,
+  /// are drawn in one instanced call.
+  bool isInstanced() const;
+  /// Those properties, and the texels that each takes: 4 for a matrix, else 1.
+  const std::vector<ShaderProperty>& instancedProperties() const { return _instanced; }
+  const std::vector<int>& instancedSizes() const { return _instancedSizes; }
+  /// Of one instance: its model matrix's four and those of its instanced properties.
+  int instanceTexels() const;
   const ShaderValues& defaults() const;
 
  private:
@@ -64,11 +76,15 @@ class Shader final : public Asset {
   /// `_ClipRange0` or `_ClipRange1` is not all zeros.
   bool clipsByPanels() const;
   /// Compiled on first use. Null when the shader is unusable. Throws `Error` for a pass that it lacks.
-  /// With `lightmapped`, LIGHTMAP is defined.
-  Program* ProgramFor(int pass, std::string_view defines, bool clipped = false, bool lightmapped = false);
+  /// With `lightmapped`, LIGHTMAP is defined; with `instanced`, the program draws instances (null for a shader that
+  /// names no instanced properties).
+  Program* ProgramFor(int pass, std::string_view defines, bool clipped = false, bool lightmapped = false,
+                      bool instanced = false);
 
   std::unique_ptr<ShaderSource> _source;
   std::vector<Variant> _variants;
+  std::vector<ShaderProperty> _instanced;
+  std::vector<int> _instancedSizes;
   bool _isBroken = false;
 };
 

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 #include <fmt/format.h>
 
+#include <cmath>
 #include <cstring>
 
 #include "host/core/Error.h"
@@ -26,7 +27,31 @@ Ref<Texture> MakeCheck(std::string name) {
   return texture;
 }
 
-GLenum LayoutOf(TextureFormat format) { return format == TextureFormat::Alpha ? GL_RED : GL_RGBA; }
+struct DeviceFormat {
+  GLint internal;
+  GLenum layout, type;
+};
+
+DeviceFormat DeviceFormatOf(TextureFormat format) {
+  switch (format) {
+    case TextureFormat::Alpha:
+      return {GL_R8, GL_RED, GL_UNSIGNED_BYTE};
+    case TextureFormat::RgbaHalf:
+      return {GL_RGBA16F, GL_RGBA, GL_HALF_FLOAT};
+    case TextureFormat::Rgba:
+      break;
+  }
+  return {GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE};
+}
+
+/// An IEEE 754 half, from its bits.
+float FromHalf(uint16_t bits) {
+  const int exponent = (bits >> 10) & 0x1F, fraction = bits & 0x3FF;
+  const float sign = (bits & 0x8000) != 0 ? -1.0F : 1.0F;
+  if (exponent == 0) return sign * std::ldexp(static_cast<float>(fraction), -24);
+  if (exponent == 0x1F) return fraction != 0 ? NAN : sign * INFINITY;
+  return sign * std::ldexp(static_cast<float>(fraction | 0x400), exponent - 25);
+}
 
 void SetSampling(TextureFilter filter, TextureWrap wrap) {
   for (const GLenum scaling : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
@@ -60,8 +85,32 @@ const Ref<Texture>& Texture::Placeholder() {
   return *placeholder;
 }
 
+Ref<Texture> Texture::FromHalfFloats(std::string name, int width, int height, std::span<const uint8_t> bytes) {
+  Image::CheckSize(width, height);
+  constexpr size_t kPixelSize = 8;
+  const size_t expected = static_cast<size_t>(width) * static_cast<size_t>(height) * kPixelSize;
+  if (bytes.size() != expected) {
+    throw Error(fmt::format("The texture \"{}\" of {}x{} half-float pixels needs {} bytes, not {}", name, width, height,
+                            expected, bytes.size()));
+  }
+  auto texture = New<Texture>(width, height, TextureFormat::RgbaHalf);
+  texture->name = std::move(name);
+  texture->_bytes.assign(bytes.begin(), bytes.end());
+  return texture;
+}
+
 Texture::Texture(int width, int height, TextureFormat format) : _width(width), _height(height), _format(format) {
   Image::CheckSize(width, height);
+  if (format == TextureFormat::RgbaHalf) filter = _boundFilter = TextureFilter::Point;
+}
+
+size_t Texture::pixelSize() const {
+  constexpr size_t kSizes[] = {4, 1, 8};
+  return kSizes[static_cast<int>(_format)];
+}
+
+void Texture::ReleaseUploaded() {
+  if (_format == TextureFormat::RgbaHalf) _bytes = std::vector<uint8_t>();
 }
 
 Texture::Texture(const Image& image) : Texture(image.width(), image.height()) {
@@ -70,14 +119,14 @@ Texture::Texture(const Image& image) : Texture(image.width(), image.height()) {
 }
 
 void Texture::Write(int x, int y, int width, int height, std::span<const uint8_t> bytes) {
-  const size_t pixelSize = rowSize() / _width, blockRow = width * pixelSize;
+  const size_t blockRow = width * pixelSize();
   const bool fits = x >= 0 && y >= 0 && width >= 0 && height >= 0 && width <= _width - x && height <= _height - y;
   if (!fits || bytes.size() != blockRow * height) throw Error("The pixels do not fit the texture");
   if (bytes.empty()) return;
 
   _bytes.resize(rowSize() * _height);
   for (int row = 0; row < height; ++row) {
-    std::memcpy(&_bytes[(y + row) * rowSize() + x * pixelSize], &bytes[row * blockRow], blockRow);
+    std::memcpy(&_bytes[(y + row) * rowSize() + x * pixelSize()], &bytes[row * blockRow], blockRow);
   }
   _staleBegin = _staleBegin == _staleEnd ? y : std::min(_staleBegin, y);
   _staleEnd = std::max(_staleEnd, y + height);
@@ -93,6 +142,18 @@ void Texture::Reset(int width, int height) {
 }
 
 Image Texture::ReadPixels() {
+  if (_format == TextureFormat::RgbaHalf) {
+    if (_gl && _bytes.empty()) throw Error(fmt::format("The pixels of \"{}\" are on the graphics device only", name));
+    Image image(_width, _height, {0, 0, 0, 0});
+    auto* channels = reinterpret_cast<uint8_t*>(image.data());
+    for (size_t i = 0; i < _bytes.size() / 2; ++i) {
+      uint16_t bits = 0;
+      std::memcpy(&bits, &_bytes[i * 2], 2);
+      const float value = std::clamp(FromHalf(bits), 0.0F, 1.0F);
+      channels[i] = static_cast<uint8_t>(std::lround((std::isnan(value) ? 0.0F : value) * 255));
+    }
+    return image;
+  }
   if (_format != TextureFormat::Alpha) {
     Image image(_width, _height);
     std::ranges::copy(_bytes, reinterpret_cast<uint8_t*>(image.data()));
@@ -108,10 +169,12 @@ void Texture::Bind() {
 
   glBindTexture(GL_TEXTURE_2D, _gl.id());
   if (_staleBegin < _staleEnd) {
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, _staleBegin, _width, _staleEnd - _staleBegin, LayoutOf(_format),
-                    GL_UNSIGNED_BYTE, &_bytes[_staleBegin * rowSize()]);
+    const DeviceFormat device = DeviceFormatOf(_format);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, _staleBegin, _width, _staleEnd - _staleBegin, device.layout, device.type,
+                    &_bytes[_staleBegin * rowSize()]);
     _staleBegin = _staleEnd = 0;
     ++Gpu::counts.textureUploads;
+    ReleaseUploaded();
   }
   if (filter != _boundFilter || wrap != _boundWrap) SetSampling(_boundFilter = filter, _boundWrap = wrap);
 }
@@ -120,9 +183,10 @@ void Texture::Allocate() {
   _gl = GlName::Create(GlName::Kind::Texture);
   glBindTexture(GL_TEXTURE_2D, _gl.id());
   const bool isAlpha = _format == TextureFormat::Alpha;
+  const DeviceFormat device = DeviceFormatOf(_format);
   // The device would leave the content undefined.
   const std::vector<uint8_t> zeros(_bytes.empty() ? rowSize() * _height : 0);
-  glTexImage2D(GL_TEXTURE_2D, 0, isAlpha ? GL_R8 : GL_RGBA8, _width, _height, 0, LayoutOf(_format), GL_UNSIGNED_BYTE,
+  glTexImage2D(GL_TEXTURE_2D, 0, device.internal, _width, _height, 0, device.layout, device.type,
                (_bytes.empty() ? zeros : _bytes).data());
   if (isAlpha) {
     for (const GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B}) {
@@ -133,6 +197,7 @@ void Texture::Allocate() {
   SetSampling(_boundFilter = filter, _boundWrap = wrap);
   _staleBegin = _staleEnd = 0;
   ++Gpu::counts.textureUploads;
+  ReleaseUploaded();
 }
 
 }  // namespace motte::inline host

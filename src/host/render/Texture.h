@@ -14,6 +14,9 @@ enum class TextureWrap { Clamp, Repeat };
 enum class TextureFormat {
   Rgba,   ///< Four bytes a pixel.
   Alpha,  ///< One byte a pixel, which shaders read as the alpha of white.
+  /// Four 16-bit floats a pixel (8 bytes), read by shaders as they stand: no sRGB, no mipmaps, point filtering. Its
+  /// bytes leave the CPU once they are on the device.
+  RgbaHalf,
 };
 
 /// An image that shaders read. Texture coordinate (0, 0) is its bottom left corner. Any thread may make one; it goes
@@ -27,6 +30,10 @@ class Texture : public Asset {
   /// A magenta and black check, for content that is missing.
   static const Ref<Texture>& Placeholder();
 
+  /// An RGBA texture of 16-bit floats from raw bytes: pixel after pixel, row after row from the bottom, 8 bytes a
+  /// pixel. Throws `Error` unless there are exactly width × height × 8 bytes.
+  static Ref<Texture> FromHalfFloats(std::string name, int width, int height, std::span<const uint8_t> bytes);
+
   /// All zeros.
   Texture(int width, int height, TextureFormat format = TextureFormat::Rgba);
   explicit Texture(const Image& image);
@@ -39,7 +46,11 @@ class Texture : public Asset {
   void Write(int x, int y, int width, int height, std::span<const uint8_t> bytes);
   /// Takes another size, all zeros.
   void Reset(int width, int height);
+  /// Channels of half floats are clamped to 0..1. Throws `Error` for a texture of half floats whose bytes are on the
+  /// device only.
   virtual Image ReadPixels();
+  /// What it keeps of its pixels on the CPU: nothing while all are zero, and for half floats once they are uploaded.
+  size_t cpuBytes() const { return _bytes.size(); }
 
   TextureFilter filter = TextureFilter::Bilinear;
   TextureWrap wrap = TextureWrap::Clamp;
@@ -57,7 +68,10 @@ class Texture : public Asset {
   friend class Program;
 
   void OnUnload() override { Reset(1, 1); }
-  size_t rowSize() const { return static_cast<size_t>(_width) * (_format == TextureFormat::Alpha ? 1 : 4); }
+  size_t pixelSize() const;
+  size_t rowSize() const { return static_cast<size_t>(_width) * pixelSize(); }
+  /// Drops the CPU copy of what the device has, for a format that keeps none.
+  void ReleaseUploaded();
 
   int _width, _height;
   TextureFormat _format = TextureFormat::Rgba;

@@ -124,6 +124,9 @@ void Gpu::Adopt() {
   glVertexAttrib4f(Mesh::kColors, 1, 1, 1, 1);
   glVertexAttrib3f(Mesh::kNormals, 0, 0, -1);
   glVertexAttrib4f(Mesh::kTangents, 1, 0, 0, 1);
+  // Wholly on bone 0.
+  glVertexAttribI4i(Mesh::kBones, 0, 0, 0, 0);
+  glVertexAttrib4f(Mesh::kBones + 1, 1, 0, 0, 0);
 }
 
 void Gpu::Close() {
@@ -171,18 +174,21 @@ void Gpu::Draw(Mesh& mesh, int part, const Material& material, const ShaderValue
   const int first = pass == -1 ? 0 : pass, last = pass == -1 ? material.passCount() - 1 : pass;
   const Ref<Shader>& shader = material.shader();
   const bool clipped = shader && shader->clipsByPanels() && IsClipped(material, block);
+  const bool instanced = placement.instances && placement.instanceCount > 1;
   for (int64_t each = first; each <= last; ++each) {
-    Program* program =
-        shader ? shader->ProgramFor(static_cast<int>(each), material.defines(), clipped, placement.lightmap != nullptr)
-               : nullptr;
+    Program* program = shader ? shader->ProgramFor(static_cast<int>(each), material.defines(), clipped,
+                                                   placement.lightmap != nullptr, instanced)
+                              : nullptr;
+    // An instanced draw that cannot be made draws nothing rather than one magenta instance.
+    if (!program && instanced) return;
     if (!program) program = Shader::Get("Placeholder")->ProgramFor(0, "");
     if (!program) return;
     program->Use({placement.model, placement.viewProjection, viewport, material, block, placement.lightmap,
-                  placement.lightmapScaleOffset});
+                  placement.lightmapScaleOffset, instanced ? placement.instances : nullptr});
     const PassState state = StateFor(program->state(), placement);
     Apply(state);
     if (state.depth == PassState::Depth::Write) State().untouchedDepth.reset();
-    mesh.Draw(part);
+    mesh.Draw(part, instanced ? placement.instanceCount : 1);
   }
 }
 
