@@ -105,8 +105,8 @@ function AndroidBright:SDKEventError(param, desText) end
 ---Starts an animator's "isPlay" transition: when asked, when it first runs, or whenever it is enabled.
 ---@class AnimatorPlayControl : Host.Component
 ---@field animator Host.Animator?
----@field isStartPlay boolean
----@field isEnablePlay boolean
+---@field isStartPlay boolean # Play when it first runs.
+---@field isEnablePlay boolean # Play each time it is enabled.
 AnimatorPlayControl = {}
 
 ---Fires the trigger "isPlay". Nothing without an animator.
@@ -485,21 +485,21 @@ function FogElementSetting:CustomUpdate() end
 ---The height-fog settings that a fogged object and the scene-wide fog share. Every field has zeros here: the
 ---scene-wide fog gives itself its own defaults, and a fogged object takes its values from its scene.
 ---@class FogSettings : Host.Component
----@field mainColor Host.Color
----@field fogSimulationSpace FogSpace
----@field fogColor Host.Color
----@field fogMinimalHeight number
----@field fogMaximalHeight number
----@field fogFalloff number
----@field combineWithStandardFog boolean
----@field overrideStandardFogColor boolean
----@field useFogAnimation boolean
----@field fogWaveSpeedX number
----@field fogWaveSpeedZ number
----@field fogWaveAmplitudeX number
----@field fogWaveAmplitudeZ number
----@field fogWaveFreqX number
----@field fogWaveFreqZ number
+---@field mainColor Host.Color # The colour of the object itself, as "_Color".
+---@field fogSimulationSpace FogSpace # Whose heights the fog is measured by, as "_FogRelativeWorldOrLocal".
+---@field fogColor Host.Color # As "_FogColor".
+---@field fogMinimalHeight number # The height from which down the fog is whole, as "_FogMin".
+---@field fogMaximalHeight number # The height from which up there is no fog, as "_FogMax".
+---@field fogFalloff number # The power to which the share of the way down is raised, as "_FogFalloff".
+---@field combineWithStandardFog boolean # A distance fog on top of the height fog, as "_STANDARD_FOG".
+---@field overrideStandardFogColor boolean # The distance fog takes `fogColor`, as "_OVERRIDE_FOG_COLOR".
+---@field useFogAnimation boolean # The fog's top waves along x and z, as "_ANIMATION".
+---@field fogWaveSpeedX number # How fast the waves along x run, in radians a second, as "_FogWaveSpeedX".
+---@field fogWaveSpeedZ number # How fast the waves along z run, in radians a second, as "_FogWaveSpeedZ".
+---@field fogWaveAmplitudeX number # How high the waves along x are, in units of height, as "_FogWaveAmplitudeX".
+---@field fogWaveAmplitudeZ number # How high the waves along z are, in units of height, as "_FogWaveAmplitudeZ".
+---@field fogWaveFreqX number # How close the waves along x are, in radians a unit, as "_FogWaveFreqX".
+---@field fogWaveFreqZ number # How close the waves along z are, in radians a unit, as "_FogWaveFreqZ".
 
 ---@enum FogSpace
 FogSpace = {
@@ -3874,7 +3874,7 @@ function GeomUtil.GetCrossRectangleLinePoint(tl, tr, br, bl, startPt, endPt) end
 ---registered fogged object that asks to be overridden.
 ---@class GlobalObjectFogController : FogSettings
 ---@field instance GlobalObjectFogController? # (static) The first enabled one; it stays after it is disabled, until it is destroyed.
----@field controllers ObjectFogController[]
+---@field controllers ObjectFogController[] # The fogged objects it knows of, in the order they came; forgotten when it is disabled.
 ---@field cam Host.Camera? # The main camera, else any camera, found when enabled.
 GlobalObjectFogController = {}
 
@@ -3886,6 +3886,7 @@ function GlobalObjectFogController.Exists() end
 ---@param controller ObjectFogController?
 function GlobalObjectFogController.AddFogController(controller) end
 
+---Takes a fogged object off the list; nothing without an instance.
 ---@param controller ObjectFogController?
 function GlobalObjectFogController.RemoveFogController(controller) end
 
@@ -6323,13 +6324,14 @@ function LevelManager.GetSceneName(path) end
 ---@field fadeTime number # Seconds that a fade takes; at 0 or less it ends at once.
 ---@field playFade boolean # A fade of the darkening is running; it ends by itself, with `rate` at 0.
 ---@field time number # The time of day: the place in the gradients, from 0 to 1.
----@field setters ColorSetterInterface[] # (read-only)
+---@field setters ColorSetterInterface[] # (read-only) In the order they registered.
 LightColorController = {}
 
 ---Lists the setter once, and colours it at once.
 ---@param setter ColorSetterInterface?
 function LightColorController:RegisterSetter(setter) end
 
+---Takes the setter off the list; its colour stays as it is.
 ---@param setter ColorSetterInterface?
 function LightColorController:ClearRegister(setter) end
 
@@ -6671,7 +6673,7 @@ function PlatformManager:GetPkgSize(pkgDelegate) end
 ---Base of the screen effects of a camera. When created it makes the effect's own material from `shader`, seeded with
 ---the values of `_material`; while enabled it draws each image of the camera on its object through `RenderImage`.
 ---@class PostEffectBase : Host.Component
----@field shader Host.Shader?
+---@field shader Host.Shader? # Of the effect material; read once, when the component is made.
 ---@field _Material Host.Material? # (read-only)
 PostEffectBase = {}
 
@@ -7035,7 +7037,7 @@ SkeletonRenderer = {}
 
 ---Materials that one slot of its object's renderer may take, as skins.
 ---@class SkinnedMaterialList : Host.Component
----@field materials Host.Material[]
+---@field materials Host.Material[] # The skins, by `listIndex`.
 SkinnedMaterialList = {}
 
 ---Puts `materials[listIndex]` into the renderer's material slot `skinIndex`. Throws `Error` for an index out of
@@ -8278,10 +8280,10 @@ VertexShaderUtil = {}
 ---`waveLifeTime`.
 ---@class WaterWaveEffect : PostEffectBase
 ---@field waveLifeTime number # Seconds.
----@field isIgnoreTimeScale boolean
----@field distanceFactor number
----@field timeFactor number
----@field totalFactor number
+---@field isIgnoreTimeScale boolean # The ripple runs on unscaled time, else on game time.
+---@field distanceFactor number # The wave inside the ring, in radians a screen.
+---@field timeFactor number # How the wave's phase moves, in radians for each screen that the ring has run.
+---@field totalFactor number # How strongly the wave bends the image.
 ---@field waveWidth number # Of the ring, as a fraction of the screen.
 ---@field waveSpeed number # Screens a second.
 WaterWaveEffect = {}

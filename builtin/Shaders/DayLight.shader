@@ -1,5 +1,6 @@
 // The texture times _Color and the vertex colour, darkened by the day-light's _TintColor and blended by its alpha.
-// Only the tint's red, green and blue count, so that night darkens what is drawn without making it see-through.
+// Only the tint's red, green and blue count, so that night darkens what is drawn without making it see-through. A
+// renderer with a light map is lit by it as well.
 @shader City/DayLight
 @queue 3000
 @blend alpha
@@ -7,6 +8,7 @@
 @depth test
 @default _Color 1 1 1 1
 @default _TintColor 1 1 1 1
+@include Lightmap.glsl
 
 uniform sampler2D _MainTex;
 uniform vec4 _MainTex_ST;
@@ -19,6 +21,7 @@ varying vec4 vColor;
 void main() {
   vUv = aUv * _MainTex_ST.xy + _MainTex_ST.zw;
   vColor = aColor * _Color * vec4(_TintColor.rgb, 1.0);
+  LightmapPlace();
   gl_Position = uModelViewProjection * vec4(aPosition, 1.0);
 }
 
@@ -26,5 +29,6 @@ void main() {
 @include PanelClip.glsl
 void main() {
   fragColor = texture(_MainTex, vUv) * vColor;
+  fragColor.rgb *= LightmapLight();
   fragColor.a *= PanelClip();
 }

@@ -4,9 +4,11 @@
 
 #include <charconv>
 
+#include "host/assets/AssetKind.h"
 #include "host/assets/Document.h"
 #include "host/core/Asset.h"
 #include "host/core/List.h"
+#include "host/render/Shader.h"
 #include "host/scene/SceneObject.h"
 
 namespace motte::inline host {
@@ -183,6 +185,9 @@ Value MemberReader::ReadNested(const Shape& shape, const Hashtable& table, Value
 }
 
 Value MemberReader::ReadReference(const Shape& shape, std::string_view reference) const {
+  // A shader goes by its name, as in a material, or by the path of its file.
+  const Type* shader = Types::instance().Find(typeid(Shader));
+  if (shape.type() == shader && !reference.ends_with(AssetKind::kShaderExtension)) return Shader::Get(reference);
   const size_t mark = reference.rfind('#');
   const Values candidates = Follow(reference.substr(0, mark));
   if (candidates.empty()) return {};

@@ -22,11 +22,13 @@ class GlobalObjectFogController : public FogSettings {
   static bool Exists();
   /// Lists a fogged object once; nothing without an instance.
   static void AddFogController(Handle<ObjectFogController> controller);
+  /// Takes a fogged object off the list; nothing without an instance.
   static void RemoveFogController(const Handle<ObjectFogController>& controller);
 
   /// The first enabled one; it stays after it is disabled, until it is destroyed.
   static inline Handle<GlobalObjectFogController> instance;
 
+  /// The fogged objects it knows of, in the order they came; forgotten when it is disabled.
   std::vector<Handle<ObjectFogController>> controllers;
   /// The main camera, else any camera, found when enabled.
   Handle<Camera> cam;

@@ -16,6 +16,7 @@ class LightColorController : public Component {
  public:
   /// Lists the setter once, and colours it at once.
   void RegisterSetter(Handle<ColorSetterInterface> setter);
+  /// Takes the setter off the list; its colour stays as it is.
   void ClearRegister(const Handle<ColorSetterInterface>& setter);
   /// Gives every setter the colour of `time` and the darkening of `rate`, in the order they registered.
   void Push();
@@ -33,6 +34,7 @@ class LightColorController : public Component {
   /// The time of day: the place in the gradients, from 0 to 1.
   float time = 0;
   std::vector<Gradient> lightGradientList;
+  /// In the order they registered.
   std::vector<Handle<ColorSetterInterface>> setters;
   /// What was pushed last, and the seconds that the fade has run.
   float currentTime = 0;

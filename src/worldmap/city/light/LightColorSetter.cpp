@@ -12,7 +12,8 @@ namespace motte {
 std::optional<Gradient> DayLightGradient(const Handle<LightColorController>& controller, int index,
                                          const Component& setter) {
   if (index < 0) {
-    Log::Error(fmt::format("{} takes day-light gradient {}, which is negative", setter.ToString(), index));
+    Log::Error(
+        fmt::format("{}: gradientIndex {} is negative, so it takes no day-light gradient", setter.ToString(), index));
     return std::nullopt;
   }
   if (!controller || static_cast<size_t>(index) >= controller->lightGradientList.size()) return std::nullopt;

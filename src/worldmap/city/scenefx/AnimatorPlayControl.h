@@ -17,7 +17,9 @@ class AnimatorPlayControl : public Component {
   void Play(int playType);
 
   Handle<Animator> animator;
+  /// Play when it first runs.
   bool isStartPlay = false;
+  /// Play each time it is enabled.
   bool isEnablePlay = false;
 
  protected:

@@ -17,6 +17,7 @@ class PostEffectBase : public Component {
   /// Empty without a shader, or with one that the device cannot run.
   const Ref<Material>& effectMaterial() const { return _runUseMaterial; }
 
+  /// Of the effect material; read once, when the component is made.
   Ref<Shader> shader;
   /// Optional: its values seed the effect material.
   Ref<Material> _material;

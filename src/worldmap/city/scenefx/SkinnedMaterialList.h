@@ -18,6 +18,7 @@ class SkinnedMaterialList : public Component {
   /// range or an object without a renderer.
   void ChangeSkinMaterial(int skinIndex, int listIndex);
 
+  /// The skins, by `listIndex`.
   std::vector<Ref<Material>> materials;
   /// The renderer of its object, found when it is made.
   Handle<Renderer> _smr;

@@ -16,9 +16,13 @@ class WaterWaveEffect : public PostEffectBase {
 
   /// Seconds.
   float waveLifeTime = 3;
+  /// The ripple runs on unscaled time, else on game time.
   bool isIgnoreTimeScale = true;
+  /// The wave inside the ring, in radians a screen.
   float distanceFactor = 60;
+  /// How the wave's phase moves, in radians for each screen that the ring has run.
   float timeFactor = -30;
+  /// How strongly the wave bends the image.
   float totalFactor = 1;
   /// Of the ring, as a fraction of the screen.
   float waveWidth = 0.3F;

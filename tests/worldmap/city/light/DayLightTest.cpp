@@ -6,6 +6,7 @@
 #include "host/render/Material.h"
 #include "host/render/MeshHolder.h"
 #include "host/render/MeshRenderer.h"
+#include "host/render/SceneLightmaps.h"
 #include "host/render/SpriteRenderer.h"
 #include "host/scene/SceneObject.h"
 #include "host/scene/Transform.h"
@@ -132,7 +133,7 @@ TEST_F(DayLightTest, AGradientThatIsMissingOrNegativeLeavesTheSetterAlone) {
   orphan->sceneObject().AddComponent<SpriteRenderer>();
   LogCapture log;
   RunFrames();
-  EXPECT_EQ(log.Count("negative"), 1);
+  EXPECT_EQ(log.Count("House (LightColorSetter): gradientIndex -1 is negative"), 1);
   EXPECT_EQ(ColorOf(*past), kWhite);
   EXPECT_EQ(ColorOf(*negative), kWhite);
   EXPECT_FALSE(past->gradient);
@@ -161,7 +162,7 @@ TEST_F(DayLightTest, AMaterialIsTintedByTheControllerOnItsOwnObjectAndLeftWhite)
   EXPECT_TRUE(controller->setters.empty());
 }
 
-TEST_F(DayLightTest, TheDayLightShaderDarkensWithoutMakingSeeThrough) {
+TEST_F(DayLightTest, TheDayLightShaderDarkensWithoutMakingSeeThroughAndTakesItsLightMap) {
   const auto camera = MakePixelCamera(8, 8);
   camera->targetTexture = New<RenderTexture>(8, 8);
   const auto controller = MakeController();
@@ -170,12 +171,19 @@ TEST_F(DayLightTest, TheDayLightShaderDarkensWithoutMakingSeeThrough) {
   controller->sceneObject().AddComponent<MeshHolder>()->sharedMesh = mesh;
   const auto material = Material::Create("City/DayLight");
   material->SetMainColor({1, 1, 0.5F, 1});
-  controller->sceneObject().AddComponent<MeshRenderer>()->SetSharedMaterial(material);
+  const auto renderer = controller->sceneObject().AddComponent<MeshRenderer>();
+  renderer->SetSharedMaterial(material);
   controller->sceneObject().AddComponent<MaterialColorSetter>()->material = material;
   controller->lightGradientList = {Gradient(kWhite)};
   RunFrames();
   camera->Render();
   EXPECT_THAT(camera->targetTexture->ReadPixels().at(4, 4), IsColor(Color{0.5F, 0.5F, 0.25F, 1}));
+
+  // A baked light map lights it as well.
+  SceneLightmaps::SetLightmaps({New<Texture>(Image(1, 1, Pixel::Of({0.5F, 1, 1, 1})))});
+  renderer->lightmapIndex = 0;
+  camera->Render();
+  EXPECT_THAT(camera->targetTexture->ReadPixels().at(4, 4), IsColor(Color{0.25F, 0.5F, 0.25F, 1}));
 }
 
 TEST_F(DayLightTest, AClipMovesTheTimeOfDayAndTheSettersFollowInTheSameFrame) {

@@ -1,7 +1,9 @@
+#include "host/assets/BuiltinResources.h"
 #include "host/render/Drawing.h"
 #include "host/render/SpriteRenderer.h"
 #include "host/scene/Clock.h"
 #include "host/scene/SceneObject.h"
+#include "support/GameFolder.h"
 #include "support/Pixels.h"
 #include "support/Script.h"
 #include "worldmap/city/scenefx/TvInterfereEffect.h"
@@ -196,6 +198,22 @@ TEST_F(ScreenEffectsTest, TheRippleBendsTheCityInARing) {
   effect->Wave({-16, 8, 0}, true);
   RunSeconds(0.5);
   DrawFrame();
+}
+
+TEST_F(ScreenEffectsTest, ACamerasTemplateCarriesItsEffectAndItsSettings) {
+  const GameFolder game;
+  game.Write("Resources/Pond.prefab", R"({"components": [{"class": "Camera"},
+    {"class": "WaterWaveEffect", "enabled": false, "shader": "Effects/WaterWave", "waveLifeTime": 1.5,
+     "isIgnoreTimeScale": false}]})");
+  game.PackAndOpen();
+  const auto pond = SceneObject::Instantiate(*BuiltinResources::LoadTemplate("Pond"));
+  const auto effect = pond->GetComponent<WaterWaveEffect>();
+  ASSERT_TRUE(effect);
+  EXPECT_EQ(effect->shader, Shader::Find("Effects/WaterWave"));
+  ASSERT_TRUE(effect->effectMaterial());
+  EXPECT_EQ(effect->waveLifeTime, 1.5F);
+  EXPECT_FALSE(effect->isIgnoreTimeScale);
+  EXPECT_FALSE(effect->enabled());
 }
 
 TEST_F(ScreenEffectsTest, ScriptsStartTheEffectsAndTuneThem) {
