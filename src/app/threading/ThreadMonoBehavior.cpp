@@ -35,11 +35,13 @@ class SharedWorker {
   }
 
   void Queue(ThreadUpdateData item) {
+    bool wasIdle = false;
     {
       const std::lock_guard lock(_lock);
+      wasIdle = _updateList.empty();
       _updateList.push_back(std::move(item));
     }
-    _queued.notify_one();
+    if (wasIdle) _queued.notify_one();
     Start();
   }
 

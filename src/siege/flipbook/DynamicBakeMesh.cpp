@@ -151,12 +151,14 @@ std::optional<BoneData> DynamicBakeMesh::boneDataOf(const Handle<Transform>& nod
 void DynamicBakeMesh::AddAnimEventHandler(AnimEventHandler handler) {
   const std::lock_guard lock(_handlersLock);
   _onAnimEvent.push_back(std::move(handler));
+  _hasHandlers = true;
 }
 
 void DynamicBakeMesh::RemoveAnimEventHandler(const AnimEventHandler& handler) {
   const std::lock_guard lock(_handlersLock);
   const auto found = std::find(_onAnimEvent.begin(), _onAnimEvent.end(), handler);
   if (found != _onAnimEvent.end()) _onAnimEvent.erase(found);
+  _hasHandlers = !_onAnimEvent.empty();
 }
 
 std::shared_ptr<const DynamicBakeMesh::FrameList> DynamicBakeMesh::CachedFrames(const std::string& clipKey) {
@@ -189,6 +191,7 @@ void DynamicBakeMesh::OnDestroy() {
   ThreadMonoBehavior::OnDestroy();
   const std::lock_guard lock(_handlersLock);
   _onAnimEvent.clear();
+  _hasHandlers = false;
 }
 
 void DynamicBakeMesh::SetUp() {
@@ -252,8 +255,9 @@ void DynamicBakeMesh::SetUp() {
   {
     const std::lock_guard lock(_lock);
     UpdateFrame(_state.curPlayClipName, 0, false);
+    _poses = _state.boneDataMap;
   }
-  Apply();
+  Apply(curMesh(), std::nullopt);
 }
 
 void DynamicBakeMesh::BakeOneClipMesh(const std::string& animationName, const std::string& clipName,
@@ -446,50 +450,39 @@ void DynamicBakeMesh::UpdateFrame(const std::string& curPlayClipName, int frameI
   if (isOverFrame && state.curWrapMode == WrapMode::Loop) state.eventDispathMark.clear();
 }
 
-void DynamicBakeMesh::WaitForLastStep() {
-  std::unique_lock lock(_lock);
-  _stepDone.wait_for(lock, kStepWait,
-                     [this] { return _state.stepsDone >= _state.stepsQueued || !ThreadMonoBehavior::isThreadRun(); });
-}
-
 void DynamicBakeMesh::CustomUpdate() {
-  // A stepped frame shows the step of the frame before, whole, so that a stepped run repeats.
-  if (Clock::isStepped()) WaitForLastStep();
-  Apply();
-  {
-    const std::lock_guard lock(_lock);
-    ++_state.stepsQueued;
-  }
-  ThreadMonoBehavior::CustomUpdate();
-}
-
-void DynamicBakeMesh::Apply() {
   if (!_meshFilter) return;
-  bool hasHandlers = false;
-  {
-    const std::lock_guard lock(_handlersLock);
-    hasHandlers = !_onAnimEvent.empty();
-  }
   Ref<Mesh> mesh;
-  std::vector<BoneData> poses;
   std::optional<std::string> message;
   {
-    const std::lock_guard lock(_lock);
+    std::unique_lock lock(_lock);
+    // A stepped frame shows the step of the frame before, whole, so that a stepped run repeats.
+    if (Clock::isStepped()) {
+      _stepDone.wait_for(lock, kStepWait, [this] {
+        return _state.stepsDone >= _state.stepsQueued || !ThreadMonoBehavior::isThreadRun();
+      });
+    }
     const FrameList* frames = _state.shownFrames.get();
     const auto index = static_cast<size_t>(_state.curFrameIndex);
     if (frames && index < frames->size()) mesh = (*frames)[index];
-    poses = _state.boneDataMap;
-    if (hasHandlers && !_state.eventDispathQueue.empty()) {
+    _poses = _state.boneDataMap;
+    if (_hasHandlers && !_state.eventDispathQueue.empty()) {
       message = std::move(_state.eventDispathQueue.front());
       _state.eventDispathQueue.pop_front();
     }
+    ++_state.stepsQueued;
   }
+  Apply(mesh, message);
+  ThreadMonoBehavior::CustomUpdate();
+}
+
+void DynamicBakeMesh::Apply(const Ref<Mesh>& mesh, const std::optional<std::string>& message) {
   if (mesh && _meshFilter->sharedMesh != mesh) _meshFilter->sharedMesh = mesh;
-  for (size_t i = 0; i < poses.size(); ++i) {
+  for (size_t i = 0; i < _poses.size(); ++i) {
     const Handle<Transform>& node = _boundNodes[i].node;
     if (!node) continue;
-    node->SetLocalPosition(poses[i].curPos);
-    node->SetLocalRotation(poses[i].curDir);
+    node->SetLocalPosition(_poses[i].curPos);
+    node->SetLocalRotation(_poses[i].curDir);
   }
   if (!message) return;
   std::vector<AnimEventHandler> handlers;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <map>
@@ -155,8 +156,8 @@ class DynamicBakeMesh : public ThreadMonoBehavior {
   void BakeOneClipMesh(const std::string& animationName, const std::string& clipName, float oneFrameTime);
   /// Chooses the frame; under `_lock`.
   void UpdateFrame(const std::string& curPlayClipName, int frameIndex, bool isOverFrame);
-  void WaitForLastStep();
-  void Apply();
+  /// Shows the mesh and the poses taken from the play state, and hands the message to the listeners.
+  void Apply(const Ref<Mesh>& mesh, const std::optional<std::string>& message);
 
   Handle<Animation> _animation;
   Handle<SkinnedMeshRenderer> _skinned;
@@ -181,6 +182,9 @@ class DynamicBakeMesh : public ThreadMonoBehavior {
   /// Its own lock, so that handlers may come and go from any thread.
   mutable std::mutex _handlersLock;
   std::vector<AnimEventHandler> _onAnimEvent;
+  std::atomic<bool> _hasHandlers = false;
+  /// The poses being applied; kept to reuse its memory.
+  std::vector<BoneData> _poses;
 };
 
 }  // namespace motte
