@@ -204,29 +204,40 @@ void DynamicBakeMesh::SetUp() {
     return;
   }
 
+  // Until a frame gives it a pose, a node keeps the one it had before the bake moved it.
+  std::map<Transform*, BoneData> startPoses;
+  if (_bindBoneNode) {
+    for (const auto& [node, bone] : *_bindBoneNode) {
+      if (node) startPoses[node.get()] = {node->localPosition(), node->localRotation()};
+    }
+  }
   const float oneFrameTime = bakeOneFrameTime();
   for (const std::string& clip : _animation->clipNames()) BakeOneClipMesh(curAnimationName, clip, oneFrameTime);
 
-  // Bind the nodes to the poses baked for them. A node that the bake skipped follows nothing.
+  // Bind the nodes to the poses baked for them. A node outside the model, which the bake skips, follows nothing, even
+  // where another model of the kind has a node of its name.
+  std::vector<BoneData> poses;
   if (_bindBoneNode) {
     BakeCaches& caches = BakeCaches::instance();
     const std::lock_guard lock(caches.lock);
     const auto positions = caches.bindBonePosCache.find(curAnimationName);
     const auto rotations = caches.bindBoneDirCache.find(curAnimationName);
     for (const auto& [node, bone] : *_bindBoneNode) {
-      if (!node || positions == caches.bindBonePosCache.end()) continue;
+      if (!node || !node->IsChildOf(_animation->transform()) || positions == caches.bindBonePosCache.end() ||
+          rotations == caches.bindBoneDirCache.end()) {
+        continue;
+      }
       const auto nodePositions = positions->second.find(node->sceneObject().name);
       const auto nodeRotations = rotations->second.find(node->sceneObject().name);
       if (nodePositions == positions->second.end() || nodeRotations == rotations->second.end()) continue;
       _boundNodes.push_back({node, nodePositions->second, nodeRotations->second});
-      // Until a frame gives it a pose, a node keeps its own.
-      _startPoses.push_back({node->localPosition(), node->localRotation()});
+      poses.push_back(startPoses[node.get()]);
     }
   }
   _bindBoneNode = nullptr;
   {
     const std::lock_guard lock(_lock);
-    _state.boneDataMap = std::move(_startPoses);
+    _state.boneDataMap = std::move(poses);
   }
 
   SceneObject& skinnedObject = _skinned->sceneObject();

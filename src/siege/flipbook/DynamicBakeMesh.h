@@ -169,7 +169,6 @@ class DynamicBakeMesh : public ThreadMonoBehavior {
   std::map<std::string, WrapMode, std::less<>> _motionWrapMode;
   /// Fixed after creation, so the worker reads it freely.
   std::vector<BoundNode> _boundNodes;
-  std::vector<BoneData> _startPoses;
 
   // Locks: the battle's, then `_lock`, then the shared worker's; `_handlersLock` and the caches' lock are taken alone.
   // Listeners and the log are called outside all of them.

@@ -172,12 +172,26 @@ TEST_F(DynamicBakeMeshTest, BakesEveryClipIntoAFlipBookAndShowsItInPlaceOfTheSki
 }
 
 TEST_F(DynamicBakeMeshTest, ASecondModelOfTheKindBakesNothingAndSharesTheMeshes) {
-  const Soldier first = Make();
+  const Soldier first = Make([](DynamicBakeMesh& player, Soldier& soldier) {
+    const Handle<SceneObject> flag = SceneObject::Create("Flag", soldier.root->transform());
+    player._bindBoneNode->Add(flag->transform(), soldier.hand);
+  });
   const auto stand = DynamicBakeMesh::CachedFrames("soldier@stand");
-  const Soldier second = Make();
+  // The second has no "run" of its own, and a "Flag" outside itself.
+  const Handle<SceneObject> strayFlag = SceneObject::Create("Flag");
+  const Soldier second = Make([&](DynamicBakeMesh& player, Soldier& soldier) {
+    soldier.root->GetComponent<Animation>()->RemoveClip("run");
+    player._bindBoneNode->Add(strayFlag->transform(), soldier.hand);
+  });
   EXPECT_EQ(DynamicBakeMesh::CachedFrames("soldier@stand"), stand);
   EXPECT_EQ(second.player->curMesh().get(), first.player->curMesh().get());
   EXPECT_TRUE(second.player->boneDataOf(second.weapon));
+  EXPECT_FALSE(second.player->boneDataOf(strayFlag->transform()));
+  // Another model's clip plays, as the default mode plays: once.
+  second.player->ChangeMotion("run", true);
+  second.player->ThreadUpdate(2.5F * 31 * kFrame, 0);
+  EXPECT_EQ(second.player->curFrameIndex(), 30);
+  EXPECT_NEAR(SlideOf(*second.player), 2 * 30 * kFrame, 1e-4F);
 
   // Another kind bakes its own.
   Make([](DynamicBakeMesh& player, Soldier&) { player.curAnimationName = "archer"; });
@@ -223,6 +237,7 @@ TEST_F(DynamicBakeMeshTest, TimeWrapsLoopsHoldsTheEndAndNeverRunsAway) {
   player.ChangeMotion("die", true);
   player.ThreadUpdate(1, 0);
   EXPECT_EQ(player.curFrameIndex(), 9);
+  EXPECT_NEAR(SlideOf(player), 4 * 9 * kFrame / 0.3F, 1e-3F);
   EXPECT_EQ(log.Count("DynamicBakeMesh 还没有处理动画的PingPong模式，默认当作了WrapMode.Once处理，请添加功能处理！"),
             1);
 
@@ -254,7 +269,13 @@ TEST_F(DynamicBakeMeshTest, TimeWrapsLoopsHoldsTheEndAndNeverRunsAway) {
   EXPECT_EQ(player.curFrameIndex(), 8);
 }
 
-TEST_F(DynamicBakeMeshTest, TheIntervalMustBeAPositiveTime) {
+TEST_F(DynamicBakeMeshTest, BadSettingsAreRefused) {
+  // Without a skin to bake it shows nothing, and says so.
+  const auto bare = SceneObject::Create("Bare")->AddComponent<DynamicBakeMesh>();
+  EXPECT_EQ(log.Count("DynamicBakeMesh on \"Bare\" needs an Animation"), 1) << log.text();
+  EXPECT_FALSE(bare->meshRenderer());
+  PlayFrames(2);
+
   const Soldier soldier = Make([](DynamicBakeMesh& player, Soldier&) { player.SetBakeOneFrameTime(0.1F); });
   EXPECT_EQ(DynamicBakeMesh::CachedFrames("soldier@stand")->size(), 10);
   for (float bad : {0.0F, -0.1F, std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()}) {
