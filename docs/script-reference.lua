@@ -401,6 +401,41 @@ function DeviceHelperBridge:getPkgSize(delegate, pack) end
 ---@param value string
 function DeviceHelperBridge:getPkgSizeBack(value) end
 
+---Plays a skinned model as a flip-book of plain meshes. At creation every clip of the model's `Animation` is sampled
+---every `bakeOneFrameTime` seconds and baked into a mesh; the skinned renderer then gives way to a plain one that
+---shows one baked mesh a frame. The meshes, and the poses of the nodes bound to bones, are kept for the whole process
+---under the animation's name and the clip's, so only the first model of a kind bakes. The clips' frame events are
+---handed to the listeners, one a frame. Time moves on the shared worker thread; the main thread shows what it chose.
+---@class DynamicBakeMesh : ThreadMonoBehavior
+---@field destoryList Host.SceneObject[] # Destroyed once the model is baked.
+---@field bakeOneFrameTime number # In seconds, above 0: the sampling interval and the time a frame shows. Read at creation.
+---@field movieSpeedPercent number # A factor on every motion's speed.
+---@field curAnimationName string # The first part of every cache key: models that share it share their meshes.
+---@field isIgnoreTimeScale boolean
+---@field meshRenderer Host.MeshRenderer? # (read-only)
+---@field myMaterial Host.Material? # (read-only)
+---@field myShader Host.Shader? # (read-only)
+---@field curMotionName string # (read-only)
+DynamicBakeMesh = {}
+
+---Plays `motionName` from the time reached, or from its start with `isResetTime`. A new motion, or a reset, forgets
+---the events queued and passed.
+---@param motionName string
+---@param isResetTime boolean
+function DynamicBakeMesh:ChangeMotion(motionName, isResetTime) end
+
+---A factor on the motion's speed, taken by `ChangeMotion`, and at once when it plays.
+---@param motionName string
+---@param speed number
+function DynamicBakeMesh:SetMotionSpeed(motionName, speed) end
+
+---The main-thread step: shows the frame that the worker chose, hands over one queued event, and queues the worker's
+---step of this frame.
+function DynamicBakeMesh:CustomUpdate() end
+
+---Empties every baked mesh, those that models show included, and forgets the caches. For when no model plays.
+function DynamicBakeMesh.ClearBakeMeshCache() end
+
 ---An event entry: a callback, or, as templates store it, a component and the name of one of its described methods.
 ---@class EventDelegate : Host.Object
 ---@overload fun(): EventDelegate

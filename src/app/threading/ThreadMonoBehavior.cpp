@@ -1,5 +1,6 @@
 #include "app/threading/ThreadMonoBehavior.h"
 
+#include <condition_variable>
 #include <deque>
 #include <mutex>
 
@@ -34,10 +35,13 @@ class SharedWorker {
   }
 
   void Queue(ThreadUpdateData item) {
+    bool wasIdle = false;
     {
       const std::lock_guard lock(_lock);
+      wasIdle = _updateList.empty();
       _updateList.push_back(std::move(item));
     }
+    if (wasIdle) _queued.notify_one();
     Start();
   }
 
@@ -66,8 +70,8 @@ class SharedWorker {
       if (_updateList.empty()) {
         _isThreadRun = _enabledCount > 0;
         if (!_isThreadRun) return;
-        lock.unlock();
-        Thread::Sleep(stop, kIdleSleep);
+        // A step queued meanwhile, or a stop, cuts the nap short.
+        _queued.wait_for(lock, stop, kIdleSleep, [this] { return !_updateList.empty(); });
         continue;
       }
       ThreadUpdateData item = std::move(_updateList.front());
@@ -91,6 +95,7 @@ class SharedWorker {
   }
 
   std::mutex _lock;
+  std::condition_variable_any _queued;
   std::deque<ThreadUpdateData> _updateList;
   size_t _enabledCount = 0;
   bool _isThreadRun = false;
