@@ -50,16 +50,18 @@ Ref<AnimatorController> WalkerController() {
   return controller;
 }
 
-/// A city seen by a still orthographic camera, drawn every frame as into a window: townspeople with animators, sprites
+/// A city seen by a still orthographic camera: townspeople with animators, sprites
 /// under one day-light controller, and meshes of the height-fog shader, every other one taken over by the scene's fog.
-/// Without `withComponents` the same objects stand there with none of the city's components.
+/// Without `withComponents` the same objects stand there with none of the city's components. With `drawn`, every
+/// frame is drawn as into a window; without, as in a headless run, so that a frame costs what its objects do.
 class City {
  public:
-  City(Census census, bool withComponents) {
+  City(Census census, bool withComponents, bool drawn) {
     Scenes::DestroyAll();
     Random::InitState(3);
     Screen::SetDisplaySize(1280, 720);
-    FramePainter::instance().present = [](RenderTexture*) {};
+    FramePainter::instance().present = nullptr;
+    if (drawn) FramePainter::instance().present = [](RenderTexture*) {};
     const auto eye = SceneObject::Create("Main Camera");
     eye->tag = "MainCamera";
     const auto camera = eye->AddComponent<Camera>();
@@ -155,7 +157,7 @@ double OwnCostGrowth() {
   std::vector<double> best(cities.size(), 1e9);
   for (int round = 0; round < kRounds; ++round) {
     for (size_t index = 0; index < cities.size(); ++index) {
-      City city(cities[index].first, cities[index].second);
+      City city(cities[index].first, cities[index].second, /*drawn=*/false);
       best[index] = std::min(best[index], SecondsOf([&] {
                                for (int frame = 0; frame < kFrames; ++frame) city.Frame(true);
                              }));
@@ -172,7 +174,7 @@ const Ratio kCityComponents(
 const Ratio kCityAtRest(
     "buffers sent in that city frame while the camera stands still, the walkers stand and the time of day holds", 0,
     [] {
-      City city(kCity, true);
+      City city(kCity, true, /*drawn=*/true);
       city.StopWalkers();
       city.Frame(false);
       const int64_t before = Drawing::bufferUploads();
