@@ -3,6 +3,7 @@
 
 #include "Allocations.h"
 #include "Ratio.h"
+#include "SwingClip.h"
 #include "host/anim/Animation.h"
 #include "host/anim/Animator.h"
 #include "host/scene/Clock.h"
@@ -34,19 +35,8 @@ Vector3 OffsetOf(int joint) { return {joint >= 8 ? 0.1F : 0, 0.12F, 0}; }
 
 /// Every joint turns back and forth about x, each with a phase of its own; the hips also bob.
 Ref<AnimationClip> Clip() {
-  auto clip = New<AnimationClip>();
-  clip->name = "run";
-  clip->wrapMode = WrapMode::Loop;
   std::vector<float> times;
-  for (int key = 0; key < kKeys; ++key) times.push_back(kLength * static_cast<float>(key) / (kKeys - 1));
-  for (int joint = 0; joint < kJoints; ++joint) {
-    std::vector<float> turns;
-    for (int key = 0; key < kKeys; ++key) {
-      const Quaternion q = Quaternion::Euler({30 * std::sin(static_cast<float>(key + joint) * 0.8F), 0, 0});
-      turns.insert(turns.end(), {q.x, q.y, q.z, q.w});
-    }
-    clip->AddCurve({{PathOf(joint), CurveBinding::Kind::Rotation, "", ""}, Interpolation::Linear, times, turns});
-  }
+  auto clip = SwingClip("run", kJoints, kKeys, kLength, PathOf, &times);
   std::vector<float> bob;
   for (int key = 0; key < kKeys; ++key) bob.insert(bob.end(), {0, 1 + 0.05F * static_cast<float>(key % 2), 0});
   clip->AddCurve({{PathOf(0), CurveBinding::Kind::Position, "", ""}, Interpolation::Linear, times, bob});

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "Ratio.h"
+#include "SwingClip.h"
 #include "app/threading/ThreadMonoBehavior.h"
 #include "host/anim/Animation.h"
 #include "host/anim/SkinnedMeshRenderer.h"
@@ -42,22 +43,7 @@ Vector3 RestOf(int joint) {
 }
 
 /// Every joint swings about x with a phase of its own.
-Ref<AnimationClip> Clip() {
-  auto clip = New<AnimationClip>();
-  clip->name = "stand";
-  clip->wrapMode = WrapMode::Loop;
-  std::vector<float> times;
-  for (int key = 0; key < kKeys; ++key) times.push_back(kLength * static_cast<float>(key) / (kKeys - 1));
-  for (int joint = 0; joint < kJoints; ++joint) {
-    std::vector<float> turns;
-    for (int key = 0; key < kKeys; ++key) {
-      const Quaternion q = Quaternion::Euler({30 * std::sin(static_cast<float>(key + joint) * 0.8F), 0, 0});
-      turns.insert(turns.end(), {q.x, q.y, q.z, q.w});
-    }
-    clip->AddCurve({{PathOf(joint), CurveBinding::Kind::Rotation, "", ""}, Interpolation::Linear, times, turns});
-  }
-  return clip;
-}
+Ref<AnimationClip> Clip() { return SwingClip("stand", kJoints, kKeys, kLength, PathOf); }
 
 /// A box a joint, each held by its joint alone.
 Ref<Mesh> Body() {

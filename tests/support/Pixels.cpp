@@ -9,6 +9,7 @@
 
 #include "PictureDiff.h"
 #include "host/files/Files.h"
+#include "host/render/MeshHolder.h"
 #include "host/scene/SceneObject.h"
 
 /// SDL opens the desktop's message bus and never shuts its library down.
@@ -107,6 +108,17 @@ Handle<Camera> MakePixelCamera(int screenWidth, int screenHeight) {
   camera->farClip = 100;
   return camera;
 }
+
+Handle<MeshRenderer> AddQuad(Ref<Material> material, Vector3 position, Rect area) {
+  const auto object = SceneObject::Create("Quad");
+  object->transform().SetPosition(position);
+  const auto renderer = object->AddComponent<MeshRenderer>();
+  renderer->SetSharedMaterial(std::move(material));
+  object->AddComponent<MeshHolder>()->mesh()->SetQuad(area);
+  return renderer;
+}
+
+Mesh& MeshOf(const Handle<MeshRenderer>& renderer) { return *renderer->GetComponent<MeshHolder>()->mesh(); }
 
 Ref<Texture> SolidTexture(Color color, int width, int height) {
   return New<Texture>(Image(width, height, Pixel::Of(color)));

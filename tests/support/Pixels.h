@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/render/Camera.h"
+#include "host/render/MeshRenderer.h"
 #include "host/render/Screen.h"
 #include "support/Testing.h"
 
@@ -33,6 +34,10 @@ void ExpectPicture(const Image& image, const std::string& reference, const std::
 /// Sizes the screen, and makes a camera that clears to black and has one unit a pixel, with the origin in the middle.
 Handle<Camera> MakePixelCamera(int screenWidth, int screenHeight);
 Ref<Texture> SolidTexture(Color color, int width = 4, int height = 4);
+/// A new object with a quad of its own over `area`, drawn with the material; 16 by 16 pixels under `MakePixelCamera`.
+Handle<MeshRenderer> AddQuad(Ref<Material> material, Vector3 position = {}, Rect area = {-8, -8, 16, 16});
+/// The quad's own mesh.
+Mesh& MeshOf(const Handle<MeshRenderer>& renderer);
 
 /// Whether every channel is within `tolerance` steps of 255.
 bool IsClose(Pixel pixel, Color color, int tolerance = 3);

@@ -34,15 +34,10 @@ class BatchedDrawsTest : public Test {
   BatchedDrawsTest() { Made().clear(); }
 
   static Handle<MeshRenderer> AddQuad(Ref<Material> material, Vector3 position, Rect area = {-3, -3, 6, 6}) {
-    const auto object = SceneObject::Create("Quad");
-    Made().emplace_back(object);
-    object->transform().SetPosition(position);
-    const auto renderer = object->AddComponent<MeshRenderer>();
-    renderer->SetSharedMaterial(std::move(material));
-    object->AddComponent<MeshHolder>()->mesh()->SetQuad(area);
+    const Handle<MeshRenderer> renderer = test::AddQuad(std::move(material), position, area);
+    Made().emplace_back(renderer->sceneObject());
     return renderer;
   }
-  static Mesh& MeshOf(const Handle<MeshRenderer>& renderer) { return *renderer->GetComponent<MeshHolder>()->mesh(); }
   static std::vector<Handle<SceneObject>>& Made() {
     static std::vector<Handle<SceneObject>> made;
     return made;

@@ -42,17 +42,6 @@ Image FourColors() {
 
 class RenderTest : public Test {
  protected:
-  static constexpr Rect kSquare{-8, -8, 16, 16};
-
-  static Handle<MeshRenderer> AddQuad(Ref<Material> material, Vector3 position = {}, Rect area = kSquare) {
-    const auto object = SceneObject::Create("Quad");
-    object->transform().SetPosition(position);
-    const auto renderer = object->AddComponent<MeshRenderer>();
-    renderer->SetSharedMaterial(std::move(material));
-    object->AddComponent<MeshHolder>()->mesh()->SetQuad(area);
-    return renderer;
-  }
-  static Mesh& MeshOf(const Handle<MeshRenderer>& renderer) { return *renderer->GetComponent<MeshHolder>()->mesh(); }
   static Pixel Middle() { return DrawFrame().at(32, 24); }
 
   Handle<Camera> camera = MakePixelCamera(64, 48);
@@ -264,7 +253,7 @@ void main() { fragColor = vec4(vUv2, vMirrored, 1.0); })"));
 TEST_F(RenderTest, AHolderEditsACopyOfItsOwnAndTheCopiesOfATemplateNeverShareAnEdit) {
   const auto shared = New<Mesh>();
   shared->name = "tile";
-  shared->SetQuad(kSquare);
+  shared->SetQuad({-8, -8, 16, 16});
   const auto holder = SceneObject::CreateDormant("Template")->AddComponent<MeshHolder>();
   holder->sharedMesh = shared;
   const auto first = SceneObject::Instantiate(holder->sceneObject())->GetComponent<MeshHolder>();

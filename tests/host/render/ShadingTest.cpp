@@ -24,17 +24,6 @@ Ref<Texture> FourColors() {
 
 class ShadingTest : public Test {
  protected:
-  static constexpr Rect kSquare{-8, -8, 16, 16};
-
-  static Handle<MeshRenderer> AddQuad(Ref<Material> material, Vector3 position = {}, Rect area = kSquare) {
-    const auto object = SceneObject::Create("Quad");
-    object->transform().SetPosition(position);
-    const auto renderer = object->AddComponent<MeshRenderer>();
-    renderer->SetSharedMaterial(std::move(material));
-    object->AddComponent<MeshHolder>()->mesh()->SetQuad(area);
-    return renderer;
-  }
-  static Mesh& MeshOf(const Handle<MeshRenderer>& renderer) { return *renderer->GetComponent<MeshHolder>()->mesh(); }
   static Pixel Middle() {
     RunFrames();
     return Screen::ReadPixels().at(32, 24);
