@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 
 #include "Ratio.h"
 #include "host/anim/Animator.h"
@@ -52,11 +53,11 @@ Ref<AnimatorController> WalkerController() {
 
 /// A city seen by a still orthographic camera: townspeople with animators, sprites
 /// under one day-light controller, and meshes of the height-fog shader, every other one taken over by the scene's fog.
-/// Without `withComponents` the same objects stand there with none of the city's components. With `drawn`, every
-/// frame is drawn as into a window; without, as in a headless run, so that a frame costs what its objects do.
+/// With `drawn`, every frame is drawn as into a window; without, as in a headless run, so that a frame costs what its
+/// objects do.
 class City {
  public:
-  City(Census census, bool withComponents, bool drawn) {
+  City(Census census, bool drawn) {
     Scenes::DestroyAll();
     Random::InitState(3);
     Screen::SetDisplaySize(1280, 720);
@@ -71,18 +72,16 @@ class City {
 
     const auto sprite = New<Sprite>(New<Texture>(Image(4, 4, Pixel{255, 255, 255, 255})), Rect{0, 0, 4, 4});
     const Ref<AnimatorController> controller = WalkerController();
-    for (int index = 0; index < census.walkers; ++index) AddWalker(index, sprite, controller, withComponents);
+    for (int index = 0; index < census.walkers; ++index) AddWalker(index, sprite, controller);
 
     const auto town = SceneObject::Create("Town");
-    if (withComponents) {
-      _daylight = town->AddComponent<LightColorController>();
-      _daylight->lightGradientList = {Gradient({0.2F, 0.2F, 0.4F, 1}, kWhite)};
-    }
+    _daylight = town->AddComponent<LightColorController>();
+    _daylight->lightGradientList = {Gradient({0.2F, 0.2F, 0.4F, 1}, kWhite)};
     for (int index = 0; index < census.litSprites; ++index) {
       const auto house = SceneObject::Create("House", town->transform());
       house->transform().SetPosition(PlaceOf(index));
       house->AddComponent<SpriteRenderer>()->sprite = sprite;
-      if (withComponents) house->AddComponent<LightColorSetter>();
+      _components.emplace_back(house->AddComponent<LightColorSetter>());
     }
 
     const auto mesh = New<Mesh>();
@@ -94,10 +93,12 @@ class City {
       tree->transform().SetPosition(PlaceOf(index + 7));
       tree->AddComponent<MeshHolder>()->sharedMesh = mesh;
       tree->AddComponent<MeshRenderer>()->SetSharedMaterial(material);
-      if (withComponents) tree->AddComponent<ObjectFogController>()->overridedFromGlobalController = index % 2 == 0;
+      const auto fog = tree->AddComponent<ObjectFogController>();
+      fog->overridedFromGlobalController = index % 2 == 0;
+      _components.emplace_back(fog);
       tree->SetActive(true);
     }
-    if (withComponents) SceneObject::Create("Scene fog")->AddComponent<GlobalObjectFogController>();
+    _sceneFog = SceneObject::Create("Scene fog")->AddComponent<GlobalObjectFogController>();
     for (int frame = 0; frame < 3; ++frame) Frame(false);
   }
 
@@ -110,13 +111,37 @@ class City {
 
   /// The townspeople stand where they are.
   void StopWalkers() {
-    for (const Handle<CityNpcMoveTaskList>& walker : _walkers) walker->Stop();
+    for (const Handle<Component>& walker : _components) {
+      if (auto* it = dynamic_cast<CityNpcMoveTaskList*>(walker.get())) it->Stop();
+    }
+  }
+
+  /// Destroys every other walker, day-light setter and fog object, so that the city keeps half of them on the same
+  /// objects.
+  void HalveComponents() {
+    std::vector<Handle<Component>> kept;
+    for (size_t index = 0; index < _components.size(); ++index) {
+      if (index % 2 == 0) {
+        kept.push_back(_components[index]);
+      } else {
+        _components[index]->DestroyNow();
+      }
+    }
+    _components = std::move(kept);
+  }
+
+  /// Leaves the objects without any of the city's components.
+  void DropComponents() {
+    for (const Handle<Component>& component : _components) component->DestroyNow();
+    _components.clear();
+    _daylight->DestroyNow();
+    _sceneFog->DestroyNow();
   }
 
  private:
   static Vector3 PlaceOf(int index) { return {static_cast<float>(index % 40), static_cast<float>(index / 40 % 20), 0}; }
 
-  void AddWalker(int index, const Ref<Sprite>& sprite, const Ref<AnimatorController>& controller, bool asWalker) {
+  void AddWalker(int index, const Ref<Sprite>& sprite, const Ref<AnimatorController>& controller) {
     const Handle<SceneObject> person = SceneObject::Create("Walker");
     const Handle<SceneObject> body = SceneObject::Create("Body", person->transform());
     body->AddComponent<SpriteRenderer>()->sprite = sprite;
@@ -124,7 +149,6 @@ class City {
     animator->SetController(controller);
     const Vector3 start = PlaceOf(index);
     person->transform().SetPosition(start);
-    if (!asWalker) return;
     person->SetActive(false);
     const auto walker = person->AddComponent<CityNpcMoveTaskList>();
     walker->m_Animator = animator;
@@ -142,39 +166,45 @@ class City {
     }
     person->SetActive(true);
     walker->Play();
-    _walkers.push_back(walker);
+    _components.emplace_back(walker);
   }
 
   Handle<LightColorController> _daylight;
-  std::vector<Handle<CityNpcMoveTaskList>> _walkers;
+  Handle<GlobalObjectFogController> _sceneFog;
+  /// The walkers, setters and fog objects, in the order they were made.
+  std::vector<Handle<Component>> _components;
   int _frame = 0;
 };
 
-/// What the components of the city add to its frame, at twice the census over at the census itself.
+/// What the components of a city add to its frame, with all of them over with half of them, each over the same
+/// objects without any. The same city loses its components in halves, so that its objects stand where they stood.
 double OwnCostGrowth() {
-  const std::vector<std::pair<Census, bool>> cities{
-      {kCity, true}, {kCity, false}, {kCity.Twice(), true}, {kCity.Twice(), false}};
-  std::vector<double> best(cities.size(), 1e9);
+  std::array<double, 3> best{1e9, 1e9, 1e9};
   for (int round = 0; round < kRounds; ++round) {
-    for (size_t index = 0; index < cities.size(); ++index) {
-      City city(cities[index].first, cities[index].second, /*drawn=*/false);
-      best[index] = std::min(best[index], SecondsOf([&] {
-                               for (int frame = 0; frame < kFrames; ++frame) city.Frame(true);
-                             }));
-    }
+    City city(kCity.Twice(), /*drawn=*/false);
+    const auto time = [&](double& seconds) {
+      seconds = std::min(seconds, SecondsOf([&] {
+                           for (int frame = 0; frame < kFrames; ++frame) city.Frame(true);
+                         }));
+    };
+    time(best[0]);
+    city.HalveComponents();
+    time(best[1]);
+    city.DropComponents();
+    time(best[2]);
   }
-  return (best[2] - best[3]) / (best[0] - best[1]);
+  return (best[0] - best[2]) / (best[1] - best[2]);
 }
 
 const Ratio kCityComponents(
-    "a city frame of 200 walkers, 500 day-light setters and 500 fogged objects, over the same frame without them: "
-    "their own cost at twice as many / at as many",
+    "a city frame of 400 walkers, 1,000 day-light setters and 1,000 fogged objects, over the same frame without "
+    "them: their own cost / that of half as many",
     2.2, OwnCostGrowth);
 
 const Ratio kCityAtRest(
     "buffers sent in that city frame while the camera stands still, the walkers stand and the time of day holds", 0,
     [] {
-      City city(kCity, true, /*drawn=*/true);
+      City city(kCity, /*drawn=*/true);
       city.StopWalkers();
       city.Frame(false);
       const int64_t before = Drawing::bufferUploads();
