@@ -111,8 +111,14 @@ class City {
 
   /// The townspeople stand where they are.
   void StopWalkers() {
-    for (const Handle<Component>& walker : _components) {
-      if (auto* it = dynamic_cast<CityNpcMoveTaskList*>(walker.get())) it->Stop();
+    for (CityNpcMoveTaskList* walker : Walkers()) walker->Stop();
+  }
+
+  /// The townspeople set off again, each with three seconds of walking before it stops for a rest.
+  void Rewalk() {
+    for (CityNpcMoveTaskList* walker : Walkers()) {
+      walker->Pause();
+      walker->Play();
     }
   }
 
@@ -139,6 +145,14 @@ class City {
   }
 
  private:
+  std::vector<CityNpcMoveTaskList*> Walkers() const {
+    std::vector<CityNpcMoveTaskList*> walkers;
+    for (const Handle<Component>& component : _components) {
+      if (auto* walker = dynamic_cast<CityNpcMoveTaskList*>(component.get())) walkers.push_back(walker);
+    }
+    return walkers;
+  }
+
   static Vector3 PlaceOf(int index) { return {static_cast<float>(index % 40), static_cast<float>(index / 40 % 20), 0}; }
 
   void AddWalker(int index, const Ref<Sprite>& sprite, const Ref<AnimatorController>& controller) {
@@ -182,7 +196,9 @@ double OwnCostGrowth() {
   std::array<double, 3> best{1e9, 1e9, 1e9};
   for (int round = 0; round < kRounds; ++round) {
     City city(kCity.Twice(), /*drawn=*/false);
+    // Each time is taken within the walkers' three seconds on their feet.
     const auto time = [&](double& seconds) {
+      city.Rewalk();
       seconds = std::min(seconds, SecondsOf([&] {
                            for (int frame = 0; frame < kFrames; ++frame) city.Frame(true);
                          }));
