@@ -1,0 +1,423 @@
+#include "host/render/MeshHolder.h"
+#include "host/scene/Clock.h"
+#include "siege/skinning/GPUSkinningCycleList.h"
+#include "siege/skinning/GPUSkinningUtil.h"
+#include "siege/skinning/SkinningFixture.h"
+
+namespace motte::test {
+namespace {
+
+using Wrap = GPUSkinningWrapMode;
+
+TEST(GPUSkinningClipTest, FrameIndexFollowsTimeAndStaysInsideTheClip) {
+  struct Case {
+    float length;
+    int fps;
+    Wrap wrap;
+    float time;
+    int expected;
+  };
+  const Case cases[] = {
+      {1, 30, Wrap::Loop, 0, 0},
+      {1, 30, Wrap::Loop, 1.0F, 29},  // the exact length shows the last frame, looping or not
+      {1, 30, Wrap::Once, 1.0F, 29},
+      {1, 30, Wrap::Loop, 1.04F, 1},    // trunc(31.2) modulo 30
+      {1, 30, Wrap::Loop, -0.01F, 29},  // backwards play wraps to the end, not out of the clip
+      {1, 30, Wrap::Loop, -1.04F, 28},
+      {1, 30, Wrap::Once, -0.5F, 0},
+      {0.25F, 30, Wrap::Once, 0.249F, 6},  // 7 frames: just short of the end stays on the last, never frame 0
+      {0.25F, 30, Wrap::Once, 5, 6},
+      {0.01F, 30, Wrap::Loop, 0.5F, 0},  // no frames at all
+      {0.01F, 30, Wrap::Once, 0.01F, 0},
+      {0.05F, 30, Wrap::Loop, 0.7F, 0},  // one frame
+  };
+  for (const Case& c : cases) {
+    GPUSkinningClip clip;
+    clip.length = c.length;
+    clip.fps = c.fps;
+    clip.wrapMode = c.wrap;
+    EXPECT_EQ(clip.FrameIndexAt(c.time), c.expected) << c.length << " s at " << c.fps << " fps, time " << c.time;
+  }
+}
+
+TEST(GPUSkinningClipTest, NormalizedTimeConvertsBothWaysAndCopesWithTinyClips) {
+  GPUSkinningClip clip;
+  clip.length = 1;
+  clip.fps = 30;
+  EXPECT_EQ(GPUSkinningUtil::NormalizeTimeToFrameIndex(&clip, 0.5F), 14);  // trunc(0.5 × 29)
+  EXPECT_EQ(GPUSkinningUtil::NormalizeTimeToFrameIndex(&clip, 7), 29);
+  EXPECT_EQ(GPUSkinningUtil::NormalizeTimeToFrameIndex(&clip, -1), 0);
+  EXPECT_FLOAT_EQ(GPUSkinningUtil::FrameIndexToNormalizedTime(&clip, 29), 1);
+  EXPECT_FLOAT_EQ(GPUSkinningUtil::FrameIndexToNormalizedTime(&clip, 40), 1);
+  EXPECT_EQ(GPUSkinningUtil::NormalizeTimeToFrameIndex(nullptr, 0.5F), 0);
+  for (const float length : {0.01F, 0.05F}) {  // no frame, one frame
+    clip.length = length;
+    EXPECT_EQ(GPUSkinningUtil::NormalizeTimeToFrameIndex(&clip, 1), 0);
+    EXPECT_EQ(GPUSkinningUtil::FrameIndexToNormalizedTime(&clip, 3), 0);
+  }
+}
+
+class GPUSkinningPlayerTest : public Test {
+ protected:
+  Ref<GPUSkinningAnimation> anim = MakeAnimation({
+      {"run", 1, 30, Wrap::Loop, false, {{0, 10}, {5, 11}, {6, 12}, {29, 13}}},
+      {"attack", 0.25F, 40, Wrap::Once, true, {{3, 1}}},
+      {"stand", 1, 30, Wrap::Loop},
+  });
+  Ref<Material> material = New<Material>();
+  Handle<GPUSkinningPlayerMono> mono = MakeModel(anim, material);
+  GPUSkinningPlayer& player = *mono->Player();
+
+  void SetUp() override { player.SetCullingMode(GPUSKinningCullingMode::AlwaysAnimate); }
+
+  /// Records the events that the player raises.
+  std::vector<int> ListenToEvents() {
+    player.AddAnimEventHandler([this](Ref<GPUSkinningPlayer> from, int eventId) {
+      EXPECT_EQ(from.get(), &player);
+      events.push_back(eventId);
+    });
+    return {};
+  }
+  float shownFrame() const { return ShownFrame(player).x; }
+
+  std::vector<int> events;
+};
+
+TEST_F(GPUSkinningPlayerTest, AOnceClipIsShownBeforeItsTimeMovesAndThenRestsOnItsLastFrame) {
+  player.Play("attack");
+  std::vector<float> shown;
+  for (int i = 0; i < 6; ++i) {
+    player.Update(0.1F);
+    shown.push_back(shownFrame());
+  }
+  // Times 0, 0.1, 0.2 and then the end, 0.25, for ever: frames 0, 4, 8, 9 of 10.
+  EXPECT_EQ(shown, (std::vector<float>{0, 4, 8, 9, 9, 9}));
+  EXPECT_EQ(ShownFrame(player).y, 180) << "the pixel where the attack's frames begin";
+  EXPECT_TRUE(player.IsPlaying());
+  EXPECT_TRUE(player.IsTimeAtTheEndOfLoop());
+  EXPECT_FLOAT_EQ(player.NormalizedTime(), 1);
+
+  player.Play("attack");  // a finished Once clip starts again
+  EXPECT_FLOAT_EQ(player.time, 0);
+}
+
+TEST_F(GPUSkinningPlayerTest, PlayRestartsOnlyWhatItIsAskedToAndStopsOnAnUnknownClip) {
+  player.Update(0.5F);
+  ASSERT_EQ(player.PlayingClipName(), "run");
+  player.Play("run");
+  EXPECT_FLOAT_EQ(player.time, 0.5F) << "the running loop goes on";
+  player.Play("run", false, 0);
+  EXPECT_FLOAT_EQ(player.time, 0) << "a time difference of 0 restarts it";
+  EXPECT_FLOAT_EQ(player.timeDiff(), 0);
+  player.Update(0.2F);
+  player.Play("run", true);
+  EXPECT_FLOAT_EQ(player.time, 0);
+
+  player.Update(0.3F);
+  const float pose = shownFrame();
+  player.Play("fly");
+  EXPECT_FALSE(player.IsPlaying());
+  EXPECT_EQ(player.PlayingClipName(), "run") << "it keeps its clip";
+  player.Update(0.3F);
+  EXPECT_EQ(shownFrame(), pose) << "and stands on its pose";
+  player.Resume();
+  player.Update(0.1F);
+  EXPECT_NE(shownFrame(), pose);
+}
+
+TEST_F(GPUSkinningPlayerTest, EveryEventPassedOverFiresOnceInFrameOrderAlsoAcrossTheWrap) {
+  ListenToEvents();
+  player.Update(0);  // time 0, frame 0
+  EXPECT_EQ(events, std::vector<int>{10});
+  player.Update(0.25F);  // frame 7: passes 5 and 6
+  EXPECT_EQ(events, (std::vector<int>{10, 11, 12}));
+  player.Update(0.9F);  // time 1.15, frame 4 after the wrap: 29 fires, frame 0 does not
+  EXPECT_EQ(events, (std::vector<int>{10, 11, 12, 13}));
+  player.Update(0.1F);  // frame 7
+  EXPECT_EQ(events, (std::vector<int>{10, 11, 12, 13, 11, 12}));
+  player.Update(1.0F / 120);  // the same frame
+  EXPECT_EQ(events.size(), 6U);
+}
+
+TEST_F(GPUSkinningPlayerTest, AHandlerThatChangesTheClipEndsTheStep) {
+  player.AddAnimEventHandler([this](Ref<GPUSkinningPlayer>, int eventId) {
+    events.push_back(eventId);
+    if (eventId == 11) player.Play("stand");
+  });
+  player.Update(0.25F);  // events 10 and 11 are due, and 12; 11 changes the clip
+  EXPECT_EQ(events, (std::vector<int>{10, 11}));
+  EXPECT_EQ(player.PlayingClipName(), "stand");
+  EXPECT_FLOAT_EQ(player.time, 0) << "the new clip's time did not move";
+  player.Update(0.1F);
+  EXPECT_EQ(events, (std::vector<int>{10, 11})) << "stand has no events, and run's are left behind";
+}
+
+TEST_F(GPUSkinningPlayerTest, ACrossFadeBlendsFromTheFrameOfTheClipBeforeWithoutRaisingItsEventsAgain) {
+  ListenToEvents();
+  player.Update(0.25F);  // run at frame 7
+  events.clear();
+  player.CrossFade("stand", 0.5F);
+  EXPECT_FLOAT_EQ(player.crossFadeTime, 0.5F);
+  player.Update(0.1F);
+  EXPECT_EQ(shownFrame(), 3) << "stand at 0.1 s";
+  const Vector4 fade = ShownCrossFade(player);
+  EXPECT_EQ(fade.x, 7) << "run as it was left";
+  EXPECT_EQ(fade.y, 0);
+  EXPECT_FLOAT_EQ(fade.z, 0);
+  EXPECT_EQ(player.meshRenderer()->sharedMaterial()->name, "ROOTOFF_BLENDON_CROSSFADEROOTOFF");
+  EXPECT_TRUE(events.empty()) << "run's events up to frame 7 fired before";
+  // The blend is the share of the fade that had passed when the frame was shown.
+  player.Update(0.25F);
+  EXPECT_FLOAT_EQ(ShownCrossFade(player).z, 0.2F);
+  player.Update(0.5F);
+  EXPECT_FLOAT_EQ(ShownCrossFade(player).z, 0.7F);
+  player.Update(0.1F);
+  EXPECT_EQ(player.meshRenderer()->sharedMaterial()->name, "ROOTOFF_BLENDOFF") << "the fade is over";
+}
+
+TEST_F(GPUSkinningPlayerTest, TheVariantFollowsRootMotionAndBlending) {
+  struct Case {
+    bool rootMotion;
+    std::string from, to;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {false, "", "run", "ROOTOFF_BLENDOFF"},
+      {true, "", "attack", "ROOTON_BLENDOFF"},
+      {true, "", "run", "ROOTOFF_BLENDOFF"},  // the clip has none
+      {false, "", "attack", "ROOTOFF_BLENDOFF"},
+      {true, "run", "attack", "ROOTON_BLENDON_CROSSFADEROOTOFF"},
+      {true, "attack", "run", "ROOTOFF_BLENDON_CROSSFADEROOTON"},
+      {false, "attack", "run", "ROOTOFF_BLENDON_CROSSFADEROOTON"},
+  };
+  for (const Case& c : cases) {
+    const Handle<GPUSkinningPlayerMono> model = MakeModel(anim, material, -1);
+    GPUSkinningPlayer& each = *model->Player();
+    each.SetRootMotionEnabled(c.rootMotion);
+    if (!c.from.empty()) {
+      each.Play(c.from);
+      each.Update(0.01F);
+      each.CrossFade(c.to, 1);
+    } else {
+      each.Play(c.to);
+    }
+    each.Update(0.01F);
+    const Ref<Material> shown = each.meshRenderer()->sharedMaterial();
+    EXPECT_EQ(shown->name, c.expected) << c.from << " to " << c.to;
+    for (const std::string& keyword : GPUSkinningPlayerResources::keywords) {
+      EXPECT_EQ(shown->IsKeywordEnabled(keyword), keyword == c.expected);
+    }
+  }
+}
+
+TEST_F(GPUSkinningPlayerTest, RootMotionMovesAndTurnsTheModelOncePerNewFrame) {
+  player.SetRootMotionEnabled(true);
+  Transform& model = mono->transform();
+  model.SetRotation(Quaternion::AngleAxis(90, {0, 1, 0}));  // forward is +x
+  player.Play("attack");
+  player.Update(0.01F);  // frame 0
+  EXPECT_THAT(model.position(), IsNear(Vector3{0.5F, 0, 0}));
+  EXPECT_NEAR(model.eulerAngles().y, 100, 1e-3);
+  player.Update(0.01F);  // still frame 0
+  EXPECT_THAT(model.position(), IsNear(Vector3{0.5F, 0, 0}));
+  EXPECT_NE(player.meshRenderer()->propertyBlock().Find("_GPUSkinning_RootMotion"), nullptr);
+
+  player.SetCullingMode(GPUSKinningCullingMode::CullCompletely);
+  player.Update(0.1F);
+  player.Update(0.1F);
+  EXPECT_EQ(player.lastPlayingFrameIndex, 4);
+  EXPECT_THAT(model.position(), IsNear(Vector3{0.5F, 0, 0})) << "culled completely: no root motion";
+}
+
+TEST_F(GPUSkinningPlayerTest, AnAttachPointFollowsItsBone) {
+  ASSERT_EQ(player.Joints().size(), 1U);
+  const Handle<GPUSkinningPlayerJoint> hand = player.Joints().front();
+  EXPECT_EQ(hand->sceneObject().name, "Hand");
+  EXPECT_EQ(hand->boneIndex, 1);
+  EXPECT_EQ(hand->boneGUID, "Hand-guid");
+  EXPECT_EQ(hand->transform().parent().get(), &mono->transform());
+  player.Update(0.2F);  // frame 6 of run, clip 0
+  EXPECT_THAT(hand->transform().localPosition(), IsNear(Vector3{6, 0, 0}));
+  player.Play("stand");
+  player.Update(0.1F);  // frame 3, clip 2
+  EXPECT_THAT(hand->transform().localPosition(), IsNear(Vector3{3, 2, 0}));
+}
+
+TEST_F(GPUSkinningPlayerTest, SpeedsScaleTheStepPerClipAndBackwardsPlayStaysInTheClip) {
+  mono->SetMotionSpeed("run", 2);
+  RunFrames();
+  mono->CustomUpdate();
+  EXPECT_DOUBLE_EQ(player.time, 2 * kFrameTime);
+  player.Play("stand");
+  RunFrames();
+  mono->CustomUpdate();
+  EXPECT_DOUBLE_EQ(player.time, kFrameTime) << "other clips keep rate 1";
+
+  mono->movieSpeedPercent = 0;
+  RunFrames();
+  mono->CustomUpdate();
+  EXPECT_DOUBLE_EQ(player.time, kFrameTime) << "0 freezes it";
+
+  mono->movieSpeedPercent = -3;
+  for (int i = 0; i < 20; ++i) {
+    RunFrames();
+    mono->CustomUpdate();
+    EXPECT_GE(shownFrame(), 0);
+    EXPECT_LE(shownFrame(), 29);
+  }
+  player.Play("attack");
+  for (int i = 0; i < 5; ++i) {
+    RunFrames();
+    mono->CustomUpdate();
+    EXPECT_EQ(shownFrame(), 0) << "a Once clip played backwards rests on its first frame";
+  }
+}
+
+TEST_F(GPUSkinningPlayerTest, StaticUpdateStepsTheEnabledModelsOnly) {
+  const Handle<GPUSkinningPlayerMono> other = MakeModel(anim, material);
+  other->SetEnabled(false);
+  RunFrames();
+  GPUSkinningPlayerMono::StaticUpdate();
+  EXPECT_DOUBLE_EQ(player.time, kFrameTime);
+  EXPECT_FLOAT_EQ(other->Player()->time, 0);
+
+  // A handler that destroys a model stepped later in the same pass.
+  other->SetEnabled(true);
+  player.AddAnimEventHandler([&](Ref<GPUSkinningPlayer>, int) { other->sceneObject().DestroyNow(); });
+  player.Play("run", true);
+  RunFrames();
+  GPUSkinningPlayerMono::StaticUpdate();
+  EXPECT_FALSE(other);
+}
+
+TEST_F(GPUSkinningPlayerTest, AnInvisibleModelShowsItsPresentFrameWhenItComesIntoView) {
+  player.SetCullingMode(GPUSKinningCullingMode::CullUpdateTransforms);
+  player.SetVisible(true);
+  player.Update(0.1F);
+  EXPECT_EQ(shownFrame(), 3);
+  player.SetVisible(false);
+  player.Update(0.2F);
+  EXPECT_EQ(shownFrame(), 3) << "nothing is written out of view";
+  player.SetVisible(true);
+  EXPECT_EQ(shownFrame(), 9) << "the frame it stands on now";
+}
+
+TEST(GPUSkinningResourcesTest, ModelsOfOneAnimationAndMaterialShareResourcesUntilTheLastGoes) {
+  const Ref<GPUSkinningAnimation> anim =
+      MakeAnimation({{"a", 1, 10, Wrap::Loop}, {"b", 1, 10, Wrap::Loop}, {"c", 1, 10, Wrap::Loop}});
+  const Ref<Material> material = New<Material>();
+  GPUSkinningPlayerMonoManager& manager = GPUSkinningPlayerMono::playerManager();
+  const Handle<GPUSkinningPlayerMono> first = MakeModel(anim, material, 7);
+  const Handle<GPUSkinningPlayerMono> second = MakeModel(anim, material);
+  const Handle<GPUSkinningPlayerMono> otherMaterial = MakeModel(anim, New<Material>());
+  EXPECT_EQ(first->Player()->PlayingClipName(), "c") << "a default clip past the end plays the last";
+  EXPECT_EQ(second->Player()->PlayingClipName(), "a");
+
+  ASSERT_EQ(manager.items.size(), 2U);
+  const Ref<GPUSkinningPlayerResources> shared = first->Player()->res;
+  EXPECT_EQ(second->Player()->res, shared);
+  EXPECT_NE(otherMaterial->Player()->res, shared);
+  EXPECT_EQ(shared->players.size(), 2U);
+  EXPECT_EQ(shared->cullingBounds.size, 2);
+  EXPECT_EQ(shared->mtrls.size(), 6U);
+  ASSERT_TRUE(shared->texture);
+  EXPECT_EQ(shared->texture->name, "GPUSkinningTextureMatrix");
+  EXPECT_EQ(first->Player()->meshRenderer()->sharedMaterial(), second->Player()->meshRenderer()->sharedMaterial());
+
+  first->sceneObject().DestroyNow();
+  EXPECT_EQ(manager.items.size(), 2U);
+  EXPECT_EQ(shared->players.size(), 1U);
+  EXPECT_TRUE(shared->texture);
+  second->sceneObject().DestroyNow();
+  EXPECT_EQ(manager.items.size(), 1U);
+  EXPECT_FALSE(shared->texture);
+  EXPECT_TRUE(shared->mtrls.empty());
+  otherMaterial->sceneObject().DestroyNow();
+  EXPECT_TRUE(manager.items.empty());
+}
+
+TEST(GPUSkinningResourcesTest, MissingAssetsOrBadTextureBytesLeaveAModelThatNeverDraws) {
+  const Ref<GPUSkinningAnimation> anim = MakeAnimation({{"a", 1, 10, Wrap::Loop}});
+  const Handle<GPUSkinningPlayerMono> bare = SceneObject::Create("Bare")->AddComponent<GPUSkinningPlayerMono>();
+  bare->Init(anim, New<Mesh>(), nullptr, RawTextureOf(*anim));
+  EXPECT_FALSE(bare->Player()) << "no material: no player";
+
+  LogCapture log;
+  const Handle<GPUSkinningPlayerMono> broken = SceneObject::Create("Broken")->AddComponent<GPUSkinningPlayerMono>();
+  broken->Init(anim, New<Mesh>(), New<Material>(), RawTextureOf(*anim, 8));
+  ASSERT_TRUE(broken->Player());
+  EXPECT_FALSE(broken->Player()->res);
+  EXPECT_EQ(log.Count("Soldier"), 1) << log.text();
+  EXPECT_TRUE(GPUSkinningPlayerMono::playerManager().items.empty());
+  broken->Player()->Play("a");
+  broken->Player()->Update(0.5F);
+  EXPECT_FALSE(broken->Player()->IsPlaying());
+  EXPECT_EQ(broken->Player()->meshRenderer()->propertyBlock().Find("_GPUSkinning_FrameIndex_PixelSegmentation"),
+            nullptr);
+}
+
+TEST(GPUSkinningListTest, BetterListGrowsByItsStepAndForgivesBadIndexes) {
+  GPUSkinningBetterList<int> list(3);
+  EXPECT_EQ(list.Pop(), 0);
+  EXPECT_EQ(list.Peek(), 0);
+  list.Add(1);
+  EXPECT_EQ(list.capacity(), 3);
+  for (int i = 2; i <= 4; ++i) list.Add(i);
+  EXPECT_EQ(list.capacity(), 6);
+  const std::vector<int> more{5, 6, 7, 8};
+  list.AddRange(more);
+  EXPECT_EQ(list.capacity(), 9) << "max(6 + 3, 4 + 4)";
+  list.RemoveAt(-1);
+  list.RemoveAt(8);
+  list.RemoveAt(0);
+  EXPECT_EQ(std::vector<int>(list.buffer.get(), list.buffer.get() + list.size),
+            (std::vector<int>{2, 3, 4, 5, 6, 7, 8}));
+  EXPECT_EQ(list.buffer[7], 0) << "the freed slot is cleared";
+  EXPECT_EQ(list.Pop(), 8);
+  EXPECT_EQ(list.Peek(), 7);
+  list.Clear();
+  EXPECT_EQ(list.capacity(), 9);
+  list.Release();
+  EXPECT_EQ(list.capacity(), 0);
+  list.AddRange(more);
+  EXPECT_EQ(list.capacity(), 4) << "max(3, 4) for an empty list";
+  EXPECT_EQ(GPUSkinningBetterList<int>(0).bufferIncrement, 1);
+
+  GPUSkinningCycleList<int> cycle;
+  EXPECT_EQ(cycle.Peek(), 0);
+  const std::vector<int> items{4, 5};
+  cycle.Set(items);
+  std::vector<int> seen;
+  for (int i = 0; i < 5; ++i, cycle.Next()) seen.push_back(cycle.Peek());
+  EXPECT_EQ(seen, (std::vector<int>{4, 5, 4, 5, 4}));
+}
+
+TEST(GPUSkinningUtilTest, BonePathsTreesAndDigests) {
+  const Ref<GPUSkinningAnimation> anim = MakeAnimation({});
+  const Ref<GPUSkinningBone> tip = New<GPUSkinningBone>();
+  tip->name = "Tip";
+  tip->parentBoneIndex = 1;
+  anim->bones.push_back(tip);
+  anim->bones[1]->childrenBonesIndices = {2};
+  EXPECT_EQ(GPUSkinningUtil::BoneHierarchyPath(anim.get(), 2), "Root/Hand/Tip");
+  EXPECT_EQ(GPUSkinningUtil::BoneHierarchyPath(anim.get(), 3), std::nullopt);
+  EXPECT_EQ(GPUSkinningUtil::BonesHierarchyTree(anim.get()), "Root\n    Hand\n        Tip\n");
+  anim->bones[2]->parentBoneIndex = 2;  // a loop ends
+  EXPECT_EQ(GPUSkinningUtil::BoneHierarchyPath(anim.get(), 2), "Tip/Tip/Tip/Tip");
+  EXPECT_EQ(GPUSkinningUtil::MD5("abc"), "900150983cd24fb0d6963f7d28e17f72");
+
+  GPUSkinningBone bone;
+  bone.bindpose = Matrix4::Compose({1, 2, 3}, {}, {1, 1, 1});
+  EXPECT_THAT(bone.BindposeInv().TransformPoint({1, 2, 3}), IsNear(Vector3{}));
+  bone.bindpose = Matrix4();
+  EXPECT_THAT(bone.BindposeInv().TransformPoint({1, 2, 3}), IsNear(Vector3{})) << "cached";
+
+  GPUSkinningAnimEvent early, late;
+  late.frameIndex = 5;
+  EXPECT_EQ(late.CompareTo(early), -1);
+  EXPECT_EQ(early.CompareTo(late), 1);
+  EXPECT_EQ(early.CompareTo(early), 1);
+}
+
+}  // namespace
+}  // namespace motte::test
