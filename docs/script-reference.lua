@@ -4656,6 +4656,71 @@ function Host.Component:IsInvoking(method) end
 ---@field normal Host.Vector3
 Host.ContactPoint = {}
 
+---Follows which of a list of bounding spheres a camera sees, and how far each is from a reference point, in bands,
+---and calls back when a sphere's visibility or band changes. Every enabled group with a camera is evaluated once a
+---frame before drawing, also when nothing is drawn, and after its spheres are set the next evaluation reports each
+---of them once. Main thread only; the callback runs under no lock and may change the group.
+---@class Host.CullingGroup : Host.Object
+---@overload fun(): Host.CullingGroup
+---@field targetCamera Host.Camera?
+---@field onStateChanged function?
+---@field enabled boolean
+---@field boundingSphereCount integer # (read-only)
+Host.CullingGroup = {}
+
+---@param positions Host.Vector3[]
+---@param radius number
+function Host.CullingGroup:SetBoundingSpheres(positions, radius) end
+
+---@param index integer
+---@param position Host.Vector3
+---@param radius number
+function Host.CullingGroup:SetBoundingSphere(index, position, radius) end
+
+---Throws `Error` for an index outside the list. A moved sphere keeps its state until the next evaluation.
+---@param index integer
+---@return Host.Vector3
+---@return number
+function Host.CullingGroup:GetBoundingSphere(index) end
+
+---Only the first `count` count, at most all of them.
+---@param count integer
+function Host.CullingGroup:SetBoundingSphereCount(count) end
+
+---Ascending, in world units: band b holds the spheres whose surfaces are farther than distance b - 1 and no farther
+---than distance b from the reference point.
+---@param distances number[]
+function Host.CullingGroup:SetBoundingDistances(distances) end
+
+---Where distances are measured from; without one, from the camera.
+---@param point Host.Transform?
+function Host.CullingGroup:SetDistanceReferencePoint(point) end
+
+---As of the last evaluation. Throws `Error` for an index outside the counted spheres.
+---@param index integer
+---@return boolean
+function Host.CullingGroup:IsVisible(index) end
+
+---@param index integer
+---@return integer
+function Host.CullingGroup:GetDistance(index) end
+
+---Finds the state of every counted sphere and reports what changed. Nothing without a live camera.
+function Host.CullingGroup:Evaluate() end
+
+---Stops it for good: it is evaluated no more and forgets its spheres and callback.
+function Host.CullingGroup:Dispose() end
+
+---@class Host.CullingGroupEvent : Host.Object
+---@field index integer # (read-only)
+---@field isVisible boolean # (read-only)
+---@field wasVisible boolean # (read-only)
+---@field currentDistance integer # (read-only)
+---@field previousDistance integer # (read-only)
+---@field hasBecomeVisible boolean # (read-only)
+---@field hasBecomeInvisible boolean # (read-only)
+Host.CullingGroupEvent = {}
+
 ---A calendar date and time, in ticks of 100 ns since 0001-01-01 00:00. It carries no time zone. Game code takes the
 ---present from `Clock::Now()`, which tests can step.
 ---@class Host.DateTime
@@ -5447,10 +5512,15 @@ function Host.RenderTexture:Release() end
 ---@field materials Host.Material[] # (read-only) Replaces each material that is not yet this renderer's own by a copy, and gives them. The copies go with it.
 ---@field material Host.Material? # (read-only)
 ---@field isVisible boolean # (read-only) Whether a camera saw it in the last frame, drawn or not. Its object's components hear of each change through `OnBecameVisible` and `OnBecameInvisible`.
+---@field bounds Host.Bounds # (read-only) In the world.
+---@field localBounds Host.Bounds # In its object's space: those that were set, else its mesh's. What an animation moves beyond its mesh sets its own, so that cameras cull and sort it by where it can reach.
 ---@field sortingOrder integer
 ---@field lightmapIndex integer # Which of `SceneLightmaps` lights it, or -1 for none; an index that names no map counts as -1. A light-mapped renderer's shaders get the map as "_Lightmap", with LIGHTMAP defined, and read it at their second texture coordinates times the xy of `lightmapScaleOffset` plus its zw, which they get as "_LightmapST".
 ---@field lightmapScaleOffset Host.Vector4
 Host.Renderer = {}
+
+---Goes back to the mesh's.
+function Host.Renderer:ResetLocalBounds() end
 
 ---Copies the block; none clears it.
 ---@param block Host.PropertyBlock?

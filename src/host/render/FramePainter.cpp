@@ -1,6 +1,7 @@
 #include "host/render/FramePainter.h"
 
 #include "host/core/Log.h"
+#include "host/render/CullingGroup.h"
 #include "host/render/Display.h"
 #include "host/render/Frustum.h"
 #include "host/render/LogOnce.h"
@@ -175,6 +176,8 @@ bool FramePainter::TryOpenDevice() {
 }
 
 void FramePainter::PaintFrame(bool withPixels, bool intoWindow) {
+  // Their callbacks may change what is drawn, so they come first.
+  if (!_isPainting) CullingGroup::EvaluateAll();
   const Painting painting(*this, withPixels);
   _isIntoWindow = withPixels && intoWindow;
   _turns.clear();

@@ -22,6 +22,13 @@ class Frustum {
       return Dot({plane.x, plane.y, plane.z}, box.center) + plane.w + reach >= 0;
     });
   }
+  /// Whether any of the sphere is inside; it may answer true for one just outside an edge.
+  bool Touches(Vector3 center, float radius) const {
+    return std::ranges::all_of(_planes, [&](const Vector4& plane) {
+      const Vector3 normal{plane.x, plane.y, plane.z};
+      return Dot(normal, center) + plane.w + radius * Length(normal) >= 0;
+    });
+  }
 
  private:
   /// Each faces inward.

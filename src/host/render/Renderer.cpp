@@ -27,14 +27,31 @@ void Renderer::SetPropertyBlock(const PropertyBlock* block) {
   if (block) _block.Merge(*block);
 }
 
+Bounds Renderer::localBounds() {
+  if (_localBounds) return *_localBounds;
+  const Mesh* mesh = shownMesh();
+  return mesh ? mesh->bounds() : Bounds{};
+}
+
+void Renderer::SetLocalBounds(Bounds bounds) {
+  _localBounds = bounds;
+  ++_localBoundsVersion;
+}
+
+void Renderer::ResetLocalBounds() {
+  _localBounds.reset();
+  ++_localBoundsVersion;
+}
+
 Bounds Renderer::bounds() {
   const Mesh* mesh = shownMesh();
   // Most renderers stand still from frame to frame, and their meshes stay as they were.
   const uint64_t pose = transform().poseVersion(), version = mesh ? mesh->version() : 0;
-  if (pose == _boundsPose && version == _boundsMeshVersion) return _bounds;
+  if (pose == _boundsPose && version == _boundsMeshVersion && _localBoundsVersion == _boundsSetVersion) return _bounds;
   _boundsPose = pose;
   _boundsMeshVersion = version;
-  const Bounds local = mesh ? mesh->bounds() : Bounds{};
+  _boundsSetVersion = _localBoundsVersion;
+  const Bounds local = localBounds();
   const Matrix4& model = transform().localToWorld();
   const auto sizeAlong = [&](int axis) {
     return std::abs(model.m[axis] * local.size.x) + std::abs(model.m[4 + axis] * local.size.y) +

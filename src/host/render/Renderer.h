@@ -33,6 +33,13 @@ class Renderer : public Component {
   bool isVisible() const { return _isVisible; }
   /// In the world.
   Bounds bounds();
+  /// In its object's space: those that were set, else its mesh's. What an animation moves beyond its mesh sets its own,
+  /// so that cameras cull and sort it by where it can reach.
+  Bounds localBounds();
+  void SetLocalBounds(Bounds bounds);
+  /// Goes back to the mesh's.
+  void ResetLocalBounds();
+  bool hasLocalBounds() const { return _localBounds.has_value(); }
 
   int sortingOrder = 0;
   /// Which of `SceneLightmaps` lights it, or -1 for none; an index that names no map counts as -1. A light-mapped
@@ -71,7 +78,10 @@ class Renderer : public Component {
   ShaderValues _block;
   /// The last `bounds`, and the versions of the pose and the mesh that they were found for.
   Bounds _bounds;
-  uint64_t _boundsPose = 0, _boundsMeshVersion = 0;
+  uint64_t _boundsPose = 0, _boundsMeshVersion = 0, _boundsSetVersion = 0;
+  std::optional<Bounds> _localBounds;
+  /// Moves on whenever `_localBounds` is set or reset.
+  uint64_t _localBoundsVersion = 1;
   /// Its place in the painter's list while it is enabled.
   size_t _place = 0;
   bool _isVisible = false;

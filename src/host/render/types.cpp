@@ -1,9 +1,11 @@
 #include "host/core/Describe.h"
+#include "host/render/CullingGroup.h"
 #include "host/render/Drawing.h"
 #include "host/render/MeshRenderer.h"
 #include "host/render/SceneLightmaps.h"
 #include "host/render/Screen.h"
 #include "host/render/SpriteRenderer.h"
+#include "host/scene/Transform.h"
 
 namespace motte::inline host {
 namespace {
@@ -139,6 +141,9 @@ void DescribeRenderers(Types& types) {
       .Property("materials", &Renderer::materials)
       .Property("material", &Renderer::material)
       .Property("isVisible", &Renderer::isVisible)
+      .Property("bounds", &Renderer::bounds)
+      .Property("localBounds", &Renderer::localBounds, &Renderer::SetLocalBounds)
+      .Method("ResetLocalBounds", &Renderer::ResetLocalBounds)
       .Field("sortingOrder", &Renderer::sortingOrder, kScriptStored)
       .Field("lightmapIndex", &Renderer::lightmapIndex, kScriptStored)
       .Field("lightmapScaleOffset", &Renderer::lightmapScaleOffset, kScriptStored)
@@ -193,6 +198,45 @@ void DescribeCamera(Types& types) {
       .Method("Render", &Camera::Render);
 }
 
+void DescribeCullingGroup(Types& types) {
+  using Sphere = CullingGroup::BoundingSphere;
+  types.Class<CullingGroupEvent>("Host.CullingGroupEvent")
+      .Field("index", &CullingGroupEvent::index, kScript | kReadOnly)
+      .Field("isVisible", &CullingGroupEvent::isVisible, kScript | kReadOnly)
+      .Field("wasVisible", &CullingGroupEvent::wasVisible, kScript | kReadOnly)
+      .Field("currentDistance", &CullingGroupEvent::currentDistance, kScript | kReadOnly)
+      .Field("previousDistance", &CullingGroupEvent::previousDistance, kScript | kReadOnly)
+      .Property("hasBecomeVisible", &CullingGroupEvent::hasBecomeVisible)
+      .Property("hasBecomeInvisible", &CullingGroupEvent::hasBecomeInvisible);
+
+  types.Class<CullingGroup>("Host.CullingGroup")
+      .Constructor<>()
+      .Field("targetCamera", &CullingGroup::targetCamera)
+      .Field("onStateChanged", &CullingGroup::onStateChanged)
+      .Field("enabled", &CullingGroup::enabled)
+      .Method("SetBoundingSpheres",
+              [](CullingGroup& self, const std::vector<Vector3>& positions, float radius) {
+                std::vector<Sphere> spheres;
+                for (const Vector3 position : positions) spheres.push_back({position, radius});
+                self.SetBoundingSpheres(std::move(spheres));
+              })
+      .Method("SetBoundingSphere", [](CullingGroup& self, int index, Vector3 position,
+                                      float radius) { self.SetBoundingSphere(index, {position, radius}); })
+      .Method("GetBoundingSphere",
+              [](CullingGroup& self, int index) {
+                const Sphere& sphere = self.GetBoundingSphere(index);
+                return std::tuple(sphere.position, sphere.radius);
+              })
+      .Method("SetBoundingSphereCount", &CullingGroup::SetBoundingSphereCount)
+      .Property("boundingSphereCount", &CullingGroup::boundingSphereCount)
+      .Method("SetBoundingDistances", &CullingGroup::SetBoundingDistances)
+      .Method("SetDistanceReferencePoint", &CullingGroup::SetDistanceReferencePoint)
+      .Method("IsVisible", &CullingGroup::IsVisible)
+      .Method("GetDistance", &CullingGroup::GetDistance)
+      .Method("Evaluate", &CullingGroup::Evaluate)
+      .Method("Dispose", &CullingGroup::Dispose);
+}
+
 void DescribeScreen(Types& types) {
   types.Enum<ScreenOrientation>("Host.ScreenOrientation",
                                 {{"Portrait", ScreenOrientation::Portrait},
@@ -226,6 +270,7 @@ void DescribeHostRender(Types& types) {
   DescribeMaterials(types);
   DescribeRenderers(types);
   DescribeCamera(types);
+  DescribeCullingGroup(types);
   DescribeScreen(types);
 }
 
