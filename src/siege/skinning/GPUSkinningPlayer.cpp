@@ -43,6 +43,8 @@ GPUSkinningPlayer::GPUSkinningPlayer(SceneObject& object, Ref<GPUSkinningPlayerR
   GPUSkinningMaterial* variant = GetCurrentMaterial();
   _mr->SetSharedMaterial(variant ? variant->material : nullptr);
   _mf->sharedMesh = res ? res->mesh : nullptr;
+  // Bent by its bones, the mesh reaches wherever the animation takes it.
+  if (res && res->anim) _mr->SetLocalBounds(res->anim->bounds);
   ConstructJoints();
 }
 
@@ -158,8 +160,9 @@ bool GPUSkinningPlayer::UpdateMaterial(float deltaTime, GPUSkinningMaterial& cur
   GPUSkinningFrame* crossFrame = blending ? lastPlayedClip->FrameAt(crossFrameIndex) : nullptr;
   const float blend = blending ? std::clamp(crossFadeProgress / crossFadeTime, 0.0F, 1.0F) : 1.0F;
 
+  // The shared clock and the spheres move on also when no model is in view, or none would come back into it.
+  res->Update(deltaTime, currMtrl);
   if (visible || cullingMode == GPUSKinningCullingMode::AlwaysAnimate) {
-    res->Update(deltaTime, currMtrl);
     PushPose(frameIndex, frame, crossFrameIndex, blend);
   } else {
     _isPoseStale = true;

@@ -139,8 +139,8 @@ class GPUSkinningPlayer : public Object {
   int _lastCrossFrameIndex = -1;
   /// Counts the clips started, so that a step sees that a handler started one.
   uint64_t _clipGeneration = 0;
-  /// The frame last pushed was never written to the renderer, as the model was out of view.
-  bool _isPoseStale = false;
+  /// The renderer does not show the present frame: the model was out of view, or nothing was shown yet.
+  bool _isPoseStale = true;
 };
 
 }  // namespace motte

@@ -1,5 +1,7 @@
 #include "siege/skinning/GPUSkinningPlayerResources.h"
 
+#include "host/core/Error.h"
+#include "host/render/Camera.h"
 #include "host/scene/SceneObject.h"
 #include "siege/skinning/GPUSkinningPlayerMono.h"
 
@@ -22,7 +24,9 @@ GPUSkinningPlayerResources::GPUSkinningPlayerResources() {
   shaderPropID_GPUSkinning_RootMotion_CrossFade = ShaderProperty("_GPUSkinning_RootMotion_CrossFade").id();
 }
 
-GPUSkinningPlayerResources::~GPUSkinningPlayerResources() { _cullingGroup = nullptr; }
+GPUSkinningPlayerResources::~GPUSkinningPlayerResources() {
+  if (_cullingGroup) _cullingGroup->Dispose();
+}
 
 void GPUSkinningPlayerResources::InitMaterial(const Ref<Material>& original) {
   if (!mtrls.empty() || !original) return;
@@ -48,12 +52,18 @@ void GPUSkinningPlayerResources::Update(float deltaTime, GPUSkinningMaterial& mt
     executeOncePerFrame->MarkAsExecuted();
     time += deltaTime;
     const float radius = anim ? anim->sphereRadius : 1.0F;
+    const bool hasGroup = _cullingGroup && _cullingGroup->boundingSphereCount() == cullingBounds.size;
     for (size_t i = 0; i < players.size() && static_cast<int>(i) < cullingBounds.size; ++i) {
       if (!players[i]) continue;
-      const Vector3 at = players[i]->transform().position();
-      cullingBounds.buffer[i] = {at.x, at.y, at.z, radius};
+      cullingBounds.buffer[i] = {players[i]->transform().position(), radius};
+      if (hasGroup) _cullingGroup->SetBoundingSphere(static_cast<int>(i), cullingBounds.buffer[i]);
     }
-    SetCullingSpheres();
+    // A group made before there was a camera follows the one that came since.
+    if (_cullingGroup && !_cullingGroup->targetCamera) {
+      _cullingGroup->targetCamera = Camera::Main();
+      if (_cullingGroup->targetCamera)
+        _cullingGroup->SetDistanceReferencePoint(&_cullingGroup->targetCamera->transform());
+    }
   }
   if (mtrl.executeOncePerFrame->CanBeExecute() && mtrl.material) {
     mtrl.executeOncePerFrame->MarkAsExecuted();
@@ -92,7 +102,15 @@ bool GPUSkinningPlayerResources::AddPlayer(GPUSkinningPlayerMono& player) {
   if (std::find(players.begin(), players.end(), handle) != players.end()) return false;
   players.push_back(handle);
   const Vector3 at = player.transform().position();
-  cullingBounds.Add({at.x, at.y, at.z, anim ? anim->sphereRadius : 1.0F});
+  cullingBounds.Add({at, anim ? anim->sphereRadius : 1.0F});
+  if (!_cullingGroup) {
+    _cullingGroup = New<CullingGroup>();
+    _cullingGroup->targetCamera = Camera::Main();
+    if (_cullingGroup->targetCamera)
+      _cullingGroup->SetDistanceReferencePoint(&_cullingGroup->targetCamera->transform());
+    if (anim) _cullingGroup->SetBoundingDistances(anim->lodDistances);
+    _cullingGroup->onStateChanged = {this, &GPUSkinningPlayerResources::OnCullingStateChanged};
+  }
   SetCullingSpheres();
   return true;
 }
@@ -122,6 +140,7 @@ void GPUSkinningPlayerResources::Destroy() {
   anim = nullptr;
   mesh = nullptr;
   cullingBounds.Release();
+  if (_cullingGroup) _cullingGroup->Dispose();
   _cullingGroup = nullptr;
   for (const Ref<GPUSkinningMaterial>& variant : mtrls) {
     if (variant->material) variant->material->Unload();
@@ -133,14 +152,35 @@ void GPUSkinningPlayerResources::Destroy() {
   players.shrink_to_fit();
 }
 
-}  // namespace motte
+int GPUSkinningPlayerResources::CurrentBand(const GPUSkinningPlayerMono& player) const {
+  const auto found = std::find_if(players.begin(), players.end(),
+                                  [&](const Handle<GPUSkinningPlayerMono>& each) { return each.get() == &player; });
+  const int index = static_cast<int>(found - players.begin());
+  if (!_cullingGroup || found == players.end() || index >= _cullingGroup->boundingSphereCount()) return 0;
+  try {
+    return _cullingGroup->GetDistance(index);
+  } catch (const Error&) {
+    return 0;  // not evaluated since the sphere came
+  }
+}
 
-namespace motte {
+void GPUSkinningPlayerResources::SetCullingSpheres() {
+  if (!_cullingGroup) return;
+  _cullingGroup->SetBoundingSpheres({cullingBounds.buffer.get(), cullingBounds.buffer.get() + cullingBounds.size});
+  _cullingGroup->SetBoundingSphereCount(static_cast<int>(players.size()));
+}
 
-int GPUSkinningPlayerResources::CurrentBand(const GPUSkinningPlayerMono& /*player*/) const { return 0; }
-
-void GPUSkinningPlayerResources::SetCullingSpheres() {}
-
-void GPUSkinningPlayerResources::OnCullingStateChanged(const CullingGroupEvent& /*event*/) {}
+void GPUSkinningPlayerResources::OnCullingStateChanged(Ref<CullingGroupEvent> event) {
+  if (!event || event->index < 0 || static_cast<size_t>(event->index) >= players.size()) return;
+  GPUSkinningPlayerMono* mono = players[static_cast<size_t>(event->index)].get();
+  if (!mono || !mono->Player()) return;
+  GPUSkinningPlayer& player = *mono->Player();
+  if (event->isVisible) {
+    player.SetLODMesh(player.LODEnabled() ? MeshForBand(event->currentDistance) : mesh);
+    player.SetVisible(true);
+  } else {
+    player.SetVisible(false);
+  }
+}
 
 }  // namespace motte

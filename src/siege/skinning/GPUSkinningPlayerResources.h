@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "host/render/CullingGroup.h"
 #include "host/render/Material.h"
 #include "host/render/Mesh.h"
 #include "host/render/ShaderValues.h"
@@ -9,11 +10,6 @@
 #include "siege/skinning/GPUSkinningAnimation.h"
 #include "siege/skinning/GPUSkinningBetterList.h"
 #include "siege/skinning/GPUSkinningMaterial.h"
-
-namespace motte::inline host {
-class CullingGroup;
-struct CullingGroupEvent;
-}  // namespace motte::inline host
 
 namespace motte {
 
@@ -65,6 +61,8 @@ class GPUSkinningPlayerResources : public Object {
   Ref<Mesh> MeshForBand(int band) const;
   /// Gives the model the mesh for its distance, or the full one when its levels of detail are off.
   void LODSettingChanged(GPUSkinningPlayerMono& player);
+  /// The group that tells which players are in view, and how far from the main camera; null before the first player.
+  const Ref<CullingGroup>& cullingGroup() const { return _cullingGroup; }
   /// Frees the texture, the variants and the visibility group, and forgets the players.
   void Destroy();
 
@@ -74,8 +72,8 @@ class GPUSkinningPlayerResources : public Object {
   Ref<Texture> texture;
   /// In the order they came.
   std::vector<Handle<GPUSkinningPlayerMono>> players;
-  /// One a player, at the same index: its position and radius.
-  GPUSkinningBetterList<Vector4> cullingBounds{100};
+  /// One a player, at the same index.
+  GPUSkinningBetterList<CullingGroup::BoundingSphere> cullingBounds{100};
   std::vector<Ref<GPUSkinningMaterial>> mtrls;
   Ref<Material> originalMaterial;
   Ref<GPUSkinningExecuteOncePerFrame> executeOncePerFrame = New<GPUSkinningExecuteOncePerFrame>();
@@ -91,8 +89,9 @@ class GPUSkinningPlayerResources : public Object {
   static inline int shaderPropID_GPUSkinning_RootMotion_CrossFade = 0;
 
  private:
+  /// Hands the group the spheres anew, after a player came or went.
   void SetCullingSpheres();
-  void OnCullingStateChanged(const CullingGroupEvent& event);
+  void OnCullingStateChanged(Ref<CullingGroupEvent> event);
 
   Ref<CullingGroup> _cullingGroup;
 };

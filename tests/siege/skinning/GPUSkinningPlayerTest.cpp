@@ -1,8 +1,10 @@
+#include "host/render/Camera.h"
 #include "host/render/MeshHolder.h"
 #include "host/scene/Clock.h"
 #include "siege/skinning/GPUSkinningCycleList.h"
 #include "siege/skinning/GPUSkinningUtil.h"
 #include "siege/skinning/SkinningFixture.h"
+#include "support/Pixels.h"
 
 namespace motte::test {
 namespace {
@@ -354,6 +356,49 @@ TEST(GPUSkinningResourcesTest, MissingAssetsOrBadTextureBytesLeaveAModelThatNeve
   EXPECT_FALSE(broken->Player()->IsPlaying());
   EXPECT_EQ(broken->Player()->meshRenderer()->propertyBlock().Find("_GPUSkinning_FrameIndex_PixelSegmentation"),
             nullptr);
+}
+
+TEST(GPUSkinningResourcesTest, TheMainCameraSeesModelsAndTheirDistancePicksTheirMesh) {
+  const Handle<Camera> camera = MakePixelCamera(64, 48);
+  camera->sceneObject().tag = "MainCamera";
+  const Ref<GPUSkinningAnimation> anim = MakeAnimation({{"a", 1, 10, Wrap::Loop}});
+  anim->lodDistances = {10, 20};
+  const Ref<Mesh> lower = New<Mesh>();
+  anim->lodMeshes = {lower};
+  const Ref<Material> material = New<Material>();
+  struct Case {
+    Vector3 at;
+    bool visible;
+    bool lowerMesh;
+  };
+  const Case cases[] = {
+      {{0, 0, 5}, true, false}, {{0, 0, 15}, true, true}, {{0, 0, 60}, true, true}, {{100, 0, 5}, false, false}};
+  std::vector<Handle<GPUSkinningPlayerMono>> models;
+  for (const Case& c : cases) models.push_back(MakeModel(anim, material, 0, c.at));
+  RunFrames();
+  for (size_t i = 0; i < models.size(); ++i) {
+    const GPUSkinningPlayer& player = *models[i]->Player();
+    const Ref<Mesh> shown = models[i]->GetComponent<MeshHolder>()->sharedMesh;
+    EXPECT_EQ(player.Visible(), cases[i].visible) << i;
+    EXPECT_EQ(shown == lower, cases[i].lowerMesh) << i;
+    EXPECT_EQ(player.meshRenderer()->propertyBlock().Find("_GPUSkinning_FrameIndex_PixelSegmentation") != nullptr,
+              cases[i].visible)
+        << "a model that comes into view shows its frame at once";
+  }
+
+  models[1]->Player()->SetLODEnabled(false);
+  EXPECT_NE(models[1]->GetComponent<MeshHolder>()->sharedMesh, lower);
+  models[1]->Player()->SetLODEnabled(true);
+  EXPECT_EQ(models[1]->GetComponent<MeshHolder>()->sharedMesh, lower);
+
+  // The unseen model walks into view, the near one out of it.
+  models[3]->transform().SetPosition({0, 0, 5});
+  models[0]->transform().SetPosition({-100, 0, 5});
+  RunFrames();
+  GPUSkinningPlayerMono::StaticUpdate();
+  RunFrames();
+  EXPECT_TRUE(models[3]->Player()->Visible());
+  EXPECT_FALSE(models[0]->Player()->Visible());
 }
 
 TEST(GPUSkinningListTest, BetterListGrowsByItsStepAndForgivesBadIndexes) {

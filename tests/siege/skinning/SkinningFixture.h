@@ -73,9 +73,10 @@ inline Ref<TextAsset> RawTextureOf(const GPUSkinningAnimation& anim, int spare =
 
 /// A model on its own object, built from the assets.
 inline Handle<GPUSkinningPlayerMono> MakeModel(const Ref<GPUSkinningAnimation>& anim, const Ref<Material>& material,
-                                               int defaultClip = 0, std::string name = "Model") {
-  const Handle<GPUSkinningPlayerMono> mono =
-      SceneObject::Create(std::move(name))->AddComponent<GPUSkinningPlayerMono>();
+                                               int defaultClip = 0, Vector3 at = {}) {
+  const Handle<SceneObject> object = SceneObject::Create("Model");
+  object->transform().SetPosition(at);
+  const Handle<GPUSkinningPlayerMono> mono = object->AddComponent<GPUSkinningPlayerMono>();
   mono->defaultPlayingClipIndex = defaultClip;
   mono->Init(anim, New<Mesh>(), material, RawTextureOf(*anim));
   return mono;
