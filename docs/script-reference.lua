@@ -7115,6 +7115,19 @@ function SoundBankManager:stopVoice(playingID) end
 ---@param value number
 function SoundBankManager:SetRTPCValue(voiceEvent, value) end
 
+---A rig for trying a GPU-skinned model and its shader motions from the keyboard, in a test scene:
+---
+---    A  stand          S  run, in a random colour          D  attack, and switch lighting on or off
+---    E  attack         F  run at `test` speed, then 0.1 faster next time
+---    J  the five shader motions in, or out again
+---
+---Frame event 1 returns to "stand"; every frame event is logged.
+---@class TestPlayControl : Host.Component
+---@field test number # The speed that F gives "run" next.
+---@field isReceiveLight boolean # What D writes as "_IsReceiveLight" next time is the opposite.
+---@field _isMotionIn boolean # Whether the motions stand as J last moved them in; they start in.
+TestPlayControl = {}
+
 ---Gives its object's mesh a unit quad whose texture repeats twice each way, for checking an atlas's wrapping.
 ---@class TestScript : Host.Component
 
