@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "host/render/ShaderSource.h"
 #include "host/render/gl/Gpu.h"
 #include "host/scene/Transform.h"
 
@@ -117,6 +118,15 @@ void BatchedDraws::Draw(const Camera& camera, std::span<const DrawItem> items, c
       isOpaqueDone = true;
     }
     ShaderValues* block = &lead.renderer->propertyBlock();
+    if (draw.instanced && draw.count > 1) {
+      Instances& instances = _instances[{&camera, lead.renderer, lead.part, lead.material}];
+      instances.lastFrame = _frame;
+      Gather(*instances.data, items, plan, draw);
+      Gpu::Draw(*lead.mesh, lead.part, *lead.material, block,
+                {lead.renderer->transform().localToWorld(), viewProjection, true, lead.lightmap,
+                 lead.lightmapScaleOffset, instances.data.get(), static_cast<int>(draw.count)});
+      continue;
+    }
     if (draw.count == 1) {
       Gpu::Draw(
           *lead.mesh, lead.part, *lead.material, block,
@@ -133,6 +143,7 @@ void BatchedDraws::Draw(const Camera& camera, std::span<const DrawItem> items, c
 
 void BatchedDraws::EndFrame() {
   std::erase_if(_groups, [this](const auto& entry) { return entry.second.lastFrame + 1 < _frame; });
+  std::erase_if(_instances, [this](const auto& entry) { return entry.second.lastFrame + 1 < _frame; });
   std::erase_if(_plans, [this](const auto& entry) { return entry.second.lastFrame + 1 < _frame; });
   ++_frame;
 }
@@ -146,18 +157,19 @@ void BatchedDraws::MakePlan(Plan& plan, std::span<const DrawItem> items, const M
     const DrawItem& item = items[index];
     const Rect area = ScreenArea(item.bounds, viewProjection);
     const Cells cells(area);
-    const bool canJoin = CanJoin(item);
+    const bool instanced = CanInstance(item), canJoin = instanced || CanJoin(item);
+    const auto alike = instanced ? AreInstancesAlike : AreAlike;
     size_t joined = kNone;
     for (size_t place = planned.size(), looked = 0; canJoin && place-- > 0 && looked < kLookBack; ++looked) {
       const Planned& earlier = planned[place];
-      if (earlier.canJoin && AreAlike(items[earlier.first], item)) {
+      if (earlier.canJoin && earlier.instanced == instanced && alike(items[earlier.first], item)) {
         joined = place;
         break;
       }
       if (Overlap(earlier.area, area) && Covers(_grids[place], cells)) break;
     }
     if (joined == kNone) {
-      planned.push_back({index, index, 1, area, canJoin});
+      planned.push_back({index, index, 1, area, canJoin, instanced});
       if (_grids.size() < planned.size()) _grids.emplace_back();
       _grids[planned.size() - 1].fill(0);
       Mark(_grids[planned.size() - 1], cells);
@@ -175,8 +187,57 @@ void BatchedDraws::MakePlan(Plan& plan, std::span<const DrawItem> items, const M
 bool BatchedDraws::CanJoin(const DrawItem& item) {
   // The passes of a merged mesh would follow each other for all of its items at once.
   const Ref<Shader>& shader = item.material->shader();
-  return item.renderer->mayMerge() && (!shader || shader->mayMerge()) && item.material->passCount() == 1 &&
-         item.mesh->CanDraw(item.part) && item.mesh->_parts[item.part].verticesNeeded <= kMostVertices;
+  return item.renderer->mayMerge() && (!shader || (shader->mayMerge() && !shader->isInstanced())) &&
+         item.material->passCount() == 1 && item.mesh->CanDraw(item.part) &&
+         item.mesh->_parts[item.part].verticesNeeded <= kMostVertices;
+}
+
+bool BatchedDraws::CanInstance(const DrawItem& item) {
+  // The instances of one call go through each pass together.
+  const Ref<Shader>& shader = item.material->shader();
+  return shader && shader->isInstanced() && item.material->passCount() == 1 && item.mesh->CanDraw(item.part);
+}
+
+bool BatchedDraws::AreInstancesAlike(const DrawItem& one, const DrawItem& other) {
+  const Ref<Shader>& shader = one.material->shader();
+  return one.mesh == other.mesh && one.part == other.part && one.material == other.material &&
+         one.lightmap == other.lightmap && (!one.lightmap || one.lightmapScaleOffset == other.lightmapScaleOffset) &&
+         std::get<0>(one.order) == std::get<0>(other.order) && std::get<1>(one.order) == std::get<1>(other.order) &&
+         std::get<2>(one.order) == std::get<2>(other.order) &&
+         Mirrors(one.renderer->transform().localToWorld()) == Mirrors(other.renderer->transform().localToWorld()) &&
+         one.renderer->propertyBlock().HasSameValues(other.renderer->propertyBlock(), shader->instancedProperties());
+}
+
+void BatchedDraws::Gather(InstanceData& instances, std::span<const DrawItem> items, const Plan& plan,
+                          const Planned& draw) {
+  const Shader& shader = *items[draw.first].material->shader();
+  const std::vector<ShaderProperty>& properties = shader.instancedProperties();
+  const std::vector<int>& sizes = shader.instancedSizes();
+  const int each = shader.instanceTexels();
+  std::vector<Vector4>& texels = instances.Begin(static_cast<int>(draw.count), each);
+  const auto putMatrix = [](Vector4* at, const Matrix4& matrix) {
+    for (int column = 0; column < 4; ++column) {
+      const float* m = &matrix.m[column * 4];
+      at[column] = {m[0], m[1], m[2], m[3]};
+    }
+  };
+  Vector4* at = texels.data();
+  for (size_t index = draw.first; index != kNone; index = plan.next[index], at += each) {
+    const DrawItem& item = items[index];
+    putMatrix(at, item.renderer->transform().localToWorld());
+    Vector4* property = at + ShaderSource::kModelTexels;
+    for (size_t which = 0; which < properties.size(); ++which) {
+      // As a uniform would find it; zeros where absent or of another kind.
+      const ShaderValues::Content* content = item.renderer->propertyBlock().Find(properties[which]);
+      if (!content) content = item.material->Find(properties[which]);
+      if (!content) content = Shader::globals().Find(properties[which]);
+      const auto* vector = content ? std::get_if<Vector4>(content) : nullptr;
+      const auto* matrix = content ? std::get_if<Matrix4>(content) : nullptr;
+      if (vector && sizes[which] == 1) *property = *vector;
+      if (matrix && sizes[which] == 4) putMatrix(property, *matrix);
+      property += sizes[which];
+    }
+  }
 }
 
 uint64_t BatchedDraws::MergeableParts(const Mesh& mesh) {

@@ -2,11 +2,13 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <span>
 #include <tuple>
 #include <unordered_map>
 
 #include "host/render/Renderer.h"
+#include "host/render/gl/InstanceData.h"
 
 namespace motte::inline host {
 
@@ -32,6 +34,10 @@ struct DrawItem {
 /// item joins an earlier group only past draws whose items' screen areas it does not touch, so wherever two draws
 /// overlap they keep the order given. A group's mesh lasts from frame to frame: only the vertices of members that moved
 /// or changed are sent again, and a group whose members all stood still sends nothing.
+///
+/// Items whose shader names instanced properties are never merged. Under the same rule of order, those that share a
+/// mesh part, a material, a light map, a render queue, a sorting order and which way their model matrices face, and
+/// whose property blocks differ only in the instanced properties, are drawn as the instances of one call.
 class BatchedDraws {
  public:
   /// Meshes that use more vertices are drawn on their own.
@@ -64,6 +70,8 @@ class BatchedDraws {
     /// Of its items' bounds, in normalised device coordinates.
     Rect area;
     bool canJoin;
+    /// Whether its items are drawn as instances rather than merged.
+    bool instanced;
   };
   /// A camera's draw calls, with their items linked.
   struct Plan {
@@ -93,6 +101,11 @@ class BatchedDraws {
     unsigned streams = 0;
     uint64_t lastFrame = 0;
   };
+  /// What an instanced draw's instances differ in.
+  struct Instances {
+    std::unique_ptr<InstanceData> data = std::make_unique<InstanceData>();
+    uint64_t lastFrame = 0;
+  };
   /// The camera, the first item's renderer, its part and material.
   using GroupKey = std::tuple<const Camera*, const Renderer*, int, const Material*>;
   struct KeyHash {
@@ -101,7 +114,11 @@ class BatchedDraws {
 
   void MakePlan(Plan& plan, std::span<const DrawItem> items, const Matrix4& viewProjection);
   static bool CanJoin(const DrawItem& item);
+  static bool CanInstance(const DrawItem& item);
   static bool AreAlike(const DrawItem& one, const DrawItem& other);
+  static bool AreInstancesAlike(const DrawItem& one, const DrawItem& other);
+  /// Fills the draw's instances with its items' model matrices and instanced properties.
+  static void Gather(InstanceData& instances, std::span<const DrawItem> items, const Plan& plan, const Planned& draw);
   /// One bit a vertex stream that the mesh has; those shorter than its vertices are absent.
   static unsigned StreamsOf(const Mesh& mesh);
   /// Brings the group's mesh up to date with the planned draw's items.
@@ -114,6 +131,7 @@ class BatchedDraws {
   /// The cells that each planned draw covers, while a plan is made.
   std::vector<Grid> _grids;
   std::unordered_map<GroupKey, Group, KeyHash> _groups;
+  std::unordered_map<GroupKey, Instances, KeyHash> _instances;
   uint64_t _frame = 1;
 };
 

@@ -14,9 +14,10 @@ class Drawing {
   /// What has been sent to the graphics device since the start. `meshUploads` are meshes that sent anything, and
   /// `bufferUploads` and `uploadedBytes` what they sent: one a buffer of vertex values or indices, whole or in part.
   /// `copies` are those of pictures between targets, such as the screen's into the window when the window scales it.
+  /// An instanced draw is one draw call; `instanceUploads` are its sends of what its instances differ in.
   struct Counts {
     int64_t frames = 0, drawCalls = 0, meshUploads = 0, bufferUploads = 0, uploadedBytes = 0, textureUploads = 0,
-            copies = 0;
+            copies = 0, instanceUploads = 0;
   };
 
   /// Stretches `source` over `destination`. With a material, it goes through that material as "_MainTex": through one

@@ -163,7 +163,7 @@ bool Mesh::CanDraw(int part) const {
   return false;
 }
 
-void Mesh::Draw(int part) {
+void Mesh::Draw(int part, int instances) {
   if (!_vertexArray) {
     _vertexArray = GlName::Create(GlName::Kind::VertexArray);
     for (GlName& buffer : _buffers) buffer = GlName::Create(GlName::Kind::Buffer);
@@ -173,8 +173,13 @@ void Mesh::Draw(int part) {
 
   size_t first = 0;
   for (int earlier = 0; earlier < part; ++earlier) first += _parts[earlier].indices.size();
-  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(_parts[part].indices.size()), GL_UNSIGNED_INT,
-                 reinterpret_cast<const void*>(first * sizeof(int)));
+  const auto count = static_cast<GLsizei>(_parts[part].indices.size());
+  const auto* offset = reinterpret_cast<const void*>(first * sizeof(int));
+  if (instances > 1) {
+    glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT, offset, instances);
+  } else {
+    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, offset);
+  }
   ++Gpu::counts.drawCalls;
 }
 

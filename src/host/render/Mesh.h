@@ -86,8 +86,8 @@ class Mesh final : public Asset {
   void OnUnload() override;
   /// False when the part has nothing to draw.
   bool CanDraw(int part) const;
-  /// Draws with the program in use, after uploading what has changed.
-  void Draw(int part);
+  /// Draws with the program in use, after uploading what has changed; `instances` times in one call when more than 1.
+  void Draw(int part, int instances = 1);
   void Upload();
   /// For what writes a stream in place: only those elements are uploaded again, unless the stream has changed size.
   void MarkChanged(Stream stream, size_t first, size_t count);

@@ -26,7 +26,7 @@ struct ShaderGlobals : ShaderValues {};
 
 struct Shader::Variant {
   int pass;
-  bool clipped, lightmapped;
+  bool clipped, lightmapped, instanced;
   std::string defines;
   std::unique_ptr<Program> program;
 };
@@ -71,6 +71,10 @@ ShaderValues& Shader::globals() { return Singleton<ShaderGlobals>(); }
 Shader::Shader(std::string shaderName, ShaderSource source)
     : _source(std::make_unique<ShaderSource>(std::move(source))), _isBroken(_source->passes.empty()) {
   name = _source->name.empty() ? std::move(shaderName) : _source->name;
+  for (const InstancedProperty& property : _source->instanced) {
+    _instanced.emplace_back(property.name);
+    _instancedSizes.push_back(property.texelCount);
+  }
   if (!_source->error.empty()) {
     LogContentErrorOnce(fmt::format("The shader \"{}\" is malformed: {}", name, _source->error));
   }
@@ -99,18 +103,22 @@ int Shader::renderQueue() const { return _source->queue; }
 
 bool Shader::mayMerge() const { return _source->mayMerge; }
 
+bool Shader::isInstanced() const { return !_isBroken && !_source->instanced.empty(); }
+
+int Shader::instanceTexels() const { return _source->instanceTexels; }
+
 bool Shader::clipsByPanels() const { return _source->clipsByPanels; }
 
 int Shader::passCount() const { return std::max(1, static_cast<int>(_source->passes.size())); }
 
 const ShaderValues& Shader::defaults() const { return _source->defaults; }
 
-Program* Shader::ProgramFor(int pass, std::string_view defines, bool clipped, bool lightmapped) {
-  if (_isBroken) return nullptr;
+Program* Shader::ProgramFor(int pass, std::string_view defines, bool clipped, bool lightmapped, bool instanced) {
+  if (_isBroken || (instanced && _source->instanced.empty())) return nullptr;
   if (pass < 0 || pass >= passCount()) throw Error(fmt::format("The shader \"{}\" has no pass {}", name, pass));
   for (const Variant& variant : _variants) {
     if (variant.pass == pass && variant.clipped == clipped && variant.lightmapped == lightmapped &&
-        variant.defines == defines) {
+        variant.instanced == instanced && variant.defines == defines) {
       return variant.program.get();
     }
   }
@@ -118,13 +126,14 @@ Program* Shader::ProgramFor(int pass, std::string_view defines, bool clipped, bo
   try {
     const std::string all = fmt::format("{}{}{}", defines, clipped ? "#define PANEL_CLIP 1\n" : "",
                                         lightmapped ? "#define LIGHTMAP 1\n" : "");
-    program = std::make_unique<Program>(_source->passes[pass], all);
+    program = std::make_unique<Program>(_source->passes[pass], all, instanced ? &_source->instanced : nullptr,
+                                        _source->instanceTexels);
   } catch (const Error& failure) {
     _isBroken = true;
     LogContentErrorOnce(fmt::format("The shader \"{}\" does not compile: {}", name, failure.message()));
     return nullptr;
   }
-  _variants.push_back({pass, clipped, lightmapped, std::string(defines), std::move(program)});
+  _variants.push_back({pass, clipped, lightmapped, instanced, std::string(defines), std::move(program)});
   return _variants.back().program.get();
 }
 

@@ -51,6 +51,14 @@ class Shader final : public Asset {
   int renderQueue() const;
   int passCount() const;
   bool mayMerge() const;
+  /// Whether renderers that differ only in the properties that it names as instanced, and in their model matrices,
+  /// are drawn in one instanced call.
+  bool isInstanced() const;
+  /// Those properties, and the texels that each takes: 4 for a matrix, else 1.
+  const std::vector<ShaderProperty>& instancedProperties() const { return _instanced; }
+  const std::vector<int>& instancedSizes() const { return _instancedSizes; }
+  /// Of one instance: its model matrix's four and those of its instanced properties.
+  int instanceTexels() const;
   const ShaderValues& defaults() const;
 
  private:
@@ -64,11 +72,15 @@ class Shader final : public Asset {
   /// `_ClipRange0` or `_ClipRange1` is not all zeros.
   bool clipsByPanels() const;
   /// Compiled on first use. Null when the shader is unusable. Throws `Error` for a pass that it lacks.
-  /// With `lightmapped`, LIGHTMAP is defined.
-  Program* ProgramFor(int pass, std::string_view defines, bool clipped = false, bool lightmapped = false);
+  /// With `lightmapped`, LIGHTMAP is defined; with `instanced`, the program draws instances (null for a shader that
+  /// names no instanced properties).
+  Program* ProgramFor(int pass, std::string_view defines, bool clipped = false, bool lightmapped = false,
+                      bool instanced = false);
 
   std::unique_ptr<ShaderSource> _source;
   std::vector<Variant> _variants;
+  std::vector<ShaderProperty> _instanced;
+  std::vector<int> _instancedSizes;
   bool _isBroken = false;
 };
 

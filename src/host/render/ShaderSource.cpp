@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <regex>
+
 #include "host/core/Error.h"
 #include "host/core/Text.h"
 #include "host/files/Builtin.h"
@@ -47,6 +49,7 @@ class ShaderReader {
     for (const ShaderPass& each : _source.passes) {
       if (each.vertex.empty() || each.fragment.empty()) throw Error("A pass needs both @vertex and @fragment");
     }
+    for (const std::string& name : _instanced) LayOut(name);
   }
 
  private:
@@ -68,6 +71,9 @@ class ShaderReader {
       pass().state.depth = Choose<PassState::Depth>(argument, {"write", "test", "off"});
     } else if (directive == "@merge") {
       _source.mayMerge = Choose<int>(argument, {"off", "on"}) == 1;
+    } else if (directive == "@instanced") {
+      for (std::string_view rest = argument; !rest.empty();) _instanced.emplace_back(TakeWord(rest));
+      if (argument.empty()) throw Error("@instanced takes the names of uniforms");
     } else if (directive == "@include") {
       Include(argument);
     } else if (directive == "@pass") {
@@ -107,13 +113,46 @@ class ShaderReader {
     _section = &ShaderPass::shared;
   }
 
+  /// Gives the instanced property its texels, of the type that every pass declares it with.
+  void LayOut(const std::string& name) {
+    if (std::ranges::count(_source.instanced, name, &InstancedProperty::name) > 0) return;
+    std::optional<std::string> type;
+    for (const ShaderPass& each : _source.passes) {
+      const std::optional<UniformDeclaration> declared = FindUniform(each.shared, name);
+      if (!declared || (type && declared->type != *type)) {
+        throw Error(
+            fmt::format("The instanced {} is not declared alike in the code of both stages of every pass, as "
+                        "a uniform float, vec2, vec3, vec4 or mat4",
+                        name));
+      }
+      type = declared->type;
+    }
+    const int texels = *type == "mat4" ? 4 : 1;
+    _source.instanced.push_back({name, *type, _source.instanceTexels, texels});
+    _source.instanceTexels += texels;
+  }
+
   ShaderSource& _source;
+  std::vector<std::string> _instanced;
   /// What stands before the first `@pass`.
   ShaderPass _common;
   std::string ShaderPass::* _section = &ShaderPass::shared;
 };
 
 }  // namespace
+
+std::optional<UniformDeclaration> FindUniform(std::string_view code, std::string_view name) {
+  static const std::regex kDeclaration(
+      R"(\buniform\s+(?:(?:lowp|mediump|highp)\s+)?(float|vec2|vec3|vec4|mat4)\s+([A-Za-z_][A-Za-z0-9_]*)\s*;)");
+  for (auto match = std::cregex_iterator(code.data(), code.data() + code.size(), kDeclaration);
+       match != std::cregex_iterator(); ++match) {
+    if ((*match)[2].str() == name) {
+      return UniformDeclaration{(*match)[1].str(), static_cast<size_t>(match->position()),
+                                static_cast<size_t>(match->length())};
+    }
+  }
+  return std::nullopt;
+}
 
 ShaderSource ShaderSource::Parse(std::string_view text) {
   text = Text::WithoutByteOrderMark(text);

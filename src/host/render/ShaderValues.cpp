@@ -86,9 +86,14 @@ const ShaderValues::Content* ShaderValues::Find(ShaderProperty property) const {
   return _defaults ? _defaults->Find(property) : nullptr;
 }
 
-bool ShaderValues::HasSameValues(const ShaderValues& other) const {
-  if (_entries.size() != other._entries.size()) return false;
+bool ShaderValues::HasSameValues(const ShaderValues& other, std::span<const ShaderProperty> except) const {
+  if (except.empty() && _entries.size() != other._entries.size()) return false;
+  const auto counts = [&](const auto& entry) { return std::ranges::find(except, entry.first) == except.end(); };
+  if (!except.empty() && std::ranges::count_if(_entries, counts) != std::ranges::count_if(other._entries, counts)) {
+    return false;
+  }
   return std::ranges::all_of(_entries, [&](const auto& entry) {
+    if (!counts(entry)) return true;
     const auto found = std::ranges::find(other._entries, entry.first, &std::pair<ShaderProperty, Content>::first);
     return found != other._entries.end() && found->second == entry.second;
   });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <variant>
 #include <vector>
 
@@ -60,8 +61,8 @@ class ShaderValues {
 
   /// Null when it has no such value.
   const Content* Find(ShaderProperty property) const;
-  /// Whether both hold the same values of their own, in any order; their defaults aside.
-  bool HasSameValues(const ShaderValues& other) const;
+  /// Whether both hold the same values of their own, in any order; their defaults aside, and those of `except` too.
+  bool HasSameValues(const ShaderValues& other, std::span<const ShaderProperty> except = {}) const;
   /// Takes over every value of `other`.
   void Merge(const ShaderValues& other);
   void Clear();

@@ -171,18 +171,21 @@ void Gpu::Draw(Mesh& mesh, int part, const Material& material, const ShaderValue
   const int first = pass == -1 ? 0 : pass, last = pass == -1 ? material.passCount() - 1 : pass;
   const Ref<Shader>& shader = material.shader();
   const bool clipped = shader && shader->clipsByPanels() && IsClipped(material, block);
+  const bool instanced = placement.instances && placement.instanceCount > 1;
   for (int64_t each = first; each <= last; ++each) {
-    Program* program =
-        shader ? shader->ProgramFor(static_cast<int>(each), material.defines(), clipped, placement.lightmap != nullptr)
-               : nullptr;
+    Program* program = shader ? shader->ProgramFor(static_cast<int>(each), material.defines(), clipped,
+                                                   placement.lightmap != nullptr, instanced)
+                              : nullptr;
+    // An instanced draw that cannot be made draws nothing rather than one magenta instance.
+    if (!program && instanced) return;
     if (!program) program = Shader::Get("Placeholder")->ProgramFor(0, "");
     if (!program) return;
     program->Use({placement.model, placement.viewProjection, viewport, material, block, placement.lightmap,
-                  placement.lightmapScaleOffset});
+                  placement.lightmapScaleOffset, instanced ? placement.instances : nullptr});
     const PassState state = StateFor(program->state(), placement);
     Apply(state);
     if (state.depth == PassState::Depth::Write) State().untouchedDepth.reset();
-    mesh.Draw(part);
+    mesh.Draw(part, instanced ? placement.instanceCount : 1);
   }
 }
 

@@ -8,6 +8,8 @@
 
 namespace motte::inline host {
 
+class InstanceData;
+
 /// Whole pixels of a target, from its bottom left.
 struct PixelArea {
   static PixelArea Of(const Texture& texture) { return {0, 0, texture.width(), texture.height()}; }
@@ -26,6 +28,10 @@ class Gpu {
     /// For a light-mapped renderer: its map, and where its second texture coordinates find it.
     Texture* lightmap = nullptr;
     Vector4 lightmapScaleOffset{1, 1, 0, 0};
+    /// For an instanced draw, whose `model` is that of its first instance: what its instances differ in, and how many
+    /// there are.
+    InstanceData* instances = nullptr;
+    int instanceCount = 1;
   };
 
   /// Makes a context without a display, unless there is one. Throws `Error` when there can be none.

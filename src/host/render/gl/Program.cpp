@@ -6,6 +6,7 @@
 #include "host/core/Error.h"
 #include "host/core/Text.h"
 #include "host/render/Shader.h"
+#include "host/render/gl/InstanceData.h"
 
 namespace motte::inline host {
 namespace {
@@ -72,15 +73,66 @@ Texture& TextureOf(ShaderProperty property, const Program::Inputs& inputs) {
   return (*texture)->isDestroyed() ? *Texture::Placeholder() : **texture;
 }
 
+/// Where instanced draws read what their instances differ in: both stages find an instance's texels through
+/// `motteInstanceTexel`, and the names of its model matrix and instanced properties stand for them.
+std::string InstancingPrelude(const std::vector<InstancedProperty>& instanced, int instanceTexels) {
+  std::string code = fmt::format(R"(#define INSTANCING 1
+uniform highp sampler2D uInstanceData;
+vec4 motteInstanceTexel(int slot) {{
+  int texel = MOTTE_INSTANCE * {} + slot;
+  return texelFetch(uInstanceData, ivec2(texel % {}, texel / {}), 0);
+}}
+#define motteInstanceMatrix(slot) mat4(motteInstanceTexel(slot), motteInstanceTexel(slot + 1), \
+                                       motteInstanceTexel(slot + 2), motteInstanceTexel(slot + 3))
+#define uModel motteInstanceMatrix(0)
+#define uModelViewProjection (uViewProjection * uModel)
+)",
+                                 instanceTexels, InstanceData::kWidth, InstanceData::kWidth);
+  for (const InstancedProperty& property : instanced) {
+    constexpr std::pair<std::string_view, std::string_view> kReads[] = {
+        {"float", ".x"}, {"vec2", ".xy"}, {"vec3", ".xyz"}, {"vec4", ""}};
+    if (property.type == "mat4") {
+      code += fmt::format("#define {} motteInstanceMatrix({})\n", property.name, property.firstTexel);
+      continue;
+    }
+    const auto* read = std::ranges::find(kReads, property.type, &std::pair<std::string_view, std::string_view>::first);
+    code += fmt::format("#define {} (motteInstanceTexel({}){})\n", property.name, property.firstTexel, read->second);
+  }
+  return code;
+}
+
+/// The shared code without the declarations of what instances differ in.
+std::string WithoutUniforms(std::string code, const std::vector<InstancedProperty>& instanced) {
+  for (const InstancedProperty& property : instanced) {
+    if (const auto declared = FindUniform(code, property.name)) code.erase(declared->offset, declared->length);
+  }
+  return code;
+}
+
 }  // namespace
 
-Program::Program(const ShaderPass& pass, std::string_view defines)
+Program::Program(const ShaderPass& pass, std::string_view defines, const std::vector<InstancedProperty>* instanced,
+                 int instanceTexels)
     : _gl(GlName::Create(GlName::Kind::Program)), _state(pass.state) {
-  const auto codeOf = [&](std::string_view prelude, std::string_view body) {
-    return fmt::format("{}{}{}#line 1\n{}{}", kPrelude, prelude, defines, pass.shared, body);
-  };
-  AttachStage(_gl.id(), GL_VERTEX_SHADER, codeOf(kVertexPrelude, pass.vertex));
-  AttachStage(_gl.id(), GL_FRAGMENT_SHADER, codeOf(kFragmentPrelude, pass.fragment));
+  if (!instanced) {
+    const auto codeOf = [&](std::string_view prelude, std::string_view body) {
+      return fmt::format("{}{}{}#line 1\n{}{}", kPrelude, prelude, defines, pass.shared, body);
+    };
+    AttachStage(_gl.id(), GL_VERTEX_SHADER, codeOf(kVertexPrelude, pass.vertex));
+    AttachStage(_gl.id(), GL_FRAGMENT_SHADER, codeOf(kFragmentPrelude, pass.fragment));
+  } else {
+    // The vertex stage hands its instance on to the fragment stage, around the shader's own `main`.
+    const std::string instancing = InstancingPrelude(*instanced, instanceTexels),
+                      shared = WithoutUniforms(pass.shared, *instanced);
+    AttachStage(_gl.id(), GL_VERTEX_SHADER,
+                fmt::format("{}{}{}flat out int vInstance;\n#define MOTTE_INSTANCE gl_InstanceID\n{}#define main "
+                            "motteVertexMain\n#line 1\n{}{}\n#undef main\nvoid main() {{ vInstance = gl_InstanceID; "
+                            "motteVertexMain(); }}\n",
+                            kPrelude, kVertexPrelude, defines, instancing, shared, pass.vertex));
+    AttachStage(_gl.id(), GL_FRAGMENT_SHADER,
+                fmt::format("{}{}{}flat in int vInstance;\n#define MOTTE_INSTANCE vInstance\n{}#line 1\n{}{}", kPrelude,
+                            kFragmentPrelude, defines, instancing, shared, pass.fragment));
+  }
   glLinkProgram(_gl.id());
   if (auto failure = FailureOf(_gl.id(), GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog)) throw Error(*failure);
   ListUniforms();
@@ -93,7 +145,8 @@ void Program::ListUniforms() {
                                                             {"uModelViewProjection", Source::ModelViewProjection},
                                                             {"uViewport", Source::Viewport},
                                                             {"_Lightmap", Source::Lightmap},
-                                                            {"_LightmapST", Source::LightmapScaleOffset}};
+                                                            {"_LightmapST", Source::LightmapScaleOffset},
+                                                            {"uInstanceData", Source::Instances}};
   glUseProgram(_gl.id());
   GLint count = 0, textureUnits = 0;
   glGetProgramiv(_gl.id(), GL_ACTIVE_UNIFORMS, &count);
@@ -147,6 +200,10 @@ void Program::Supply(Uniform& uniform, const Inputs& inputs) {
     case Uniform::Source::LightmapScaleOffset:
       if (!inputs.lightmap) break;
       return Send(uniform, inputs.lightmapScaleOffset);
+    case Uniform::Source::Instances:
+      if (!inputs.instances) return;
+      glActiveTexture(GL_TEXTURE0 + uniform.textureUnit);
+      return inputs.instances->Bind();
     case Uniform::Source::ScaleOffset: {
       const auto* given = ValueOf<Vector4>(uniform.property, inputs);
       return Send(uniform, given ? *given : Vector4{1, 1, 0, 0});

@@ -5,6 +5,8 @@
 
 namespace motte::inline host {
 
+class InstanceData;
+
 /// One compiled pass of a shader. It needs the context.
 class Program {
  public:
@@ -18,10 +20,14 @@ class Program {
     /// "_Lightmap" and "_LightmapST"; without a map they come from the values like any other.
     Texture* lightmap = nullptr;
     Vector4 lightmapScaleOffset;
+    /// For an instanced draw: what its instances differ in.
+    InstanceData* instances = nullptr;
   };
 
-  /// Throws `Error` with the compiler's message.
-  Program(const ShaderPass& pass, std::string_view defines);
+  /// Throws `Error` with the compiler's message. With `instanced`, the program draws instances: each reads its model
+  /// matrix and the properties that the shader names as instanced from `InstanceData`, and INSTANCING is defined.
+  Program(const ShaderPass& pass, std::string_view defines, const std::vector<InstancedProperty>* instanced = nullptr,
+          int instanceTexels = 0);
 
   const PassState& state() const { return _state; }
   /// Makes it the program in use, with its uniforms set and its textures bound.
@@ -38,7 +44,8 @@ class Program {
       ModelViewProjection,
       Viewport,
       Lightmap,
-      LightmapScaleOffset
+      LightmapScaleOffset,
+      Instances
     };
 
     Source source;
