@@ -5801,6 +5801,22 @@ Host.SkinnedMeshRenderer = {}
 ---@param mesh Host.Mesh
 function Host.SkinnedMeshRenderer:BakeMesh(mesh) end
 
+---The bone animation of a skinned model, sampled into matrices for a vertex shader to read from a texture.
+---
+---The bone-matrix texture holds four half floats a pixel, pixel after pixel and row after row. Frame f of a clip
+---begins at pixel `pixelSegmentation` + f × `totalBonesNum()` × 3, and bone b's three pixels there are the top three
+---rows of its skinning matrix: pixel k holds row k, the entries (k, 0), (k, 1), (k, 2) and the translation (k, 3), so
+---that a skinned position's k-th coordinate is dot(pixel k, (x, y, z, 1)). The clips follow each other in their
+---order. A shader finds pixel i at (i mod `textureWidth`, i div `textureWidth`).
+---@class Host.SkinningBake : Host.Asset
+---@field guid string # (read-only) Who shares the texture and the materials of a bake: `GuidOf` the model's file and its settings.
+---@field totalBonesNum integer # (read-only) Each frame of each clip takes three pixels a bone.
+---@field rootBoneIndex integer # (read-only) The bone that root motion follows: the top of the skeleton.
+---@field textureWidth integer # (read-only) Of the bone-matrix texture, in pixels.
+---@field textureHeight integer # (read-only) Of the bone-matrix texture, in pixels.
+---@field mesh Host.Mesh? # (read-only) The skinned mesh, with its bone weights and bind poses, in the model's space.
+Host.SkinningBake = {}
+
 ---Put on the game's sound object, it tells where the sound banks are.
 ---@class Host.SoundSetup : Host.Component
 ---@field basePath string # Among the loose files. It has a folder of banks for each platform.

@@ -338,7 +338,13 @@ std::string WriteFigureSettings() {
        {{"stand", {{"wrapMode", "Loop"}}},
         {"run", {{"wrapMode", "Loop"}}},
         {"attack", {{"wrapMode", "Once"}, {"events", {{{"time", 0.5}, {"function", "OnAnimEvent"}, {"string", "1"}}}}}},
-        {"die", {{"wrapMode", "ClampForever"}}}}}};
+        {"die", {{"wrapMode", "ClampForever"}}}}},
+      // For drawing crowds of it on the GPU: the weapon gets an attach point, and the blow lands on frame 15.
+      {"gpuSkinning",
+       {{"fps", 30},
+        {"exposedBones", {"Weapon"}},
+        {"lodDistances", {30, 60}},
+        {"clips", {{"attack", {{"events", {{{"frame", 15}, {"id", 1}}}}}}}}}}};
   return settings.dump(1);
 }
 

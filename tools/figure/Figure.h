@@ -13,8 +13,9 @@ inline constexpr int kJointCount = 24;
 /// joints of the vertices as shorts rather than bytes.
 std::string WriteFigure(bool withIndices = true, bool withNormals = true, bool wideJoints = false);
 
-/// The import settings that go beside it: the wrap modes of the clips, and an event halfway through "attack" that calls
-/// "OnAnimEvent" with "1".
+/// The import settings that go beside it: the wrap modes of the clips, an event halfway through "attack" that calls
+/// "OnAnimEvent" with "1", and the bake of its bones for the GPU, with an attach point on "Weapon" and the event 1 on
+/// frame 15 of "attack".
 std::string WriteFigureSettings();
 
 }  // namespace motte::figure

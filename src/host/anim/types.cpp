@@ -1,6 +1,7 @@
 #include "host/anim/Animation.h"
 #include "host/anim/Animator.h"
 #include "host/anim/SkinnedMeshRenderer.h"
+#include "host/anim/SkinningBake.h"
 #include "host/anim/StateMachineBehaviour.h"
 #include "host/anim/TweenAnimation.h"
 #include "host/core/Describe.h"
@@ -109,6 +110,13 @@ void DescribeOthers(Types& types) {
       .Field("bones", &SkinnedMeshRenderer::bones, kScriptStored)
       .Field("rootBone", &SkinnedMeshRenderer::rootBone, kScriptStored)
       .Method("BakeMesh", &SkinnedMeshRenderer::BakeMesh);
+  types.Class<SkinningBake, Asset>("Host.SkinningBake")
+      .Property("guid", [](const SkinningBake& bake) { return bake.guid; })
+      .Property("totalBonesNum", &SkinningBake::totalBonesNum)
+      .Property("rootBoneIndex", [](const SkinningBake& bake) { return bake.rootBoneIndex; })
+      .Property("textureWidth", [](const SkinningBake& bake) { return bake.textureWidth; })
+      .Property("textureHeight", [](const SkinningBake& bake) { return bake.textureHeight; })
+      .Property("mesh", [](const SkinningBake& bake) { return bake.mesh; });
 
   using Kind = TweenAnimationType;
   types.Enum<Kind>("Host.TweenAnimationType", {{"Move", Kind::Move},

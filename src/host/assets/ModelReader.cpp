@@ -8,6 +8,7 @@
 
 #include "host/anim/Animation.h"
 #include "host/anim/SkinnedMeshRenderer.h"
+#include "host/anim/SkinningBake.h"
 #include "host/core/Error.h"
 #include "host/core/Text.h"
 #include "host/render/Material.h"
@@ -379,6 +380,10 @@ class ModelBuilder {
     }
     for (const Ref<Mesh>& mesh : _meshes) values.emplace_back(mesh);
     for (const Ref<AnimationClip>& clip : clips) values.emplace_back(clip);
+    if (const auto settings = SkinningBakeSettings::Read(_decoding.file.settings)) {
+      const std::string guid = SkinningBake::GuidOf(_decoding.file.bytes, _decoding.file.settings);
+      values.emplace_back(SkinningBake::Bake(*_root, *settings, guid));
+    }
     _root = {};
     return values;
   }
