@@ -6,12 +6,19 @@
 #include "siege/skinning/GPUSkinningBone.h"
 #include "siege/skinning/GPUSkinningClip.h"
 
+namespace motte::inline host {
+class SkinningBake;
+}  // namespace motte::inline host
+
 namespace motte {
 
 /// What the bake made of a skinned model: its skeleton, its clips, and the size of its bone-matrix texture. The models
 /// that play it share it.
 class GPUSkinningAnimation : public Asset {
  public:
+  /// What the bake of a model's file holds, as players read it; named as the bake.
+  static Ref<GPUSkinningAnimation> FromBake(const SkinningBake& bake);
+
   /// The first clip of that name; null when there is none.
   GPUSkinningClip* FindClip(std::string_view clipName) const;
 
