@@ -5,6 +5,7 @@
 #include "siege/skinning/GPUSkinningUtil.h"
 #include "siege/skinning/SkinningFixture.h"
 #include "support/Pixels.h"
+#include "support/Script.h"
 
 namespace motte::test {
 namespace {
@@ -462,6 +463,51 @@ TEST(GPUSkinningUtilTest, BonePathsTreesAndDigests) {
   EXPECT_EQ(late.CompareTo(early), -1);
   EXPECT_EQ(early.CompareTo(late), 1);
   EXPECT_EQ(early.CompareTo(early), 1);
+}
+
+}  // namespace
+}  // namespace motte::test
+
+namespace motte::test {
+namespace {
+
+TEST(GPUSkinningScriptTest, ScriptsPlayListenAndReadTheBakedData) {
+  Script script;
+  const Ref<GPUSkinningAnimation> anim =
+      MakeAnimation({{"run", 1, 30, Wrap::Loop, false, {{2, 7}}}, {"attack", 0.5F, 30, Wrap::Once}});
+  script.Set("anim", anim);
+  script.Set("mesh", New<Mesh>());
+  script.Set("material", New<Material>());
+  script.Set("bytes", RawTextureOf(*anim));
+  script.Set("model", SceneObject::Create("Model"));
+  script.Run(R"(
+    local mono = model:AddComponent(GPUSkinningPlayerMono)
+    expect(mono.Player, nil)
+    mono:Init(anim, mesh, material, bytes)
+    local player = mono.Player
+    expect(player.PlayingClipName, "run")
+    expect(player.WrapMode, GPUSkinningWrapMode.Loop)
+    player.CullingMode = GPUSKinningCullingMode.AlwaysAnimate
+    local heard = {}
+    player.onAnimEvent = function(from, id) heard[#heard + 1] = id end
+    player:Update(0.1)
+    expect(heard[1], 7)
+    player:Play("attack")
+    expect(player.IsPlaying, true)
+    player.NormalizedTime = 2
+    expect(player.NormalizedTime, 1)
+    expect(player.IsTimeAtTheEndOfLoop, true)
+    player:Play("fly")
+    expect(player.IsPlaying, false)
+    mono:SetMotionSpeed("attack", 2)
+    expect(anim.clips[2].events[1], nil)
+    expect(anim.clips[1].events[1].frameIndex, 2)
+    expect(GPUSkinningUtil.BoneHierarchyPath(anim, 1), "Root/Hand")
+    expect(GPUSkinningUtil.MD5("abc"), "900150983cd24fb0d6963f7d28e17f72")
+    expect(GPUSkinningPlayerResources.keywords[4], "ROOTOFF_BLENDOFF")
+    expect(#GPUSkinningPlayerMono.playerManager.items, 1)
+    fails("expected a number", player.Update, player, "soon")
+  )");
 }
 
 }  // namespace
