@@ -97,6 +97,12 @@ void Mesh::SetQuad(Rect area, Rect uvArea) {
   SetTriangles({0, 1, 2, 2, 3, 0});
 }
 
+void Mesh::SetBoneWeights(std::vector<BoneWeight> weights) {
+  _boneWeights = std::move(weights);
+  _stale |= 1U << kBones;
+  Touch();
+}
+
 void Mesh::Clear() {
   _vertices.clear();
   _uvs.clear();
@@ -215,6 +221,23 @@ void Mesh::Upload() {
   upload(kNormals, _normals);
   upload(kUv2s, _uv2s);
   upload(kTangents, _tangents);
+  {
+    const bool present = _boneWeights.size() >= _vertices.size() && !_boneWeights.empty();
+    for (const GLuint location : {GLuint{kBones}, GLuint{kBones + 1}}) {
+      (present ? glEnableVertexAttribArray : glDisableVertexAttribArray)(location);
+    }
+    // Most meshes have none, and send nothing for them.
+    const bool wasStale = (_stale >> kBones & 1) != 0 || _uploaded[kBones] != _boneWeights.size();
+    if (present || _uploaded[kBones] != 0) {
+      send(GL_ARRAY_BUFFER, kBones, sizeof(BoneWeight), _boneWeights.data(), present ? _boneWeights.size() : 0);
+    }
+    if (wasStale && present) {
+      glVertexAttribIPointer(kBones, 4, GL_INT, sizeof(BoneWeight),
+                             reinterpret_cast<const void*>(offsetof(BoneWeight, boneIndex)));
+      glVertexAttribPointer(kBones + 1, 4, GL_FLOAT, GL_FALSE, sizeof(BoneWeight),
+                            reinterpret_cast<const void*>(offsetof(BoneWeight, weight)));
+    }
+  }
 
   if ((_stale >> kIndices & 1) != 0 || _staleRanges[kIndices].first < _staleRanges[kIndices].second) {
     if (_parts.size() == 1) {

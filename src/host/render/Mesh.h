@@ -47,9 +47,10 @@ class Mesh final : public Asset {
   const std::vector<Vector4>& tangents() const { return _tangents; }
   void SetTangents(const std::vector<Vector4>& tangents);
 
-  /// For a `SkinnedMeshRenderer`; they stay on the CPU.
+  /// For a `SkinnedMeshRenderer`, and for shaders that skin on the device, which read them as `aBoneIndices` and
+  /// `aBoneWeights`.
   const std::vector<BoneWeight>& boneWeights() const { return _boneWeights; }
-  void SetBoneWeights(std::vector<BoneWeight> weights) { _boneWeights = std::move(weights); }
+  void SetBoneWeights(std::vector<BoneWeight> weights);
   /// For each bone, from the mesh's space to the bone's, in the pose that the mesh was made in.
   const std::vector<Matrix4>& bindposes() const { return _bindposes; }
   void SetBindposes(std::vector<Matrix4> bindposes) { _bindposes = std::move(bindposes); }
@@ -76,7 +77,8 @@ class Mesh final : public Asset {
   friend class BatchedDraws;
 
   /// In the order of their attribute locations; the indices come last.
-  enum Stream { kVertices, kUvs, kColors, kNormals, kUv2s, kTangents, kIndices, kStreamCount };
+  /// `kBones` gives two: the indices at its own location and the weights at the next.
+  enum Stream { kVertices, kUvs, kColors, kNormals, kUv2s, kTangents, kBones, kIndices, kStreamCount };
   struct Part {
     std::vector<int> indices;
     /// One more than the largest index.

@@ -124,6 +124,9 @@ void Gpu::Adopt() {
   glVertexAttrib4f(Mesh::kColors, 1, 1, 1, 1);
   glVertexAttrib3f(Mesh::kNormals, 0, 0, -1);
   glVertexAttrib4f(Mesh::kTangents, 1, 0, 0, 1);
+  // Wholly on bone 0.
+  glVertexAttribI4i(Mesh::kBones, 0, 0, 0, 0);
+  glVertexAttrib4f(Mesh::kBones + 1, 1, 0, 0, 0);
 }
 
 void Gpu::Close() {

@@ -28,6 +28,8 @@ layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec3 aNormal;
 layout(location = 4) in vec2 aUv2;
 layout(location = 5) in vec4 aTangent;
+layout(location = 6) in ivec4 aBoneIndices;
+layout(location = 7) in vec4 aBoneWeights;
 )";
 
 constexpr std::string_view kFragmentPrelude = R"(#define varying in
