@@ -1,3 +1,4 @@
+#include "app/boot/GameStart.h"
 #include "host/render/Camera.h"
 #include "host/render/MeshHolder.h"
 #include "host/scene/Clock.h"
@@ -280,7 +281,7 @@ TEST_F(GPUSkinningPlayerTest, StaticUpdateStepsTheEnabledModelsOnly) {
   const Handle<GPUSkinningPlayerMono> other = MakeModel(anim, material);
   other->SetEnabled(false);
   RunFrames();
-  GPUSkinningPlayerMono::StaticUpdate();
+  GameStart::updateSkinningPlayers();  // the frame's pass, as the boot component runs it
   EXPECT_DOUBLE_EQ(player.time, kFrameTime);
   EXPECT_FLOAT_EQ(other->Player()->time, 0);
 
