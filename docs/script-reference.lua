@@ -648,7 +648,8 @@ function GPUSkinningPlayerJoint:Init(boneIndex, boneGUID) end
 GPUSkinningPlayerMono = {}
 
 ---Steps every enabled component that has a player, in the order they were enabled. What a handler enables,
----disables or destroys meanwhile counts from the next pass on, except that one it destroyed is not stepped.
+---disables or destroys meanwhile counts from the next pass on, except that one it destroyed is not stepped. A model
+---whose step fails is logged, and the others go on.
 function GPUSkinningPlayerMono.StaticUpdate() end
 
 ---Builds the player, unless it is built or an asset is missing.

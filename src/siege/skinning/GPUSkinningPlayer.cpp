@@ -6,7 +6,6 @@
 #include "host/render/MeshHolder.h"
 #include "host/render/MeshRenderer.h"
 #include "host/scene/SceneObject.h"
-#include "siege/skinning/GPUSkinningPlayerMono.h"
 
 namespace motte {
 namespace {
@@ -94,7 +93,8 @@ void GPUSkinningPlayer::Update(float timeDelta) {
   if (!currMtrl) return;
   if (_mr && _mr->sharedMaterial() != currMtrl->material) _mr->SetSharedMaterial(currMtrl->material);
 
-  // The clip may change under the step, from an event handler: hold it.
+  // An event handler may change the clip, or destroy the model and so this player: hold both.
+  const Ref<GPUSkinningPlayer> self(this);
   const Ref<GPUSkinningClip> clip = playingClip;
   switch (clip->wrapMode) {
     case GPUSkinningWrapMode::Loop:
@@ -248,6 +248,7 @@ bool GPUSkinningPlayer::UpdateClipEvent(const GPUSkinningClip& clip, int fromFra
 
   const uint64_t generation = _clipGeneration;
   const Ref<GPUSkinningPlayer> self(this);
+  const Ref<GPUSkinningClip> held(const_cast<GPUSkinningClip*>(&clip));
   for (const auto& [unused, eventId] : fired) {
     for (const AnimEventHandler& handler : *handlers) handler(self, eventId);
     if (_clipGeneration != generation) return false;
@@ -339,10 +340,7 @@ void GPUSkinningPlayer::SetVisible(bool value) {
 
 void GPUSkinningPlayer::SetLODEnabled(bool value) {
   lodEnabled = value;
-  if (!res || !_go) return;
-  if (const Handle<GPUSkinningPlayerMono> mono = _go->GetComponent<GPUSkinningPlayerMono>()) {
-    res->LODSettingChanged(*mono);
-  }
+  if (res) res->LODSettingChanged(*this);
 }
 
 void GPUSkinningPlayer::SetLODMesh(const Ref<Mesh>& mesh) {

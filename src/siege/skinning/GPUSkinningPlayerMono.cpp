@@ -1,5 +1,7 @@
 #include "siege/skinning/GPUSkinningPlayerMono.h"
 
+#include "host/core/Error.h"
+#include "host/core/Log.h"
 #include "host/scene/Clock.h"
 #include "host/scene/SceneObject.h"
 
@@ -13,7 +15,13 @@ GPUSkinningPlayerMonoManager& GPUSkinningPlayerMono::playerManager() {
 void GPUSkinningPlayerMono::StaticUpdate() {
   const std::vector<Handle<GPUSkinningPlayerMono>> pass = _monos;
   for (const Handle<GPUSkinningPlayerMono>& mono : pass) {
-    if (mono && mono->player) mono->PlayerRunUpdate();
+    if (!mono || !mono->player) continue;
+    // Each model steps on its own, as a component's hook does: one whose event handler fails stops alone.
+    try {
+      mono->PlayerRunUpdate();
+    } catch (const Error& failure) {
+      Log::Exception(failure);
+    }
   }
 }
 

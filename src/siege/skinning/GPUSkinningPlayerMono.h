@@ -14,7 +14,8 @@ namespace motte {
 class GPUSkinningPlayerMono : public Component {
  public:
   /// Steps every enabled component that has a player, in the order they were enabled. What a handler enables,
-  /// disables or destroys meanwhile counts from the next pass on, except that one it destroyed is not stepped.
+  /// disables or destroys meanwhile counts from the next pass on, except that one it destroyed is not stepped. A model
+  /// whose step fails is logged, and the others go on.
   static void StaticUpdate();
   /// Finds or makes the resources that the component's players share.
   static GPUSkinningPlayerMonoManager& playerManager();

@@ -131,9 +131,8 @@ Ref<Mesh> GPUSkinningPlayerResources::MeshForBand(int band) const {
   return anim->lodMeshes[index] ? anim->lodMeshes[index] : mesh;
 }
 
-void GPUSkinningPlayerResources::LODSettingChanged(GPUSkinningPlayerMono& player) {
-  if (!player.Player()) return;
-  player.Player()->SetLODMesh(player.Player()->LODEnabled() ? MeshForBand(CurrentBand(player)) : mesh);
+void GPUSkinningPlayerResources::LODSettingChanged(GPUSkinningPlayer& player) {
+  player.SetLODMesh(player.LODEnabled() ? MeshForBand(CurrentBand(player)) : mesh);
 }
 
 void GPUSkinningPlayerResources::Destroy() {
@@ -152,9 +151,10 @@ void GPUSkinningPlayerResources::Destroy() {
   players.shrink_to_fit();
 }
 
-int GPUSkinningPlayerResources::CurrentBand(const GPUSkinningPlayerMono& player) const {
-  const auto found = std::find_if(players.begin(), players.end(),
-                                  [&](const Handle<GPUSkinningPlayerMono>& each) { return each.get() == &player; });
+int GPUSkinningPlayerResources::CurrentBand(const GPUSkinningPlayer& player) const {
+  const auto found = std::find_if(players.begin(), players.end(), [&](const Handle<GPUSkinningPlayerMono>& each) {
+    return each && each->Player().get() == &player;
+  });
   const int index = static_cast<int>(found - players.begin());
   if (!_cullingGroup || found == players.end() || index >= _cullingGroup->boundingSphereCount()) return 0;
   try {

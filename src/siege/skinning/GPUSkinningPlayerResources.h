@@ -13,6 +13,7 @@
 
 namespace motte {
 
+class GPUSkinningPlayer;
 class GPUSkinningPlayerMono;
 
 /// What every model with the same baked animation and the same material shares: the bone-matrix texture, six
@@ -55,12 +56,12 @@ class GPUSkinningPlayerResources : public Object {
   bool AddPlayer(GPUSkinningPlayerMono& player);
   /// Takes a model out, with its sphere. False when it was not there.
   bool RemovePlayer(const GPUSkinningPlayerMono& player);
-  /// The distance band of the model's sphere; 0 when it has none.
-  int CurrentBand(const GPUSkinningPlayerMono& player) const;
+  /// The distance band of the player's sphere; 0 when it has none.
+  int CurrentBand(const GPUSkinningPlayer& player) const;
   /// The mesh for a distance band: the full mesh for band 0, else the lower one for it, or the last there is.
   Ref<Mesh> MeshForBand(int band) const;
   /// Gives the model the mesh for its distance, or the full one when its levels of detail are off.
-  void LODSettingChanged(GPUSkinningPlayerMono& player);
+  void LODSettingChanged(GPUSkinningPlayer& player);
   /// The group that tells which players are in view, and how far from the main camera; null before the first player.
   const Ref<CullingGroup>& cullingGroup() const { return _cullingGroup; }
   /// Frees the texture, the variants and the visibility group, and forgets the players.

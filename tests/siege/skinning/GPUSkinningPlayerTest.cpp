@@ -287,11 +287,31 @@ TEST_F(GPUSkinningPlayerTest, StaticUpdateStepsTheEnabledModelsOnly) {
 
   // A handler that destroys a model stepped later in the same pass.
   other->SetEnabled(true);
-  player.AddAnimEventHandler([&](Ref<GPUSkinningPlayer>, int) { other->sceneObject().DestroyNow(); });
+  player.AddAnimEventHandler([&](Ref<GPUSkinningPlayer>, int) {
+    if (other) other->sceneObject().DestroyNow();
+  });
   player.Play("run", true);
   RunFrames();
   GPUSkinningPlayerMono::StaticUpdate();
   EXPECT_FALSE(other);
+
+  // A handler that destroys its own model, and with it the player that raised the event and the last resources.
+  player.AddAnimEventHandler([&](Ref<GPUSkinningPlayer>, int) { mono->sceneObject().DestroyNow(); });
+  player.Play("run", true);
+  RunFrames();
+  GPUSkinningPlayerMono::StaticUpdate();
+  EXPECT_FALSE(mono);
+  EXPECT_TRUE(GPUSkinningPlayerMono::playerManager().items.empty());
+}
+
+TEST_F(GPUSkinningPlayerTest, AFailingHandlerStopsItsOwnModelOnly) {
+  const Handle<GPUSkinningPlayerMono> other = MakeModel(anim, material);
+  player.AddAnimEventHandler([](Ref<GPUSkinningPlayer>, int) { throw Error("the handler broke"); });
+  LogCapture log;
+  RunFrames();
+  GPUSkinningPlayerMono::StaticUpdate();
+  EXPECT_EQ(log.Count("the handler broke"), 1);
+  EXPECT_DOUBLE_EQ(other->Player()->time, kFrameTime);
 }
 
 TEST_F(GPUSkinningPlayerTest, AnInvisibleModelShowsItsPresentFrameWhenItComesIntoView) {
