@@ -59,7 +59,7 @@ Vector3 PlaceOf(int i) {
 const char* ClipOf(int i) { return i % 3 == 0 ? "stand" : "run"; }
 float StartOf(int i) { return static_cast<float>(i % 17) / 17; }
 
-/// The camera both frames look through: above and behind the field, down onto it.
+/// The camera both frames look through: above and behind the field, down onto it, with every soldier in view.
 Matrix4 ViewProjection(const Camera& camera) { return camera.viewProjection(); }
 
 /// Steps the players where the game does, in the frame hooks before drawing.
@@ -80,8 +80,8 @@ class SoldierField {
     _camera->fieldOfView = 50;
     _camera->nearClip = 0.3F;
     _camera->farClip = 200;
-    eye->transform().SetPosition({0, 18, -14});
-    eye->transform().LookAt({0, 0, 22});
+    eye->transform().SetPosition({0, 30, -26});
+    eye->transform().LookAt({0, 0, 24});
     SceneObject::Create("Skinning")->AddComponent<SkinningPass>();
 
     const BakedFigure& figure = Figure();
