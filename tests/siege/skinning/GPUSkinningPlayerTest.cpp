@@ -247,6 +247,29 @@ TEST_F(GPUSkinningPlayerTest, AnAttachPointFollowsItsBone) {
   EXPECT_THAT(hand->transform().localPosition(), IsNear(Vector3{3, 2, 0}));
 }
 
+TEST(GPUSkinningJointTest, AttachPointsOfATemplateAreReusedByBoneAndStaleOnesHandTheirChildrenToTheModel) {
+  const Ref<GPUSkinningAnimation> anim = MakeAnimation({{"run", 1, 30, Wrap::Loop}});
+  const Handle<SceneObject> object = SceneObject::Create("Model");
+  const auto addPoint = [&](const std::string& guid) {
+    const Handle<SceneObject> point = SceneObject::Create("Point", &object->transform());
+    point->AddComponent<GPUSkinningPlayerJoint>()->Init(7, guid);
+    return point;
+  };
+  const Handle<SceneObject> hand = addPoint("Hand-guid");
+  const Handle<SceneObject> stale = addPoint("Tail-guid");
+  const Handle<SceneObject> sword = SceneObject::Create("Sword", &stale->transform());
+  sword->transform().SetLocalPosition({1, 2, 3});
+
+  const Handle<GPUSkinningPlayerMono> mono = object->AddComponent<GPUSkinningPlayerMono>();
+  mono->Init(anim, New<Mesh>(), New<Material>(), RawTextureOf(*anim));
+  ASSERT_EQ(mono->Player()->Joints().size(), 1U);
+  EXPECT_EQ(mono->Player()->Joints().front()->sceneObject().name, "Point") << "reused";
+  EXPECT_EQ(hand->GetComponent<GPUSkinningPlayerJoint>()->boneIndex, 1);
+  EXPECT_FALSE(stale);
+  EXPECT_EQ(sword->transform().parent().get(), &object->transform());
+  EXPECT_THAT(sword->transform().localPosition(), IsNear(Vector3{}));
+}
+
 TEST_F(GPUSkinningPlayerTest, SpeedsScaleTheStepPerClipAndBackwardsPlayStaysInTheClip) {
   mono->SetMotionSpeed("run", 2);
   RunFrames();
