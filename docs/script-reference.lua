@@ -498,19 +498,19 @@ GPUSkinningAnimation = {}
 ---@class GPUSkinningBone : Host.Object
 ---@overload fun(): GPUSkinningBone
 ---@field transform Host.Transform? # The bone of the model that the bake sampled; none at run time.
----@field bindpose motte::host::Boxed<motte::host::Matrix4>
+---@field bindpose Host.Matrix4
 ---@field parentBoneIndex integer # -1 for a root.
 ---@field childrenBonesIndices integer[]
----@field animationMatrix motte::host::Boxed<motte::host::Matrix4>
+---@field animationMatrix Host.Matrix4
 ---@field name string
 ---@field guid string
 ---@field isExposed boolean # The model gets an attach point that follows this bone.
 ---@field bindposeInvInit boolean # Set once `bindposeInv` holds the inverse of `bindpose`.
----@field bindposeInv motte::host::Boxed<motte::host::Matrix4>
+---@field bindposeInv Host.Matrix4
 GPUSkinningBone = {}
 
 ---From the model's space to the bone's, in the pose that the mesh was made in.
----@return motte::host::Boxed<motte::host::Matrix4>
+---@return Host.Matrix4
 function GPUSkinningBone:BindposeInv() end
 
 ---One baked clip: `frameCount()` frames of bone matrices, one after another in the bone-matrix texture from pixel
@@ -543,18 +543,18 @@ function GPUSkinningExecuteOncePerFrame:MarkAsExecuted() end
 ---One baked frame of a clip.
 ---@class GPUSkinningFrame : Host.Object
 ---@overload fun(): GPUSkinningFrame
----@field matrices motte::host::Boxed<motte::host::Matrix4>[] # One a bone: its skinning matrix in this frame.
+---@field matrices Host.Matrix4[] # One a bone: its skinning matrix in this frame.
 ---@field rootMotionDeltaPositionQ Host.Quaternion # Turns the model's forward axis into the direction that the root moves in this frame.
 ---@field rootMotionDeltaPositionL number # How far the root moves in this frame.
 ---@field rootMotionDeltaRotation Host.Quaternion # The turn of the root in this frame.
 ---@field rootMotionInvInit boolean
----@field rootMotionInv motte::host::Boxed<motte::host::Matrix4>
+---@field rootMotionInv Host.Matrix4
 GPUSkinningFrame = {}
 
 ---The inverse of the root bone's matrix in this frame, worked out on the first call. Identity for a bone that the
 ---frame lacks.
 ---@param rootBoneIndex integer
----@return motte::host::Boxed<motte::host::Matrix4>
+---@return Host.Matrix4
 function GPUSkinningFrame:RootMotionInv(rootBoneIndex) end
 
 ---One variant of a model's material, with the guard that sets its shared values once a frame.
@@ -5172,6 +5172,28 @@ function Host.Material:SetTextureScale(texture, scale) end
 ---@param texture any
 ---@return Host.Vector2
 function Host.Material:GetTextureScale(texture) end
+
+---@class Host.Matrix4
+---@overload fun(): Host.Matrix4
+---@field identity Host.Matrix4 # (static) (read-only)
+---@field inverse Host.Matrix4 # (read-only)
+---@operator mul(Host.Matrix4): Host.Matrix4
+---@field [integer] number
+Host.Matrix4 = {}
+
+---@param arg1 Host.Vector3
+---@param arg2 Host.Quaternion
+---@param arg3 Host.Vector3
+---@return Host.Matrix4
+function Host.Matrix4.TRS(arg1, arg2, arg3) end
+
+---@param arg1 Host.Vector3
+---@return Host.Vector3
+function Host.Matrix4:MultiplyPoint(arg1) end
+
+---@param arg1 Host.Vector3
+---@return Host.Vector3
+function Host.Matrix4:MultiplyVector(arg1) end
 
 ---Editable triangles, in one or more parts that each take a material. A triangle's front is clockwise. Setting an
 ---array reuses its memory, and only the arrays that were set are uploaded again. An array shorter than `vertices`

@@ -143,6 +143,19 @@ TEST_F(GPUSkinningPlayerTest, EveryEventPassedOverFiresOnceInFrameOrderAlsoAcros
   EXPECT_EQ(events.size(), 6U);
 }
 
+TEST_F(GPUSkinningPlayerTest, AnEventFiresOncePerLoopAtThirtyAndAtFiveFramesASecond) {
+  ListenToEvents();
+  for (const float step : {1.0F / 30, 1.0F / 5}) {
+    player.Play("run", true);
+    events.clear();
+    const int steps = static_cast<int>(std::lround(3 / step));  // three loops
+    for (int i = 0; i < steps; ++i) player.Update(step);
+    EXPECT_EQ(std::count(events.begin(), events.end(), 13), 3) << "frame 29, at steps of " << step;
+    EXPECT_EQ(std::count(events.begin(), events.end(), 11), 3) << "frame 5";
+    EXPECT_EQ(std::count(events.begin(), events.end(), 10), 1) << "frame 0, on the first pass only";
+  }
+}
+
 TEST_F(GPUSkinningPlayerTest, AHandlerThatChangesTheClipEndsTheStep) {
   player.AddAnimEventHandler([this](Ref<GPUSkinningPlayer>, int eventId) {
     events.push_back(eventId);
@@ -546,6 +559,11 @@ TEST(GPUSkinningScriptTest, ScriptsPlayListenAndReadTheBakedData) {
     mono:SetMotionSpeed("attack", 2)
     expect(anim.clips[2].events[1], nil)
     expect(anim.clips[1].events[1].frameIndex, 2)
+    local hand = anim.clips[1].frames[3].matrices[2]  -- bone 1 in frame 2 stands at (2, 0, 0)
+    expect(hand[12], 2)
+    expect(hand:MultiplyPoint(Host.Vector3(1, 0, 0)).x, 3)
+    expect(anim.bones[2]:BindposeInv()[15], 1)
+    fails("entries 0 to 15", function() return hand[16] end)
     expect(GPUSkinningUtil.BoneHierarchyPath(anim, 1), "Root/Hand")
     expect(GPUSkinningUtil.MD5("abc"), "900150983cd24fb0d6963f7d28e17f72")
     expect(GPUSkinningPlayerResources.keywords[4], "ROOTOFF_BLENDOFF")
