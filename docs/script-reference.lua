@@ -5761,6 +5761,7 @@ function Host.Settings.Find(key) end
 ---    @depth test                     write (default: test and write), test, off
 ---    @merge off                      on (default): meshes may be drawn merged, in world space; off for a vertex
 ---                                    stage that needs its object's own space
+---    @instanced _Color _Frame        uniforms that may differ between the instances of one instanced draw
 ---    @include PanelClip.glsl         a file of builtin/Shaders, wherever code may stand
 ---    uniform vec4 _Color;            code here is shared by both stages of every pass
 ---    varying vec2 vUv;               `out` of the vertex stage, `in` of the fragment stage
@@ -5770,8 +5771,11 @@ function Host.Settings.Find(key) end
 ---    void main() { fragColor = _Color; }
 ---
 ---Each `@pass` line starts a pass; state and code before the first one count for all of them. Declared for every
----shader: `aPosition`, `aUv`, `aColor`, `aNormal`; `uModel`, `uViewProjection`, `uModelViewProjection`; `uViewport`
----(x, y, width and height in pixels); `fragColor`. A material's keywords are `#define`d.
+---shader: `aPosition`, `aUv`, `aColor`, `aNormal`, `aUv2`, `aTangent`, `aBoneIndices`, `aBoneWeights`; `uModel`,
+---`uViewProjection`, `uModelViewProjection`; `uViewport` (x, y, width and height in pixels); `fragColor`. A
+---material's keywords are `#define`d. An instanced uniform is declared before both stages, as a float, a vector or a
+---mat4; in the program that draws instances, INSTANCING is defined and its name, `uModel` and `uModelViewProjection`
+---stand for the instance's own.
 ---
 ---A shader that is missing, malformed or does not compile is logged once, by name, and draws magenta.
 ---@class Host.Shader : Host.Asset

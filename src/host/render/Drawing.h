@@ -15,9 +15,10 @@ class Drawing {
   /// `bufferUploads` and `uploadedBytes` what they sent: one a buffer of vertex values or indices, whole or in part.
   /// `copies` are those of pictures between targets, such as the screen's into the window when the window scales it.
   /// An instanced draw is one draw call; `instanceUploads` are its sends of what its instances differ in.
+  /// `drawCallsOfLastFrame` are those of the latest frame that was drawn, the cameras' and the overlay's.
   struct Counts {
     int64_t frames = 0, drawCalls = 0, meshUploads = 0, bufferUploads = 0, uploadedBytes = 0, textureUploads = 0,
-            copies = 0, instanceUploads = 0;
+            copies = 0, instanceUploads = 0, drawCallsOfLastFrame = 0;
   };
 
   /// Stretches `source` over `destination`. With a material, it goes through that material as "_MainTex": through one
@@ -36,6 +37,8 @@ class Drawing {
   static const Counts& counts();
   /// Since the start; what a frame cost is the difference across it.
   static int64_t drawCalls() { return counts().drawCalls; }
+  /// Those of the latest frame that was drawn; an instanced draw is one.
+  static int64_t drawCallsOfLastFrame() { return counts().drawCallsOfLastFrame; }
   /// Buffers of vertex values or indices sent to the device since the start, whole or in part.
   static int64_t bufferUploads() { return counts().bufferUploads; }
   /// What those buffers held, in bytes.

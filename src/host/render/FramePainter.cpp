@@ -179,6 +179,7 @@ void FramePainter::PaintFrame(bool withPixels, bool intoWindow) {
   // Their callbacks may change what is drawn, so they come first.
   if (!_isPainting) CullingGroup::EvaluateAll();
   const Painting painting(*this, withPixels);
+  const int64_t drawCallsBefore = Gpu::counts.drawCalls;
   _isIntoWindow = withPixels && intoWindow;
   _turns.clear();
   for (const bool toScreen : {false, true}) {
@@ -197,6 +198,7 @@ void FramePainter::PaintFrame(bool withPixels, bool intoWindow) {
   if (withPixels) {
     LogFailureOf(overlay);
     ++Gpu::counts.frames;
+    Gpu::counts.drawCallsOfLastFrame = Gpu::counts.drawCalls - drawCallsBefore;
     _batches.EndFrame();
   }
 

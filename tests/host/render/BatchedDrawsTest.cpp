@@ -206,7 +206,7 @@ TEST_F(BatchedDrawsTest, OnlyWhatMovedOrChangedIsSentAgain) {
   EXPECT_EQ(CostOf(DrawAndRead).uploadedBytes, 0);
 
   Script script;
-  script.Set("drawn", static_cast<double>(Drawing::counts().drawCalls));
+  script.Set("drawn", static_cast<double>(CostOf(DrawAndRead).drawCalls));
   script.Set("uploaded", static_cast<double>(Drawing::counts().uploadedBytes));
   script.Run("expect(Host.Drawing.drawCalls, drawn); expect(Host.Drawing.uploadedBytes, uploaded)");
 }

@@ -4,7 +4,9 @@
 #include "host/render/MeshRenderer.h"
 #include "host/render/ShaderSource.h"
 #include "host/scene/SceneObject.h"
+#include "support/Frames.h"
 #include "support/Pixels.h"
+#include "support/Script.h"
 
 namespace motte::test {
 namespace {
@@ -86,6 +88,14 @@ TEST_F(InstancingTest, ARunOfRenderersThatDifferOnlyInInstancedValuesIsOneCallTh
   }
   EXPECT_EQ(differing, 0);
   EXPECT_THAT(plainPicture.at(-24 + 32, -16 + 24), IsColor(kRed));
+
+  // Scripts read what the latest frame that was drawn cost, not what frames without pixels did.
+  for (const auto& renderer : renderers) renderer->SetSharedMaterial(instanced);
+  Script script;
+  script.Run("expect(Host.Drawing.drawCalls, 7)");
+  Drawing::DrawFrameNow();
+  RunFrames();
+  script.Run("expect(Host.Drawing.drawCalls, 4)");
 }
 
 TEST_F(InstancingTest, OnlyWhatChangedIsSentAndAShaderThatDeclaresNoSuchUniformIsMalformed) {
