@@ -169,7 +169,8 @@ class Baker {
   void ReadBones() {
     const std::vector<Handle<Transform>>& transforms = _renderer->bones;
     const std::vector<Matrix4>& bindposes = _renderer->sharedMesh->bindposes();
-    if (transforms.empty() || bindposes.size() != transforms.size()) throw Error("The model's skin has no bones");
+    if (transforms.empty()) throw Error("The model's skin has no bones");
+    if (bindposes.size() != transforms.size()) throw Error("The model's skin has not one bind pose a bone");
     for (size_t i = 0; i < transforms.size(); ++i) {
       if (!transforms[i]) throw Error("The model's skin names a bone that is gone");
       SkinningBone bone;
@@ -183,7 +184,14 @@ class Baker {
         throw Error(fmt::format("The model's skin has no bone \"{}\"", name));
       }
     }
-    // A bone's parent is the nearest bone above it, so that a node between two bones does not cut the skeleton.
+    LinkBones();
+    _bake->rootBoneIndex = RootBone();
+    for (SkinningBone& bone : _bake->bones) bone.guid = Text::ToLower(Md5::Of(PathOf(bone)));
+  }
+
+  /// A bone's parent is the nearest bone above it, so that a node between two bones does not cut the skeleton.
+  void LinkBones() {
+    const std::vector<Handle<Transform>>& transforms = _renderer->bones;
     for (size_t i = 0; i < transforms.size(); ++i) {
       for (const Transform* above = transforms[i]->parentInWalk(); above; above = above->parentInWalk()) {
         const auto found = std::ranges::find_if(transforms, [&](const auto& each) { return each.get() == above; });
@@ -194,21 +202,24 @@ class Baker {
         break;
       }
     }
+  }
+
+  /// The skin's own top when that is a bone with no bone above it, else the first such bone.
+  int RootBone() const {
+    const std::vector<Handle<Transform>>& transforms = _renderer->bones;
     const auto top = std::ranges::find_if(transforms, [&](const auto& each) { return each == _renderer->rootBone; });
-    const bool isTopABone =
-        top != transforms.end() && _bake->bones[static_cast<size_t>(top - transforms.begin())].parentBoneIndex < 0;
-    _bake->rootBoneIndex = isTopABone
-                               ? static_cast<int>(top - transforms.begin())
-                               : static_cast<int>(std::ranges::find(_bake->bones, -1, &SkinningBone::parentBoneIndex) -
-                                                  _bake->bones.begin());
-    for (size_t i = 0; i < _bake->bones.size(); ++i) {
-      std::string path = _bake->bones[i].name;
-      for (int up = _bake->bones[i].parentBoneIndex; up >= 0;
-           up = _bake->bones[static_cast<size_t>(up)].parentBoneIndex) {
-        path = _bake->bones[static_cast<size_t>(up)].name + "/" + path;
-      }
-      _bake->bones[i].guid = Text::ToLower(Md5::Of(path));
+    const auto index = static_cast<size_t>(top - transforms.begin());
+    if (top != transforms.end() && _bake->bones[index].parentBoneIndex < 0) return static_cast<int>(index);
+    return static_cast<int>(std::ranges::find(_bake->bones, -1, &SkinningBone::parentBoneIndex) - _bake->bones.begin());
+  }
+
+  /// The names from the top of the skeleton down to the bone, joined by "/".
+  std::string PathOf(const SkinningBone& bone) const {
+    std::string path = bone.name;
+    for (int up = bone.parentBoneIndex; up >= 0; up = _bake->bones[static_cast<size_t>(up)].parentBoneIndex) {
+      path = _bake->bones[static_cast<size_t>(up)].name + "/" + path;
     }
+    return path;
   }
 
   void SampleClips() {
@@ -368,7 +379,7 @@ class Baker {
 
 std::optional<SkinningBakeSettings> SkinningBakeSettings::Read(std::string_view importSettings) {
   if (Text::Trim(std::string(importSettings)).empty()) return std::nullopt;
-  const Json document = Json::parse(importSettings, nullptr, false, true);
+  const Json document = Json::parse(importSettings, nullptr, false, /*ignore_comments=*/true);
   if (!document.is_object()) throw Error("The import settings are not a JSON object");
   const auto found = document.find("gpuSkinning");
   if (found == document.end()) return std::nullopt;

@@ -318,7 +318,7 @@ struct ClipSettings {
 std::map<std::string, ClipSettings> ReadClipSettings(const std::string& settings) {
   std::map<std::string, ClipSettings> clips;
   if (settings.empty()) return clips;
-  const Json document = Json::parse(settings, nullptr, false);
+  const Json document = Json::parse(settings, nullptr, false, /*ignore_comments=*/true);
   if (!document.is_object()) throw Error("The import settings are not a JSON object");
   const auto found = document.find("clips");
   if (found == document.end()) return clips;

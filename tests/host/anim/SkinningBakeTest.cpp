@@ -55,7 +55,9 @@ std::string TwoBones(float length = 1) {
                   {"bufferView": 6, "componentType": 5126, "type": "VEC3", "count": 2}]})";
 }
 
-constexpr const char* kTwoBoneSettings = R"({"clips": {"walk": {"wrapMode": "Loop"}}, "gpuSkinning": {
+// Import settings, like every JSON file of a game, may hold comments.
+constexpr const char* kTwoBoneSettings = R"({"clips": {"walk": {"wrapMode": "Loop"}},  // played in circles
+  "gpuSkinning": {
     "fps": 4, "exposedBones": ["Tip"], "lodDistances": [10, 20], "sphereRadius": 2,
     "clips": {"walk": {"fps": 10, "rootMotion": true, "events": [{"frame": 3, "id": 7}, {"frame": 0, "id": 1}]}}}})";
 
