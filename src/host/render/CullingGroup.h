@@ -55,7 +55,7 @@ class CullingGroup final : public Object {
   void SetBoundingDistances(std::vector<float> distances);
   const std::vector<float>& boundingDistances() const { return _distances; }
   /// Where distances are measured from; without one, from the camera.
-  void SetDistanceReferencePoint(Handle<Transform> point) { _reference = std::move(point); }
+  void SetDistanceReferencePoint(Handle<Transform> point) { _reference = point; }
 
   /// As of the last evaluation. Throws `Error` for an index outside the counted spheres.
   bool IsVisible(int index) const;
