@@ -4157,6 +4157,18 @@ function Host.Asset:Unload() end
 ---@field pause boolean # (static) Holds every sound where it is.
 Host.AudioListener = {}
 
+---@class Host.BoneWeight
+---@overload fun(): Host.BoneWeight
+---@field boneIndex0 integer
+---@field weight0 number
+---@field boneIndex1 integer
+---@field weight1 number
+---@field boneIndex2 integer
+---@field weight2 number
+---@field boneIndex3 integer
+---@field weight3 number
+Host.BoneWeight = {}
+
 ---@class Host.Bounds
 ---@overload fun(arg1: Host.Vector3, arg2: Host.Vector3): Host.Bounds
 ---@field center Host.Vector3
@@ -4971,6 +4983,26 @@ function Host.Material:SetTextureScale(texture, scale) end
 ---@return Host.Vector2
 function Host.Material:GetTextureScale(texture) end
 
+---@class Host.Matrix4
+---@overload fun(): Host.Matrix4
+---@field inverse Host.Matrix4 # (read-only)
+---@operator mul(Host.Matrix4): Host.Matrix4
+Host.Matrix4 = {}
+
+---@param arg1 integer
+---@param arg2 integer
+---@return number
+function Host.Matrix4:Get(arg1, arg2) end
+
+---@param arg1 integer
+---@param arg2 integer
+---@param arg3 number
+function Host.Matrix4:Set(arg1, arg2, arg3) end
+
+---@param arg1 Host.Vector3
+---@return Host.Vector3
+function Host.Matrix4:MultiplyPoint(arg1) end
+
 ---Editable triangles, in one or more parts that each take a material. A triangle's front is clockwise. Setting an
 ---array reuses its memory, and only the arrays that were set are uploaded again. An array shorter than `vertices`
 ---counts as absent; a part that names a vertex beyond them is not drawn.
@@ -4983,6 +5015,8 @@ function Host.Material:GetTextureScale(texture) end
 ---@field uv2 Host.Vector2[]
 ---@field tangents Host.Vector4[] # Unit vectors along the first texture coordinate; w is 1, or -1 where the bitangent, cross(normal, tangent) × w, is mirrored. Along +x where absent.
 ---@field triangles integer[] # Three vertex indices a triangle; empty for a part that does not exist.
+---@field boneWeights Host.BoneWeight[] # For a `SkinnedMeshRenderer`, and for shaders that skin on the device, which read them as `aBoneIndices` and `aBoneWeights`.
+---@field bindposes Host.Matrix4[] # For each bone, from the mesh's space to the bone's, in the pose that the mesh was made in.
 ---@field partCount integer # (read-only)
 Host.Mesh = {}
 

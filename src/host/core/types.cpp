@@ -2,6 +2,7 @@
 #include "host/core/Comparer.h"
 #include "host/core/DateTime.h"
 #include "host/core/Describe.h"
+#include "host/core/Error.h"
 #include "host/core/Gradient.h"
 #include "host/core/Hashtable.h"
 #include "host/core/Log.h"
@@ -11,6 +12,15 @@
 
 namespace motte::inline host {
 namespace {
+
+/// Where the entry of a row and a column stands in a matrix, which keeps its columns one after another.
+size_t MatrixEntry(int row, int column) {
+  if (row < 0 || row > 3 || column < 0 || column > 3) {
+    throw Error("A matrix has rows and columns 0 to 3, not (" + std::to_string(row) + ", " + std::to_string(column) +
+                ")");
+  }
+  return static_cast<size_t>(column * 4 + row);
+}
 
 template <Linear T>
 ClassBuilder<T> LinearClass(Types& types, std::string name) {
@@ -118,6 +128,15 @@ void DescribeMaths(Types& types) {
       .Property("min", &Bounds::min)
       .Property("max", &Bounds::max)
       .Method("Encapsulate", &Bounds::Encapsulate);
+
+  // Entries by row and column from 0, as a matrix is written: column 3 of rows 0 to 2 moves a point.
+  types.Class<Matrix4>("Host.Matrix4")
+      .Constructor<>()
+      .Method("Get", [](const Matrix4& self, int row, int column) { return self.m[MatrixEntry(row, column)]; })
+      .Method("Set", [](Matrix4& self, int row, int column, float value) { self.m[MatrixEntry(row, column)] = value; })
+      .Property("inverse", &Matrix4::inverse)
+      .Method("MultiplyPoint", [](const Matrix4& self, Vector3 point) { return self.TransformPoint(point); })
+      .StaticMethod("__mul", [](const Matrix4& a, const Matrix4& b) { return a * b; });
 
   types.Class<Ray>("Host.Ray")
       .Constructor<Vector3, Vector3>()

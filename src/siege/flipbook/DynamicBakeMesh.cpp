@@ -422,13 +422,16 @@ void DynamicBakeMesh::ThreadUpdate(float deltaTime, float unscaledDeltaTime) {
         break;
     }
   } else if (t < 0) {
-    // Played backwards past its start: a loop comes round from its end, anything else holds its first frame.
-    t = state.curWrapMode == WrapMode::Loop ? std::fmod(t, max) + max : 0;
+    // Played backwards past its start: a loop comes round from its end, anything else holds its first frame, and so
+    // does a loop played backwards without end.
+    t = state.curWrapMode == WrapMode::Loop && std::isfinite(t) ? std::fmod(t, max) + max : 0;
   }
   state.frameTimeCount = t;
 
+  // Clamped before it becomes an integer: a wrap mode of no known kind leaves any time past the end as it is.
   const int last = static_cast<int>(state.frames->size()) - 1;
-  const int frame = std::clamp(static_cast<int>(std::floor(t / state.bakeOneFrameTime)), 0, last);
+  const float at = std::floor(t / state.bakeOneFrameTime);
+  const int frame = at >= static_cast<float>(last) ? last : at > 0 ? static_cast<int>(at) : 0;
   const bool shown = frame == state.curFrameIndex && state.shownClipName == state.curPlayClipName;
   if (!over || !shown) UpdateFrame(state.curPlayClipName, frame, over);
 }

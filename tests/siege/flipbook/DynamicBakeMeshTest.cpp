@@ -221,6 +221,13 @@ TEST_F(DynamicBakeMeshTest, TimeWrapsLoopsHoldsTheEndAndNeverRunsAway) {
   EXPECT_LE(player.curFrameIndex(), 30);
   player.ThreadUpdate(3e38F, 0);
   EXPECT_LE(player.curFrameIndex(), 30);
+  // Backwards without end, it starts the pass again rather than keep a time that is no number.
+  player.SetMovieSpeedPercent(-std::numeric_limits<float>::infinity());
+  player.ThreadUpdate(1, 0);
+  EXPECT_EQ(player.curFrameIndex(), 0);
+  player.SetMovieSpeedPercent(1);
+  player.ThreadUpdate(5.5F * kFrame, 0);
+  EXPECT_EQ(player.curFrameIndex(), 5);
 
   // Switching without reset keeps the time: at 0.5 s "attack" (0.33 s) shows its last frame at once, and stays.
   player.ChangeMotion("run", true);
