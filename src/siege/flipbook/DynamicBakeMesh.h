@@ -84,6 +84,8 @@ class DynamicBakeMesh : public ThreadMonoBehavior {
   /// The frame last chosen, and the mesh of it.
   int curFrameIndex() const;
   Ref<Mesh> curMesh() const;
+  /// A worker step is queued and has not run: what a stepped frame waits for before it shows the frame.
+  bool isStepPending() const;
   /// The pose of a bound node in the frame last applied; none for a node that follows no bone.
   std::optional<BoneData> boneDataOf(const Handle<Transform>& node) const;
 
@@ -154,6 +156,8 @@ class DynamicBakeMesh : public ThreadMonoBehavior {
 
   void SetUp();
   void BakeOneClipMesh(const std::string& animationName, const std::string& clipName, float oneFrameTime);
+  /// Moves the time and chooses the frame; under `_lock`. Gives the wrap mode that was played as `Once` in its place.
+  std::optional<WrapMode> Step(float deltaTime, float unscaledDeltaTime);
   /// Chooses the frame; under `_lock`.
   void UpdateFrame(const std::string& curPlayClipName, int frameIndex, bool isOverFrame);
   /// Shows the mesh and the poses taken from the play state, and hands the message to the listeners.

@@ -1,3 +1,7 @@
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include "app/threading/ThreadMonoBehavior.h"
 #include "host/anim/Animation.h"
 #include "host/anim/SkinnedMeshRenderer.h"
@@ -326,6 +330,45 @@ TEST_F(DynamicBakeMeshTest, FrameEventsAreHandedOverOneAFrameOncePerPass) {
   soldier.player->ChangeMotion("attack", true);
   PlayFrames(20);
   EXPECT_THAT(heard, ElementsAre("hit"));
+}
+
+TEST_F(DynamicBakeMeshTest, TheMainThreadChangesMotionsWhileTheWorkerStepsThem) {
+  // Each frame's step runs on the worker while the main thread changes the motion, its speed and its events; every
+  // step reaches the end of the ping-pong motion, which warns.
+  const Soldier soldier = Make([](DynamicBakeMesh& player, Soldier&) { player.SetMovieSpeedPercent(20); });
+  DynamicBakeMesh& player = *soldier.player;
+  auto events = New<DictionaryKIntVString>();
+  events->Add(2, "step");
+  player._animationEvent->Add("soldier@die", events);
+  std::atomic<int> heard = 0;
+  player.AddAnimEventHandler([&](Handle<DynamicBakeMesh>, const std::string&) { ++heard; });
+  for (int i = 0; i < 60; ++i) {
+    PlayFrames(1);
+    player.ChangeMotion(i % 3 == 0 ? "run" : "die", i % 2 == 0);
+    player.SetMotionSpeed("run", static_cast<float>(1 + i % 3));
+    EXPECT_TRUE(player.curMesh());
+  }
+  ThreadMonoBehavior::DestroyThread();
+  EXPECT_TRUE(player.curMesh());
+  EXPECT_GT(heard, 0);
+  EXPECT_GT(log.Count("DynamicBakeMesh 还没有处理动画的PingPong模式"), 0);
+}
+
+TEST_F(DynamicBakeMeshTest, AStepThatTheStoppedWorkerDroppedIsNotWaitedFor) {
+  const Soldier soldier = Make();
+  DynamicBakeMesh& player = *soldier.player;
+  // The worker is busy while the model's step is queued behind, and stops before it gets to it.
+  const auto busy = SceneObject::Create("Busy")->AddComponent<ThreadMonoBehavior>();
+  busy->SetUpdateFun([](float, float) { std::this_thread::sleep_for(std::chrono::milliseconds(50)); });
+  busy->CustomUpdate();
+  player.CustomUpdate();
+  ThreadMonoBehavior::DestroyThread();
+  busy->ClearUpdateFun();
+
+  // The worker starts again with the next step, and once that has run nothing is left to wait for.
+  PlayFrames(2);
+  for (int i = 0; i < 500 && player.isStepPending(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_FALSE(player.isStepPending());
 }
 
 TEST_F(DynamicBakeMeshTest, ScriptsDriveIt) {
