@@ -302,13 +302,14 @@ void DynamicBakeMesh::BakeOneClipMesh(const std::string& animationName, const st
     std::vector<Quaternion> rotations;
   };
   std::vector<Pair> pairs;
+  int outside = 0;
   if (_bindBoneNode && _bindBoneNode->Count() > 0) {
     auto& positions = caches.bindBonePosCache[animationName];
     auto& rotations = caches.bindBoneDirCache[animationName];
     for (const auto& [node, bone] : *_bindBoneNode) {
       if (!node || !bone) continue;
       if (!node->IsChildOf(animated)) {
-        Log::Warning("绑定的骨骼节点并不属于动画对象");
+        ++outside;
         continue;
       }
       const std::string& name = node->sceneObject().name;
@@ -316,6 +317,7 @@ void DynamicBakeMesh::BakeOneClipMesh(const std::string& animationName, const st
     }
   }
   lock.unlock();
+  for (int i = 0; i < outside; ++i) Log::Warning("绑定的骨骼节点并不属于动画对象");
 
   const Vector3 skinScale = _skinned->transform().localScale();
   _animation->Play(clipName);

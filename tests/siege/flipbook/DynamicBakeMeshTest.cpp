@@ -120,6 +120,13 @@ class DynamicBakeMeshTest : public Test {
 TEST_F(DynamicBakeMeshTest, BakesEveryClipIntoAFlipBookAndShowsItInPlaceOfTheSkin) {
   const Handle<SceneObject> stray = SceneObject::Create("Stray");
   const Handle<SceneObject> helper = SceneObject::Create("Helper");
+  // What hears the log may look at the caches: the bake tells of a stray node outside their lock.
+  int strayWarnings = 0;
+  const Log::Subscription listening = Log::Listen([&](Log::Level, std::string_view message, std::string_view) {
+    if (message != "绑定的骨骼节点并不属于动画对象") return;
+    ++strayWarnings;
+    DynamicBakeMesh::CachedFrames("soldier@stand");
+  });
   const Soldier soldier = Make([&](DynamicBakeMesh& player, Soldier&) {
     player.destoryList = {helper};
     player._bindBoneNode->Add(stray->transform(), soldier.hand);
@@ -162,6 +169,7 @@ TEST_F(DynamicBakeMeshTest, BakesEveryClipIntoAFlipBookAndShowsItInPlaceOfTheSki
   EXPECT_FALSE(helper);
   EXPECT_TRUE(player.destoryList.empty());
   EXPECT_GE(log.Count("绑定的骨骼节点并不属于动画对象"), 1);
+  EXPECT_EQ(strayWarnings, log.Count("绑定的骨骼节点并不属于动画对象"));
   EXPECT_FALSE(player.boneDataOf(stray->transform()));
 
   // The weapon takes the hand's pose of each frame, in the model's space.
