@@ -523,8 +523,9 @@ void DynamicBakeMesh::Apply(const Ref<Mesh>& mesh, const std::optional<std::stri
     const std::lock_guard lock(_handlersLock);
     handlers = _onAnimEvent;
   }
+  // A listener that fails is logged, and the others still hear.
   for (const AnimEventHandler& handler : handlers) {
-    if (handler) handler(Handle(this), *message);
+    if (handler) LogFailureOf([&] { handler(Handle(this), *message); });
   }
 }
 

@@ -338,6 +338,15 @@ TEST_F(DynamicBakeMeshTest, FrameEventsAreHandedOverOneAFrameOncePerPass) {
   soldier.player->ChangeMotion("attack", true);
   PlayFrames(20);
   EXPECT_THAT(heard, ElementsAre("hit"));
+
+  // A listener that fails is logged, and the model plays on and tells the others.
+  heard.clear();
+  soldier.player->AddAnimEventHandler(
+      [](Handle<DynamicBakeMesh>, const std::string& message) { throw Error("cannot take " + message); });
+  soldier.player->ChangeMotion("attack", true);
+  PlayFrames(20);
+  EXPECT_THAT(heard, ElementsAre("hit"));
+  EXPECT_EQ(log.Count("cannot take hit"), 1);
 }
 
 TEST_F(DynamicBakeMeshTest, TheMainThreadChangesMotionsWhileTheWorkerStepsThem) {
