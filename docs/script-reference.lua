@@ -411,11 +411,11 @@ function DeviceHelperBridge:getPkgSizeBack(value) end
 ---@field bakeOneFrameTime number # In seconds, above 0: the sampling interval and the time a frame shows. Read at creation.
 ---@field movieSpeedPercent number # A factor on every motion's speed.
 ---@field curAnimationName string # The first part of every cache key: models that share it share their meshes.
----@field isIgnoreTimeScale boolean
----@field meshRenderer Host.MeshRenderer? # (read-only)
----@field myMaterial Host.Material? # (read-only)
----@field myShader Host.Shader? # (read-only)
----@field curMotionName string # (read-only)
+---@field isIgnoreTimeScale boolean # Moves on the frame's unscaled time, which the game's time scale does not slow.
+---@field meshRenderer Host.MeshRenderer? # (read-only) The plain renderer that shows the baked meshes, made at creation; none when the model could not be baked.
+---@field myMaterial Host.Material? # (read-only) That renderer's own copy of the skin's material.
+---@field myShader Host.Shader? # (read-only) The shader of `myMaterial`.
+---@field curMotionName string # (read-only) The motion that plays: the name of one of the model's clips.
 DynamicBakeMesh = {}
 
 ---Plays `motionName` from the time reached, or from its start with `isResetTime`. A new motion, or a reset, forgets

@@ -75,11 +75,16 @@ class DynamicBakeMesh : public ThreadMonoBehavior {
   /// A factor on every motion's speed.
   float movieSpeedPercent() const;
   void SetMovieSpeedPercent(float percent);
+  /// Moves on the frame's unscaled time, which the game's time scale does not slow.
   bool isIgnoreTimeScale() const;
   void SetIsIgnoreTimeScale(bool isIgnoreTimeScale);
+  /// The motion that plays: the name of one of the model's clips.
   std::string curMotionName() const;
+  /// The plain renderer that shows the baked meshes, made at creation; none when the model could not be baked.
   const Handle<MeshRenderer>& meshRenderer() const { return _meshRenderer; }
+  /// That renderer's own copy of the skin's material.
   const Ref<Material>& myMaterial() const { return _myMaterial; }
+  /// The shader of `myMaterial`.
   const Ref<Shader>& myShader() const { return _myShader; }
   /// The frame last chosen, and the mesh of it.
   int curFrameIndex() const;
