@@ -4473,9 +4473,9 @@ Host.ContactPoint = {}
 ---of them once. Main thread only; the callback runs under no lock and may change the group.
 ---@class Host.CullingGroup : Host.Object
 ---@overload fun(): Host.CullingGroup
----@field targetCamera Host.Camera?
----@field onStateChanged function?
----@field enabled boolean
+---@field targetCamera Host.Camera? # Whose view tells what is visible; without one the group is not evaluated.
+---@field onStateChanged function? # Called for each sphere whose visibility or band changed, with what changed, in the order of the spheres.
+---@field enabled boolean # A group that is not enabled is not evaluated, and keeps the states that it found last.
 ---@field boundingSphereCount integer # (read-only)
 Host.CullingGroup = {}
 
