@@ -411,11 +411,11 @@ function DeviceHelperBridge:getPkgSizeBack(value) end
 ---@field bakeOneFrameTime number # In seconds, above 0: the sampling interval and the time a frame shows. Read at creation.
 ---@field movieSpeedPercent number # A factor on every motion's speed.
 ---@field curAnimationName string # The first part of every cache key: models that share it share their meshes.
----@field isIgnoreTimeScale boolean
----@field meshRenderer Host.MeshRenderer? # (read-only)
----@field myMaterial Host.Material? # (read-only)
----@field myShader Host.Shader? # (read-only)
----@field curMotionName string # (read-only)
+---@field isIgnoreTimeScale boolean # Moves on the frame's unscaled time, which the game's time scale does not slow.
+---@field meshRenderer Host.MeshRenderer? # (read-only) The plain renderer that shows the baked meshes, made at creation; none when the model could not be baked.
+---@field myMaterial Host.Material? # (read-only) That renderer's own copy of the skin's material.
+---@field myShader Host.Shader? # (read-only) The shader of `myMaterial`.
+---@field curMotionName string # (read-only) The motion that plays: the name of one of the model's clips.
 DynamicBakeMesh = {}
 
 ---Plays `motionName` from the time reached, or from its start with `isResetTime`. A new motion, or a reset, forgets
@@ -4482,6 +4482,18 @@ function Host.Asset:Unload() end
 ---@field pause boolean # (static) Holds every sound where it is.
 Host.AudioListener = {}
 
+---@class Host.BoneWeight
+---@overload fun(): Host.BoneWeight
+---@field boneIndex0 integer
+---@field weight0 number
+---@field boneIndex1 integer
+---@field weight1 number
+---@field boneIndex2 integer
+---@field weight2 number
+---@field boneIndex3 integer
+---@field weight3 number
+Host.BoneWeight = {}
+
 ---@class Host.Bounds
 ---@overload fun(arg1: Host.Vector3, arg2: Host.Vector3): Host.Bounds
 ---@field center Host.Vector3
@@ -4786,9 +4798,9 @@ Host.ContactPoint = {}
 ---of them once. Main thread only; the callback runs under no lock and may change the group.
 ---@class Host.CullingGroup : Host.Object
 ---@overload fun(): Host.CullingGroup
----@field targetCamera Host.Camera?
----@field onStateChanged function?
----@field enabled boolean
+---@field targetCamera Host.Camera? # Whose view tells what is visible; without one the group is not evaluated.
+---@field onStateChanged function? # Called for each sphere whose visibility or band changed, with what changed, in the order of the spheres.
+---@field enabled boolean # A group that is not enabled is not evaluated, and keeps the states that it found last.
 ---@field boundingSphereCount integer # (read-only)
 Host.CullingGroup = {}
 
@@ -5310,6 +5322,16 @@ Host.Matrix4 = {}
 ---@return Host.Matrix4
 function Host.Matrix4.TRS(arg1, arg2, arg3) end
 
+---@param arg1 integer
+---@param arg2 integer
+---@return number
+function Host.Matrix4:Get(arg1, arg2) end
+
+---@param arg1 integer
+---@param arg2 integer
+---@param arg3 number
+function Host.Matrix4:Set(arg1, arg2, arg3) end
+
 ---@param arg1 Host.Vector3
 ---@return Host.Vector3
 function Host.Matrix4:MultiplyPoint(arg1) end
@@ -5330,6 +5352,8 @@ function Host.Matrix4:MultiplyVector(arg1) end
 ---@field uv2 Host.Vector2[]
 ---@field tangents Host.Vector4[] # Unit vectors along the first texture coordinate; w is 1, or -1 where the bitangent, cross(normal, tangent) × w, is mirrored. Along +x where absent.
 ---@field triangles integer[] # Three vertex indices a triangle; empty for a part that does not exist.
+---@field boneWeights Host.BoneWeight[] # For a `SkinnedMeshRenderer`, and for shaders that skin on the device, which read them as `aBoneIndices` and `aBoneWeights`.
+---@field bindposes Host.Matrix4[] # For each bone, from the mesh's space to the bone's, in the pose that the mesh was made in.
 ---@field partCount integer # (read-only)
 Host.Mesh = {}
 

@@ -71,9 +71,4 @@ class SkinningBake final : public Asset {
   void OnUnload() override;
 };
 
-/// A 32-bit float as the nearest 16-bit one, ties to even; past the largest finite half an infinity.
-uint16_t ToHalf(float value);
-/// A 16-bit float as a 32-bit one.
-float FromHalf(uint16_t half);
-
 }  // namespace motte::inline host

@@ -1,5 +1,6 @@
 #include "host/core/Maths.h"
 
+#include <bit>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <iterator>
@@ -160,6 +161,45 @@ Matrix4 Matrix4::operator*(const Matrix4& other) const {
 Vector4 Matrix4::operator*(Vector4 v) const {
   const auto row = [&](int index) { return Dot(Vector4{m[index], m[4 + index], m[8 + index], m[12 + index]}, v); };
   return {row(0), row(1), row(2), row(3)};
+}
+
+uint16_t ToHalf(float value) {
+  const auto bits = std::bit_cast<uint32_t>(value);
+  const auto sign = static_cast<uint16_t>((bits >> 16) & 0x8000U);
+  const uint32_t exponent = (bits >> 23) & 0xFFU;
+  uint32_t mantissa = bits & 0x7FFFFFU;
+  if (exponent == 0xFF) return static_cast<uint16_t>(sign | 0x7C00U | (mantissa ? 0x200U : 0));
+  const int unbiased = static_cast<int>(exponent) - 127;
+  if (unbiased > 15) return static_cast<uint16_t>(sign | 0x7C00U);
+  if (unbiased >= -14) {
+    // Normal: keep 10 bits of the mantissa, rounding the 13 dropped ones to nearest, ties to even. A carry out of the
+    // mantissa moves into the exponent, which is just what rounding up to the next power of two needs.
+    uint32_t half = (static_cast<uint32_t>(unbiased + 15) << 10) | (mantissa >> 13);
+    const uint32_t dropped = mantissa & 0x1FFFU;
+    if (dropped > 0x1000U || (dropped == 0x1000U && (half & 1U))) ++half;
+    return static_cast<uint16_t>(sign | half);
+  }
+  if (unbiased < -25) return sign;
+  // Subnormal: the implicit bit joins the mantissa, which shifts down to units of 2^-24.
+  mantissa |= 0x800000U;
+  const int shift = -unbiased - 14 + 13;
+  uint32_t half = mantissa >> shift;
+  const uint32_t dropped = mantissa & ((1U << shift) - 1);
+  const uint32_t halfway = 1U << (shift - 1);
+  if (dropped > halfway || (dropped == halfway && (half & 1U))) ++half;
+  return static_cast<uint16_t>(sign | half);
+}
+
+float FromHalf(uint16_t half) {
+  const uint32_t sign = static_cast<uint32_t>(half & 0x8000U) << 16;
+  const uint32_t exponent = (half >> 10) & 0x1FU;
+  const uint32_t mantissa = half & 0x3FFU;
+  if (exponent == 0) {
+    const float magnitude = std::ldexp(static_cast<float>(mantissa), -24);
+    return sign ? -magnitude : magnitude;
+  }
+  if (exponent == 0x1F) return std::bit_cast<float>(sign | 0x7F800000U | (mantissa << 13));
+  return std::bit_cast<float>(sign | ((exponent + 112) << 23) | (mantissa << 13));
 }
 
 }  // namespace motte::inline host

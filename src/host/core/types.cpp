@@ -21,6 +21,14 @@ size_t EntryOf(int index) {
   return static_cast<size_t>(index);
 }
 
+/// Where the entry of a row and a column stands in a matrix, which keeps its columns one after another.
+size_t MatrixEntry(int row, int column) {
+  if (row < 0 || row > 3 || column < 0 || column > 3) {
+    throw Error(fmt::format("A matrix has rows and columns 0 to 3, not ({}, {})", row, column));
+  }
+  return static_cast<size_t>(column * 4 + row);
+}
+
 template <Linear T>
 ClassBuilder<T> LinearClass(Types& types, std::string name) {
   return types.Class<T>(std::move(name))
@@ -128,12 +136,15 @@ void DescribeMaths(Types& types) {
       .Property("max", &Bounds::max)
       .Method("Encapsulate", &Bounds::Encapsulate);
 
-  // Column-major, as `m[column * 4 + row]`: `matrix[i]` reads and writes entry i, from 0.
+  // Column-major, as `m[column * 4 + row]`: `matrix[i]` reads and writes entry i, from 0; `Get` and `Set` go by row and
+  // column, as a matrix is written, so that column 3 of rows 0 to 2 moves a point.
   types.Class<Matrix4>("Host.Matrix4")
       .Constructor<>()
       .Constant("identity", Matrix4{})
       .StaticMethod("TRS", &Matrix4::Compose)
       .Property("inverse", &Matrix4::inverse)
+      .Method("Get", [](const Matrix4& self, int row, int column) { return self.m[MatrixEntry(row, column)]; })
+      .Method("Set", [](Matrix4& self, int row, int column, float value) { self.m[MatrixEntry(row, column)] = value; })
       .Method("MultiplyPoint", [](const Matrix4& self, Vector3 point) { return self.TransformPoint(point); })
       .Method("MultiplyVector", [](const Matrix4& self, Vector3 vector) { return self.TransformVector(vector); })
       .StaticMethod("__mul", [](const Matrix4& a, const Matrix4& b) { return a * b; })

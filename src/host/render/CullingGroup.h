@@ -66,8 +66,11 @@ class CullingGroup final : public Object {
   /// Stops it for good: it is evaluated no more and forgets its spheres and callback.
   void Dispose();
 
+  /// Whose view tells what is visible; without one the group is not evaluated.
   Handle<Camera> targetCamera;
+  /// Called for each sphere whose visibility or band changed, with what changed, in the order of the spheres.
   StateChanged onStateChanged;
+  /// A group that is not enabled is not evaluated, and keeps the states that it found last.
   bool enabled = true;
 
  private:

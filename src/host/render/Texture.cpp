@@ -44,15 +44,6 @@ DeviceFormat DeviceFormatOf(TextureFormat format) {
   return {GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE};
 }
 
-/// An IEEE 754 half, from its bits.
-float FromHalf(uint16_t bits) {
-  const int exponent = (bits >> 10) & 0x1F, fraction = bits & 0x3FF;
-  const float sign = (bits & 0x8000) != 0 ? -1.0F : 1.0F;
-  if (exponent == 0) return sign * std::ldexp(static_cast<float>(fraction), -24);
-  if (exponent == 0x1F) return fraction != 0 ? NAN : sign * INFINITY;
-  return sign * std::ldexp(static_cast<float>(fraction | 0x400), exponent - 25);
-}
-
 void SetSampling(TextureFilter filter, TextureWrap wrap) {
   for (const GLenum scaling : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
     glTexParameteri(GL_TEXTURE_2D, scaling, filter == TextureFilter::Point ? GL_NEAREST : GL_LINEAR);

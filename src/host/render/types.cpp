@@ -113,7 +113,30 @@ void DescribeMaterials(Types& types) {
       .Method("Clear", &PropertyBlock::Clear);
 }
 
+/// The bones of one slot of a vertex: boneIndex0 and weight0, and so on to 3.
+template <size_t kSlot>
+void DescribeBoneSlot(ClassBuilder<BoneWeight>& builder) {
+  const std::string slot = std::to_string(kSlot);
+  builder
+      .Property(
+          "boneIndex" + slot, [](const BoneWeight& self) { return self.boneIndex[kSlot]; },
+          [](BoneWeight& self, int index) { self.boneIndex[kSlot] = index; })
+      .Property(
+          "weight" + slot, [](const BoneWeight& self) { return self.weight[kSlot]; },
+          [](BoneWeight& self, float weight) { self.weight[kSlot] = weight; });
+}
+
+void DescribeBoneWeight(Types& types) {
+  auto builder = types.Class<BoneWeight>("Host.BoneWeight");
+  builder.Constructor<>();
+  DescribeBoneSlot<0>(builder);
+  DescribeBoneSlot<1>(builder);
+  DescribeBoneSlot<2>(builder);
+  DescribeBoneSlot<3>(builder);
+}
+
 void DescribeRenderers(Types& types) {
+  DescribeBoneWeight(types);
   types.Class<Mesh, Asset>("Host.Mesh")
       .Constructor<>()
       .Property("vertices", &Mesh::vertices, &Mesh::SetVertices)
@@ -125,6 +148,8 @@ void DescribeRenderers(Types& types) {
       .Property(
           "triangles", [](Mesh& self) { return self.triangles(); },
           [](Mesh& self, const std::vector<int>& indices) { self.SetTriangles(indices); })
+      .Property("boneWeights", &Mesh::boneWeights, &Mesh::SetBoneWeights)
+      .Property("bindposes", &Mesh::bindposes, &Mesh::SetBindposes)
       .Property("partCount", &Mesh::partCount)
       .Method("SetTriangles", &Mesh::SetTriangles)
       .Method("SetQuad", &Mesh::SetQuad)

@@ -133,6 +133,11 @@ int DynamicBakeMesh::curFrameIndex() const {
   return _state.curFrameIndex;
 }
 
+bool DynamicBakeMesh::isStepPending() const {
+  const std::lock_guard lock(_lock);
+  return _state.stepsDone < _state.stepsQueued;
+}
+
 Ref<Mesh> DynamicBakeMesh::curMesh() const {
   const std::lock_guard lock(_lock);
   const FrameList* frames = _state.shownFrames.get();
@@ -297,13 +302,14 @@ void DynamicBakeMesh::BakeOneClipMesh(const std::string& animationName, const st
     std::vector<Quaternion> rotations;
   };
   std::vector<Pair> pairs;
+  int outside = 0;
   if (_bindBoneNode && _bindBoneNode->Count() > 0) {
     auto& positions = caches.bindBonePosCache[animationName];
     auto& rotations = caches.bindBoneDirCache[animationName];
     for (const auto& [node, bone] : *_bindBoneNode) {
       if (!node || !bone) continue;
       if (!node->IsChildOf(animated)) {
-        Log::Warning("绑定的骨骼节点并不属于动画对象");
+        ++outside;
         continue;
       }
       const std::string& name = node->sceneObject().name;
@@ -311,6 +317,7 @@ void DynamicBakeMesh::BakeOneClipMesh(const std::string& animationName, const st
     }
   }
   lock.unlock();
+  for (int i = 0; i < outside; ++i) Log::Warning("绑定的骨骼节点并不属于动画对象");
 
   const Vector3 skinScale = _skinned->transform().localScale();
   _animation->Play(clipName);
@@ -383,21 +390,35 @@ void DynamicBakeMesh::SetMotionSpeed(const std::string& motionName, float speed)
 }
 
 void DynamicBakeMesh::ThreadUpdate(float deltaTime, float unscaledDeltaTime) {
-  std::unique_lock lock(_lock);
-  struct Done {
-    DynamicBakeMesh& mesh;
-    std::unique_lock<std::mutex>& lock;
-    ~Done() {
-      if (!lock.owns_lock()) lock.lock();
-      ++mesh._state.stepsDone;
-      lock.unlock();
-      mesh._stepDone.notify_all();
-    }
-  } done{*this, lock};
+  std::optional<WrapMode> playedAsOnce;
+  {
+    std::unique_lock lock(_lock);
+    struct Done {
+      DynamicBakeMesh& mesh;
+      std::unique_lock<std::mutex>& lock;
+      ~Done() {
+        // A model's steps run in the order queued, so the one that ends is the last queued or one before it; a
+        // stepped frame waits for each before it queues the next, so catching up forgets only the steps that the
+        // worker dropped when it was stopped, which no frame must wait for.
+        mesh._state.stepsDone = mesh._state.stepsQueued;
+        lock.unlock();
+        mesh._stepDone.notify_all();
+      }
+    } done{*this, lock};
+    playedAsOnce = Step(deltaTime, unscaledDeltaTime);
+  }
+  // Told once the step is whole, so that no motion change comes between its halves.
+  if (playedAsOnce) {
+    Log::Warning("DynamicBakeMesh 还没有处理动画的" + std::string(WrapModeName(*playedAsOnce)) +
+                 "模式，默认当作了WrapMode.Once处理，请添加功能处理！");
+  }
+}
 
+std::optional<WrapMode> DynamicBakeMesh::Step(float deltaTime, float unscaledDeltaTime) {
   PlayState& state = _state;
   // A clip without frames shows nothing new: the model keeps its last mesh.
-  if (!state.frames || state.frames->empty()) return;
+  if (!state.frames || state.frames->empty()) return std::nullopt;
+  std::optional<WrapMode> playedAsOnce;
   const float max = state.curClipMaxPlayTime;
   float t = state.frameTimeCount +
             state.movieSpeedPercent * state.curMotionSpeed * (state.isIgnoreTimeScale ? unscaledDeltaTime : deltaTime);
@@ -411,10 +432,7 @@ void DynamicBakeMesh::ThreadUpdate(float deltaTime, float unscaledDeltaTime) {
         break;
       case WrapMode::PingPong:
       case WrapMode::ClampForever:
-        lock.unlock();
-        Log::Warning("DynamicBakeMesh 还没有处理动画的" + std::string(WrapModeName(state.curWrapMode)) +
-                     "模式，默认当作了WrapMode.Once处理，请添加功能处理！");
-        lock.lock();
+        playedAsOnce = state.curWrapMode;
         [[fallthrough]];
       case WrapMode::Default:
       case WrapMode::Once:
@@ -422,15 +440,19 @@ void DynamicBakeMesh::ThreadUpdate(float deltaTime, float unscaledDeltaTime) {
         break;
     }
   } else if (t < 0) {
-    // Played backwards past its start: a loop comes round from its end, anything else holds its first frame.
-    t = state.curWrapMode == WrapMode::Loop ? std::fmod(t, max) + max : 0;
+    // Played backwards past its start: a loop comes round from its end, anything else holds its first frame, and so
+    // does a loop played backwards without end.
+    t = state.curWrapMode == WrapMode::Loop && std::isfinite(t) ? std::fmod(t, max) + max : 0;
   }
   state.frameTimeCount = t;
 
+  // Clamped before it becomes an integer: a wrap mode of no known kind leaves any time past the end as it is.
   const int last = static_cast<int>(state.frames->size()) - 1;
-  const int frame = std::clamp(static_cast<int>(std::floor(t / state.bakeOneFrameTime)), 0, last);
+  const float at = std::floor(t / state.bakeOneFrameTime);
+  const int frame = at >= static_cast<float>(last) ? last : at > 0 ? static_cast<int>(at) : 0;
   const bool shown = frame == state.curFrameIndex && state.shownClipName == state.curPlayClipName;
   if (!over || !shown) UpdateFrame(state.curPlayClipName, frame, over);
+  return playedAsOnce;
 }
 
 void DynamicBakeMesh::UpdateFrame(const std::string& curPlayClipName, int frameIndex, bool isOverFrame) {
@@ -501,8 +523,9 @@ void DynamicBakeMesh::Apply(const Ref<Mesh>& mesh, const std::optional<std::stri
     const std::lock_guard lock(_handlersLock);
     handlers = _onAnimEvent;
   }
+  // A listener that fails is logged, and the others still hear.
   for (const AnimEventHandler& handler : handlers) {
-    if (handler) handler(Handle(this), *message);
+    if (handler) LogFailureOf([&] { handler(Handle(this), *message); });
   }
 }
 

@@ -75,15 +75,22 @@ class DynamicBakeMesh : public ThreadMonoBehavior {
   /// A factor on every motion's speed.
   float movieSpeedPercent() const;
   void SetMovieSpeedPercent(float percent);
+  /// Moves on the frame's unscaled time, which the game's time scale does not slow.
   bool isIgnoreTimeScale() const;
   void SetIsIgnoreTimeScale(bool isIgnoreTimeScale);
+  /// The motion that plays: the name of one of the model's clips.
   std::string curMotionName() const;
+  /// The plain renderer that shows the baked meshes, made at creation; none when the model could not be baked.
   const Handle<MeshRenderer>& meshRenderer() const { return _meshRenderer; }
+  /// That renderer's own copy of the skin's material.
   const Ref<Material>& myMaterial() const { return _myMaterial; }
+  /// The shader of `myMaterial`.
   const Ref<Shader>& myShader() const { return _myShader; }
   /// The frame last chosen, and the mesh of it.
   int curFrameIndex() const;
   Ref<Mesh> curMesh() const;
+  /// A worker step is queued and has not run: what a stepped frame waits for before it shows the frame.
+  bool isStepPending() const;
   /// The pose of a bound node in the frame last applied; none for a node that follows no bone.
   std::optional<BoneData> boneDataOf(const Handle<Transform>& node) const;
 
@@ -154,6 +161,8 @@ class DynamicBakeMesh : public ThreadMonoBehavior {
 
   void SetUp();
   void BakeOneClipMesh(const std::string& animationName, const std::string& clipName, float oneFrameTime);
+  /// Moves the time and chooses the frame; under `_lock`. Gives the wrap mode that was played as `Once` in its place.
+  std::optional<WrapMode> Step(float deltaTime, float unscaledDeltaTime);
   /// Chooses the frame; under `_lock`.
   void UpdateFrame(const std::string& curPlayClipName, int frameIndex, bool isOverFrame);
   /// Shows the mesh and the poses taken from the play state, and hands the message to the listeners.

@@ -111,6 +111,33 @@ TEST_F(SkinningShaderTest, AQuadIsPosedByItsBonesInEachFrameAndKeywordAndItsInst
   EXPECT_THAT(at(20, -12), Not(IsColor(kBlack)));
 }
 
+TEST_F(SkinningShaderTest, ScriptsReadAndWriteAMeshsBoneWeightsAndBindPoses) {
+  quad->SetBindposes({Matrix4::Compose({0, -2, 0}, {}, {1, 1, 1}), Matrix4{}});
+  Script script;
+  script.Set("quad", quad);
+  script.Run(R"(
+    local weights = quad.boneWeights
+    expect(#weights, 4)
+    expect(weights[2].boneIndex0, 1)
+    expect(weights[2].weight0, 1)
+    local shared = Host.BoneWeight()
+    shared.boneIndex0, shared.weight0, shared.boneIndex1, shared.weight1 = 0, 0.25, 1, 0.75
+    weights[2] = shared
+    quad.boneWeights = weights
+
+    local poses = quad.bindposes
+    expect(poses[1]:Get(1, 3), -2)
+    expect(poses[1]:MultiplyPoint(Host.Vector3(0, 2, 0)).y, 0)
+    expect((poses[1] * poses[1].inverse):Get(1, 3), 0)
+    poses[2]:Set(0, 3, 5)
+    quad.bindposes = poses
+    fails("rows and columns 0 to 3", poses[1].Get, poses[1], 4, 0)
+  )");
+  EXPECT_EQ(quad->boneWeights()[1], (BoneWeight{{0, 1, 0, 0}, {0.25F, 0.75F, 0, 0}}));
+  EXPECT_EQ(quad->boneWeights()[0], (BoneWeight{{0, 0, 0, 0}, {1, 0, 0, 0}}));
+  EXPECT_EQ(quad->bindposes()[1].m[12], 5);
+}
+
 TEST_F(SkinningShaderTest, TheUnlitLightMappedShaderShowsItsTextureTimesItsMap) {
   SceneLightmaps::SetLightmaps({SolidTexture({0.5F, 0.5F, 0.5F, 1})});
   const auto material = Material::Create("Mobile/Unlit (Supports Lightmap)");

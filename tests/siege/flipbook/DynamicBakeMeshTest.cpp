@@ -1,3 +1,7 @@
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include "app/threading/ThreadMonoBehavior.h"
 #include "host/anim/Animation.h"
 #include "host/anim/SkinnedMeshRenderer.h"
@@ -116,6 +120,13 @@ class DynamicBakeMeshTest : public Test {
 TEST_F(DynamicBakeMeshTest, BakesEveryClipIntoAFlipBookAndShowsItInPlaceOfTheSkin) {
   const Handle<SceneObject> stray = SceneObject::Create("Stray");
   const Handle<SceneObject> helper = SceneObject::Create("Helper");
+  // What hears the log may look at the caches: the bake tells of a stray node outside their lock.
+  int strayWarnings = 0;
+  const Log::Subscription listening = Log::Listen([&](Log::Level, std::string_view message, std::string_view) {
+    if (message != "绑定的骨骼节点并不属于动画对象") return;
+    ++strayWarnings;
+    DynamicBakeMesh::CachedFrames("soldier@stand");
+  });
   const Soldier soldier = Make([&](DynamicBakeMesh& player, Soldier&) {
     player.destoryList = {helper};
     player._bindBoneNode->Add(stray->transform(), soldier.hand);
@@ -158,6 +169,7 @@ TEST_F(DynamicBakeMeshTest, BakesEveryClipIntoAFlipBookAndShowsItInPlaceOfTheSki
   EXPECT_FALSE(helper);
   EXPECT_TRUE(player.destoryList.empty());
   EXPECT_GE(log.Count("绑定的骨骼节点并不属于动画对象"), 1);
+  EXPECT_EQ(strayWarnings, log.Count("绑定的骨骼节点并不属于动画对象"));
   EXPECT_FALSE(player.boneDataOf(stray->transform()));
 
   // The weapon takes the hand's pose of each frame, in the model's space.
@@ -221,6 +233,13 @@ TEST_F(DynamicBakeMeshTest, TimeWrapsLoopsHoldsTheEndAndNeverRunsAway) {
   EXPECT_LE(player.curFrameIndex(), 30);
   player.ThreadUpdate(3e38F, 0);
   EXPECT_LE(player.curFrameIndex(), 30);
+  // Backwards without end, it starts the pass again rather than keep a time that is no number.
+  player.SetMovieSpeedPercent(-std::numeric_limits<float>::infinity());
+  player.ThreadUpdate(1, 0);
+  EXPECT_EQ(player.curFrameIndex(), 0);
+  player.SetMovieSpeedPercent(1);
+  player.ThreadUpdate(5.5F * kFrame, 0);
+  EXPECT_EQ(player.curFrameIndex(), 5);
 
   // Switching without reset keeps the time: at 0.5 s "attack" (0.33 s) shows its last frame at once, and stays.
   player.ChangeMotion("run", true);
@@ -319,6 +338,54 @@ TEST_F(DynamicBakeMeshTest, FrameEventsAreHandedOverOneAFrameOncePerPass) {
   soldier.player->ChangeMotion("attack", true);
   PlayFrames(20);
   EXPECT_THAT(heard, ElementsAre("hit"));
+
+  // A listener that fails is logged, and the model plays on and tells the others.
+  heard.clear();
+  soldier.player->AddAnimEventHandler(
+      [](Handle<DynamicBakeMesh>, const std::string& message) { throw Error("cannot take " + message); });
+  soldier.player->ChangeMotion("attack", true);
+  PlayFrames(20);
+  EXPECT_THAT(heard, ElementsAre("hit"));
+  EXPECT_EQ(log.Count("cannot take hit"), 1);
+}
+
+TEST_F(DynamicBakeMeshTest, TheMainThreadChangesMotionsWhileTheWorkerStepsThem) {
+  // Each frame's step runs on the worker while the main thread changes the motion, its speed and its events; every
+  // step reaches the end of the ping-pong motion, which warns.
+  const Soldier soldier = Make([](DynamicBakeMesh& player, Soldier&) { player.SetMovieSpeedPercent(20); });
+  DynamicBakeMesh& player = *soldier.player;
+  auto events = New<DictionaryKIntVString>();
+  events->Add(2, "step");
+  player._animationEvent->Add("soldier@die", events);
+  std::atomic<int> heard = 0;
+  player.AddAnimEventHandler([&](Handle<DynamicBakeMesh>, const std::string&) { ++heard; });
+  for (int i = 0; i < 60; ++i) {
+    PlayFrames(1);
+    player.ChangeMotion(i % 3 == 0 ? "run" : "die", i % 2 == 0);
+    player.SetMotionSpeed("run", static_cast<float>(1 + i % 3));
+    EXPECT_TRUE(player.curMesh());
+  }
+  ThreadMonoBehavior::DestroyThread();
+  EXPECT_TRUE(player.curMesh());
+  EXPECT_GT(heard, 0);
+  EXPECT_GT(log.Count("DynamicBakeMesh 还没有处理动画的PingPong模式"), 0);
+}
+
+TEST_F(DynamicBakeMeshTest, AStepThatTheStoppedWorkerDroppedIsNotWaitedFor) {
+  const Soldier soldier = Make();
+  DynamicBakeMesh& player = *soldier.player;
+  // The worker is busy while the model's step is queued behind, and stops before it gets to it.
+  const auto busy = SceneObject::Create("Busy")->AddComponent<ThreadMonoBehavior>();
+  busy->SetUpdateFun([](float, float) { std::this_thread::sleep_for(std::chrono::milliseconds(50)); });
+  busy->CustomUpdate();
+  player.CustomUpdate();
+  ThreadMonoBehavior::DestroyThread();
+  busy->ClearUpdateFun();
+
+  // The worker starts again with the next step, and once that has run nothing is left to wait for.
+  PlayFrames(2);
+  for (int i = 0; i < 500 && player.isStepPending(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_FALSE(player.isStepPending());
 }
 
 TEST_F(DynamicBakeMeshTest, ScriptsDriveIt) {
