@@ -4580,6 +4580,8 @@ Host.LoopType = {
 ---@field renderQueue integer # Lower queues are drawn first.
 ---@field mainTexture Host.Texture?
 ---@field color Host.Color
+---@field mainTextureOffset Host.Vector2
+---@field mainTextureScale Host.Vector2
 Host.Material = {}
 
 ---@param key any
@@ -4633,6 +4635,25 @@ function Host.Material:SetKeyword(keyword, enabled) end
 ---@param keyword string
 ---@return boolean
 function Host.Material:IsKeywordEnabled(keyword) end
+
+---@param texture any
+---@param offset Host.Vector2
+function Host.Material:SetTextureOffset(texture, offset) end
+
+---How a texture is laid over the texture coordinates of the shaders that honour its `scaleOffset` property, as the
+---built-in ones do for "_MainTex" ("_MainTex_ST"): each coordinate is scaled, then offset. Changing them changes one
+---value, never a mesh. Scale (1, 1) and offset (0, 0) where they are not set.
+---@param texture any
+---@return Host.Vector2
+function Host.Material:GetTextureOffset(texture) end
+
+---@param texture any
+---@param scale Host.Vector2
+function Host.Material:SetTextureScale(texture, scale) end
+
+---@param texture any
+---@return Host.Vector2
+function Host.Material:GetTextureScale(texture) end
 
 ---Editable triangles, in one or more parts that each take a material. A triangle's front is clockwise. Setting an
 ---array reuses its memory, and only the arrays that were set are uploaded again. An array shorter than `vertices`

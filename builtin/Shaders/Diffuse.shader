@@ -3,6 +3,7 @@
 @default _Color 1 1 1 1
 
 uniform sampler2D _MainTex;
+uniform vec4 _MainTex_ST;
 uniform vec4 _Color;
 varying vec2 vUv;
 varying float vLight;
@@ -12,7 +13,7 @@ const vec3 kToLight = normalize(vec3(-0.3, 0.8, -0.5));
 const float kAmbient = 0.45;
 
 void main() {
-  vUv = aUv;
+  vUv = aUv * _MainTex_ST.xy + _MainTex_ST.zw;
   vLight = mix(kAmbient, 1.0, max(dot(normalize(mat3(uModel) * aNormal), kToLight), 0.0));
   gl_Position = uModelViewProjection * vec4(aPosition, 1.0);
 }

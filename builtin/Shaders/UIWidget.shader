@@ -5,12 +5,13 @@
 @depth off
 @include UIWidget.glsl
 uniform sampler2D _MainTex;
+uniform vec4 _MainTex_ST;
 varying vec2 vUv;
 varying vec4 vColor;
 
 @vertex
 void main() {
-  vUv = aUv;
+  vUv = aUv * _MainTex_ST.xy + _MainTex_ST.zw;
   vColor = aColor;
   WidgetClipPoint(aPosition);
   gl_Position = WidgetPosition(aPosition);

@@ -8,13 +8,14 @@
 @default _Color 1 1 1 1
 
 uniform sampler2D _MainTex;
+uniform vec4 _MainTex_ST;
 uniform vec4 _Color;
 varying vec2 vUv;
 varying vec4 vColor;
 
 @vertex
 void main() {
-  vUv = aUv;
+  vUv = aUv * _MainTex_ST.xy + _MainTex_ST.zw;
   vColor = aColor * _Color;
   gl_Position = uModelViewProjection * vec4(aPosition, 1.0);
 }

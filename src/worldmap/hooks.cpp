@@ -2,7 +2,7 @@
 #include "app/boot/GameStart.h"
 #include "ui/scripted/LuaBuildItems.h"
 #include "worldmap/cells/MapCellDataManager.h"
-#include "worldmap/city/SceneMove.h"
+#include "worldmap/city/camera/SceneMove.h"
 #include "worldmap/controller/WorldMapController.h"
 #include "worldmap/effects/BirdEffectQuadSprite.h"
 #include "worldmap/quads/WorldMapBaseQuad.h"
@@ -19,6 +19,8 @@ void ConnectWorldmap() {
     WorldMapController::AllSpites->Clear();
     MapCellDataManager::GetInstance().EndTimer();
     MapCellDataManager::GetInstance().ClearAllData();
+    SceneMove::isMove = false;
+    SceneMove::isTouchTwo = false;
   };
   LuaBuildItems::isMovingWithFingers = [] { return SceneMove::isTouchTwo; };
 }

@@ -74,6 +74,31 @@ void Material::SetKeyword(std::string_view keyword, bool enabled) {
 
 bool Material::IsKeywordEnabled(std::string_view keyword) const { return Text::Contains(_defines, DefineOf(keyword)); }
 
+Vector4 Material::ScaleOffsetOf(ShaderProperty texture) const {
+  const auto* given = std::get_if<Vector4>(Find(texture.scaleOffset()));
+  return given ? *given : Vector4{1, 1, 0, 0};
+}
+
+Vector2 Material::GetTextureOffset(ShaderProperty texture) const {
+  const Vector4 scaleOffset = ScaleOffsetOf(texture);
+  return {scaleOffset.z, scaleOffset.w};
+}
+
+void Material::SetTextureOffset(ShaderProperty texture, Vector2 offset) {
+  const Vector4 scaleOffset = ScaleOffsetOf(texture);
+  SetVector(texture.scaleOffset(), {scaleOffset.x, scaleOffset.y, offset.x, offset.y});
+}
+
+Vector2 Material::GetTextureScale(ShaderProperty texture) const {
+  const Vector4 scaleOffset = ScaleOffsetOf(texture);
+  return {scaleOffset.x, scaleOffset.y};
+}
+
+void Material::SetTextureScale(ShaderProperty texture, Vector2 scale) {
+  const Vector4 scaleOffset = ScaleOffsetOf(texture);
+  SetVector(texture.scaleOffset(), {scale.x, scale.y, scaleOffset.z, scaleOffset.w});
+}
+
 void Material::OnUnload() {
   Clear();
   SetShader(nullptr);

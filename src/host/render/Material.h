@@ -34,6 +34,18 @@ class Material final : public Asset, public ShaderValues {
   Color color() const { return GetColor(ShaderProperty::MainColor()); }
   void SetMainColor(Color color) { SetColor(ShaderProperty::MainColor(), color); }
 
+  /// How a texture is laid over the texture coordinates of the shaders that honour its `scaleOffset` property, as the
+  /// built-in ones do for "_MainTex" ("_MainTex_ST"): each coordinate is scaled, then offset. Changing them changes one
+  /// value, never a mesh. Scale (1, 1) and offset (0, 0) where they are not set.
+  Vector2 GetTextureOffset(ShaderProperty texture) const;
+  void SetTextureOffset(ShaderProperty texture, Vector2 offset);
+  Vector2 GetTextureScale(ShaderProperty texture) const;
+  void SetTextureScale(ShaderProperty texture, Vector2 scale);
+  Vector2 mainTextureOffset() const { return GetTextureOffset(ShaderProperty::MainTexture()); }
+  void SetMainTextureOffset(Vector2 offset) { SetTextureOffset(ShaderProperty::MainTexture(), offset); }
+  Vector2 mainTextureScale() const { return GetTextureScale(ShaderProperty::MainTexture()); }
+  void SetMainTextureScale(Vector2 scale) { SetTextureScale(ShaderProperty::MainTexture(), scale); }
+
   /// Throws `Error` for a keyword that is no identifier.
   void SetKeyword(std::string_view keyword, bool enabled);
   bool IsKeywordEnabled(std::string_view keyword) const;
@@ -42,6 +54,7 @@ class Material final : public Asset, public ShaderValues {
 
  private:
   void OnUnload() override;
+  Vector4 ScaleOffsetOf(ShaderProperty texture) const;
 
   Ref<Shader> _shader;
   int _renderQueue = -1;

@@ -12,11 +12,36 @@ struct PropertyNames {
   int IdOf(std::string_view name) {
     const std::lock_guard guard(lock);
     const auto found = ids.find(name);
-    return found != ids.end() ? found->second : ids.emplace(name, static_cast<int>(ids.size()) + 1).first->second;
+    if (found != ids.end()) return found->second;
+    names.emplace_back(name);
+    return ids.emplace(name, static_cast<int>(ids.size()) + 1).first->second;
+  }
+
+  std::string NameOf(int id) {
+    const std::lock_guard guard(lock);
+    return id >= 1 && id <= static_cast<int>(names.size()) ? names[id - 1] : std::string();
+  }
+
+  /// The "_ST" property of each, by id; 0 where it has not been asked for yet.
+  int ScaleOffsetOf(int id) {
+    {
+      const std::lock_guard guard(lock);
+      if (id >= 0 && id < static_cast<int>(scaleOffsets.size()) && scaleOffsets[id] != 0) return scaleOffsets[id];
+    }
+    const int found = IdOf(NameOf(id) + "_ST");
+    const std::lock_guard guard(lock);
+    if (id >= 0) {
+      if (static_cast<int>(scaleOffsets.size()) <= id) scaleOffsets.resize(id + 1);
+      scaleOffsets[id] = found;
+    }
+    return found;
   }
 
   std::mutex lock;
   TextMap<int> ids;
+  /// By id, from 1.
+  std::vector<std::string> names;
+  std::vector<int> scaleOffsets;
 };
 
 }  // namespace
@@ -31,6 +56,12 @@ ShaderProperty ShaderProperty::MainTexture() {
 ShaderProperty ShaderProperty::MainColor() {
   static const ShaderProperty property("_Color");
   return property;
+}
+
+std::string ShaderProperty::name() const { return Singleton<PropertyNames>().NameOf(_id); }
+
+ShaderProperty ShaderProperty::scaleOffset() const {
+  return ShaderProperty(Singleton<PropertyNames>().ScaleOffsetOf(_id));
 }
 
 Vector4 ShaderValues::GetVector(ShaderProperty property) const {

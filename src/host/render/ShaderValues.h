@@ -22,6 +22,12 @@ class ShaderProperty {
   /// "_Color"
   static ShaderProperty MainColor();
 
+  /// As it was made.
+  std::string name() const;
+  /// The texture's scale and offset, named after it with "_ST" behind: x and y scale its coordinates, z and w are
+  /// added to them afterwards. (1, 1, 0, 0) where absent.
+  ShaderProperty scaleOffset() const;
+
   int id() const { return _id; }
   bool operator==(const ShaderProperty&) const = default;
 

@@ -89,7 +89,15 @@ void DescribeMaterials(Types& types) {
       .Property("passCount", &Material::passCount)
       .Property("renderQueue", &Material::renderQueue, &Material::SetRenderQueue)
       .Property("mainTexture", &Material::mainTexture, &Material::SetMainTexture)
-      .Property("color", &Material::color, &Material::SetMainColor);
+      .Property("color", &Material::color, &Material::SetMainColor)
+      .Property("mainTextureOffset", &Material::mainTextureOffset, &Material::SetMainTextureOffset)
+      .Property("mainTextureScale", &Material::mainTextureScale, &Material::SetMainTextureScale)
+      .Method("SetTextureOffset",
+              [](Material& self, Value key, Vector2 offset) { self.SetTextureOffset(PropertyOf(key), offset); })
+      .Method("GetTextureOffset", [](Material& self, Value key) { return self.GetTextureOffset(PropertyOf(key)); })
+      .Method("SetTextureScale",
+              [](Material& self, Value key, Vector2 scale) { self.SetTextureScale(PropertyOf(key), scale); })
+      .Method("GetTextureScale", [](Material& self, Value key) { return self.GetTextureScale(PropertyOf(key)); });
 
   DescribeValues(types.Class<PropertyBlock>("Host.PropertyBlock"))
       .Constructor<>()

@@ -7,7 +7,7 @@
 #include "support/ScriptedGame.h"
 #include "ui/scripted/LuaBuildItems.h"
 #include "ui/scripted/LuaWindows.h"
-#include "worldmap/city/SceneMove.h"
+#include "worldmap/city/camera/SceneMove.h"
 
 namespace motte::test {
 namespace {

@@ -33,7 +33,7 @@ constexpr std::string_view kFragmentPrelude = R"(#define varying in
 layout(location = 0) out vec4 fragColor;
 )";
 
-constexpr std::string_view kTexelSizeSuffix = "_TexelSize";
+constexpr std::string_view kTexelSizeSuffix = "_TexelSize", kScaleOffsetSuffix = "_ST";
 
 /// The log of a stage or a program that has failed the given step.
 std::optional<std::string> FailureOf(GLuint id, GLenum step, decltype(&glGetShaderiv) query,
@@ -110,6 +110,8 @@ void Program::ListUniforms() {
     if (name.ends_with(kTexelSizeSuffix)) {
       source = Source::TexelSize;
       name.remove_suffix(kTexelSizeSuffix.size());
+    } else if (name.ends_with(kScaleOffsetSuffix) && type == GL_FLOAT_VEC4) {
+      source = Source::ScaleOffset;
     }
     _uniforms.push_back({source, name, type, location, textureUnits});
     if (type == GL_SAMPLER_2D) glUniform1i(location, textureUnits++);
@@ -135,6 +137,10 @@ void Program::Supply(Uniform& uniform, const Inputs& inputs) {
       const Texture& texture = TextureOf(uniform.property, inputs);
       const auto width = static_cast<float>(texture.width()), height = static_cast<float>(texture.height());
       return Send(uniform, Vector4{1 / width, 1 / height, width, height});
+    }
+    case Uniform::Source::ScaleOffset: {
+      const auto* given = ValueOf<Vector4>(uniform.property, inputs);
+      return Send(uniform, given ? *given : Vector4{1, 1, 0, 0});
     }
     case Uniform::Source::Property:
       break;

@@ -26,7 +26,7 @@ class Program {
 
  private:
   struct Uniform {
-    enum class Source { Property, TexelSize, Model, ViewProjection, ModelViewProjection, Viewport };
+    enum class Source { Property, TexelSize, ScaleOffset, Model, ViewProjection, ModelViewProjection, Viewport };
 
     Source source;
     /// For `TexelSize`, the texture's.

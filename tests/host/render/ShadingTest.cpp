@@ -1,0 +1,88 @@
+#include <fmt/format.h>
+
+#include "host/render/Drawing.h"
+#include "host/render/MeshRenderer.h"
+#include "host/scene/SceneObject.h"
+#include "support/Pixels.h"
+#include "support/Script.h"
+
+namespace motte::test {
+namespace {
+
+/// Red at the bottom left, green at the bottom right, blue at the top left and white at the top right.
+Ref<Texture> FourColors() {
+  Image image(2, 2, Pixel::Of(kWhite));
+  image.at(0, 0) = Pixel::Of(kRed);
+  image.at(1, 0) = Pixel::Of(kGreen);
+  image.at(0, 1) = Pixel::Of(kBlue);
+  auto texture = New<Texture>(image);
+  texture->filter = TextureFilter::Point;
+  texture->wrap = TextureWrap::Repeat;
+  return texture;
+}
+
+class ShadingTest : public Test {
+ protected:
+  static constexpr Rect kSquare{-8, -8, 16, 16};
+
+  static Handle<MeshRenderer> AddQuad(Ref<Material> material, Vector3 position = {}, Rect area = kSquare) {
+    const auto object = SceneObject::Create("Quad");
+    object->transform().SetPosition(position);
+    const auto renderer = object->AddComponent<MeshRenderer>();
+    renderer->SetSharedMaterial(std::move(material));
+    object->AddComponent<MeshHolder>()->mesh()->SetQuad(area);
+    return renderer;
+  }
+
+  Handle<Camera> camera = MakePixelCamera(64, 48);
+  LogCapture log;
+};
+
+TEST_F(ShadingTest, TheMainTextureIsScrolledAndTiledWithoutTouchingTheMesh) {
+  // The quad covers pixels 24 to 39 across and 16 to 31 up; each texel of the plain texture covers 8 by 8 of them.
+  for (const char* shader : {"Unlit/Texture", "Unlit/Transparent", "Mobile/Diffuse"}) {
+    SCOPED_TRACE(shader);
+    const auto material = Material::Create(shader);
+    material->SetMainTexture(FourColors());
+    const auto quad = AddQuad(material);
+    RunFrames();
+    const Image before = Screen::ReadPixels();
+
+    const int64_t meshUploads = Drawing::counts().meshUploads;
+    material->SetMainTextureOffset({0.5F, 0});
+    RunFrames();
+    const Image shifted = Screen::ReadPixels();
+    EXPECT_EQ(shifted.at(26, 18), before.at(37, 18));
+    EXPECT_EQ(shifted.at(37, 18), before.at(26, 18));
+    EXPECT_EQ(material->mainTextureScale(), (Vector2{1, 1}));
+
+    // Twice the texture across the quad, moved up by half of it.
+    material->SetMainTextureScale({2, 1});
+    material->SetMainTextureOffset({0, 0.5F});
+    const Image tiled = DrawFrame();
+    EXPECT_EQ(tiled.at(26, 18), before.at(26, 29));
+    EXPECT_EQ(tiled.at(29, 18), before.at(37, 29));
+    EXPECT_EQ(tiled.at(34, 18), before.at(26, 29));
+    EXPECT_EQ(material->mainTextureOffset(), (Vector2{0, 0.5F}));
+    EXPECT_EQ(Drawing::counts().meshUploads, meshUploads);
+    quad->sceneObject().DestroyNow();
+  }
+}
+
+TEST_F(ShadingTest, ScriptsScrollATextureByNameOrByNumber) {
+  Script script;
+  script.Run(R"(
+    local material = Host.Material("Unlit/Texture")
+    expect(material.mainTextureScale, Host.Vector2(1, 1))
+    material.mainTextureOffset = Host.Vector2(0.2, 0)
+    material.mainTextureOffset = material.mainTextureOffset - Host.Vector2(0.05, 0)
+    expect(material:GetTextureOffset("_MainTex"), Host.Vector2(0.15, 0))
+    material:SetTextureScale(Host.Shader.PropertyToId("_MainTex"), Host.Vector2(2, 3))
+    expect(material:GetVector("_MainTex_ST"), Host.Vector4(2, 3, 0.15, 0))
+    expect(material.mainTextureScale, Host.Vector2(2, 3))
+    expect(material:Copy():GetTextureScale("_MainTex"), Host.Vector2(2, 3))
+  )");
+}
+
+}  // namespace
+}  // namespace motte::test
