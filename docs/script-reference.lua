@@ -4162,17 +4162,6 @@ Host.Color = {}
 ---@return Host.Color
 function Host.Color.Lerp(arg1, arg2, arg3) end
 
----@class Host.ColorGradient
----@overload fun(arg1: Host.Color): Host.ColorGradient
----@overload fun(arg1: Host.Color, arg2: Host.Color): Host.ColorGradient
----@field from Host.Color
----@field to Host.Color
-Host.ColorGradient = {}
-
----@param arg1 number
----@return Host.Color
-function Host.ColorGradient:Evaluate(arg1) end
-
 ---An order on values.
 ---@class Host.Comparer : Host.Object
 local Comparer = {}
@@ -4416,6 +4405,48 @@ Host.FrameLoop = {}
 ---Ends `Run` after this frame. Safe in a signal handler and on any thread. The first failing code is kept.
 ---@param exitCode? integer
 function Host.FrameLoop.Quit(exitCode) end
+
+---Colours along a line from 0 to 1: the colour comes from the colour keys, the opacity from the alpha keys, each
+---evaluated on its own. Before its first key and after its last a gradient keeps the value of that key. Without
+---colour keys it is white, without alpha keys opaque. It starts white and opaque at 0 and at 1.
+---@class Host.Gradient
+---@overload fun(): Host.Gradient
+---@overload fun(arg1: Host.Color): Host.Gradient
+---@overload fun(arg1: Host.Color, arg2: Host.Color): Host.Gradient
+---@field colorKeys Host.GradientColorKey[] # In order of time, each clamped to 0..1. Keys of one time keep the order they were given in, so two of them make a step. A time that is not a number is refused with an `Error`.
+---@field alphaKeys Host.GradientAlphaKey[] # Kept like the colour keys.
+---@field mode Host.GradientMode # How the keys are joined.
+---@field from Host.Color # The colour at 0. Setting it sets the colour key and the alpha key at 0, adding them where there are none.
+---@field to Host.Color # The colour at 1, set like `from`.
+Host.Gradient = {}
+
+---`time` is clamped to 0..1; NaN counts as 0.
+---@param time number
+---@return Host.Color
+function Host.Gradient:Evaluate(time) end
+
+---Sets both kinds of keys at once, each as its property does.
+---@param colours Host.GradientColorKey[]
+---@param alphas Host.GradientAlphaKey[]
+function Host.Gradient:SetKeys(colours, alphas) end
+
+---@class Host.GradientAlphaKey
+---@overload fun(arg1: number, arg2: number): Host.GradientAlphaKey
+---@field alpha number
+---@field time number
+Host.GradientAlphaKey = {}
+
+---@class Host.GradientColorKey
+---@overload fun(arg1: Host.Color, arg2: number): Host.GradientColorKey
+---@field color Host.Color
+---@field time number
+Host.GradientColorKey = {}
+
+---@enum Host.GradientMode
+Host.GradientMode = {
+  Blend = 0,
+  Fixed = 1,
+}
 
 ---What the player is doing, as of the start of this frame. Positions are screen pixels from the bottom left corner.
 ---Main thread only.
@@ -4720,7 +4751,7 @@ function Host.Object.IsAlive(value) end
 ---@field startLifetime number
 ---@field startSpeed number
 ---@field startSize number # The side of a particle's square.
----@field startColor Host.ColorGradient # Each particle takes one of these colours by chance.
+---@field startColor Host.Gradient # Each particle takes a colour of it by chance, every point of it as likely as another.
 Host.ParticleMain = {}
 
 ---Emits squares from its object's origin, moves them in that object's space and draws them facing the camera, the
@@ -4734,7 +4765,7 @@ Host.ParticleMain = {}
 ---@field burstCount integer # Further particles at the start of each round.
 ---@field spreadAngle number # How far a particle's direction may be from +z, in degrees: 180 is every way.
 ---@field acceleration Host.Vector3
----@field colorOverLifetime Host.ColorGradient # Multiplies a particle's colour, from its birth to its end.
+---@field colorOverLifetime Host.Gradient # Multiplies a particle's colour, from its birth at 0 to its end at 1.
 Host.ParticleSystem = {}
 
 ---Starts a round of emitting, unless one is under way.

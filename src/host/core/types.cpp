@@ -2,6 +2,7 @@
 #include "host/core/Comparer.h"
 #include "host/core/DateTime.h"
 #include "host/core/Describe.h"
+#include "host/core/Gradient.h"
 #include "host/core/Hashtable.h"
 #include "host/core/Log.h"
 #include "host/core/Random.h"
@@ -188,6 +189,31 @@ void DescribeDates(Types& types) {
       .StaticMethod("__le", [](const DateTime& a, const DateTime& b) { return a <= b; });
 }
 
+void DescribeGradients(Types& types) {
+  types.Enum<GradientMode>("Host.GradientMode", {{"Blend", GradientMode::Blend}, {"Fixed", GradientMode::Fixed}});
+  types.Class<GradientColorKey>("Host.GradientColorKey")
+      .Constructor<Color, float>()
+      .Field("color", &GradientColorKey::color)
+      .Field("time", &GradientColorKey::time);
+  types.Class<GradientAlphaKey>("Host.GradientAlphaKey")
+      .Constructor<float, float>()
+      .Field("alpha", &GradientAlphaKey::alpha)
+      .Field("time", &GradientAlphaKey::time);
+
+  types.Class<Gradient>("Host.Gradient")
+      .Constructor<>()
+      .Constructor([](Color only) { return Gradient(only); })
+      .Constructor<Color, Color>()
+      .Method("Evaluate", &Gradient::Evaluate)
+      .Method("SetKeys", &Gradient::SetKeys)
+      .Property("colorKeys", &Gradient::colorKeys, &Gradient::SetColorKeys, kScriptStored)
+      .Property("alphaKeys", &Gradient::alphaKeys, &Gradient::SetAlphaKeys, kScriptStored)
+      .Field("mode", &Gradient::mode, kScriptStored)
+      // Files that give a gradient by its two ends write these.
+      .Property("from", &Gradient::from, &Gradient::SetFrom, kScriptStored)
+      .Property("to", &Gradient::to, &Gradient::SetTo, kScriptStored);
+}
+
 /// Stands for the `Text` functions in scripts, whose own string library counts bytes.
 struct ScriptText {};
 
@@ -202,6 +228,7 @@ void DescribeHostCore(Types& types) {
   DescribeMaths(types);
   DescribeCollections(types);
   DescribeDates(types);
+  DescribeGradients(types);
 
   types.Class<ScriptText>("Host.Text")
       .StaticMethod("Length", &Text::Utf16Length)

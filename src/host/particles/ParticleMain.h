@@ -1,17 +1,9 @@
 #pragma once
 
-#include "host/core/Maths.h"
+#include "host/core/Gradient.h"
 #include "host/core/Object.h"
 
 namespace motte::inline host {
-
-/// The colours between two colours.
-struct ColorGradient {
-  /// `share` runs from 0 to 1.
-  Color Evaluate(float share) const { return Lerp(from, to, share); }
-
-  Color from = kWhite, to = kWhite;
-};
 
 /// The main settings of a particle system. Times are seconds of its simulation, and lengths are in its object's space.
 /// A particle keeps the start values that it was born with.
@@ -31,8 +23,8 @@ class ParticleMain final : public Object {
   float startSpeed = 5;
   /// The side of a particle's square.
   float startSize = 1;
-  /// Each particle takes one of these colours by chance.
-  ColorGradient startColor;
+  /// Each particle takes a colour of it by chance, every point of it as likely as another.
+  Gradient startColor;
 };
 
 }  // namespace motte::inline host

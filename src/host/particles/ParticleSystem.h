@@ -38,8 +38,8 @@ class ParticleSystem final : public Renderer {
   /// How far a particle's direction may be from +z, in degrees: 180 is every way.
   float spreadAngle = 25;
   Vector3 acceleration;
-  /// Multiplies a particle's colour, from its birth to its end.
-  ColorGradient colorOverLifetime;
+  /// Multiplies a particle's colour, from its birth at 0 to its end at 1.
+  Gradient colorOverLifetime;
 
  private:
   struct Particle {

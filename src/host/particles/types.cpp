@@ -4,13 +4,6 @@
 namespace motte::inline host {
 
 void DescribeHostParticles(Types& types) {
-  types.Class<ColorGradient>("Host.ColorGradient")
-      .Constructor([](Color only) { return ColorGradient{only, only}; })
-      .Constructor<Color, Color>()
-      .Method("Evaluate", &ColorGradient::Evaluate)
-      .Field("from", &ColorGradient::from)
-      .Field("to", &ColorGradient::to);
-
   types.Class<ParticleMain>("Host.ParticleMain")
       .Field("duration", &ParticleMain::duration, kScriptStored)
       .Field("loop", &ParticleMain::loop, kScriptStored)

@@ -35,7 +35,9 @@ TEST(ParticleSystem, ScriptsSetTheSpeedOfATemplatesCopy) {
   const GameFolder game;
   game.Write("Resources/Spark.prefab", R"({"children": [{"name": "Smoke", "components": [{"class": "ParticleSystem"}]}],
     "components": [{"class": "ParticleSystem", "emissionRate": 8, "colorOverLifetime": {"to": "#ffffff00"},
-                    "main": {"duration": 1, "loop": false, "startLifetime": 2}}]})");
+                    "main": {"duration": 1, "loop": false, "startLifetime": 2, "startColor": {"mode": "Fixed",
+                      "colorKeys": [{"color": "#0000ff", "time": 1}, {"color": "#ff0000", "time": 0}],
+                      "alphaKeys": [{"alpha": 0.5, "time": 0.5}]}}}]})");
   game.PackAndOpen();
   const auto original = BuiltinResources::LoadTemplate("Spark");
   Script lua;
@@ -44,6 +46,7 @@ TEST(ParticleSystem, ScriptsSetTheSpeedOfATemplatesCopy) {
   lua.Run(R"(
     local function run(speed, count) GameFrameWork.LuaManager.SetParticeSystemSpeed(system, speed) frames(count) end
     expect(system.colorOverLifetime:Evaluate(0.5).a, 0.5)
+    expect(system.main.startColor:Evaluate(0.25), Host.Color(0, 0, 1, 0.5))
     run(2, 8) expect(system.particleCount, 4)
     for _, speed in ipairs{0, -1, 0 / 0, math.huge} do run(speed, 8) expect(system.particleCount, 4) end
     run(1, 32) expect(system.particleCount, 8)
@@ -64,7 +67,7 @@ TEST(ParticleSystem, ParticlesFlyAndFadeFacingTheCamera) {
   system->main()->startSpeed = 30;
   system->main()->startLifetime = 2;
   system->acceleration = {0, -40, 0};
-  system->colorOverLifetime.to = kBlack;
+  system->colorOverLifetime.SetTo(kBlack);
   RunFrames(31);
   const Image picture = DrawFrame();
   EXPECT_EQ(InkBounds(picture), (Rect{75, 25, 10, 10}));
