@@ -4746,7 +4746,8 @@ function Host.Object.IsAlive(value) end
 ---@field duration number # Of one round of emitting.
 ---@field loop boolean
 ---@field playOnEnable boolean # It plays whenever it is enabled.
----@field simulationSpeed number # Seconds of the simulation for each second of scaled time. At 0 or less it stands still.
+---@field simulationSpeed number # Seconds of the simulation for each second of scaled time, or of unscaled time with `useUnscaledTime`. At 0 or less it stands still.
+---@field useUnscaledTime boolean # It advances on the clock's unscaled time, so that it plays on while the game's time is slowed or stopped.
 ---@field maxParticles integer # No particle is born while this many live.
 ---@field startLifetime number
 ---@field startSpeed number
@@ -4758,6 +4759,7 @@ Host.ParticleMain = {}
 ---oldest first. It is its own renderer, and starts with a material of the shader "Unlit/Transparent". Disabling it
 ---stops and clears it.
 ---@class Host.ParticleSystem : Host.Renderer
+---@field isPaused boolean # (read-only) It does not advance on its own: it was simulated, and has not been played since.
 ---@field isAlive boolean # (read-only) Whether it emits or still has particles.
 ---@field particleCount integer # (read-only)
 ---@field main Host.ParticleMain? # (read-only)
@@ -4768,7 +4770,7 @@ Host.ParticleMain = {}
 ---@field colorOverLifetime Host.Gradient # Multiplies a particle's colour, from its birth at 0 to its end at 1.
 Host.ParticleSystem = {}
 
----Starts a round of emitting, unless one is under way.
+---Starts a round of emitting, unless one is under way, and lets a paused system advance on its own again.
 ---@param withChildren? boolean
 function Host.ParticleSystem:Play(withChildren) end
 
@@ -4779,6 +4781,14 @@ function Host.ParticleSystem:Stop(withChildren) end
 ---Removes the particles.
 ---@param withChildren? boolean
 function Host.ParticleSystem:Clear(withChildren) end
+
+---Advances by `seconds` of simulation time at once, from the start of a new round with `restart`, and pauses: from
+---then on the system moves only when it is simulated again, until `Play`. So whoever simulates it every frame owns
+---its advance, and `Simulate(0, withChildren, false)` only takes that over.
+---@param seconds number
+---@param withChildren? boolean
+---@param restart? boolean
+function Host.ParticleSystem:Simulate(seconds, withChildren, restart) end
 
 ---@class Host.Path
 Host.Path = {}

@@ -14,8 +14,11 @@ class ParticleMain final : public Object {
   bool loop = true;
   /// It plays whenever it is enabled.
   bool playOnEnable = true;
-  /// Seconds of the simulation for each second of scaled time. At 0 or less it stands still.
+  /// Seconds of the simulation for each second of scaled time, or of unscaled time with `useUnscaledTime`. At 0 or
+  /// less it stands still.
   float simulationSpeed = 1;
+  /// It advances on the clock's unscaled time, so that it plays on while the game's time is slowed or stopped.
+  bool useUnscaledTime = false;
   /// No particle is born while this many live.
   int maxParticles = 1000;
 

@@ -55,7 +55,10 @@ void ParticleSystem::OnDisable() {
   Clear(false);
 }
 
-void ParticleSystem::OnFrame() { Simulate(Clock::deltaTime() * _main->simulationSpeed); }
+void ParticleSystem::OnFrame() {
+  if (_isPaused) return;
+  Advance((_main->useUnscaledTime ? Clock::unscaledDeltaTime() : Clock::deltaTime()) * _main->simulationSpeed);
+}
 
 std::vector<Handle<ParticleSystem>> ParticleSystem::Reached(bool withChildren) {
   if (withChildren) return sceneObject().GetComponentsInChildren<ParticleSystem>();
@@ -65,6 +68,7 @@ std::vector<Handle<ParticleSystem>> ParticleSystem::Reached(bool withChildren) {
 void ParticleSystem::Play(bool withChildren) {
   for (const Handle<ParticleSystem>& system : Reached(withChildren)) {
     if (!std::exchange(system->_isEmitting, true)) system->_time = 0;
+    system->_isPaused = false;
   }
 }
 
@@ -76,7 +80,20 @@ void ParticleSystem::Clear(bool withChildren) {
   for (const Handle<ParticleSystem>& system : Reached(withChildren)) system->_particles.clear();
 }
 
-void ParticleSystem::Simulate(float seconds) {
+void ParticleSystem::Simulate(float seconds, bool withChildren, bool restart) {
+  for (const Handle<ParticleSystem>& system : Reached(withChildren)) {
+    system->_isPaused = true;
+    if (restart) {
+      system->_particles.clear();
+      system->_isMeshStale = true;
+      system->_isEmitting = true;
+      system->_time = 0;
+    }
+    system->Advance(seconds);
+  }
+}
+
+void ParticleSystem::Advance(float seconds) {
   if (!std::isfinite(seconds) || seconds <= 0) return;
   _isMeshStale = true;
   for (Particle& particle : _particles) particle.age += seconds;

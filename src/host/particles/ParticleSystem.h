@@ -20,15 +20,21 @@ class ParticleSystem final : public Renderer {
   const Ref<ParticleMain>& main() const { return _main; }
 
   // With `withChildren`, these also reach the systems of the active objects below.
-  /// Starts a round of emitting, unless one is under way.
+  /// Starts a round of emitting, unless one is under way, and lets a paused system advance on its own again.
   void Play(bool withChildren = true);
   /// Ends the emitting. The particles live on.
   void Stop(bool withChildren = true);
   /// Removes the particles.
   void Clear(bool withChildren = true);
+  /// Advances by `seconds` of simulation time at once, from the start of a new round with `restart`, and pauses: from
+  /// then on the system moves only when it is simulated again, until `Play`. So whoever simulates it every frame owns
+  /// its advance, and `Simulate(0, withChildren, false)` only takes that over.
+  void Simulate(float seconds, bool withChildren = true, bool restart = true);
 
   /// Whether it emits or still has particles.
   bool isAlive() const { return _isEmitting || !_particles.empty(); }
+  /// It does not advance on its own: it was simulated, and has not been played since.
+  bool isPaused() const { return _isPaused; }
   int particleCount() const { return static_cast<int>(_particles.size()); }
 
   /// Particles a second.
@@ -56,7 +62,7 @@ class ParticleSystem final : public Renderer {
 
   std::vector<Handle<ParticleSystem>> Reached(bool withChildren);
   /// The result does not depend on the steps in which the time passes.
-  void Simulate(float seconds);
+  void Advance(float seconds);
   /// Emits `count` particles at each multiple of `interval` from `begin` up to `end`, aged to the present.
   void EmitEvery(double interval, int count, double begin, double end);
   Particle MakeParticle(float age);
@@ -66,6 +72,7 @@ class ParticleSystem final : public Renderer {
   Ref<ParticleMain> _main = New<ParticleMain>();
   std::vector<Particle> _particles;
   bool _isEmitting = false;
+  bool _isPaused = false;
   /// Since `Play`.
   double _time = 0;
   std::minstd_rand _random;

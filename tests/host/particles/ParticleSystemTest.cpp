@@ -1,5 +1,6 @@
 #include "host/assets/BuiltinResources.h"
 #include "host/particles/ParticleSystem.h"
+#include "host/scene/Clock.h"
 #include "support/GameFolder.h"
 #include "support/Pixels.h"
 #include "support/Script.h"
@@ -31,6 +32,50 @@ TEST(ParticleSystem, EmitsByRateAndBurstHoweverTheTimePasses) {
   }
 }
 
+/// Four particles a second that outlive the test.
+Handle<ParticleSystem> MakeSteady(const Handle<Transform>& parent = {}) {
+  const auto system = SceneObject::Create("Steady", parent)->AddComponent<ParticleSystem>();
+  system->emissionRate = 4;
+  system->main()->startLifetime = 100;
+  return system;
+}
+
+TEST(ParticleSystem, WhoeverSimulatesASystemOwnsItsAdvance) {
+  const auto parent = MakeSteady(), child = MakeSteady(&parent->transform());
+  const auto counts = [&] { return std::pair(parent->particleCount(), child->particleCount()); };
+  parent->Simulate(1.5F);
+  EXPECT_EQ(counts(), std::pair(6, 6));
+  RunFrames(4, 0.25);
+  EXPECT_EQ(counts(), std::pair(6, 6));
+  EXPECT_TRUE(parent->isPaused() && child->isPaused());
+
+  // Simulated every frame by the frame's time, it keeps pace with a system that advances on its own.
+  const auto free = MakeSteady();
+  for (int frame = 0; frame < 4; ++frame) {
+    RunFrames(1, 0.25);
+    parent->Simulate(static_cast<float>(Clock::unscaledDeltaTime()), true, false);
+  }
+  EXPECT_EQ(counts(), std::pair(10, 10));
+  EXPECT_EQ(free->particleCount(), 4);
+
+  parent->Simulate(0.25F, false, true);
+  EXPECT_EQ(counts(), std::pair(1, 10));
+  parent->Play();
+  RunFrames(2, 0.25);
+  EXPECT_EQ(counts(), std::pair(3, 12));
+  EXPECT_FALSE(parent->isPaused() || child->isPaused());
+}
+
+TEST(ParticleSystem, AdvancesOnUnscaledTimeWhenAsked) {
+  const auto scaled = MakeSteady(), unscaled = MakeSteady();
+  unscaled->main()->useUnscaledTime = true;
+  Clock::SetTimeScale(0);
+  RunFrames(4, 0.25);
+  EXPECT_EQ(scaled->particleCount(), 0);
+  EXPECT_EQ(unscaled->particleCount(), 4);
+  Clock::SetTimeScale(1);
+}
+
 TEST(ParticleSystem, ScriptsSetTheSpeedOfATemplatesCopy) {
   const GameFolder game;
   game.Write("Resources/Spark.prefab", R"({"children": [{"name": "Smoke", "components": [{"class": "ParticleSystem"}]}],
@@ -55,7 +100,12 @@ TEST(ParticleSystem, ScriptsSetTheSpeedOfATemplatesCopy) {
     system.main.maxParticles, system.emissionRate = 50, 1e30
     system:Play() run(1, 1) expect(system.particleCount, 50)
     system:Stop() expect(system.isAlive and smoke.isAlive, true)
-    system:Clear() expect(system.isAlive or smoke.isAlive, false))");
+    system:Clear() expect(system.isAlive or smoke.isAlive, false)
+
+    system.main.maxParticles, system.emissionRate = 50, 4
+    system:Simulate(0.5) expect(system.particleCount, 2) expect(system.isPaused and smoke.isPaused, true)
+    frames(8) expect(system.particleCount, 2)
+    system:Simulate(0.5, false, false) expect(system.particleCount, 4) expect(smoke.particleCount, 5))");
   EXPECT_EQ(original->GetComponent<ParticleSystem>()->main()->simulationSpeed, 1);
 }
 
