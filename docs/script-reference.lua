@@ -6347,10 +6347,110 @@ ReleaseType = {
   NULL = 3,
 }
 
+---Scrolls the clouds of the resource map: its renderer's own material starts with its main texture offset by 0.2
+---across, and moves it back by 0.2 a second of game time.
+---@class ResouceMapCloudController : Host.Component
+---@field render Host.MeshRenderer? # Its object's renderer, found at start.
+ResouceMapCloudController = {}
+
+---Finds, at start, the area of the ground that the main camera sees: the points of `groundPlane` under the four
+---corners of the screen. It is a tool for developers: this build has no debug lines to draw its edges with.
+---@class ResourceMapCameraController : Host.Component
+---@field groundPlane Host.BoxCollider?
+---@field v1 Host.Vector3 # World points under the screen's corners (0, 0), (width, 0), (0, height) and (width, height); zero for a corner whose ray misses the ground within 1000 units.
+---@field v2 Host.Vector3
+---@field v3 Host.Vector3
+---@field v4 Host.Vector3
+---@field width integer # The main camera's size at start, pixels.
+---@field height integer
+ResourceMapCameraController = {}
+
+---On the resource map's root: the player drags the main camera over the background quad "BgQuad", and it glides on
+---for up to two seconds after a release that follows a recent drag. Positions are world units, pointer positions
+---screen pixels.
+---@class ResourceMapController : Host.Component
+---@field mainCamera Host.SceneObject? # The object tagged "MainCamera".
+---@field bgQuad Host.SceneObject? # The child "BgQuad", whose events move the camera.
+---@field isPressed boolean
+---@field lastPosition Host.Vector3
+---@field lastMoveTime number # Game time of the last drag step, seconds.
+---@field isStartSlow boolean # The glide is running.
+---@field slowAllTime number # Seconds of glide left.
+---@field offestX number # The camera's move in each step.
+---@field offestY number
+---@field cameraPos Host.Vector3 # The camera's last local position.
+---@field initPos Host.Vector3 # The camera's local position at start.
+---@field minX number # The camera's local position stays within these.
+---@field maxX number
+---@field minY number
+---@field maxY number
+ResourceMapController = {}
+
+---Ends the glide.
+function ResourceMapController:ResetSlowData() end
+
+---On the resource map's fog camera: each image that the camera draws becomes the "_MainTex" of `material`, the
+---overlay's, and goes on unchanged.
+---@class ResourceMapFogCameraController : FogCameraController
+---@field material Host.Material?
+ResourceMapFogCameraController = {}
+
 ---A scene that only finds its main camera.
 ---@class SceneBase : IScene
 ---@overload fun(name: string): SceneBase
 SceneBase = {}
+
+---Moves the city's orthographic main camera: one finger or the mouse drags the view, with an eased follow and a
+---glide after release; two fingers pinch and the wheel zooms between `minFov` and `maxFov`. The camera's local
+---position stays in a rectangle that grows as the view zooms in. Screen positions are pixels, the rest world units.
+---@class SceneMove : Host.Component
+---@field isMoveY boolean # Without it the view only pans sideways and does not zoom.
+---@field speed number # Divides each component of a glide of 10 units a second or more, once a frame.
+---@field slowDown number # Taken off each component of a slower glide once a frame; a component within it stops.
+---@field minMove number # Pixels a frame that the pointer must move for a drag to move the view.
+---@field minFov number
+---@field maxFov number
+---@field sensitivity number # Size per unit of the wheel's axis, which moves 0.1 a notch.
+---@field lastview number # -1, or the current size, stops zooming.
+---@field minX number # The bounds of the camera's local position at size `maxField`.
+---@field maxX number
+---@field minY number
+---@field maxY number
+---@field maxField number
+---@field smoothTime number # Seconds.
+---@field mousePressStatus boolean # A drag is in progress.
+---@field isMoveEnd boolean # No glide is running.
+---@field lastPosition Host.Vector3
+---@field moveVector Host.Vector3 # World units a second.
+---@field oldPosition1 Host.Vector2 # The two fingers at the last step of the pinch.
+---@field oldPosition2 Host.Vector2
+---@field distance number # The change of size that the pinch has asked for and the zoom has not yet made.
+---@field flag boolean # The pinch made a step during this contact.
+---@field cameraVelocity Host.Vector3
+---@field isMove boolean # (static) The player is dragging or pinching the view.
+---@field isTouchTwo boolean # (static) Two or more touches are down in this frame, so none of them is a click on a building.
+SceneMove = {}
+
+---1 when the new pair of points lies farther apart than the old pair, -1 when nearer, 0 when just as far.
+---@param oP1 Host.Vector2
+---@param oP2 Host.Vector2
+---@param nP1 Host.Vector2
+---@param nP2 Host.Vector2
+---@return integer
+function SceneMove.IsEnlarge(oP1, oP2, nP1, nP2) end
+
+---@return boolean
+function SceneMove:isCanMove() end
+
+---One step of the glide's decay: `slowDown` toward zero below a magnitude of 10, else divided by `speed`.
+---@param sp number
+---@return number
+function SceneMove:SlowDown(sp) end
+
+---Moves the camera's follow target by `v` (world units a second) over this frame, inside the bounds of the
+---current size, and eases the camera toward it.
+---@param v Host.Vector3
+function SceneMove:moveToVector(v) end
 
 ---Moves a few named shader properties of a model to new values over time, after an optional delay, and reports each
 ---new value to its owner, which applies it: to a material, a property block, or whatever the name means to it. The

@@ -26,13 +26,15 @@ class SceneMove : public Component {
 
   /// Without it the view only pans sideways and does not zoom.
   bool isMoveY = true;
+  /// Divides each component of a glide of 10 units a second or more, once a frame.
   float speed = 3;
+  /// Taken off each component of a slower glide once a frame; a component within it stops.
   float slowDown = 0.3F;
   /// Pixels a frame that the pointer must move for a drag to move the view.
   float minMove = 0.1F;
   float minFov = 6;
   float maxFov = 9;
-  /// Size per axis unit of the wheel.
+  /// Size per unit of the wheel's axis, which moves 0.1 a notch.
   float sensitivity = 10;
   /// -1, or the current size, stops zooming.
   float lastview = 0;

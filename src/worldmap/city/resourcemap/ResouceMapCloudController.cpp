@@ -2,6 +2,7 @@
 
 #include "host/render/MeshRenderer.h"
 #include "host/scene/Clock.h"
+#include "host/scene/SceneObject.h"
 
 namespace motte {
 namespace {
