@@ -4050,6 +4050,7 @@ function BundleManifest:GetAllDependencies(bundle) end
 ---@field backgroundColor Host.Color
 ---@field viewport Host.Rect # Its part of the target, from 0 to 1.
 ---@field targetTexture Host.RenderTexture? # Empty for the screen.
+---@field depthTextureMode Host.DepthTextureMode # With `Depth`, the depth of its view is copied once its opaque renderers (queues up to 2500) are drawn, and the rest of its renderers and its image hooks find it in "_CameraDepthTexture", with "_CameraDepthRange" (near clip, far clip, 1 when orthographic else 0, 0); afterwards the two globals are as they were. Costs nothing while unset.
 ---@field pixelRect Host.Rect # (read-only)
 ---@field pixelWidth integer # (read-only)
 ---@field pixelHeight integer # (read-only)
@@ -4283,6 +4284,12 @@ function Host.DateTime:ToUtc() end
 ---@return string
 ---@overload fun(self: Host.DateTime): string
 function Host.DateTime:Format(pattern) end
+
+---@enum Host.DepthTextureMode
+Host.DepthTextureMode = {
+  None = 0,
+  Depth = 1,
+}
 
 ---A class or an object on the device's side, whose methods are called by name. A field reads as a method without
 ---arguments. Main thread only.

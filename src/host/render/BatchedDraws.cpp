@@ -101,12 +101,18 @@ size_t BatchedDraws::KeyHash::operator()(const GroupKey& key) const {
 }
 
 void BatchedDraws::Draw(const Camera& camera, std::span<const DrawItem> items, const Matrix4& viewProjection,
-                        bool asPlanned) {
+                        bool asPlanned, const std::function<void()>& afterOpaque) {
   Plan& plan = _plans[&camera];
   if (!asPlanned || plan.lastFrame == 0 || plan.itemCount != items.size()) MakePlan(plan, items, viewProjection);
   plan.lastFrame = _frame;
+  bool isOpaqueDone = !afterOpaque;
   for (const Planned& draw : plan.planned) {
     const DrawItem& lead = items[draw.first];
+    // The items of a draw are alike in this, and the opaque ones come first.
+    if (!isOpaqueDone && std::get<0>(lead.order)) {
+      afterOpaque();
+      isOpaqueDone = true;
+    }
     ShaderValues* block = &lead.renderer->propertyBlock();
     if (draw.count == 1) {
       Gpu::Draw(*lead.mesh, lead.part, *lead.material, block,
@@ -118,6 +124,7 @@ void BatchedDraws::Draw(const Camera& camera, std::span<const DrawItem> items, c
     Update(group, items, plan, draw);
     Gpu::Draw(group.mesh, 0, *lead.material, block, {kIdentity, viewProjection, true});
   }
+  if (!isOpaqueDone) afterOpaque();
 }
 
 void BatchedDraws::EndFrame() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <span>
 #include <tuple>
 #include <unordered_map>
@@ -41,8 +42,9 @@ class BatchedDraws {
   /// `items` in the order of drawing. With `asPlanned`, they are the very items of the camera's last draw, as they
   /// stood then (the same renderers, meshes, parts, materials and values, in the same places, seen the same way), so
   /// that the draw calls planned for them still hold; only their meshes' content may have changed.
+  /// `afterOpaque`, when given, runs once the opaque items are drawn, before the first transparent one.
   void Draw(const Camera& camera, std::span<const DrawItem> items, const Matrix4& viewProjection,
-            bool asPlanned = false);
+            bool asPlanned = false, const std::function<void()>& afterOpaque = {});
   /// Ends a frame: forgets the groups that were drawn neither in it nor in the one before.
   void EndFrame();
   /// One bit a part that is small enough to be merged, for meshes of up to 64 parts: with the mesh's bounds, what its

@@ -124,6 +124,7 @@ void Camera::OnDestroy() {
   _imageHooks.clear();
   _activeHooks.clear();
   _images.clear();
+  _depthTexture = nullptr;
   targetTexture = nullptr;
 }
 

@@ -1,12 +1,28 @@
 #pragma once
 
 #include "host/core/Callback.h"
+#include "host/render/DepthTexture.h"
 #include "host/render/RenderTexture.h"
 #include "host/scene/Component.h"
 
 namespace motte::inline host {
 
 enum class CameraClear { Color, Depth, Nothing };
+
+/// What a camera gives shaders of its view besides its picture; flags.
+enum class DepthTextureMode {
+  None = 0,
+  /// "_CameraDepthTexture".
+  Depth = 1,
+};
+
+constexpr DepthTextureMode operator|(DepthTextureMode one, DepthTextureMode other) {
+  return static_cast<DepthTextureMode>(static_cast<int>(one) | static_cast<int>(other));
+}
+constexpr DepthTextureMode& operator|=(DepthTextureMode& one, DepthTextureMode other) { return one = one | other; }
+constexpr bool HasFlag(DepthTextureMode mode, DepthTextureMode flag) {
+  return (static_cast<int>(mode) & static_cast<int>(flag)) != 0;
+}
 
 /// Draws the renderers of its layers as seen along its transform's +z; the transform's scale does not count.
 ///
@@ -42,6 +58,10 @@ class Camera final : public Component {
   Rect viewport{0, 0, 1, 1};
   /// Empty for the screen.
   Ref<RenderTexture> targetTexture;
+  /// With `Depth`, the depth of its view is copied once its opaque renderers (queues up to 2500) are drawn, and the
+  /// rest of its renderers and its image hooks find it in "_CameraDepthTexture", with "_CameraDepthRange" (near clip,
+  /// far clip, 1 when orthographic else 0, 0); afterwards the two globals are as they were. Costs nothing while unset.
+  DepthTextureMode depthTextureMode = DepthTextureMode::None;
 
   bool Sees(int layer) const {
     return layer >= 0 && layer < 32 && (static_cast<unsigned>(layerMask) >> layer & 1) != 0;
@@ -88,6 +108,8 @@ class Camera final : public Component {
   std::vector<ImageHook> _activeHooks;
   /// What each hook is given, and what the last one makes.
   std::vector<Ref<RenderTexture>> _images;
+  /// While `depthTextureMode` asks for it.
+  Ref<DepthTexture> _depthTexture;
 };
 
 }  // namespace motte::inline host

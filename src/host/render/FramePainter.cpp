@@ -16,11 +16,44 @@ PixelArea AreaOf(const Camera& camera) {
 }
 
 /// A texture of that size: the one in `slot` if it fits, else a new one that takes its place.
-RenderTexture& Fit(Ref<RenderTexture>& slot, int width, int height) {
+template <class T>
+T& Fit(Ref<T>& slot, int width, int height) {
   const bool fits = slot && slot->width() == width && slot->height() == height && !slot->isDestroyed();
-  if (!fits) slot = New<RenderTexture>(width, height);
+  if (!fits) slot = New<T>(width, height);
   return *slot;
 }
+
+const ShaderProperty& DepthTextureProperty() {
+  static const ShaderProperty property("_CameraDepthTexture");
+  return property;
+}
+
+const ShaderProperty& DepthRangeProperty() {
+  static const ShaderProperty property("_CameraDepthRange");
+  return property;
+}
+
+bool WantsDepth(const Camera& camera) { return HasFlag(camera.depthTextureMode, DepthTextureMode::Depth); }
+
+/// Puts the globals that a camera's depth sets back as they were.
+class DepthGlobalsKept {
+ public:
+  DepthGlobalsKept() : _texture(Kept(DepthTextureProperty())), _range(Kept(DepthRangeProperty())) {}
+  DepthGlobalsKept(const DepthGlobalsKept&) = delete;
+  DepthGlobalsKept& operator=(const DepthGlobalsKept&) = delete;
+  ~DepthGlobalsKept() {
+    Shader::globals().SetContent(DepthTextureProperty(), std::move(_texture));
+    Shader::globals().SetContent(DepthRangeProperty(), std::move(_range));
+  }
+
+ private:
+  static std::optional<ShaderValues::Content> Kept(ShaderProperty property) {
+    const ShaderValues::Content* content = Shader::globals().Find(property);
+    return content ? std::optional(*content) : std::nullopt;
+  }
+
+  std::optional<ShaderValues::Content> _texture, _range;
+};
 
 }  // namespace
 
@@ -124,7 +157,9 @@ bool FramePainter::WantsPixels() {
 }
 
 bool FramePainter::MayDrawStraight() {
-  const auto hasEffects = [](const Camera* camera) { return !camera->targetTexture && !camera->_imageHooks.empty(); };
+  const auto hasEffects = [](const Camera* camera) {
+    return !camera->targetTexture && (!camera->_imageHooks.empty() || WantsDepth(*camera));
+  };
   return present && showsScreenAsIs && showsScreenAsIs() && _captures.empty() &&
          std::ranges::none_of(_cameras, hasEffects);
 }
@@ -187,6 +222,12 @@ void FramePainter::PaintCamera(Camera& camera, bool withPixels) {
   Ref<RenderTexture> target = camera.targetTexture;
   if (!target && !_isIntoWindow) target = &screen();
   ListItems(camera, listing);
+  std::optional<DepthGlobalsKept> depthGlobals;
+  if (WantsDepth(camera)) {
+    depthGlobals.emplace();
+  } else {
+    camera._depthTexture = nullptr;
+  }
   std::erase_if(camera._imageHooks, [](const Camera::ImageHook& hook) { return !hook; });
   if (camera._imageHooks.empty()) {
     camera._images.clear();
@@ -340,12 +381,24 @@ void FramePainter::ListItems(const Camera& camera, Listing& listing) {
   listing.isPlanned = false;
 }
 
-void FramePainter::DrawItems(const Camera& camera, Listing& listing, RenderTexture* target, PixelArea area) {
+void FramePainter::DrawItems(Camera& camera, Listing& listing, RenderTexture* target, PixelArea area) {
   Gpu::SetTarget(target, area, true);
   if (camera.clear == CameraClear::Color) Gpu::Clear(area, camera.backgroundColor);
   if (camera.clear == CameraClear::Depth) Gpu::Clear(area, std::nullopt);
-  _batches.Draw(camera, listing.items, camera.viewProjection(), listing.isPlanned);
+  if (WantsDepth(camera)) {
+    _batches.Draw(camera, listing.items, camera.viewProjection(), listing.isPlanned, [&] { ShareDepth(camera, area); });
+  } else {
+    _batches.Draw(camera, listing.items, camera.viewProjection(), listing.isPlanned);
+  }
   listing.isPlanned = true;
+}
+
+void FramePainter::ShareDepth(Camera& camera, PixelArea area) {
+  DepthTexture& depth = Fit(camera._depthTexture, area.width, area.height);
+  Gpu::CopyDepth(area, depth);
+  Shader::globals().SetTexture(DepthTextureProperty(), &depth);
+  Shader::globals().SetVector(DepthRangeProperty(),
+                              {camera.nearClip, camera.farClip, camera.orthographic ? 1.0F : 0.0F, 0});
 }
 
 void FramePainter::DrawThroughHooks(Camera& camera, Listing& listing, RenderTexture* target, PixelArea area) {

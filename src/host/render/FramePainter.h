@@ -100,8 +100,10 @@ class FramePainter {
   /// Brings the listing's `items` up to date.
   void ListItems(const Camera& camera, Listing& listing);
   /// A null `target` is the window.
-  void DrawItems(const Camera& camera, Listing& listing, RenderTexture* target, PixelArea area);
+  void DrawItems(Camera& camera, Listing& listing, RenderTexture* target, PixelArea area);
   void DrawThroughHooks(Camera& camera, Listing& listing, RenderTexture* target, PixelArea area);
+  /// Copies the depth of the camera's view from the target that is set, and gives it to the shaders.
+  static void ShareDepth(Camera& camera, PixelArea area);
   void CloseGaps();
 
   std::vector<Camera*> _cameras;

@@ -104,6 +104,10 @@ void ShaderValues::Clear() {
   _version = NextVersion();
 }
 
+void ShaderValues::Remove(ShaderProperty property) {
+  if (std::erase_if(_entries, [&](const auto& entry) { return entry.first == property; }) > 0) _version = NextVersion();
+}
+
 void ShaderValues::Set(ShaderProperty property, Content content) {
   for (auto& [key, present] : _entries) {
     if (key != property) continue;

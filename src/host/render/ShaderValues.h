@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -47,6 +48,10 @@ class ShaderValues {
   void SetColor(ShaderProperty property, Color value) { Set(property, Vector4{value.r, value.g, value.b, value.a}); }
   void SetMatrix(ShaderProperty property, const Matrix4& value) { Set(property, value); }
   void SetTexture(ShaderProperty property, Ref<Texture> value) { Set(property, std::move(value)); }
+  /// Any kind; none forgets the value.
+  void SetContent(ShaderProperty property, std::optional<Content> content) {
+    content ? Set(property, std::move(*content)) : Remove(property);
+  }
 
   float GetFloat(ShaderProperty property) const { return GetVector(property).x; }
   Vector4 GetVector(ShaderProperty property) const;
@@ -60,6 +65,8 @@ class ShaderValues {
   /// Takes over every value of `other`.
   void Merge(const ShaderValues& other);
   void Clear();
+  /// Forgets its own value of the property, if it has one.
+  void Remove(ShaderProperty property);
   /// Moves on with every change of a value of its own, and differs between sets of values: two readings that are
   /// equal saw the same values. Setting a value that it holds already changes nothing.
   uint64_t version() const { return _version; }

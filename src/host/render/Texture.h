@@ -48,6 +48,8 @@ class Texture : public Asset {
   virtual void ReleaseOnDevice() { _gl = {}; }
   /// Binds it to the active texture unit, after uploading what has changed.
   void Bind();
+  /// Makes `_gl`, with the content, and leaves it bound.
+  virtual void Allocate();
 
   GlName _gl;
 
@@ -56,7 +58,6 @@ class Texture : public Asset {
 
   void OnUnload() override { Reset(1, 1); }
   size_t rowSize() const { return static_cast<size_t>(_width) * (_format == TextureFormat::Alpha ? 1 : 4); }
-  void Allocate();
 
   int _width, _height;
   TextureFormat _format = TextureFormat::Rgba;

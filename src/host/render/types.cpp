@@ -146,6 +146,8 @@ void DescribeCamera(Types& types) {
   types.Enum<CameraClear>(
       "Host.CameraClear",
       {{"Color", CameraClear::Color}, {"Depth", CameraClear::Depth}, {"Nothing", CameraClear::Nothing}});
+  types.Enum<DepthTextureMode>("Host.DepthTextureMode",
+                               {{"None", DepthTextureMode::None}, {"Depth", DepthTextureMode::Depth}});
 
   types.Class<Camera, Component>("Host.Camera")
       .StaticProperty("main", &Camera::Main)
@@ -161,6 +163,7 @@ void DescribeCamera(Types& types) {
       .Field("backgroundColor", &Camera::backgroundColor, kScriptStored)
       .Field("viewport", &Camera::viewport, kScriptStored)
       .Field("targetTexture", &Camera::targetTexture, kScriptStored)
+      .Field("depthTextureMode", &Camera::depthTextureMode, kScriptStored)
       .Property("pixelRect", &Camera::pixelRect)
       .Property("pixelWidth", &Camera::pixelWidth)
       .Property("pixelHeight", &Camera::pixelHeight)

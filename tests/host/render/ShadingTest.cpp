@@ -69,9 +69,13 @@ TEST_F(ShadingTest, TheMainTextureIsScrolledAndTiledWithoutTouchingTheMesh) {
   }
 }
 
-TEST_F(ShadingTest, ScriptsScrollATextureByNameOrByNumber) {
+TEST_F(ShadingTest, ScriptsReachTheTextureLayoutAndTheDepth) {
   Script script;
+  script.Set("camera", camera);
   script.Run(R"(
+    camera.depthTextureMode = bit.bor(camera.depthTextureMode, Host.DepthTextureMode.Depth)
+    expect(camera.depthTextureMode, Host.DepthTextureMode.Depth)
+
     local material = Host.Material("Unlit/Texture")
     expect(material.mainTextureScale, Host.Vector2(1, 1))
     material.mainTextureOffset = Host.Vector2(0.2, 0)
@@ -82,6 +86,57 @@ TEST_F(ShadingTest, ScriptsScrollATextureByNameOrByNumber) {
     expect(material.mainTextureScale, Host.Vector2(2, 3))
     expect(material:Copy():GetTextureScale("_MainTex"), Host.Vector2(2, 3))
   )");
+}
+
+/// Shows how far the nearest opaque surface is, in twentieths of a unit, as a grey.
+Ref<Material> DepthShower() {
+  return New<Material>(Shader::Parse("ShowDepth.shader", R"(@queue 3000
+@depth off
+@vertex
+void main() { gl_Position = uModelViewProjection * vec4(aPosition, 1.0); }
+@fragment
+@include CameraDepth.glsl
+void main() { fragColor = vec4(vec3(CameraDepthAt(ViewPoint()) / 20.0), 1.0); })"));
+}
+
+TEST_F(ShadingTest, ACameraGivesItsDepthToWhatItDrawsAfterItsOpaqueRenderersAndToItsImageHooks) {
+  // Looking along +z from the origin, with the left half of the view 6 units away and the right half 16.
+  camera->orthographic = false;
+  camera->nearClip = 1;
+  camera->farClip = 21;
+  camera->fieldOfView = 90;
+  AddQuad(Material::Create("Unlit/Color"), {-3, 0, 6}, {-3, -6, 6, 12});
+  AddQuad(Material::Create("Unlit/Color"), {8, 0, 16}, {-8, -16, 16, 32});
+  const auto shower = AddQuad(DepthShower(), {0, 0, 2}, {-4, -4, 8, 8});
+  const auto expectDepths = [](const Image& image) {
+    EXPECT_THAT(image.at(16, 24), IsColor(Color{0.3F, 0.3F, 0.3F, 1}));
+    EXPECT_THAT(image.at(48, 24), IsColor(Color{0.8F, 0.8F, 0.8F, 1}));
+  };
+
+  camera->depthTextureMode |= DepthTextureMode::Depth;
+  int64_t copies = Drawing::counts().copies;
+  expectDepths(DrawFrame());
+  EXPECT_EQ(Drawing::counts().copies - copies, 1);
+  EXPECT_EQ(Shader::globals().Find("_CameraDepthTexture"), nullptr);
+
+  // The same depths, read by an effect on the camera's picture.
+  shower->SetEnabled(false);
+  const auto effect = DepthShower();
+  const Camera::ImageHook hook = [&](RenderTexture& source, RenderTexture& destination) {
+    Drawing::CopyImage(source, destination, effect.get());
+  };
+  camera->AddImageHook(hook);
+  RunFrames();
+  expectDepths(Screen::ReadPixels());
+  camera->RemoveImageHook(hook);
+
+  // Unset, it costs no copy.
+  camera->depthTextureMode = DepthTextureMode::None;
+  shower->SetEnabled(true);
+  copies = Drawing::counts().copies;
+  RunFrames();
+  Screen::ReadPixels();
+  EXPECT_EQ(Drawing::counts().copies, copies);
 }
 
 }  // namespace

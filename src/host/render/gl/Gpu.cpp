@@ -204,6 +204,23 @@ void Gpu::Copy(RenderTexture* from, PixelArea fromArea, RenderTexture* to, Pixel
                     toArea.y, toArea.x + toArea.width, toArea.y + toArea.height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
 }
 
+void Gpu::CopyDepth(PixelArea area, DepthTexture& to) {
+  const RenderTexture* from = State().target.value_or(nullptr);
+  if (!from) throw Error("Only the depth of a texture can be copied");
+  if (!to._gl) to.Allocate();
+  if (!to._framebuffer) {
+    to._framebuffer = GlName::Create(GlName::Kind::Framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, to._framebuffer.id());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, to._gl.id(), 0);
+  }
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, from->_framebuffer.id());
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to._framebuffer.id());
+  glBlitFramebuffer(area.x, area.y, area.x + area.width, area.y + area.height, 0, 0, to.width(), to.height(),
+                    GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+  ++counts.copies;
+  glBindFramebuffer(GL_FRAMEBUFFER, from->_framebuffer.id());
+}
+
 void Gpu::Finish() { glFinish(); }
 
 }  // namespace motte::inline host

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "host/core/Error.h"
+#include "host/render/DepthTexture.h"
 #include "host/render/Drawing.h"
 
 namespace motte::inline host {
@@ -44,6 +45,9 @@ class Gpu {
   /// Stretches one area over another. A null `from` or `to` is the window; when the window is drawn into from a
   /// texture, the rest of it becomes black.
   static void Copy(RenderTexture* from, PixelArea fromArea, RenderTexture* to, PixelArea toArea);
+  /// Copies the depth of that area of the target that is set, which must be a texture, over the whole of `to`, and
+  /// leaves the target set.
+  static void CopyDepth(PixelArea area, DepthTexture& to);
   /// Waits until all drawing is done.
   static void Finish();
 
