@@ -171,6 +171,54 @@ function BirdEffectQuadSprite:Clear() end
 ---Takes the atlas material and description of the template, and draws with that material.
 function BirdEffectQuadSprite:InitTexturePackMaterial() end
 
+---The perspective camera rig of the city's 3D close-ups. Its body follows `lookAtTarget` at the offset it had from it
+---when it was made, swaying slowly around it; its child "CameraNeck" moves `zoom` of the way towards what it looks at
+---and turns to it; and the first camera under the rig eases to `cameraRotation`. Force requests complete the easing
+---on the next late step, then tell `onForceUpdate`. Everything runs on unscaled time. Rates are per second, and each
+---frame's factor is clamped to 0..1.
+---@class CameraControler : Host.Component
+---@field OUT_POINT Host.Vector3 # (static) Where a glide ends while none is pending.
+---@field onCameraEvent function? # (write-only) Hears the rig's animation events.
+---@field onForceUpdate function? # (write-only) Told after a late step that carried out a force request.
+---@field lookAtTargetMoveSmooth number # The glide rate of the target.
+---@field moveSmooth number # The rate at which the body follows.
+---@field dirSmooth number # The neck's turning rate.
+---@field zoomSmooth number # The rate at which the neck takes its place.
+---@field zoom number # The share of the way from the rig to what it looks at where the neck stands: 0 at the rig, 1 on the point.
+---@field lookAtTarget Host.Transform? # Followed by the body.
+---@field lookAtDir Host.Transform? # Looked at by the neck; without it the neck looks straight ahead along the rig.
+---@field lookAtOffset Host.Vector3 # Added to the position of `lookAtDir`.
+---@field cameraRotation Host.Vector3 # In degrees: the local rotation that the camera eases to.
+---@field rotationSmooth number # The camera's turning rate.
+---@field endDistanceCheck number # In units: a glide this near its end snaps to it.
+---@field autoRotationScale number # In degrees: how far the body sways either way.
+---@field autoRotationSpeed number # In radians a second.
+---@field isLock boolean # Nothing moves, and force requests wait.
+---@field isOnlyLook boolean # Only the neck turns.
+---@field isAutoRotation boolean # Sways the body.
+CameraControler = {}
+
+---Cancels a glide.
+function CameraControler:ClearMove() end
+
+---The target's position in the world.
+---@return Host.Vector3
+function CameraControler:GetCurLookAtPosition() end
+
+---Glides the target to the point, its height included.
+---@param targetPos Host.Vector3
+function CameraControler:PointToPos(targetPos) end
+
+---On the next late step that the rig is unlocked, the body's easing (a glide included) completes at once.
+function CameraControler:ForceUpdatePosition() end
+
+---On the next late step that the rig is unlocked, the neck's easing completes at once; the camera's own still eases.
+function CameraControler:ForceUpdateLookAtDir() end
+
+---Where the rig's own animations send their events.
+---@param evtType string
+function CameraControler:OnCameraAnimEvent(evtType) end
+
 ---The cameras that the framework works with, and conversions between them. Main thread only.
 ---@class CameraManager : Host.Object
 ---@overload fun(): CameraManager
@@ -205,6 +253,36 @@ function CameraManager:ToviW() end
 
 ---@return integer
 function CameraManager:ToviH() end
+
+---Tells the scripts what kind of city object was clicked.
+---@class CityClickType : Host.Component
+---@field TypeName string
+CityClickType = {}
+
+---A townsperson who walks a fixed route of legs, over and over, on unscaled time. After 3 s of walking it stops for
+---5 to 8 s on a random one of its idle actions, then walks on from where it stood. It waits until `Play()`.
+---
+---Its animator has the trigger "playWalk" and one trigger for each idle action.
+---@class CityNpcMoveTaskList : Host.Component
+---@field m_Animator Host.Animator? # Its object is the one that turns.
+---@field m_ActionList string # The idle actions' trigger names, separated by ";".
+---@field m_MyItemList MoveTaskItem[]
+---@field actKeyList string[] # `m_ActionList` split up when the walker is made.
+CityNpcMoveTaskList = {}
+
+---Walks on: the animator's walk plays.
+function CityNpcMoveTaskList:Play() end
+
+---Stands for 5 to 8 s on a random idle action. Without idle actions the animation is left as it is.
+function CityNpcMoveTaskList:Pause() end
+
+---Back to the start of the first leg, standing until the next `Play()`.
+function CityNpcMoveTaskList:Stop() end
+
+---The points of a path through the city, kept on the scene for the scripts.
+---@class CityPathPointList : Host.Component
+---@field pointList Host.Vector2[]
+CityPathPointList = {}
 
 ---Sample markers for the scripts. They only keep count.
 ---@class ClientProfiler : Host.Object
@@ -5939,6 +6017,21 @@ function IosBright:CustomEvent(param) end
 ---@param desText string
 function IosBright:yarlEventError(param, desText) end
 
+---A dotted path whose dots, the children "dian1", "dian2", ..., shrink away one after another on game time once
+---`PlayHide()` is called. The path object is destroyed once it has no children left.
+---@class JingjidiPathCtrl : Host.Component
+---@field fromScale number # The uniform scale of a dot as it starts shrinking.
+---@field toScale number # The uniform scale of a dot as it goes.
+---@field duration number # In seconds: how long a dot shrinks.
+---@field interval number # In seconds of game time: the wait before each dot starts.
+JingjidiPathCtrl = {}
+
+---Starts the dots shrinking.
+function JingjidiPathCtrl:PlayHide() end
+
+---Destroys the path object.
+function JingjidiPathCtrl:Hide() end
+
 ---Lifts its part of the UI clear of the soft keyboard while one of its text fields has the focus. It watches the
 ---fields that are active on its first frame, and measures every tenth frame.
 ---@class KeyboardTest : Host.Component
@@ -6139,8 +6232,45 @@ function MeshUtils.BreakMeshConnectMesh(srcMesh) end
 ---@return Host.SceneObject?
 function MeshUtils.ExplosionGameObject(srcGo, rows, cols, thick, forces, useGravity, mass) end
 
+---One straight leg of a walker's route.
+---@class MoveTaskItem : Host.Object
+---@overload fun(): MoveTaskItem
+---@field fromPos Host.Vector3
+---@field toPos Host.Vector3
+---@field rotation Host.Quaternion # Which way the walker faces on this leg, in the world.
+---@field speed number # In units a second.
+MoveTaskItem = {}
+
 ---Shows the download of the expansion file, and restarts the application once it has succeeded.
 ---@class ObbDownWin : Host.Component
+
+---Freezes the animation on the state that it is entered on, by stopping the animator's clock.
+---@class OpenAreaAnimCtrl2 : Host.StateMachineBehaviour
+---@overload fun(): OpenAreaAnimCtrl2
+OpenAreaAnimCtrl2 = {}
+
+---Plays out the open-area cut-scene's messages, which its animation's events send. A message is a list of items
+---separated by "|", each a name and an action joined by "_" ("A_walk|B_dead|StartFire_3"):
+---- "StartFire" and "EndFire" raise "StartOpenAreaFireEffect" and "EndOpenAreaFireEffect" for no object in particular,
+---  with the action as the argument;
+---- any other name is an NPC under "npc_list", which can "walk", "idle", "stand", "blood" and be "dead".
+---Items without an action, and actions or NPCs that are unknown, do nothing.
+---@class OpenAreaEventHandler : Host.Component
+OpenAreaEventHandler = {}
+
+---Handles the items of a message in their order.
+---@param message string
+function OpenAreaEventHandler:HandlerMessage(message) end
+
+---An NPC of the open area that starts walking on the bus event "ToggleAction" with the argument "Walk", sent for the
+---object two levels above it or for no object in particular.
+---@class OpenAreaNpcToggle : Host.Component
+---@field animator Host.Animator? # The first animator under the object, found on the first frame.
+---@field ToggleIdle Host.SceneObject?
+---@field ToggleStand Host.SceneObject?
+---@field ToggleWalk Host.SceneObject?
+---@field ToggleDead Host.SceneObject?
+OpenAreaNpcToggle = {}
 
 ---What device and build the game runs on, and the way to reach the device. Main thread only. Before
 ---`InitPlatformInfo` and `Init` have made the bridges, it answers as a device without any classes would.
@@ -6693,6 +6823,20 @@ function ThreadMonoBehavior.StaticUpdate() end
 
 ---Discards the queued steps, and waits for the one under way.
 function ThreadMonoBehavior.DestroyThread() end
+
+---One dot of a dotted path shrinking away on game time, destroyed once it has shrunk.
+---@class ToggleData : Host.Object
+---@overload fun(): ToggleData
+---@overload fun(dot: Host.Transform?, seconds: number, fromScale: number, toScale: number): ToggleData
+---@field child Host.Transform? # Empty once the dot is gone.
+---@field TotalTime number # In seconds: how long the shrinking lasts.
+---@field LeaveTime number # In seconds: how much of it has passed.
+---@field FromVal number # The uniform scale at the start.
+---@field ToVal number # The uniform scale at the end.
+ToggleData = {}
+
+---Moves on by a frame of game time.
+function ToggleData:Tick() end
 
 ---An event trigger that calls functions of its object in place of event entries.
 ---@class UEventTriggerListener : UIEventTrigger
@@ -8033,6 +8177,25 @@ function XRandom.nanoTime() end
 ---@param seed integer
 ---@return integer
 function XRandom.initialScramble(seed) end
+
+---Hands an animated number to a figure's animator: every frame the integer parameter "actType" takes `actType`, cut
+---to a whole number from 1 to 2.
+---@class XiaoRenActionControll : Host.Component
+---@field animator Host.Animator? # Without one, the first animator under the object, found when the component is made.
+---@field actType number # Driven by the object's own animation.
+XiaoRenActionControll = {}
+
+---Fades a dead zombie's model out through its material's "_Alpha", by 2 a second of unscaled time, then switches off
+---the object above the component.
+---@class ZombieDeadFade : Host.Component
+---@field zombieModel Host.Renderer? # The model that fades.
+---@field material Host.Material? # The model's own copy, taken on the first frame.
+---@field startVal number # The alpha now: read from the material on the first frame, then lowered.
+---@field started boolean # Whether it fades.
+ZombieDeadFade = {}
+
+---Starts the fade.
+function ZombieDeadFade:Play() end
 
 ---Delayed and repeating calls on the main thread, in seconds of scaled time or, with `isIgnoreTimeScale`, of unscaled
 ---time. The one scheduler lives on the object "Timers". A callback that fails is logged, and counts as run. An event

@@ -16,6 +16,8 @@ TEST(BindCustomTest, ScriptsReachEveryFrameworkClassByItsFullName) {
         CustomMediaPlayerCtrl AndroidBright PlatformManager KeyboardTest SoundBankManager IosBright
         WorldMapBaseQuad QuadTile QuadSprite UIQuadSprite UIQuadTile GeomUtil WorldMapData WorldMapController
         BirdEffectQuadSprite MeshUtils WorldMapBaseSprite LineSegmentSetting WorldMapFogController FogElementSetting
+        CameraControler MoveTaskItem CityNpcMoveTaskList CityPathPointList CityClickType OpenAreaEventHandler
+        OpenAreaNpcToggle OpenAreaAnimCtrl2 XiaoRenActionControll ZombieDeadFade JingjidiPathCtrl ToggleData
         SiegeBattleData SiegeCameraControler SiegeMotionType SiegeSimpleAnimatorControl ShaderMotionControl]],
       ["GameFrameWork."] = [[
         CommandBase GameCommandBase GameLuaCommand AppFrame Instruction GameGlobalData EventManager EventData LuaManager
