@@ -99,9 +99,14 @@ struct InputState {
       touch = touches.insert(touch, {event.index, TouchPhase::Began, event.position, {}});
     } else {
       if (IsEdge(*touch)) return false;
+      // A finger that is reported where it was has not moved.
+      if (event.kind == Kind::TouchUp) {
+        touch->phase = TouchPhase::Ended;
+      } else if (event.position != touch->position) {
+        touch->phase = TouchPhase::Moved;
+      }
       touch->delta += event.position - touch->position;
       touch->position = event.position;
-      touch->phase = event.kind == Kind::TouchUp ? TouchPhase::Ended : TouchPhase::Moved;
     }
     hasMouse = false;
     if (touch == touches.begin()) pointer = touch->position;

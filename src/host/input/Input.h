@@ -46,7 +46,8 @@ class Input {
   static bool IsButtonHeld(int button);
   static bool ButtonWentDown(int button);
   static bool ButtonWentUp(int button);
-  /// The notches turned in this frame.
+  /// The notches turned in this frame, positive away from the player. On the desktop a notch is one click of a mouse
+  /// wheel; a touchpad gives fractions.
   static float wheel();
 
   /// Oldest first. A finger that lifted is listed for one more frame.

@@ -49,6 +49,49 @@ TEST(InputTest, FingersPassThroughTheirPhasesAndTheFirstIsThePointer) {
   EXPECT_THAT(phases(), IsEmpty());
 }
 
+TEST(InputTest, ScriptsPinchDragAndTurnTheWheel) {
+  Script().Run(R"(
+    local Input, Vector2 = Host.Input, Host.Vector2
+    local function phases()
+      local all = {}
+      for i, touch in ipairs(Input.touches) do all[i] = touch.phase end
+      return table.concat(all, " ")
+    end
+    local Began, Moved, Stationary, Ended = 0, 1, 2, 3
+    expect(Host.TouchPhase.Moved, Moved) expect(Host.TouchPhase.Stationary, Stationary)
+
+    -- Two fingers come down and spread, a step each frame.
+    Input.TouchDown(Vector2(100, 50), 0) Input.TouchDown(Vector2(200, 50), 1)
+    frames(1) expect(phases(), Began .. " " .. Began)
+    for step = 1, 3 do
+      Input.TouchMove(Vector2(100 - 10 * step, 50), 0) Input.TouchMove(Vector2(200 + 10 * step, 50), 1)
+      frames(1) expect(phases(), Moved .. " " .. Moved)
+      local left, right = Input.touches[1], Input.touches[2]
+      expect(right.position.x - left.position.x, 100 + 20 * step)
+      expect(left.delta, Vector2(-10, 0)) expect(right.delta, Vector2(10, 0))
+    end
+    -- One holds still while the other moves; a finger reported where it was holds still too.
+    Input.TouchMove(Vector2(240, 50), 1)
+    frames(1) expect(phases(), Stationary .. " " .. Moved) expect(Input.touches[1].delta, Vector2.zero)
+    Input.TouchMove(Vector2(70, 50), 0)
+    frames(1) expect(phases(), Stationary .. " " .. Stationary)
+    Input.TouchUp(Vector2(70, 50), 0) Input.TouchUp(Vector2(240, 50), 1)
+    frames(1) expect(phases(), Ended .. " " .. Ended)
+    frames(1) expect(Input.touchCount, 0) assert(not Input.IsButtonHeld(0))
+
+    -- A drag with the mouse: the moves wait for the frame after the press.
+    Input.PointerDown(Vector2(10, 10)) Input.PointerMove(Vector2(30, 10)) Input.PointerMove(Vector2(60, 20))
+    frames(1) assert(Input.ButtonWentDown(0)) expect(Input.pointerPosition, Vector2(10, 10))
+    frames(1) assert(Input.IsButtonHeld(0)) expect(Input.pointerPosition, Vector2(60, 20))
+    Input.PointerUp(Vector2(60, 20))
+    frames(1) assert(Input.ButtonWentUp(0))
+
+    Input.TurnWheel(-1) Input.TurnWheel(0.25)
+    frames(1) expect(Input.wheel, -0.75)
+    frames(1) expect(Input.wheel, 0)
+  )");
+}
+
 TEST(InputTest, KeystrokesKeepTheirOrderAndRepeatsAreNoNewPresses) {
   Input::Type("a");
   Input::Deliver({.kind = Kind::KeyDown, .key = KeyCode::Backspace});

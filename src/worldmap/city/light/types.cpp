@@ -1,7 +1,12 @@
 #include "host/core/Describe.h"
 #include "host/render/Camera.h"
+#include "host/render/Material.h"
 #include "host/render/Renderer.h"
+#include "host/render/SpriteRenderer.h"
 #include "worldmap/city/light/GlobalObjectFogController.h"
+#include "worldmap/city/light/LightColorController.h"
+#include "worldmap/city/light/LightColorSetter.h"
+#include "worldmap/city/light/MaterialColorSetter.h"
 #include "worldmap/city/light/ObjectFogController.h"
 
 namespace motte {
@@ -49,8 +54,35 @@ void DescribeFog(Types& types) {
       .Field("cam", &GlobalObjectFogController::cam, kScriptStored);
 }
 
+void DescribeDayLight(Types& types) {
+  types.Class<ColorSetterInterface, Component>("ColorSetterInterface")
+      .Method("SetColor", &ColorSetterInterface::SetColor);
+
+  types.Class<LightColorController, Component>("LightColorController")
+      .Method("RegisterSetter", &LightColorController::RegisterSetter)
+      .Method("ClearRegister",
+              [](LightColorController& self, Handle<ColorSetterInterface> setter) { self.ClearRegister(setter); })
+      .Field("rate", &LightColorController::rate, kScriptStored)
+      .Field("downValue", &LightColorController::downValue, kScriptStored)
+      .Field("fadeTime", &LightColorController::fadeTime, kScriptStored)
+      .Field("playFade", &LightColorController::playFade, kScriptStored)
+      .Field("time", &LightColorController::time, kScriptStored)
+      .Field("lightGradientList", &LightColorController::lightGradientList, kStored)
+      .Property("setters", [](const LightColorController& self) { return self.setters; });
+
+  types.Class<LightColorSetter, ColorSetterInterface>("LightColorSetter")
+      .Field("gradientIndex", &LightColorSetter::gradientIndex, kStored);
+
+  types.Class<MaterialColorSetter, ColorSetterInterface>("MaterialColorSetter")
+      .Field("gradientIndex", &MaterialColorSetter::gradientIndex, kStored)
+      .Field("material", &MaterialColorSetter::material, kStored);
+}
+
 }  // namespace
 
-void DescribeWorldmapCityLight(Types& types) { DescribeFog(types); }
+void DescribeWorldmapCityLight(Types& types) {
+  DescribeDayLight(types);
+  DescribeFog(types);
+}
 
 }  // namespace motte

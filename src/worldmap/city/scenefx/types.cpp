@@ -1,5 +1,6 @@
 #include "host/anim/Animator.h"
 #include "host/core/Describe.h"
+#include "host/particles/ParticleSystem.h"
 #include "host/physics/BoxCollider.h"
 #include "host/render/Camera.h"
 #include "host/render/Renderer.h"
@@ -8,6 +9,7 @@
 #include "worldmap/city/scenefx/BackgroundMoveForCamera.h"
 #include "worldmap/city/scenefx/FaceToCamera.h"
 #include "worldmap/city/scenefx/FollowTarget.h"
+#include "worldmap/city/scenefx/IgnoreTimeParticleSystem.h"
 #include "worldmap/city/scenefx/SetSortingLayer.h"
 #include "worldmap/city/scenefx/SkinnedMaterialList.h"
 #include "worldmap/city/scenefx/TvInterfereEffect.h"
@@ -84,6 +86,9 @@ void DescribeRendering(Types& types) {
       .Field("animator", &AnimatorPlayControl::animator, kScriptStored)
       .Field("isStartPlay", &AnimatorPlayControl::isStartPlay, kScriptStored)
       .Field("isEnablePlay", &AnimatorPlayControl::isEnablePlay, kScriptStored);
+
+  types.Class<IgnoreTimeParticleSystem, Component>("IgnoreTimeParticleSystem")
+      .Method("InitChildren", &IgnoreTimeParticleSystem::InitChildren);
 
   types.Enum<VertexDirection>("VertexDirection",
                               {{"X", VertexDirection::X}, {"Y", VertexDirection::Y}, {"Z", VertexDirection::Z}});
