@@ -4170,6 +4170,18 @@ function Host.Camera:ViewportToScreenPoint(point) end
 ---@return Host.Ray
 function Host.Camera:ScreenPointToRay(point) end
 
+---Hooks run after each drawing of the camera, each on the result of the one before. A hook asks for pixels, so a
+---headless run draws every frame while one is set: keep it only while it has work. It may remove itself.
+---@param hook function?
+function Host.Camera:AddImageHook(hook) end
+
+---A hook that asks for nothing: it runs only in the frames that are drawn anyway.
+---@param hook function?
+function Host.Camera:AddPassiveImageHook(hook) end
+
+---@param hook function?
+function Host.Camera:RemoveImageHook(hook) end
+
 ---Draws into its target at once, even when it is disabled.
 function Host.Camera:Render() end
 

@@ -175,6 +175,9 @@ void DescribeCamera(Types& types) {
       .Method("ViewportToWorldPoint", &Camera::ViewportToWorldPoint)
       .Method("ViewportToScreenPoint", &Camera::ViewportToScreenPoint)
       .Method("ScreenPointToRay", &Camera::ScreenPointToRay)
+      .Method("AddImageHook", &Camera::AddImageHook)
+      .Method("AddPassiveImageHook", &Camera::AddPassiveImageHook)
+      .Method("RemoveImageHook", &Camera::RemoveImageHook)
       .Method("Render", &Camera::Render);
 }
 

@@ -139,5 +139,36 @@ TEST_F(ShadingTest, ACameraGivesItsDepthToWhatItDrawsAfterItsOpaqueRenderersAndT
   EXPECT_EQ(Drawing::counts().copies, copies);
 }
 
+TEST_F(ShadingTest, AScriptRunsAnEffectOnACameraThroughAMaterialWithItsOwnValues) {
+  AddQuad(Material::Create("Unlit/Color"), {-8, 0, 0});
+  const auto shader = Shader::Parse("Shift.shader", R"(@shader Test/Shift
+uniform sampler2D _MainTex;
+uniform float _Gain;
+uniform vec4 _Shift;
+varying vec2 vUv;
+varying vec4 vColor;
+@vertex
+@include PlainVertex.glsl
+@fragment
+void main() { fragColor = texture(_MainTex, vUv - _Shift.xy) * _Gain; })");
+  Script script;
+  script.Set("camera", camera);
+  script.Run(R"(
+    local effect = Host.Material("Test/Shift")
+    effect:SetFloat("_Gain", 0.5)
+    -- A quarter of the view to the right.
+    effect:SetVector("_Shift", Host.Vector4(0.25, 0, 0, 0))
+    shift = function(source, destination) Host.Drawing.CopyImage(source, destination, effect) end
+    camera:AddImageHook(shift)
+  )");
+  const Image shifted = DrawFrame();
+  EXPECT_EQ(InkBounds(shifted), (Rect{32, 16, 16, 16}));
+  EXPECT_THAT(shifted.at(40, 24), IsColor(Color{0.5F, 0.5F, 0.5F, 1}));
+
+  script.Run("camera:RemoveImageHook(shift)");
+  RunFrames();
+  EXPECT_EQ(InkBounds(Screen::ReadPixels()), (Rect{16, 16, 16, 16}));
+}
+
 }  // namespace
 }  // namespace motte::test
