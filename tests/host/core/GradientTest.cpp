@@ -1,3 +1,5 @@
+#include "host/assets/AssetCache.h"
+#include "host/assets/MemberReader.h"
 #include "host/core/Gradient.h"
 #include "support/Script.h"
 #include "support/Testing.h"
@@ -60,6 +62,25 @@ TEST(Gradient, TwoColoursAreItsEnds) {
   gradient.SetFrom(kRed);
   EXPECT_EQ(gradient.Evaluate(0.25F), (Color{0.5F, 0, 0.5F, 0.75F}));
   EXPECT_EQ(gradient.to(), (Color{0, 0, 1, 0.5F}));
+}
+
+TEST(Gradient, FilesGiveItByItsEndsOrByItsKeys) {
+  const AssetFile file{.name = "Sky", .path = "Sky.prefab"};
+  const AssetResolver resolver = [](const AssetFile&, std::string_view) { return Values(); };
+  const MemberReader reader({file, resolver});
+  const auto read = [&](std::string_view json) {
+    return reader.Read<std::vector<Gradient>>(Document::Parse(json)->Get("day"));
+  };
+
+  const std::vector<Gradient> day = read(R"({"day": [{"to": "#00000000"}, {"from": "#ff0000", "to": "#0000ff"},
+    {"colorKeys": [{"color": "#00ff00", "time": 0.5}], "alphaKeys": [], "mode": "Fixed"}]})");
+  ASSERT_EQ(day.size(), 3);
+  EXPECT_EQ(day[0].Evaluate(0.5F), (Color{0.5F, 0.5F, 0.5F, 0.5F}));
+  EXPECT_EQ(day[1].Evaluate(0.5F), (Color{0.5F, 0, 0.5F, 1}));
+  EXPECT_EQ(day[2].Evaluate(0.9F), kGreen);
+  EXPECT_EQ(day[2].mode, GradientMode::Fixed);
+  EXPECT_THAT([&] { read(R"({"day": [{"colorKeys": [{"colour": "#ffffff"}]}]})"); }, FailsWith("colour"));
+  EXPECT_THAT([&] { read(R"({"day": [{"mode": "Smooth"}]})"); }, FailsWith("Blend, Fixed"));
 }
 
 TEST(Gradient, ScriptsMakeAndEvaluateOne) {

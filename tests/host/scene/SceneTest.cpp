@@ -251,6 +251,59 @@ TEST_F(SceneTest, RoutinesWaitNestAndEndWithTheirOwner) {
   EXPECT_EQ(log.Count("inner failure"), 1);
 }
 
+/// Notes when the frame of the routine that holds it is freed.
+struct FreedNote {
+  ~FreedNote() { calls.emplace_back(name + " freed"); }
+  std::string name;
+};
+
+Routine Sleep(std::string name) {
+  const FreedNote note{std::move(name)};
+  co_await Wait::Seconds(1);
+  calls.emplace_back(note.name + " woke");
+}
+
+Routine SleepWithin(std::string name) {
+  co_await Sleep(name);
+  calls.emplace_back(name + " went on");
+}
+
+Routine DestroyOwnObject(Handle<Transform> owner) {
+  const FreedNote note{"self"};
+  owner->sceneObject().Destroy();
+  calls.emplace_back("self still runs");
+  co_await Wait::Seconds(1);
+  calls.emplace_back("self went on");
+}
+
+TEST_F(SceneTest, RoutinesAndDelayedCallsEndWhenTheirOwnerIsDestroyed) {
+  Transform& runner = SceneObject::Create()->transform();
+  const auto pinger = Make("pinger");
+  TakeCalls();
+  runner.StartRoutine(SleepWithin("nested"));
+  runner.StartRoutine(Sleep("plain"));
+  pinger->InvokeRepeating("Ping", 0, 0.25F);
+  const auto self = SceneObject::Create("self");
+  self->transform().StartRoutine(DestroyOwnObject(&self->transform()));
+  // It ran up to its first wait at once, and ends with its object at the end of the frame.
+  EXPECT_EQ(TakeCalls(), "self still runs");
+  RunFrames(1, 0.25);
+  EXPECT_FALSE(self);
+  const std::string first = TakeCalls();
+  EXPECT_THAT(first, HasSubstr("pinger.ping"));
+  EXPECT_THAT(first, HasSubstr("self freed"));
+
+  runner.sceneObject().Destroy();
+  pinger->sceneObject().Destroy();
+  RunFrames(1, 0.25);
+  const std::string ended = TakeCalls();
+  EXPECT_THAT(ended, HasSubstr("plain freed"));
+  EXPECT_THAT(ended, HasSubstr("nested freed"));
+  RunSeconds(3);
+  EXPECT_THAT(TakeCalls(), Not(HasSubstr("ping")));
+  EXPECT_THAT(first + ended + TakeCalls(), Not(AnyOf(HasSubstr("woke"), HasSubstr("went on"))));
+}
+
 TEST_F(SceneTest, MessagesAndDelayedCallsGoByName) {
   const auto a = Make("a");
   Make("b", a);

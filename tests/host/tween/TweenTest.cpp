@@ -1,6 +1,7 @@
 #include "host/scene/Clock.h"
 #include "host/scene/SceneObject.h"
 #include "host/tween/AnimationCurve.h"
+#include "host/tween/Sequence.h"
 #include "host/tween/Tweens.h"
 #include "support/Script.h"
 #include "support/Testing.h"
@@ -151,6 +152,32 @@ TEST_F(TweenTest, IsFoundByIdOrTargetAndDiesWithItsObject) {
   transform->sceneObject().DestroyNow();
   RunSeconds(2);
   EXPECT_EQ(story, "kill ");
+}
+
+TEST_F(TweenTest, ATweenEndsWithTheOwnerOfWhatItChanges) {
+  Transform* owner = &SceneObject::Create()->transform();
+  double alone = 0, inSequence = 0;
+  const auto owned = [owner](double& number) {
+    return Tweens::To({owner, [&number] { return Value(number); }},
+                      {owner, [&number](const Value& now) { number = now.AsDouble(); }}, 10, 4);
+  };
+  const Ref<Tween> tween = owned(alone);
+  tween->onKill = Note("kill");
+  const Ref<Sequence> sequence = Tweens::NewSequence();
+  sequence->Append(*owned(inSequence));
+  sequence->onKill = Note("sequence-kill");
+  RunSeconds(1);
+  EXPECT_GT(alone, 0);
+  EXPECT_GT(inSequence, 0);
+
+  owner->sceneObject().Destroy();
+  RunFrames();
+  const double left = alone, leftInSequence = inSequence;
+  RunSeconds(2);
+  EXPECT_EQ(alone, left);
+  EXPECT_EQ(inSequence, leftInSequence);
+  EXPECT_FALSE(tween->isActive() || sequence->isActive());
+  EXPECT_EQ(story, "kill sequence-kill ");
 }
 
 TEST_F(TweenTest, ARotationTakesTheShortWay) {
