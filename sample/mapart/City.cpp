@@ -52,9 +52,9 @@ Canvas DrawCityGround() {
   g.Fill(Ellipse(384, 256, 44, 30), road);
   g.Fill(Ellipse(384, 256, 10, 10), Colour::Of("#9fa4ad"));
   // The pond, with a rim of sand.
-  g.Fill(Ellipse(560, 196, 70, 40), Colour::Of("#e6c98a"));
-  g.Fill(Ellipse(560, 196, 62, 34), Colour::Of("#3f86c6"));
-  g.Fill(Ellipse(548, 188, 30, 12), Colour::Of("#5a9fd8"));
+  g.Fill(Ellipse(624, 196, 70, 40), Colour::Of("#e6c98a"));
+  g.Fill(Ellipse(624, 196, 62, 34), Colour::Of("#3f86c6"));
+  g.Fill(Ellipse(612, 188, 30, 12), Colour::Of("#5a9fd8"));
   // Fields to the west, in rows.
   for (int row = 0; row < 5; ++row) {
     const float y = 320.0F + (22.0F * static_cast<float>(row));

@@ -1,4 +1,5 @@
 -- The services that the framework calls by name. Each gets its own table as the first argument.
+local CityData = require "LuaScript/Game/CityData.lua"
 local Startup = require "LuaScript/Game/Startup.lua"
 local Tables = require "LuaScript/Core/Tables.lua"
 local Texts = require "LuaScript/Core/Texts.lua"
@@ -10,6 +11,7 @@ local Data = {
   FlyWordManager = {},
   ConfirmBoxPanelManager = {},
   LoginData = {},
+  CityData = CityData,
 }
 
 function Data.BaseDataManager:getSingleBaseDataByAttr(name, condition)
