@@ -26,6 +26,26 @@ local function quad()
 end
 CityScene.quad = quad
 
+-- A range of hills one unit wide and high about its origin: peaks of different heights on a common foot.
+local function hills()
+  local PEAKS = {{-0.5, 0.1}, {-0.25, 0.5}, {0.05, 0.2}, {0.3, 0.45}, {0.5, 0}}
+  local vertices, triangles = {}, {}
+  for index = 1, #PEAKS - 1 do
+    local left, right = PEAKS[index][1], PEAKS[index + 1][1]
+    local first = #vertices
+    table.insert(vertices, Host.Vector3(left - 0.15, -0.5, 0))
+    table.insert(vertices, Host.Vector3((left + right) / 2, PEAKS[index + 1][2], 0))
+    table.insert(vertices, Host.Vector3(right + 0.15, -0.5, 0))
+    for _, corner in ipairs({0, 1, 2}) do table.insert(triangles, first + corner) end
+  end
+  for index, vertex in ipairs(vertices) do
+    vertices[index] = Host.Vector3(math.max(-0.5, math.min(0.5, vertex.x)), vertex.y, 0)
+  end
+  local mesh = Host.Mesh()
+  mesh.vertices, mesh.triangles = vertices, triangles
+  return mesh
+end
+
 -- A box of one unit about its origin, for the floor that the lord stands on.
 local function box()
   local vertices, normals, triangles = {}, {}, {}
@@ -65,8 +85,8 @@ end
 
 function CityScene:Init()
   CameraManager.instance:InitMainCamera()
-  local square = quad()
-  for _, name in ipairs({"Far Hills", "Near Hills"}) do component(name, Host.MeshHolder).sharedMesh = square end
+  local range = hills()
+  for _, name in ipairs({"Far Hills", "Near Hills"}) do component(name, Host.MeshHolder).sharedMesh = range end
   component("Lord/Floor", Host.MeshHolder).sharedMesh = box()
   CityScene.camera = CameraManager.instance.main_camera
   CityScene.mover = component("Camera Move", SceneMove)

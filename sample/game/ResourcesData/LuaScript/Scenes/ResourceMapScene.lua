@@ -10,12 +10,12 @@ local onLoaded
 function ResourceMapScene:Init()
   CameraManager.instance:InitMainCamera()
   local square = CityScene.quad()
-  for _, name in ipairs({"ResourceMap/BgQuad", "ResourceMap/Clouds"}) do
+  for _, name in ipairs({"Land/BgQuad", "Land/Clouds"}) do
     Host.SceneObject.Find(name):GetComponent(Host.MeshHolder).sharedMesh = square
   end
   ResourceMapScene.camera = CameraManager.instance.main_camera
-  ResourceMapScene.controller = Host.SceneObject.Find("ResourceMap"):GetComponent(ResourceMapController)
-  ResourceMapScene.clouds = Host.SceneObject.Find("ResourceMap/Clouds"):GetComponent(Host.MeshRenderer)
+  ResourceMapScene.controller = Host.SceneObject.Find("Land"):GetComponent(ResourceMapController)
+  ResourceMapScene.clouds = Host.SceneObject.Find("Land/Clouds"):GetComponent(Host.MeshRenderer)
   onLoaded()
 end
 
