@@ -190,6 +190,54 @@ function BirdEffectQuadSprite:Clear() end
 ---Takes the atlas material and description of the template, and draws with that material.
 function BirdEffectQuadSprite:InitTexturePackMaterial() end
 
+---The perspective camera rig of the city's 3D close-ups. Its body follows `lookAtTarget` at the offset it had from it
+---when it was made, swaying slowly around it; its child "CameraNeck" moves `zoom` of the way towards what it looks at
+---and turns to it; and the first camera under the rig eases to `cameraRotation`. Force requests complete the easing
+---on the next late step, then tell `onForceUpdate`. Everything runs on unscaled time. Rates are per second, and each
+---frame's factor is clamped to 0..1.
+---@class CameraControler : Host.Component
+---@field OUT_POINT Host.Vector3 # (static) Where a glide ends while none is pending.
+---@field onCameraEvent function? # (write-only) Hears the rig's animation events.
+---@field onForceUpdate function? # (write-only) Told after a late step that carried out a force request.
+---@field lookAtTargetMoveSmooth number # The glide rate of the target.
+---@field moveSmooth number # The rate at which the body follows.
+---@field dirSmooth number # The neck's turning rate.
+---@field zoomSmooth number # The rate at which the neck takes its place.
+---@field zoom number # The share of the way from the rig to what it looks at where the neck stands: 0 at the rig, 1 on the point.
+---@field lookAtTarget Host.Transform? # Followed by the body.
+---@field lookAtDir Host.Transform? # Looked at by the neck; without it the neck looks straight ahead along the rig.
+---@field lookAtOffset Host.Vector3 # Added to the position of `lookAtDir`.
+---@field cameraRotation Host.Vector3 # In degrees: the local rotation that the camera eases to.
+---@field rotationSmooth number # The camera's turning rate.
+---@field endDistanceCheck number # In units: a glide this near its end snaps to it.
+---@field autoRotationScale number # In degrees: how far the body sways either way.
+---@field autoRotationSpeed number # In radians a second.
+---@field isLock boolean # Nothing moves, and force requests wait.
+---@field isOnlyLook boolean # Only the neck turns.
+---@field isAutoRotation boolean # Sways the body.
+CameraControler = {}
+
+---Cancels a glide.
+function CameraControler:ClearMove() end
+
+---The target's position in the world.
+---@return Host.Vector3
+function CameraControler:GetCurLookAtPosition() end
+
+---Glides the target to the point, its height included.
+---@param targetPos Host.Vector3
+function CameraControler:PointToPos(targetPos) end
+
+---On the next late step that the rig is unlocked, the body's easing (a glide included) completes at once.
+function CameraControler:ForceUpdatePosition() end
+
+---On the next late step that the rig is unlocked, the neck's easing completes at once; the camera's own still eases.
+function CameraControler:ForceUpdateLookAtDir() end
+
+---Where the rig's own animations send their events.
+---@param evtType string
+function CameraControler:OnCameraAnimEvent(evtType) end
+
 ---The cameras that the framework works with, and conversions between them. Main thread only.
 ---@class CameraManager : Host.Object
 ---@overload fun(): CameraManager
@@ -224,6 +272,36 @@ function CameraManager:ToviW() end
 
 ---@return integer
 function CameraManager:ToviH() end
+
+---Tells the scripts what kind of city object was clicked.
+---@class CityClickType : Host.Component
+---@field TypeName string
+CityClickType = {}
+
+---A townsperson who walks a fixed route of legs, over and over, on unscaled time. After 3 s of walking it stops for
+---5 to 8 s on a random one of its idle actions, then walks on from where it stood. It waits until `Play()`.
+---
+---Its animator has the trigger "playWalk" and one trigger for each idle action.
+---@class CityNpcMoveTaskList : Host.Component
+---@field m_Animator Host.Animator? # Its object is the one that turns.
+---@field m_ActionList string # The idle actions' trigger names, separated by ";".
+---@field m_MyItemList MoveTaskItem[]
+---@field actKeyList string[] # `m_ActionList` split up when the walker is made.
+CityNpcMoveTaskList = {}
+
+---Walks on: the animator's walk plays.
+function CityNpcMoveTaskList:Play() end
+
+---Stands for 5 to 8 s on a random idle action. Without idle actions the animation is left as it is.
+function CityNpcMoveTaskList:Pause() end
+
+---Back to the start of the first leg, standing until the next `Play()`.
+function CityNpcMoveTaskList:Stop() end
+
+---The points of a path through the city, kept on the scene for the scripts.
+---@class CityPathPointList : Host.Component
+---@field pointList Host.Vector2[]
+CityPathPointList = {}
 
 ---Sample markers for the scripts. They only keep count.
 ---@class ClientProfiler : Host.Object
@@ -4136,6 +4214,7 @@ function BundleManifest:GetAllDependencies(bundle) end
 ---@field backgroundColor Host.Color
 ---@field viewport Host.Rect # Its part of the target, from 0 to 1.
 ---@field targetTexture Host.RenderTexture? # Empty for the screen.
+---@field depthTextureMode Host.DepthTextureMode # With `Depth`, the depth of its view is copied once its opaque renderers (queues up to 2500) are drawn, and the rest of its renderers and its image hooks find it in "_CameraDepthTexture", with "_CameraDepthRange" (near clip, far clip, 1 when orthographic else 0, 0); afterwards the two globals are as they were. Costs nothing while unset.
 ---@field pixelRect Host.Rect # (read-only)
 ---@field pixelWidth integer # (read-only)
 ---@field pixelHeight integer # (read-only)
@@ -4381,6 +4460,12 @@ function Host.DateTime:ToUtc() end
 ---@return string
 ---@overload fun(self: Host.DateTime): string
 function Host.DateTime:Format(pattern) end
+
+---@enum Host.DepthTextureMode
+Host.DepthTextureMode = {
+  None = 0,
+  Depth = 1,
+}
 
 ---A class or an object on the device's side, whose methods are called by name. A field reads as a method without
 ---arguments. Main thread only.
@@ -4709,6 +4794,8 @@ Host.LoopType = {
 ---@field renderQueue integer # Lower queues are drawn first.
 ---@field mainTexture Host.Texture?
 ---@field color Host.Color
+---@field mainTextureOffset Host.Vector2
+---@field mainTextureScale Host.Vector2
 Host.Material = {}
 
 ---@param key any
@@ -4762,6 +4849,25 @@ function Host.Material:SetKeyword(keyword, enabled) end
 ---@param keyword string
 ---@return boolean
 function Host.Material:IsKeywordEnabled(keyword) end
+
+---@param texture any
+---@param offset Host.Vector2
+function Host.Material:SetTextureOffset(texture, offset) end
+
+---How a texture is laid over the texture coordinates of the shaders that honour its `scaleOffset` property, as the
+---built-in ones do for "_MainTex" ("_MainTex_ST"): each coordinate is scaled, then offset. Changing them changes one
+---value, never a mesh. Scale (1, 1) and offset (0, 0) where they are not set.
+---@param texture any
+---@return Host.Vector2
+function Host.Material:GetTextureOffset(texture) end
+
+---@param texture any
+---@param scale Host.Vector2
+function Host.Material:SetTextureScale(texture, scale) end
+
+---@param texture any
+---@return Host.Vector2
+function Host.Material:GetTextureScale(texture) end
 
 ---Editable triangles, in one or more parts that each take a material. A triangle's front is clockwise. Setting an
 ---array reuses its memory, and only the arrays that were set are uploaded again. An array shorter than `vertices`
@@ -6017,6 +6123,21 @@ function IosBright:CustomEvent(param) end
 ---@param desText string
 function IosBright:yarlEventError(param, desText) end
 
+---A dotted path whose dots, the children "dian1", "dian2", ..., shrink away one after another on game time once
+---`PlayHide()` is called. The path object is destroyed once it has no children left.
+---@class JingjidiPathCtrl : Host.Component
+---@field fromScale number # The uniform scale of a dot as it starts shrinking.
+---@field toScale number # The uniform scale of a dot as it goes.
+---@field duration number # In seconds: how long a dot shrinks.
+---@field interval number # In seconds of game time: the wait before each dot starts.
+JingjidiPathCtrl = {}
+
+---Starts the dots shrinking.
+function JingjidiPathCtrl:PlayHide() end
+
+---Destroys the path object.
+function JingjidiPathCtrl:Hide() end
+
 ---Lifts its part of the UI clear of the soft keyboard while one of its text fields has the focus. It watches the
 ---fields that are active on its first frame, and measures every tenth frame.
 ---@class KeyboardTest : Host.Component
@@ -6244,6 +6365,15 @@ function MeshUtils.BreakMeshConnectMesh(srcMesh) end
 ---@return Host.SceneObject?
 function MeshUtils.ExplosionGameObject(srcGo, rows, cols, thick, forces, useGravity, mass) end
 
+---One straight leg of a walker's route.
+---@class MoveTaskItem : Host.Object
+---@overload fun(): MoveTaskItem
+---@field fromPos Host.Vector3
+---@field toPos Host.Vector3
+---@field rotation Host.Quaternion # Which way the walker faces on this leg, in the world.
+---@field speed number # In units a second.
+MoveTaskItem = {}
+
 ---Shows the download of the expansion file, and restarts the application once it has succeeded.
 ---@class ObbDownWin : Host.Component
 
@@ -6258,6 +6388,34 @@ ObjectFogController = {}
 ---Writes its own settings over the renderer's property block. Nothing while the scene-wide fog overrides it, or
 ---without a block or a renderer.
 function ObjectFogController:Update() end
+
+---Freezes the animation on the state that it is entered on, by stopping the animator's clock.
+---@class OpenAreaAnimCtrl2 : Host.StateMachineBehaviour
+---@overload fun(): OpenAreaAnimCtrl2
+OpenAreaAnimCtrl2 = {}
+
+---Plays out the open-area cut-scene's messages, which its animation's events send. A message is a list of items
+---separated by "|", each a name and an action joined by "_" ("A_walk|B_dead|StartFire_3"):
+---- "StartFire" and "EndFire" raise "StartOpenAreaFireEffect" and "EndOpenAreaFireEffect" for no object in particular,
+---  with the action as the argument;
+---- any other name is an NPC under "npc_list", which can "walk", "idle", "stand", "blood" and be "dead".
+---Items without an action, and actions or NPCs that are unknown, do nothing.
+---@class OpenAreaEventHandler : Host.Component
+OpenAreaEventHandler = {}
+
+---Handles the items of a message in their order.
+---@param message string
+function OpenAreaEventHandler:HandlerMessage(message) end
+
+---An NPC of the open area that starts walking on the bus event "ToggleAction" with the argument "Walk", sent for the
+---object two levels above it or for no object in particular.
+---@class OpenAreaNpcToggle : Host.Component
+---@field animator Host.Animator? # The first animator under the object, found on the first frame.
+---@field ToggleIdle Host.SceneObject?
+---@field ToggleStand Host.SceneObject?
+---@field ToggleWalk Host.SceneObject?
+---@field ToggleDead Host.SceneObject?
+OpenAreaNpcToggle = {}
 
 ---What device and build the game runs on, and the way to reach the device. Main thread only. Before
 ---`InitPlatformInfo` and `Init` have made the bridges, it answers as a device without any classes would.
@@ -6478,10 +6636,110 @@ ReleaseType = {
   NULL = 3,
 }
 
+---Scrolls the clouds of the resource map: its renderer's own material starts with its main texture offset by 0.2
+---across, and moves it back by 0.2 a second of game time.
+---@class ResouceMapCloudController : Host.Component
+---@field render Host.MeshRenderer? # Its object's renderer, found at start.
+ResouceMapCloudController = {}
+
+---Finds, at start, the area of the ground that the main camera sees: the points of `groundPlane` under the four
+---corners of the screen. It is a tool for developers: this build has no debug lines to draw its edges with.
+---@class ResourceMapCameraController : Host.Component
+---@field groundPlane Host.BoxCollider?
+---@field v1 Host.Vector3 # World points under the screen's corners (0, 0), (width, 0), (0, height) and (width, height); zero for a corner whose ray misses the ground within 1000 units.
+---@field v2 Host.Vector3
+---@field v3 Host.Vector3
+---@field v4 Host.Vector3
+---@field width integer # The main camera's size at start, pixels.
+---@field height integer
+ResourceMapCameraController = {}
+
+---On the resource map's root: the player drags the main camera over the background quad "BgQuad", and it glides on
+---for up to two seconds after a release that follows a recent drag. Positions are world units, pointer positions
+---screen pixels.
+---@class ResourceMapController : Host.Component
+---@field mainCamera Host.SceneObject? # The object tagged "MainCamera".
+---@field bgQuad Host.SceneObject? # The child "BgQuad", whose events move the camera.
+---@field isPressed boolean
+---@field lastPosition Host.Vector3
+---@field lastMoveTime number # Game time of the last drag step, seconds.
+---@field isStartSlow boolean # The glide is running.
+---@field slowAllTime number # Seconds of glide left.
+---@field offestX number # The camera's move in each step.
+---@field offestY number
+---@field cameraPos Host.Vector3 # The camera's last local position.
+---@field initPos Host.Vector3 # The camera's local position at start.
+---@field minX number # The camera's local position stays within these.
+---@field maxX number
+---@field minY number
+---@field maxY number
+ResourceMapController = {}
+
+---Ends the glide.
+function ResourceMapController:ResetSlowData() end
+
+---On the resource map's fog camera: each image that the camera draws becomes the "_MainTex" of `material`, the
+---overlay's, and goes on unchanged.
+---@class ResourceMapFogCameraController : FogCameraController
+---@field material Host.Material?
+ResourceMapFogCameraController = {}
+
 ---A scene that only finds its main camera.
 ---@class SceneBase : IScene
 ---@overload fun(name: string): SceneBase
 SceneBase = {}
+
+---Moves the city's orthographic main camera: one finger or the mouse drags the view, with an eased follow and a
+---glide after release; two fingers pinch and the wheel zooms between `minFov` and `maxFov`. The camera's local
+---position stays in a rectangle that grows as the view zooms in. Screen positions are pixels, the rest world units.
+---@class SceneMove : Host.Component
+---@field isMoveY boolean # Without it the view only pans sideways and does not zoom.
+---@field speed number # Divides each component of a glide of 10 units a second or more, once a frame.
+---@field slowDown number # Taken off each component of a slower glide once a frame; a component within it stops.
+---@field minMove number # Pixels a frame that the pointer must move for a drag to move the view.
+---@field minFov number
+---@field maxFov number
+---@field sensitivity number # Size per unit of the wheel's axis, which moves 0.1 a notch.
+---@field lastview number # -1, or the current size, stops zooming.
+---@field minX number # The bounds of the camera's local position at size `maxField`.
+---@field maxX number
+---@field minY number
+---@field maxY number
+---@field maxField number
+---@field smoothTime number # Seconds.
+---@field mousePressStatus boolean # A drag is in progress.
+---@field isMoveEnd boolean # No glide is running.
+---@field lastPosition Host.Vector3
+---@field moveVector Host.Vector3 # World units a second.
+---@field oldPosition1 Host.Vector2 # The two fingers at the last step of the pinch.
+---@field oldPosition2 Host.Vector2
+---@field distance number # The change of size that the pinch has asked for and the zoom has not yet made.
+---@field flag boolean # The pinch made a step during this contact.
+---@field cameraVelocity Host.Vector3
+---@field isMove boolean # (static) The player is dragging or pinching the view.
+---@field isTouchTwo boolean # (static) Two or more touches are down in this frame, so none of them is a click on a building.
+SceneMove = {}
+
+---1 when the new pair of points lies farther apart than the old pair, -1 when nearer, 0 when just as far.
+---@param oP1 Host.Vector2
+---@param oP2 Host.Vector2
+---@param nP1 Host.Vector2
+---@param nP2 Host.Vector2
+---@return integer
+function SceneMove.IsEnlarge(oP1, oP2, nP1, nP2) end
+
+---@return boolean
+function SceneMove:isCanMove() end
+
+---One step of the glide's decay: `slowDown` toward zero below a magnitude of 10, else divided by `speed`.
+---@param sp number
+---@return number
+function SceneMove:SlowDown(sp) end
+
+---Moves the camera's follow target by `v` (world units a second) over this frame, inside the bounds of the
+---current size, and eases the camera toward it.
+---@param v Host.Vector3
+function SceneMove:moveToVector(v) end
 
 ---Gives its object's mesh renderer, or else its skinned mesh renderer, the sorting order `order` when it first runs.
 ---@class SetSortingLayer : Host.Component
@@ -6735,6 +6993,20 @@ function ThreadMonoBehavior.StaticUpdate() end
 
 ---Discards the queued steps, and waits for the one under way.
 function ThreadMonoBehavior.DestroyThread() end
+
+---One dot of a dotted path shrinking away on game time, destroyed once it has shrunk.
+---@class ToggleData : Host.Object
+---@overload fun(): ToggleData
+---@overload fun(dot: Host.Transform?, seconds: number, fromScale: number, toScale: number): ToggleData
+---@field child Host.Transform? # Empty once the dot is gone.
+---@field TotalTime number # In seconds: how long the shrinking lasts.
+---@field LeaveTime number # In seconds: how much of it has passed.
+---@field FromVal number # The uniform scale at the start.
+---@field ToVal number # The uniform scale at the end.
+ToggleData = {}
+
+---Moves on by a frame of game time.
+function ToggleData:Tick() end
 
 ---A short burst of TV interference over the camera's image: it fades in over `smoothTime`, holds, fades out over
 ---`smoothTime` and ends by itself after `effectLifeTime`. On unscaled time.
@@ -8115,6 +8387,25 @@ function XRandom.nanoTime() end
 ---@param seed integer
 ---@return integer
 function XRandom.initialScramble(seed) end
+
+---Hands an animated number to a figure's animator: every frame the integer parameter "actType" takes `actType`, cut
+---to a whole number from 1 to 2.
+---@class XiaoRenActionControll : Host.Component
+---@field animator Host.Animator? # Without one, the first animator under the object, found when the component is made.
+---@field actType number # Driven by the object's own animation.
+XiaoRenActionControll = {}
+
+---Fades a dead zombie's model out through its material's "_Alpha", by 2 a second of unscaled time, then switches off
+---the object above the component.
+---@class ZombieDeadFade : Host.Component
+---@field zombieModel Host.Renderer? # The model that fades.
+---@field material Host.Material? # The model's own copy, taken on the first frame.
+---@field startVal number # The alpha now: read from the material on the first frame, then lowered.
+---@field started boolean # Whether it fades.
+ZombieDeadFade = {}
+
+---Starts the fade.
+function ZombieDeadFade:Play() end
 
 ---Delayed and repeating calls on the main thread, in seconds of scaled time or, with `isIgnoreTimeScale`, of unscaled
 ---time. The one scheduler lives on the object "Timers". A callback that fails is logged, and counts as run. An event
