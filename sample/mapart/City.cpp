@@ -11,7 +11,7 @@ const Colour kShadow = Colour::Of("#1c2a1a60");
 Paint Field(Colour base, float cell) {
   return [=](float x, float y) {
     const int i = static_cast<int>(x / cell), j = static_cast<int>(y / cell);
-    const float tone = 0.96F + (0.04F * static_cast<float>(((i * 7) + (j * 13)) % 3));
+    const float tone = 0.97F + (0.02F * static_cast<float>(((i * 7) + (j * 13)) % 3));
     return base.Scaled(tone);
   };
 }
@@ -43,22 +43,24 @@ Sprite Person(const std::string& name, float stride, bool arm, bool sitting = fa
 }  // namespace
 
 Canvas DrawCityGround() {
-  Canvas g(768, 512);
-  g.Fill(Box(0, 0, 768, 512), Field(Colour::Of("#78b856"), 8), true);
-  const Paint road = Field(Colour::Of("#d8c08a"), 4);
+  // Laid out in pixels of 16 a unit, drawn at 32.
+  constexpr float k = 2;
+  Canvas g(768 * k, 512 * k);
+  g.Fill(Box(0, 0, 768 * k, 512 * k), Field(Colour::Of("#78b856"), 6 * k), true);
+  const Paint road = Field(Colour::Of("#d8c08a"), 3 * k);
   // The roads run through the middle of the ground, where the market is.
-  g.Fill(Box(0, 244, 768, 268), road, true);
-  g.Fill(Box(372, 0, 396, 512), road, true);
-  g.Fill(Ellipse(384, 256, 44, 30), road);
-  g.Fill(Ellipse(384, 256, 10, 10), Colour::Of("#9fa4ad"));
+  g.Fill(Box(0, 244 * k, 768 * k, 268 * k), road, true);
+  g.Fill(Box(372 * k, 0, 396 * k, 512 * k), road, true);
+  g.Fill(Ellipse(384 * k, 256 * k, 44 * k, 30 * k), road);
+  g.Fill(Ellipse(384 * k, 256 * k, 10 * k, 10 * k), Colour::Of("#9fa4ad"));
   // The pond, with a rim of sand.
-  g.Fill(Ellipse(624, 196, 70, 40), Colour::Of("#e6c98a"));
-  g.Fill(Ellipse(624, 196, 62, 34), Colour::Of("#3f86c6"));
-  g.Fill(Ellipse(612, 188, 30, 12), Colour::Of("#5a9fd8"));
+  g.Fill(Ellipse(624 * k, 196 * k, 70 * k, 40 * k), Colour::Of("#e6c98a"));
+  g.Fill(Ellipse(624 * k, 196 * k, 62 * k, 34 * k), Colour::Of("#3f86c6"));
+  g.Fill(Ellipse(612 * k, 188 * k, 30 * k, 12 * k), Colour::Of("#5a9fd8"));
   // Fields to the west, in rows.
   for (int row = 0; row < 5; ++row) {
-    const float y = 320.0F + (22.0F * static_cast<float>(row));
-    g.Fill(Box(120, y, 300, y + 14), Colour::Of(row % 2 == 0 ? "#c9b458" : "#a8c257"), true);
+    const float y = (320.0F + (22.0F * static_cast<float>(row))) * k;
+    g.Fill(Box(120 * k, y, 300 * k, y + (14 * k)), Colour::Of(row % 2 == 0 ? "#c9b458" : "#a8c257"), true);
   }
   return g;
 }

@@ -7,7 +7,7 @@
 
 namespace motte::mapart {
 
-/// The city's ground, 768 × 512 pixels at 16 a unit: grass, two roads that cross at the market, and a pond to the
+/// The city's ground, 1536 × 1024 pixels at 32 a unit: grass, two roads that cross at the market, and a pond to the
 /// east of the keep.
 Canvas DrawCityGround();
 /// What stands on the ground: the keep, the houses and trees of the world map, and the townsfolk's poses ("idle",

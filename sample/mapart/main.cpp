@@ -95,7 +95,7 @@ void WriteCity(const fs::path& folder) {
         SpriteImport(
             "the ground, 16 pixels a unit, about its middle.",
             {{"sprites",
-              {{{"name", "Ground"}, {"rect", {0, 0, 768, 512}}, {"pivot", {0.5, 0.5}}, {"pixelsPerUnit", 16}}}}}));
+              {{{"name", "Ground"}, {"rect", {0, 0, 1536, 1024}}, {"pivot", {0.5, 0.5}}, {"pixelsPerUnit", 32}}}}}));
 
   const Atlas atlas = Pack(motte::mapart::DrawCityFigures(), kSheetWidth, "CitySheet.png");
   WritePicture(folder / "CitySheet.png", atlas.sheet);

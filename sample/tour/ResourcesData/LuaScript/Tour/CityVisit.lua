@@ -92,10 +92,18 @@ function CityVisit.drag(say)
       right, bottom, top)
 end
 
+-- A tap with that finger on the keep, wherever the view has put it.
+local function tapTheKeep(finger)
+  local point = screenOf(Host.SceneObject.Find("Town/Keep").transform.position + Host.Vector3(0, 2, 0))
+  input.TouchDown(point, finger)
+  frames(2)
+  input.TouchUp(point, finger)
+  frames(2)
+end
+
 -- Two fingers pinch: each frame that they move changes the size by a tenth, between 6 and 9. A tap with a third
 -- finger while they are down does not reach the keep; a tap after they have lifted does, and opens its close-up.
 function CityVisit.pinchAndTap(say)
-  local keep = Host.SceneObject.Find("Town/Keep").transform
   -- Below the keep, on open ground, so that neither finger presses a building.
   local a, b = Host.Vector2(100, 150), Host.Vector2(540, 600)
   input.TouchDown(a, 0)
@@ -118,11 +126,7 @@ function CityVisit.pinchAndTap(say)
   end
   pinch(24, true)
   local tapped = #CityScene.taps
-  local point = screenOf(keep.position + Host.Vector3(0, 2, 0))
-  input.TouchDown(point, 2)
-  frames(2)
-  input.TouchUp(point, 2)
-  frames(2)
+  tapTheKeep(2)
   assert(#CityScene.taps == tapped, "A tap during the pinch reached the keep")
   pinch(36, false)
   input.TouchUp(a, 0)
@@ -132,25 +136,24 @@ function CityVisit.pinchAndTap(say)
   say("a pinch changed the size step by step: %s", table.concat(sizes, " "))
   say("a tap on the keep during the pinch did not reach it, and the camera is at %s", where())
 
-  -- The keep's point moves with the view, which the pinch has changed.
-  point = screenOf(keep.position + Host.Vector3(0, 2, 0))
-  input.TouchDown(point, 0)
-  frames(2)
-  input.TouchUp(point, 0)
-  frames(2)
+  tapTheKeep(0)
   assert(CityScene.taps[#CityScene.taps] == "keep", "A tap after the pinch did not reach the keep")
   say("a tap after the pinch reached the keep's script, which opened the close-up")
 end
 
--- The rig has come to its place at once, and the camera looks at the lord's head.
+-- The rig has come to its place at once, and the camera looks at the lord's head. The city under the close-up takes
+-- no taps meanwhile.
 function CityVisit.closeUp(say)
   local head = Host.SceneObject.Find("Lord/Figure/Hips/Spine/Spine1/Chest/Neck/Head").transform
   local camera = CityScene.closeUpCamera
   local toHead = (head.position - camera.transform.position).normalized
   local off = math.deg(math.acos(math.min(1, Host.Vector3.Dot(camera.transform.forward, toHead))))
   assert(camera.enabled and off < 1, "The close-up does not look at the lord")
-  say("the close-up looks at the lord's head from %.1f units, %.2f degrees off", (head.position -
-      camera.transform.position).magnitude, off)
+  local taps = #CityScene.taps
+  tapTheKeep(0)
+  assert(#CityScene.taps == taps, "A tap under the close-up reached the keep")
+  say("the close-up looks at the lord's head from %.1f units, %.2f degrees off, and a tap on the keep under it did "
+      .. "not reach the keep", (head.position - camera.transform.position).magnitude, off)
 end
 
 function CityVisit.leaveCloseUp()
