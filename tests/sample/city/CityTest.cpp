@@ -50,6 +50,8 @@ TEST(CityTest, TheFingersMoveTheCityAndItsSceneComesAlive) {
       frames(2)
     end
 
+    -- The framework reads the city's data through the global data, as the game's own has it.
+    Data.CityData = require "LuaScript/Game/CityData.lua"
     -- The start's loading window would cover the city.
     GameFrameWork.WinsManager.instance:CloseWin("UI/GameStart/GameStartContent.prefab")
     open(CityScene)
