@@ -6,6 +6,7 @@
 #include "support/Pixels.h"
 #include "support/Script.h"
 #include "support/Testing.h"
+#include "ui/toolkit/events/UICamera.h"
 #include "ui/toolkit/events/UIEventListener.h"
 #include "worldmap/city/resourcemap/ResouceMapCloudController.h"
 #include "worldmap/city/resourcemap/ResourceMapCameraController.h"
@@ -92,6 +93,27 @@ TEST_F(ResourceMapTest, ADragMovesTheCameraAndARecentReleaseGlidesForTwoSeconds)
   const float rest = x();
   RunFrames();
   EXPECT_EQ(x(), rest);
+}
+
+TEST_F(ResourceMapTest, ThePlayersPointerDragsTheMapThroughTheToolkit) {
+  camera->sceneObject().AddComponent<UICamera>()->eventType = UICamera::EventType::World;
+  using Kind = InputEvent::Kind;
+  Input::Deliver({.kind = Kind::PointerDown, .position = {200, 150}});
+  Frame();
+  EXPECT_TRUE(map->isPressed);
+  for (const float at : {180.0F, 160.0F, 140.0F}) {
+    Input::Deliver({.kind = Kind::PointerMove, .position = {at, 150}});
+    Frame();
+  }
+  EXPECT_GT(x(), 0.2F);
+  EXPECT_EQ(camera->transform().localPosition().y, 0);
+  Input::Deliver({.kind = Kind::PointerUp, .position = {140, 150}});
+  Frame();
+  EXPECT_FALSE(map->isPressed);
+  EXPECT_TRUE(map->isStartSlow);
+  const float released = x();
+  Frame();
+  EXPECT_GT(x(), released);
 }
 
 TEST_F(ResourceMapTest, AReleaseAfterHoldingStillDoesNotGlide) {

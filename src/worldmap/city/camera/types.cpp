@@ -1,4 +1,5 @@
 #include "host/core/Describe.h"
+#include "worldmap/city/camera/MainCityCameraDepth.h"
 #include "worldmap/city/camera/SceneMove.h"
 
 namespace motte {
@@ -34,6 +35,8 @@ void DescribeWorldmapCityCamera(Types& types) {
       .Field("cameraVelocity", &SceneMove::cameraVelocity, kScriptStored)
       .StaticField("isMove", &SceneMove::isMove)
       .StaticField("isTouchTwo", &SceneMove::isTouchTwo);
+
+  types.Class<MainCityCameraDepth, Component>("MainCityCameraDepth");
 }
 
 }  // namespace motte
