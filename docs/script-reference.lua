@@ -5005,6 +5005,8 @@ function Host.RenderTexture:Release() end
 ---@field material Host.Material? # (read-only)
 ---@field isVisible boolean # (read-only) Whether a camera saw it in the last frame, drawn or not. Its object's components hear of each change through `OnBecameVisible` and `OnBecameInvisible`.
 ---@field sortingOrder integer
+---@field lightmapIndex integer # Which of `SceneLightmaps` lights it, or -1 for none; an index that names no map counts as -1. A light-mapped renderer's shaders get the map as "_Lightmap", with LIGHTMAP defined, and read it at their second texture coordinates times the xy of `lightmapScaleOffset` plus its zw, which they get as "_LightmapST".
+---@field lightmapScaleOffset Host.Vector4
 Host.Renderer = {}
 
 ---Copies the block; none clears it.
@@ -5034,6 +5036,13 @@ function Host.Rigidbody:AddForce(force, mode) end
 function Host.Rigidbody:IsSleeping() end
 
 function Host.Rigidbody:WakeUp() end
+
+---The baked light maps of the scene, which renderers name by their `lightmapIndex`. Entering a scene in single mode
+---sets them to those that its file names, none when it names none; an additive scene that names some puts them in
+---their place. Main thread only.
+---@class Host.SceneLightmaps
+---@field lightmaps Host.Texture[] # (static)
+Host.SceneLightmaps = {}
 
 ---A named node of the scene that carries components. The scene owns it: hold it in a `Handle`.
 ---
@@ -5230,6 +5239,7 @@ function Host.Settings.Find(key) end
 ---
 ---A shader that is missing, malformed or does not compile is logged once, by name, and draws magenta.
 ---@class Host.Shader : Host.Asset
+---@field isSupported boolean # (read-only) Whether every pass compiles and links on this device, as it is without keywords. False for a shader that is missing or malformed, and wherever nothing can be drawn. The first call compiles it.
 ---@field renderQueue integer # (read-only)
 ---@field passCount integer # (read-only)
 Host.Shader = {}

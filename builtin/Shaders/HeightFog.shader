@@ -33,7 +33,7 @@ uniform vec4 _StandardFogColor;
 uniform vec4 _RealTime;
 varying vec2 vUv;
 varying float vLight;
-varying float vFog;
+varying float vHeight;
 varying float vDistanceFog;
 
 @vertex
@@ -50,8 +50,7 @@ void main() {
     height += sin(world.x * _FogWaveFreqX + t * _FogWaveSpeedX) * _FogWaveAmplitudeX +
               sin(world.z * _FogWaveFreqZ + t * _FogWaveSpeedZ) * _FogWaveAmplitudeZ;
   }
-  float depth = max(_FogMax - _FogMin, 1e-4);
-  vFog = pow(clamp((_FogMax - height) / depth, 0.0, 1.0), max(_FogFalloff, 1e-4));
+  vHeight = height;
   gl_Position = uViewProjection * world;
   float distance = _StandardFogDensity * gl_Position.w;
   vDistanceFog = _STANDARD_FOG > 0.5 ? 1.0 - exp(-distance * distance) : 0.0;
@@ -60,7 +59,8 @@ void main() {
 @fragment
 void main() {
   vec3 lit = texture(_MainTex, vUv).rgb * _Color.rgb * vLight;
-  vec3 fogged = mix(lit, _FogColor.rgb, vFog);
+  float share = clamp((_FogMax - vHeight) / max(_FogMax - _FogMin, 1e-4), 0.0, 1.0);
+  vec3 fogged = mix(lit, _FogColor.rgb, pow(share, max(_FogFalloff, 1e-4)));
   vec3 standard = _OVERRIDE_FOG_COLOR > 0.5 ? _FogColor.rgb : _StandardFogColor.rgb;
   fragColor = vec4(mix(fogged, standard, vDistanceFog), 1.0);
 }

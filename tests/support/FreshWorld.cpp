@@ -19,6 +19,7 @@
 #include "host/media/sound/SoundBanks.h"
 #include "host/media/sound/Sounds.h"
 #include "host/physics/Physics.h"
+#include "host/render/SceneLightmaps.h"
 #include "host/render/Screen.h"
 #include "host/scene/FrameLoop.h"
 #include "host/scene/Scenes.h"
@@ -112,6 +113,7 @@ void FreshWorld::Reset() {
 
   // The host as the process started it.
   Scenes::DestroyAll();
+  SceneLightmaps::SetLightmaps({});
   Thread::StopAll();
   // What the destroyed objects gave back on their way out.
   PoolManager::instance().ClearPool();

@@ -5,8 +5,10 @@
 #include "host/assets/AssetKind.h"
 #include "host/assets/BuiltinResources.h"
 #include "host/assets/Bundle.h"
+#include "host/assets/SceneSettings.h"
 #include "host/core/Error.h"
 #include "host/core/Log.h"
+#include "host/render/SceneLightmaps.h"
 #include "host/scene/FrameLoop.h"
 
 namespace motte::inline host {
@@ -15,7 +17,15 @@ namespace motte::inline host {
 struct SceneLoader::Request {
   void Enter() const {
     std::vector<Handle<SceneObject>> roots;
-    for (const Value& root : AssetKind::Decode({file, resolver})) roots.emplace_back(root.As<SceneObject>());
+    std::vector<Ref<Texture>> lightmaps;
+    for (const Value& each : AssetKind::Decode({file, resolver})) {
+      if (auto* settings = each.As<SceneSettings>()) {
+        lightmaps = settings->lightmaps;
+      } else {
+        roots.emplace_back(each.As<SceneObject>());
+      }
+    }
+    if (mode == SceneMode::Single || !lightmaps.empty()) SceneLightmaps::SetLightmaps(std::move(lightmaps));
     Scenes::Enter(name, mode, roots);
   }
 

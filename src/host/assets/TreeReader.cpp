@@ -4,6 +4,7 @@
 
 #include "host/assets/Document.h"
 #include "host/assets/MemberReader.h"
+#include "host/assets/SceneSettings.h"
 #include "host/core/Text.h"
 #include "host/files/Path.h"
 #include "host/scene/SceneObject.h"
@@ -149,11 +150,15 @@ Values ReadTemplate(const Decoding& decoding) {
 
 Values ReadScene(const Decoding& decoding) {
   const Ref<Hashtable> document = Document::Parse(decoding.file.bytes);
-  Document::CheckKeys(*document, {"objects"});
+  Document::CheckKeys(*document, {"objects", "lightmaps"});
   const Value objects = document->Get("objects");
   Forest forest(decoding, /*isTemplate=*/false);
   for (const Value& root : Document::ItemsOf(objects)) forest.AddRoot(Document::TableOf(root));
-  return forest.Finish();
+  auto settings = New<SceneSettings>();
+  MemberReader(decoding).ReadIfGiven(*document, "lightmaps", settings->lightmaps);
+  Values values = forest.Finish();
+  if (!settings->lightmaps.empty()) values.emplace_back(settings);
+  return values;
 }
 
 }  // namespace motte::inline host::TreeReader

@@ -7,7 +7,7 @@ namespace motte::inline host::TreeReader {
 
 /// Gives the root.
 Values ReadTemplate(const Decoding& decoding);
-/// Gives the roots.
+/// Gives the roots, and then the `SceneSettings` if the file has any.
 Values ReadScene(const Decoding& decoding);
 
 }  // namespace motte::inline host::TreeReader

@@ -83,6 +83,9 @@ Rect Union(const Rect& one, const Rect& other) {
   return {left, bottom, std::max(one.xMax(), other.xMax()) - left, std::max(one.yMax(), other.yMax()) - bottom};
 }
 
+/// How a merged mesh's second texture coordinates are made from the item's own.
+Vector4 Uv2PlacementOf(const DrawItem& item) { return item.lightmap ? item.lightmapScaleOffset : Vector4{1, 1, 0, 0}; }
+
 bool Mirrors(const Matrix4& model) {
   const float* m = model.m;
   return Dot(Cross({m[0], m[1], m[2]}, {m[4], m[5], m[6]}), {m[8], m[9], m[10]}) < 0;
@@ -115,14 +118,15 @@ void BatchedDraws::Draw(const Camera& camera, std::span<const DrawItem> items, c
     }
     ShaderValues* block = &lead.renderer->propertyBlock();
     if (draw.count == 1) {
-      Gpu::Draw(*lead.mesh, lead.part, *lead.material, block,
-                {lead.renderer->transform().localToWorld(), viewProjection, true});
+      Gpu::Draw(
+          *lead.mesh, lead.part, *lead.material, block,
+          {lead.renderer->transform().localToWorld(), viewProjection, true, lead.lightmap, lead.lightmapScaleOffset});
       continue;
     }
     Group& group = _groups[{&camera, lead.renderer, lead.part, lead.material}];
     group.lastFrame = _frame;
     Update(group, items, plan, draw);
-    Gpu::Draw(group.mesh, 0, *lead.material, block, {kIdentity, viewProjection, true});
+    Gpu::Draw(group.mesh, 0, *lead.material, block, {kIdentity, viewProjection, true, lead.lightmap});
   }
   if (!isOpaqueDone) afterOpaque();
 }
@@ -184,8 +188,9 @@ uint64_t BatchedDraws::MergeableParts(const Mesh& mesh) {
 }
 
 bool BatchedDraws::AreAlike(const DrawItem& one, const DrawItem& other) {
-  return one.material == other.material && std::get<0>(one.order) == std::get<0>(other.order) &&
-         std::get<1>(one.order) == std::get<1>(other.order) && std::get<2>(one.order) == std::get<2>(other.order) &&
+  return one.material == other.material && one.lightmap == other.lightmap &&
+         std::get<0>(one.order) == std::get<0>(other.order) && std::get<1>(one.order) == std::get<1>(other.order) &&
+         std::get<2>(one.order) == std::get<2>(other.order) &&
          one.renderer->propertyBlock().HasSameValues(other.renderer->propertyBlock());
 }
 
@@ -208,11 +213,12 @@ void BatchedDraws::Update(Group& group, std::span<const DrawItem> items, const P
     const bool same = member.renderer.get() == item.renderer && member.mesh == &mesh && member.part == item.part;
     if (!same) return Rebuild(group, items, plan, draw);
     const uint64_t pose = item.renderer->transform().poseVersion();
-    if (member.meshVersion != mesh.version()) {
+    if (member.meshVersion != mesh.version() || member.uv2Placement != Uv2PlacementOf(item)) {
       const bool fits = member.vertexCount == mesh._parts[item.part].verticesNeeded &&
                         member.indexCount == mesh._parts[item.part].indices.size() && member.streams == StreamsOf(mesh);
       if (!fits) return Rebuild(group, items, plan, draw);
       member.meshVersion = mesh.version();
+      member.uv2Placement = Uv2PlacementOf(item);
       member.poseVersion = pose;
       member.mirrors = Mirrors(item.renderer->transform().localToWorld());
       Write(group, member, item, true, true);
@@ -236,8 +242,10 @@ void BatchedDraws::Rebuild(Group& group, std::span<const DrawItem> items, const 
     const unsigned streams = StreamsOf(*item.mesh);
     group.members.push_back({item.renderer, item.mesh, item.part, item.mesh->version(),
                              item.renderer->transform().poseVersion(), vertices, part.verticesNeeded, indices,
-                             part.indices.size(), streams, Mirrors(item.renderer->transform().localToWorld())});
-    group.streams |= streams;
+                             part.indices.size(), streams, Mirrors(item.renderer->transform().localToWorld()),
+                             Uv2PlacementOf(item)});
+    // Where a mesh lacks them, a light map is still read at its scale and offset.
+    group.streams |= streams | (item.lightmap ? 1U << Mesh::kUv2s : 0U);
     vertices += part.verticesNeeded;
     indices += part.indices.size();
   }
@@ -305,6 +313,13 @@ void BatchedDraws::Write(Group& group, const Member& member, const DrawItem& ite
   copy(to._uvs, from._uvs, Mesh::kUvs, Vector2{});
   copy(to._colors, from._colors, Mesh::kColors, kWhite);
   copy(to._uv2s, from._uv2s, Mesh::kUv2s, Vector2{});
+  if (member.uv2Placement != Vector4{1, 1, 0, 0} && wants(Mesh::kUv2s)) {
+    const Vector4 placed = member.uv2Placement;
+    for (size_t i = 0; i < count; ++i) {
+      Vector2& uv = to._uv2s[first + i];
+      uv = {uv.x * placed.x + placed.z, uv.y * placed.y + placed.w};
+    }
+  }
 
   const std::vector<int>& source = from._parts[item.part].indices;
   std::vector<int>& target = to._parts[0].indices;

@@ -20,14 +20,18 @@ struct DrawItem {
   const Material* material;
   /// The renderer's, in the world.
   Bounds bounds;
+  /// The renderer's light map, if it has one, and where its second texture coordinates find it.
+  Texture* lightmap = nullptr;
+  Vector4 lightmapScaleOffset{1, 1, 0, 0};
 };
 
 /// Draws a camera's items in as few draw calls as their picture allows. The small meshes of renderers that allow it
 /// (`MeshRenderer`, `SpriteRenderer`) that share a material, a render queue, a sorting order and equal property blocks
-/// are merged into one mesh in world space, drawn where the first of them would have been. An item joins an earlier
-/// group only past draws whose items' screen areas it does not touch, so wherever two draws overlap they keep the order
-/// given. A group's mesh lasts from frame to frame: only the vertices of members that moved or changed are sent again,
-/// and a group whose members all stood still sends nothing.
+/// are merged into one mesh in world space, drawn where the first of them would have been. Light-mapped ones merge with
+/// those of the same light map, whose scales and offsets are put into the merged mesh's second texture coordinates. An
+/// item joins an earlier group only past draws whose items' screen areas it does not touch, so wherever two draws
+/// overlap they keep the order given. A group's mesh lasts from frame to frame: only the vertices of members that moved
+/// or changed are sent again, and a group whose members all stood still sends nothing.
 class BatchedDraws {
  public:
   /// Meshes that use more vertices are drawn on their own.
@@ -78,6 +82,9 @@ class BatchedDraws {
     /// One bit a stream that the item's mesh has.
     unsigned streams;
     bool mirrors;
+    /// The light map's scale and offset that its second texture coordinates were put through, so that the merged mesh
+    /// finds the map with none.
+    Vector4 uv2Placement;
   };
   struct Group {
     Mesh mesh;

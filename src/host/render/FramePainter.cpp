@@ -4,6 +4,7 @@
 #include "host/render/Display.h"
 #include "host/render/Frustum.h"
 #include "host/render/LogOnce.h"
+#include "host/render/SceneLightmaps.h"
 #include "host/scene/FrameLoop.h"
 #include "host/scene/SceneObject.h"
 
@@ -294,7 +295,9 @@ bool FramePainter::IsUnchanged(Renderer& renderer, Snapshot& snapshot, const Lis
   Mesh* mesh = renderer.shownMesh();
   if (mesh != snapshot.mesh || renderer.sortingOrder != snapshot.sortingOrder ||
       renderer.renderQueue != snapshot.renderQueue || renderer.sceneObject().layer() != snapshot.layer ||
-      renderer._materials.size() != snapshot.materialCount) {
+      renderer._materials.size() != snapshot.materialCount || renderer.lightmapIndex != snapshot.lightmapIndex ||
+      renderer.lightmapScaleOffset != snapshot.lightmapScaleOffset ||
+      (renderer.lightmapIndex >= 0 && SceneLightmaps::version() != snapshot.lightmaps)) {
     return false;
   }
   for (uint32_t index = 0; index < snapshot.materialCount; ++index) {
@@ -325,6 +328,9 @@ const FramePainter::Snapshot& FramePainter::Record(Renderer& renderer, Snapshot&
               .layer = renderer.sceneObject().layer(),
               .sortingOrder = renderer.sortingOrder,
               .renderQueue = renderer.renderQueue,
+              .lightmapIndex = renderer.lightmapIndex,
+              .lightmapScaleOffset = renderer.lightmapScaleOffset,
+              .lightmaps = SceneLightmaps::version(),
               .block = renderer._block.version(),
               .firstMaterial = static_cast<uint32_t>(listing.materials.size()),
               .materialCount = static_cast<uint32_t>(renderer._materials.size())};
@@ -361,6 +367,7 @@ void FramePainter::ListItems(const Camera& camera, Listing& listing) {
     const float distance = Dot(bounds.center - eye, forward);
     if (std::isnan(distance)) continue;
 
+    Texture* lightmap = SceneLightmaps::At(renderer->lightmapIndex);
     const Renderer::Materials& materials = renderer->_materials;
     for (int index = 0; index < std::ssize(materials); ++index) {
       if (!materials[index]) continue;
@@ -372,7 +379,9 @@ void FramePainter::ListItems(const Camera& camera, Listing& listing) {
            mesh,
            std::min(index, mesh->partCount() - 1),
            materials[index].get(),
-           bounds});
+           bounds,
+           lightmap,
+           renderer->lightmapScaleOffset});
     }
   }
   // Renderers that share an order are listed in it already.

@@ -58,6 +58,10 @@ class FramePainter {
     Bounds bounds;
     int layer = 0, sortingOrder = 0;
     std::optional<int> renderQueue;
+    /// Its light map, as the renderer named it and as `SceneLightmaps` had it.
+    int lightmapIndex = -1;
+    Vector4 lightmapScaleOffset;
+    uint64_t lightmaps = 0;
     /// Of its property block, once its items were listed.
     uint64_t block = 0;
     /// Its materials, as places in `Listing::materials`.

@@ -35,6 +35,11 @@ class Renderer : public Component {
   Bounds bounds();
 
   int sortingOrder = 0;
+  /// Which of `SceneLightmaps` lights it, or -1 for none; an index that names no map counts as -1. A light-mapped
+  /// renderer's shaders get the map as "_Lightmap", with LIGHTMAP defined, and read it at their second texture
+  /// coordinates times the xy of `lightmapScaleOffset` plus its zw, which they get as "_LightmapST".
+  int lightmapIndex = -1;
+  Vector4 lightmapScaleOffset{1, 1, 0, 0};
   /// Used in place of its materials' queues, so that they can stay shared.
   std::optional<int> renderQueue;
   /// Raised for each camera that sees it, before that camera draws anything, also in frames that are not drawn. A

@@ -8,6 +8,7 @@
 #include "host/files/Builtin.h"
 #include "host/render/LogOnce.h"
 #include "host/render/ShaderSource.h"
+#include "host/render/gl/Gpu.h"
 #include "host/render/gl/Program.h"
 
 namespace motte::inline host {
@@ -25,7 +26,7 @@ struct ShaderGlobals : ShaderValues {};
 
 struct Shader::Variant {
   int pass;
-  bool clipped;
+  bool clipped, lightmapped;
   std::string defines;
   std::unique_ptr<Program> program;
 };
@@ -81,6 +82,19 @@ Shader::~Shader() {
   std::erase(parsed.all, this);
 }
 
+bool Shader::isSupported() {
+  if (_isBroken) return false;
+  try {
+    Gpu::Open();
+  } catch (const Error&) {
+    return false;
+  }
+  for (int pass = 0; pass < passCount(); ++pass) {
+    if (!ProgramFor(pass, "")) return false;
+  }
+  return true;
+}
+
 int Shader::renderQueue() const { return _source->queue; }
 
 bool Shader::mayMerge() const { return _source->mayMerge; }
@@ -91,24 +105,26 @@ int Shader::passCount() const { return std::max(1, static_cast<int>(_source->pas
 
 const ShaderValues& Shader::defaults() const { return _source->defaults; }
 
-Program* Shader::ProgramFor(int pass, std::string_view defines, bool clipped) {
+Program* Shader::ProgramFor(int pass, std::string_view defines, bool clipped, bool lightmapped) {
   if (_isBroken) return nullptr;
   if (pass < 0 || pass >= passCount()) throw Error(fmt::format("The shader \"{}\" has no pass {}", name, pass));
   for (const Variant& variant : _variants) {
-    if (variant.pass == pass && variant.clipped == clipped && variant.defines == defines) {
+    if (variant.pass == pass && variant.clipped == clipped && variant.lightmapped == lightmapped &&
+        variant.defines == defines) {
       return variant.program.get();
     }
   }
   std::unique_ptr<Program> program;
   try {
-    const std::string all = clipped ? fmt::format("{}#define PANEL_CLIP 1\n", defines) : std::string(defines);
+    const std::string all = fmt::format("{}{}{}", defines, clipped ? "#define PANEL_CLIP 1\n" : "",
+                                        lightmapped ? "#define LIGHTMAP 1\n" : "");
     program = std::make_unique<Program>(_source->passes[pass], all);
   } catch (const Error& failure) {
     _isBroken = true;
     LogContentErrorOnce(fmt::format("The shader \"{}\" does not compile: {}", name, failure.message()));
     return nullptr;
   }
-  _variants.push_back({pass, clipped, std::string(defines), std::move(program)});
+  _variants.push_back({pass, clipped, lightmapped, std::string(defines), std::move(program)});
   return _variants.back().program.get();
 }
 

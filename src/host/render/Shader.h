@@ -45,6 +45,9 @@ class Shader final : public Asset {
 
   ~Shader() override;
 
+  /// Whether every pass compiles and links on this device, as it is without keywords. False for a shader that is
+  /// missing or malformed, and wherever nothing can be drawn. The first call compiles it.
+  bool isSupported();
   int renderQueue() const;
   int passCount() const;
   bool mayMerge() const;
@@ -61,7 +64,8 @@ class Shader final : public Asset {
   /// `_ClipRange0` or `_ClipRange1` is not all zeros.
   bool clipsByPanels() const;
   /// Compiled on first use. Null when the shader is unusable. Throws `Error` for a pass that it lacks.
-  Program* ProgramFor(int pass, std::string_view defines, bool clipped = false);
+  /// With `lightmapped`, LIGHTMAP is defined.
+  Program* ProgramFor(int pass, std::string_view defines, bool clipped = false, bool lightmapped = false);
 
   std::unique_ptr<ShaderSource> _source;
   std::vector<Variant> _variants;

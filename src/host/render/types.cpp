@@ -1,6 +1,7 @@
 #include "host/core/Describe.h"
 #include "host/render/Drawing.h"
 #include "host/render/MeshRenderer.h"
+#include "host/render/SceneLightmaps.h"
 #include "host/render/Screen.h"
 #include "host/render/SpriteRenderer.h"
 
@@ -74,6 +75,7 @@ void DescribeMaterials(Types& types) {
       .StaticMethod("SetGlobalTexture",
                     [](Value key, Ref<Texture> value) { Shader::globals().SetTexture(PropertyOf(key), value); })
       .StaticMethod("GetGlobalVector", [](Value key) { return Shader::globals().GetVector(PropertyOf(key)); })
+      .Property("isSupported", &Shader::isSupported)
       .Property("renderQueue", &Shader::renderQueue)
       .Property("passCount", &Shader::passCount);
 
@@ -133,9 +135,14 @@ void DescribeRenderers(Types& types) {
       .Property("material", &Renderer::material)
       .Property("isVisible", &Renderer::isVisible)
       .Field("sortingOrder", &Renderer::sortingOrder, kScriptStored)
+      .Field("lightmapIndex", &Renderer::lightmapIndex, kScriptStored)
+      .Field("lightmapScaleOffset", &Renderer::lightmapScaleOffset, kScriptStored)
       .Method("SetPropertyBlock", [](Renderer& self, Ref<PropertyBlock> block) { self.SetPropertyBlock(block.get()); });
 
   types.Class<MeshRenderer, Renderer>("Host.MeshRenderer");
+
+  types.Class<SceneLightmaps>("Host.SceneLightmaps")
+      .StaticProperty("lightmaps", &SceneLightmaps::lightmaps, &SceneLightmaps::SetLightmaps);
 
   types.Class<SpriteRenderer, Renderer>("Host.SpriteRenderer")
       .Field("sprite", &SpriteRenderer::sprite, kScriptStored)

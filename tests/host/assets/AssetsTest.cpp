@@ -14,6 +14,7 @@
 #include "host/files/Path.h"
 #include "host/files/Roots.h"
 #include "host/render/Material.h"
+#include "host/render/SceneLightmaps.h"
 #include "host/render/Sprite.h"
 #include "support/TempFolder.h"
 #include "support/Testing.h"
@@ -365,6 +366,36 @@ TEST_F(Assets, ScenesAreEnteredInTheNextFrame) {
   EXPECT_EQ(Scenes::activeName(), "City");
   EXPECT_FALSE(SceneObject::Find("Cloud"));
   EXPECT_THAT([] { SceneLoader::Load("Moon", SceneMode::Single); }, FailsWith("Moon"));
+}
+
+TEST_F(Assets, AScenesLightMapsAreTheOnesInUseWhileItIsEntered) {
+  const Ref<Bundle> art = OpenArt();
+  const Ref<Bundle> scenes =
+      Open("lit", {{"", "Scenes/Lit.scene", R"({"objects": [{"name": "Hall"}], "lightmaps": ["Art/wall.png"]})"},
+                   {"", "Scenes/Dark.scene", R"({"objects": [{"name": "Cave"}]})"},
+                   {"", "Scenes/Broken.scene", R"({"objects": [], "lightmaps": ["Art/none.png"]})"}});
+  const auto lightmapNames = [] {
+    std::vector<std::string> names;
+    for (const Ref<Texture>& each : SceneLightmaps::lightmaps()) names.push_back(each ? each->name : "");
+    return names;
+  };
+  const struct {
+    const char* scene;
+    SceneMode mode;
+    std::vector<std::string> lightmaps;
+  } steps[] = {{"Lit", SceneMode::Single, {"wall"}},
+               {"Dark", SceneMode::Additive, {"wall"}},
+               {"Dark", SceneMode::Single, {}},
+               {"Lit", SceneMode::Additive, {"wall"}}};
+  for (const auto& step : steps) {
+    SceneLoader::LoadNow(step.scene, step.mode);
+    EXPECT_EQ(lightmapNames(), step.lightmaps) << step.scene;
+  }
+  // A map that is missing is logged, and keeps its place empty.
+  SceneLoader::LoadNow("Broken", SceneMode::Single);
+  EXPECT_EQ(lightmapNames(), std::vector<std::string>{""});
+  EXPECT_EQ(SceneLightmaps::At(0), nullptr);
+  EXPECT_THAT(log.text(), HasSubstr("Art/none.png"));
 }
 
 TEST_F(Assets, ThePackagesResourcesLieOverTheCompiledInOnes) {

@@ -2,6 +2,7 @@
 
 #include "host/render/Drawing.h"
 #include "host/render/MeshRenderer.h"
+#include "host/render/SceneLightmaps.h"
 #include "host/scene/SceneObject.h"
 #include "support/Pixels.h"
 #include "support/Script.h"
@@ -32,6 +33,11 @@ class ShadingTest : public Test {
     renderer->SetSharedMaterial(std::move(material));
     object->AddComponent<MeshHolder>()->mesh()->SetQuad(area);
     return renderer;
+  }
+  static Mesh& MeshOf(const Handle<MeshRenderer>& renderer) { return *renderer->GetComponent<MeshHolder>()->mesh(); }
+  static Pixel Middle() {
+    RunFrames();
+    return Screen::ReadPixels().at(32, 24);
   }
 
   Handle<Camera> camera = MakePixelCamera(64, 48);
@@ -69,10 +75,20 @@ TEST_F(ShadingTest, TheMainTextureIsScrolledAndTiledWithoutTouchingTheMesh) {
   }
 }
 
-TEST_F(ShadingTest, ScriptsReachTheTextureLayoutAndTheDepth) {
+TEST_F(ShadingTest, ScriptsReachTheTextureLayoutTheDepthAndTheLightMaps) {
   Script script;
   script.Set("camera", camera);
+  script.Set("quad", AddQuad(Material::Create("Unlit/Color")));
+  script.Set("map", SolidTexture(kRed));
   script.Run(R"(
+    expect(quad.lightmapIndex, -1)
+    Host.SceneLightmaps.lightmaps = {map}
+    quad.lightmapIndex = 0
+    quad.lightmapScaleOffset = Host.Vector4(0.5, 0.5, 0, 0)
+    frames(1)
+    expect(Host.Screen.ReadPixels():GetPixel(32, 24), Host.Color(1, 0, 0, 1))
+    expect(#Host.SceneLightmaps.lightmaps, 1)
+
     camera.depthTextureMode = bit.bor(camera.depthTextureMode, Host.DepthTextureMode.Depth)
     expect(camera.depthTextureMode, Host.DepthTextureMode.Depth)
 
@@ -168,6 +184,103 @@ void main() { fragColor = texture(_MainTex, vUv - _Shift.xy) * _Gain; })");
   script.Run("camera:RemoveImageHook(shift)");
   RunFrames();
   EXPECT_EQ(InkBounds(Screen::ReadPixels()), (Rect{16, 16, 16, 16}));
+}
+
+/// Grey at the bottom left, white at the bottom right, red at the top left and blue at the top right.
+Ref<Texture> Lightmap() {
+  Image image(2, 2, Pixel::Of(kBlue));
+  image.at(0, 0) = Pixel::Of({0.5F, 0.5F, 0.5F, 1});
+  image.at(1, 0) = Pixel::Of(kWhite);
+  image.at(0, 1) = Pixel::Of(kRed);
+  auto texture = New<Texture>(image);
+  texture->filter = TextureFilter::Point;
+  return texture;
+}
+
+TEST_F(ShadingTest, ALightMappedRendererIsLitByItsPartOfTheMapAndMergesOnlyWithTheSameMap) {
+  SceneLightmaps::SetLightmaps({SolidTexture(kGreen), Lightmap()});
+  const auto material = Material::Create("Unlit/Color");
+  std::vector<Handle<MeshRenderer>> quads;
+  for (const float x : {-16.0F, 0.0F, 16.0F}) {
+    quads.push_back(AddQuad(material, {x, 0, 0}, {-4, -4, 8, 8}));
+    MeshOf(quads.back()).SetUv2s(MeshOf(quads.back()).uvs());
+  }
+  // Each reads one texel of the map: the bottom left one, the top right one, and none.
+  quads[0]->lightmapIndex = quads[1]->lightmapIndex = 1;
+  quads[0]->lightmapScaleOffset = {0.5F, 0.5F, 0, 0};
+  quads[1]->lightmapScaleOffset = {0.5F, 0.5F, 0.5F, 0.5F};
+  quads[2]->lightmapIndex = 2;
+  const auto colours = [](const Image& image) {
+    return std::vector<Pixel>{image.at(16, 24), image.at(32, 24), image.at(48, 24)};
+  };
+  const auto drawCallsOfAFrame = [] {
+    const int64_t before = Drawing::drawCalls();
+    RunFrames();
+    Screen::ReadPixels();
+    return Drawing::drawCalls() - before;
+  };
+  const Pixel grey = Pixel::Of({0.5F, 0.5F, 0.5F, 1});
+
+  EXPECT_THAT(colours(DrawFrame()), ElementsAre(grey, Pixel::Of(kBlue), Pixel::Of(kWhite)));
+  EXPECT_EQ(drawCallsOfAFrame(), 2);
+  // Another part of the map, still merged.
+  quads[1]->lightmapScaleOffset = {0.5F, 0.5F, 0, 0.5F};
+  EXPECT_THAT(colours(DrawFrame()), ElementsAre(grey, Pixel::Of(kRed), Pixel::Of(kWhite)));
+  EXPECT_EQ(drawCallsOfAFrame(), 2);
+  // Another map: merged no more.
+  quads[1]->lightmapIndex = 0;
+  EXPECT_THAT(colours(DrawFrame()), ElementsAre(grey, Pixel::Of(kGreen), Pixel::Of(kWhite)));
+  EXPECT_EQ(drawCallsOfAFrame(), 3);
+  // The list changes under them.
+  SceneLightmaps::SetLightmaps({SolidTexture(kRed)});
+  EXPECT_THAT(colours(DrawFrame()), ElementsAre(Pixel::Of(kWhite), Pixel::Of(kRed), Pixel::Of(kWhite)));
+}
+
+TEST_F(ShadingTest, UnderItsLightMapADiffuseSurfaceTakesNoOtherLight) {
+  SceneLightmaps::SetLightmaps({Lightmap()});
+  const auto material = Material::Create("Mobile/Diffuse");
+  material->SetMainTexture(SolidTexture(kWhite));
+  const auto quad = AddQuad(material);
+  const Image unlit = DrawFrame();
+  quad->lightmapIndex = 0;
+  quad->lightmapScaleOffset = {0.5F, 0.5F, 0.5F, 0};
+  EXPECT_THAT(DrawFrame().at(32, 24), IsColor(kWhite));
+  EXPECT_THAT(unlit.at(32, 24), Not(IsColor(kWhite)));
+  // Without second texture coordinates it reads the map at the offset.
+  MeshOf(quad).SetUv2s({});
+  quad->lightmapScaleOffset = {1, 1, 0.25F, 0.25F};
+  EXPECT_THAT(Middle(), IsColor(Color{0.5F, 0.5F, 0.5F, 1}));
+}
+
+TEST_F(ShadingTest, AShaderIsSupportedOnlyWhereEachOfItsPassesCompilesAndLinks) {
+  constexpr std::string_view kVertex = "@vertex\nvoid main() { gl_Position = vec4(aPosition, 1.0); }\n";
+  const struct {
+    const char* name;
+    std::string text;
+    bool isSupported;
+  } cases[] = {
+      {"Plain", fmt::format("{}@fragment\nvoid main() {{ fragColor = vec4(1.0); }}", kVertex), true},
+      {"Misspelt", fmt::format("{}@fragment\nvoid main() {{ fragColor = vec5(1.0); }}", kVertex), false},
+      {"Unlinked", fmt::format("{}@fragment\nin vec2 vNowhere;\nvoid main() {{ fragColor = vNowhere.xyxy; }}", kVertex),
+       false},
+      {"SecondPassBroken",
+       fmt::format("{}@pass\n@fragment\nvoid main() {{ fragColor = vec4(1.0); }}\n@pass\n@fragment\n"
+                   "void main() {{ fragColor = 1; }}",
+                   kVertex),
+       false},
+      {"Malformed", "@blend sideways\n", false},
+  };
+  for (const auto& each : cases) {
+    EXPECT_EQ(Shader::Parse(each.name, each.text)->isSupported(), each.isSupported) << each.name;
+  }
+  EXPECT_FALSE(Shader::Get("Nowhere/Nothing")->isSupported());
+  EXPECT_THAT(log.text(), HasSubstr("\"Unlinked\" does not compile"));
+
+  Script script;
+  script.Run(R"(
+    expect(Host.Shader.Find("Mobile/Diffuse").isSupported, true)
+    expect(Host.Shader.Find("Blur").isSupported, true)
+  )");
 }
 
 }  // namespace

@@ -172,10 +172,13 @@ void Gpu::Draw(Mesh& mesh, int part, const Material& material, const ShaderValue
   const Ref<Shader>& shader = material.shader();
   const bool clipped = shader && shader->clipsByPanels() && IsClipped(material, block);
   for (int64_t each = first; each <= last; ++each) {
-    Program* program = shader ? shader->ProgramFor(static_cast<int>(each), material.defines(), clipped) : nullptr;
+    Program* program =
+        shader ? shader->ProgramFor(static_cast<int>(each), material.defines(), clipped, placement.lightmap != nullptr)
+               : nullptr;
     if (!program) program = Shader::Get("Placeholder")->ProgramFor(0, "");
     if (!program) return;
-    program->Use({placement.model, placement.viewProjection, viewport, material, block});
+    program->Use({placement.model, placement.viewProjection, viewport, material, block, placement.lightmap,
+                  placement.lightmapScaleOffset});
     const PassState state = StateFor(program->state(), placement);
     Apply(state);
     if (state.depth == PassState::Depth::Write) State().untouchedDepth.reset();

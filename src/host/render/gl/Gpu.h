@@ -23,6 +23,9 @@ class Gpu {
     const Matrix4& model;
     const Matrix4& viewProjection;
     bool usesDepth;
+    /// For a light-mapped renderer: its map, and where its second texture coordinates find it.
+    Texture* lightmap = nullptr;
+    Vector4 lightmapScaleOffset{1, 1, 0, 0};
   };
 
   /// Makes a context without a display, unless there is one. Throws `Error` when there can be none.

@@ -91,7 +91,9 @@ void Program::ListUniforms() {
   constexpr std::pair<std::string_view, Source> kGiven[] = {{"uModel", Source::Model},
                                                             {"uViewProjection", Source::ViewProjection},
                                                             {"uModelViewProjection", Source::ModelViewProjection},
-                                                            {"uViewport", Source::Viewport}};
+                                                            {"uViewport", Source::Viewport},
+                                                            {"_Lightmap", Source::Lightmap},
+                                                            {"_LightmapST", Source::LightmapScaleOffset}};
   glUseProgram(_gl.id());
   GLint count = 0, textureUnits = 0;
   glGetProgramiv(_gl.id(), GL_ACTIVE_UNIFORMS, &count);
@@ -138,6 +140,13 @@ void Program::Supply(Uniform& uniform, const Inputs& inputs) {
       const auto width = static_cast<float>(texture.width()), height = static_cast<float>(texture.height());
       return Send(uniform, Vector4{1 / width, 1 / height, width, height});
     }
+    case Uniform::Source::Lightmap:
+      if (!inputs.lightmap || uniform.type != GL_SAMPLER_2D) break;
+      glActiveTexture(GL_TEXTURE0 + uniform.textureUnit);
+      return (inputs.lightmap->isDestroyed() ? *Texture::Placeholder() : *inputs.lightmap).Bind();
+    case Uniform::Source::LightmapScaleOffset:
+      if (!inputs.lightmap) break;
+      return Send(uniform, inputs.lightmapScaleOffset);
     case Uniform::Source::ScaleOffset: {
       const auto* given = ValueOf<Vector4>(uniform.property, inputs);
       return Send(uniform, given ? *given : Vector4{1, 1, 0, 0});

@@ -15,6 +15,9 @@ class Program {
     const ShaderValues& material;
     /// Goes over the material; may be null.
     const ShaderValues* block;
+    /// "_Lightmap" and "_LightmapST"; without a map they come from the values like any other.
+    Texture* lightmap = nullptr;
+    Vector4 lightmapScaleOffset;
   };
 
   /// Throws `Error` with the compiler's message.
@@ -26,7 +29,17 @@ class Program {
 
  private:
   struct Uniform {
-    enum class Source { Property, TexelSize, ScaleOffset, Model, ViewProjection, ModelViewProjection, Viewport };
+    enum class Source {
+      Property,
+      TexelSize,
+      ScaleOffset,
+      Model,
+      ViewProjection,
+      ModelViewProjection,
+      Viewport,
+      Lightmap,
+      LightmapScaleOffset
+    };
 
     Source source;
     /// For `TexelSize`, the texture's.

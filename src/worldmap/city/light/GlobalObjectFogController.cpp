@@ -23,7 +23,7 @@ bool GlobalObjectFogController::Exists() { return instance && instance->isActive
 void GlobalObjectFogController::AddFogController(Handle<ObjectFogController> controller) {
   if (!instance || !controller) return;
   auto& listed = instance->controllers;
-  if (std::ranges::find(listed, controller) == listed.end()) listed.push_back(std::move(controller));
+  if (std::ranges::find(listed, controller) == listed.end()) listed.push_back(controller);
 }
 
 void GlobalObjectFogController::RemoveFogController(const Handle<ObjectFogController>& controller) {

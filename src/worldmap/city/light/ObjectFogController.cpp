@@ -13,10 +13,14 @@ void ObjectFogController::Update() {
 
 void ObjectFogController::Apply(const FogSettings& settings) {
   if (!mpb || !renderer) return;
+  // Written in place, the renderer's block changes only when a value does; `mpb` is left as a copy of it.
+  ShaderValues& block = renderer->propertyBlock();
+  settings.WriteTo(block);
+  if (mpb->version() == _copiedVersion && block.version() == _blockVersion) return;
   mpb->Clear();
-  mpb->Merge(renderer->propertyBlock());
-  settings.WriteTo(*mpb);
-  renderer->SetPropertyBlock(mpb.get());
+  mpb->Merge(block);
+  _copiedVersion = mpb->version();
+  _blockVersion = block.version();
 }
 
 void ObjectFogController::OnCreate() {

@@ -16,8 +16,8 @@ class ObjectFogController : public FogSettings {
   /// Writes its own settings over the renderer's property block. Nothing while the scene-wide fog overrides it, or
   /// without a block or a renderer.
   void Update();
-  /// Writes `settings` over the renderer's property block, the other values in it kept. Nothing without a block or
-  /// a renderer.
+  /// Writes `settings` over the renderer's property block, the other values in it kept, and leaves `mpb` a copy of
+  /// the block. Nothing without a block or a renderer.
   void Apply(const FogSettings& settings);
 
   /// Its own mesh renderer when not set.
@@ -34,6 +34,9 @@ class ObjectFogController : public FogSettings {
 
  private:
   void OnFrame() override { Update(); }
+
+  /// The versions of `mpb` and of the renderer's block when the one was last copied from the other.
+  uint64_t _copiedVersion = 0, _blockVersion = 0;
 };
 
 }  // namespace motte

@@ -19,16 +19,18 @@ void FaceToCamera::Turn() {
   transform().LookAt(target + lookAtOffset);
 }
 
+// A frame may hold several fixed steps, or none: each counts its own length, so that the interval is the same in
+// either step.
 void FaceToCamera::OnFixedStep() {
-  if (isFixUpdate) Wait();
+  if (isFixUpdate) Wait(Clock::fixedDeltaTime());
 }
 
 void FaceToCamera::OnLateFrame() {
-  if (!isFixUpdate) Wait();
+  if (!isFixUpdate) Wait(Clock::unscaledDeltaTime());
 }
 
-void FaceToCamera::Wait() {
-  waitTime += Clock::unscaledDeltaTime();
+void FaceToCamera::Wait(float seconds) {
+  waitTime += seconds;
   if (waitTime < intervalTime) return;
   waitTime = 0;
   Turn();

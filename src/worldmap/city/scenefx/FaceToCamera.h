@@ -9,7 +9,8 @@ class Camera;
 
 namespace motte {
 
-/// Turns its object to face the main camera, or away from it, every `intervalTime` seconds of unscaled time.
+/// Turns its object to face the main camera, or away from it, every `intervalTime` seconds: of unscaled time after the
+/// frame's updates, or of the fixed steps' time with `isFixUpdate`.
 class FaceToCamera : public Component {
  public:
   /// Takes the main camera again and turns at once.
@@ -24,7 +25,7 @@ class FaceToCamera : public Component {
   Vector3 lookAtOffset;
   /// Seconds since the last turn.
   float waitTime = 0;
-  /// Count the time in the fixed step rather than after the frame's updates.
+  /// Count the time in the fixed steps, by their length, rather than after the frame's updates.
   bool isFixUpdate = false;
   Handle<Camera> _targetCamera;
 
@@ -35,7 +36,7 @@ class FaceToCamera : public Component {
  private:
   void OnFixedStep() override;
   void OnLateFrame() override;
-  void Wait();
+  void Wait(float seconds);
 };
 
 }  // namespace motte

@@ -3,9 +3,12 @@
 #include "host/anim/Animation.h"
 #include "host/anim/AnimationClip.h"
 #include "host/render/Material.h"
+#include "host/render/MeshHolder.h"
+#include "host/render/MeshRenderer.h"
 #include "host/render/SpriteRenderer.h"
 #include "host/scene/SceneObject.h"
 #include "host/scene/Transform.h"
+#include "support/Pixels.h"
 #include "support/Script.h"
 #include "support/Testing.h"
 #include "worldmap/city/light/LightColorController.h"
@@ -154,6 +157,23 @@ TEST_F(DayLightTest, AMaterialIsTintedByTheControllerOnItsOwnObjectAndLeftWhite)
   setter->DestroyNow();
   EXPECT_EQ(material->GetColor("_TintColor"), kWhite);
   EXPECT_TRUE(controller->setters.empty());
+}
+
+TEST_F(DayLightTest, TheDayLightShaderDarkensWithoutMakingSeeThrough) {
+  const auto camera = MakePixelCamera(8, 8);
+  camera->targetTexture = New<RenderTexture>(8, 8);
+  const auto controller = MakeController();
+  const auto mesh = New<Mesh>();
+  mesh->SetQuad({-4, -4, 8, 8});
+  controller->sceneObject().AddComponent<MeshHolder>()->sharedMesh = mesh;
+  const auto material = Material::Create("City/DayLight");
+  material->SetMainColor({1, 1, 0.5F, 1});
+  controller->sceneObject().AddComponent<MeshRenderer>()->SetSharedMaterial(material);
+  controller->sceneObject().AddComponent<MaterialColorSetter>()->material = material;
+  controller->lightGradientList = {Gradient(kWhite)};
+  RunFrames();
+  camera->Render();
+  EXPECT_THAT(camera->targetTexture->ReadPixels().at(4, 4), IsColor(Color{0.5F, 0.5F, 0.25F, 1}));
 }
 
 TEST_F(DayLightTest, AClipMovesTheTimeOfDayAndTheSettersFollowInTheSameFrame) {

@@ -1,6 +1,8 @@
 #include "host/render/Camera.h"
+#include "host/render/MeshHolder.h"
 #include "host/render/MeshRenderer.h"
 #include "host/scene/SceneObject.h"
+#include "support/Pixels.h"
 #include "support/Script.h"
 #include "support/Testing.h"
 #include "worldmap/city/light/GlobalObjectFogController.h"
@@ -64,6 +66,7 @@ TEST_F(ObjectFogTest, AFoggedObjectWritesItsSettingsIntoItsRenderersBlockEveryFr
                                  block.GetFloat("_FogWaveFreqX"),      block.GetFloat("_FogWaveFreqZ")};
   EXPECT_EQ(waves, (std::vector<float>{5, 6, 7, 8, 9, 10}));
   EXPECT_EQ(block.GetFloat("_Other"), 42);
+  EXPECT_TRUE(fog->mpb->HasSameValues(block));
 
   fog->fogMinimalHeight = -7;
   RunFrames();
@@ -147,6 +150,41 @@ TEST_F(ObjectFogTest, ASecondSceneFogEndsItselfAndTheFirstKeepsItsList) {
   GlobalObjectFogController::AddFogController(fogged);
   GlobalObjectFogController::RemoveFogController(fogged);
   EXPECT_FALSE(GlobalObjectFogController::Exists());
+}
+
+TEST_F(ObjectFogTest, TheFogShaderSinksWhatIsBelowTheFogInItsColour) {
+  const auto camera = MakePixelCamera(16, 16);
+  camera->targetTexture = New<RenderTexture>(16, 16);
+  const auto object = SceneObject::Create("Wall");
+  object->SetActive(false);
+  const auto mesh = New<Mesh>();
+  mesh->SetQuad({-8, -8, 16, 16});
+  object->AddComponent<MeshHolder>()->sharedMesh = mesh;
+  object->AddComponent<MeshRenderer>()->SetSharedMaterial(Material::Create("City/HeightFog"));
+  const auto fog = object->AddComponent<ObjectFogController>();
+  fog->mainColor = kRed;
+  fog->fogColor = kGreen;
+  fog->fogSimulationSpace = FogSpace::World;
+  fog->fogMinimalHeight = -5;
+  fog->fogMaximalHeight = 1;
+  fog->fogFalloff = 1;
+  object->SetActive(true);
+  RunFrames();
+  camera->Render();
+  const Image image = camera->targetTexture->ReadPixels();
+  EXPECT_THAT(image.at(8, 1), IsColor(kGreen));
+  const Pixel above = image.at(8, 14);
+  EXPECT_GT(above.r, 100);
+  EXPECT_EQ(above.g, 0);
+  // Between the heights, in part: a pixel at -2.5 is 3.5 / 6 fogged.
+  EXPECT_NEAR(image.at(8, 5).g, 149, 3);
+
+  // In the object's own space the heights move with it.
+  fog->fogSimulationSpace = FogSpace::Local;
+  object->transform().SetPosition({0, 4, 0});
+  RunFrames();
+  camera->Render();
+  EXPECT_THAT(camera->targetTexture->ReadPixels().at(8, 5), IsColor(kGreen));
 }
 
 TEST_F(ObjectFogTest, ScriptsReachTheFogSettingsAndTheRegistry) {

@@ -62,11 +62,15 @@ TEST(FaceToCamera, ItTurnsToTheCameraOrAwayEveryIntervalOfUnscaledTime) {
   board->InitData();
   ExpectNear(board->transform().forward(), {0, 0, 1});
 
-  // In the fixed step, when asked; without a camera it stays as it is.
+  // In the fixed steps, when asked, by their own length: three a frame count a frame's time.
   board->isFixUpdate = true;
   board->lookAtOffset = {};
-  RunSeconds(0.75);
+  Clock::SetFixedDeltaTime(1.0F / 96);
+  RunSeconds(0.25);
+  ExpectNear(board->transform().forward(), {0, 0, 1});
+  RunSeconds(0.28125);
   ExpectNear(board->transform().forward(), {1, 0, 0});
+  // Without a camera it stays as it is.
   camera->sceneObject().DestroyNow();
   board->InitData();
   RunSeconds(1);

@@ -146,6 +146,17 @@ TEST_F(ScreenEffectsTest, WithoutAUsableShaderTheImagePassesAndTheEffectStillEnd
   EXPECT_FALSE(bare->enabled());
 }
 
+TEST_F(ScreenEffectsTest, AnEffectDestroyedWhileItRunsLeavesTheCameraAlone) {
+  const auto effect = MakeEffect<WaterWaveEffect>("Effects/WaterWave");
+  effect->Wave({0, 0, 0}, true);
+  RunSeconds(0.5);
+  EXPECT_GT(Changed(Render()), 0);
+  effect->DestroyNow();
+  EXPECT_EQ(Changed(Render()), 0);
+  RunFrames();
+  EXPECT_EQ(Changed(Render()), 0);
+}
+
 TEST_F(ScreenEffectsTest, TheEffectMaterialTakesTheValuesOfTheGivenOne) {
   camera = MakePixelCamera(32, 32);
   camera->sceneObject().SetActive(false);
