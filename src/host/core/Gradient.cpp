@@ -22,7 +22,8 @@ V Sample(const std::vector<Key>& keys, V Key::* value, float time, GradientMode 
   if (keys.empty()) return none;
   if (mode == GradientMode::Fixed) {
     const auto at = std::ranges::lower_bound(keys, time, {}, &Key::time);
-    return (at == keys.end() ? keys.back() : *at).*value;
+    const Key& holding = at == keys.end() ? keys.back() : *at;
+    return holding.*value;
   }
   const auto after = std::ranges::upper_bound(keys, time, {}, &Key::time);
   if (after == keys.begin()) return keys.front().*value;
@@ -35,21 +36,23 @@ V Sample(const std::vector<Key>& keys, V Key::* value, float time, GradientMode 
 /// Sets the value of the key at `time`, which is 0 or 1, adding a key where there is none.
 template <class Key, class V>
 void SetEnd(std::vector<Key>& keys, V Key::* value, float time, V set) {
-  const auto end = time == 0 ? keys.begin() : keys.end();
-  Key* const present = keys.empty() ? nullptr : &*(time == 0 ? keys.begin() : keys.end() - 1);
-  if (present && present->time == time) {
-    present->*value = set;
-    return;
+  const bool atStart = time == 0;
+  if (!keys.empty()) {
+    Key& present = atStart ? keys.front() : keys.back();
+    if (present.time == time) {
+      present.*value = set;
+      return;
+    }
   }
   Key key;
   key.*value = set;
   key.time = time;
-  keys.insert(end, key);
+  keys.insert(atStart ? keys.begin() : keys.end(), key);
 }
 
 }  // namespace
 
-Gradient::Gradient(Color from, Color to) : _colorKeys{{from, 0}, {to, 1}}, _alphaKeys{{from.a, 0}, {to.a, 1}} {}
+Gradient::Gradient(Color start, Color end) : _colorKeys{{start, 0}, {end, 1}}, _alphaKeys{{start.a, 0}, {end.a, 1}} {}
 
 Color Gradient::Evaluate(float time) const {
   time = std::isnan(time) ? 0 : Clamp01(time);
