@@ -102,9 +102,28 @@ function AndroidBright:SDKEventError(param, desText) end
 ---The framework's own line to the device helper class. `PlatformManager` forwards to it; scripts do not see it.
 ---@class AndroidFrameWorkManager : DeviceHelperBridge
 
+---Starts an animator's "isPlay" transition: when asked, when it first runs, or whenever it is enabled.
+---@class AnimatorPlayControl : Host.Component
+---@field animator Host.Animator?
+---@field isStartPlay boolean
+---@field isEnablePlay boolean
+AnimatorPlayControl = {}
+
+---Fires the trigger "isPlay". Nothing without an animator.
+---@overload fun(self: AnimatorPlayControl, playType: integer)
+function AnimatorPlayControl:Play() end
+
 ---@class ArrayList : Host.List
 ---@overload fun(): ArrayList
 ArrayList = {}
+
+---Keeps its object, the one that hears, on the point of the scene's background at the centre of the screen.
+---@class AudioListenControler : Host.Component
+AudioListenControler = {}
+
+---Moves two background layers with its object, normally the camera: across by their own rates, in depth one to one.
+---@class BackgroundMoveForCamera : Host.Component
+BackgroundMoveForCamera = {}
 
 ---Sends analytics beacons to the report server, one at a time, from a thread of its own. The caller never learns the
 ---outcome. Main thread only.
@@ -171,6 +190,54 @@ function BirdEffectQuadSprite:Clear() end
 ---Takes the atlas material and description of the template, and draws with that material.
 function BirdEffectQuadSprite:InitTexturePackMaterial() end
 
+---The perspective camera rig of the city's 3D close-ups. Its body follows `lookAtTarget` at the offset it had from it
+---when it was made, swaying slowly around it; its child "CameraNeck" moves `zoom` of the way towards what it looks at
+---and turns to it; and the first camera under the rig eases to `cameraRotation`. Force requests complete the easing
+---on the next late step, then tell `onForceUpdate`. Everything runs on unscaled time. Rates are per second, and each
+---frame's factor is clamped to 0..1.
+---@class CameraControler : Host.Component
+---@field OUT_POINT Host.Vector3 # (static) Where a glide ends while none is pending.
+---@field onCameraEvent function? # (write-only) Hears the rig's animation events.
+---@field onForceUpdate function? # (write-only) Told after a late step that carried out a force request.
+---@field lookAtTargetMoveSmooth number # The glide rate of the target.
+---@field moveSmooth number # The rate at which the body follows.
+---@field dirSmooth number # The neck's turning rate.
+---@field zoomSmooth number # The rate at which the neck takes its place.
+---@field zoom number # The share of the way from the rig to what it looks at where the neck stands: 0 at the rig, 1 on the point.
+---@field lookAtTarget Host.Transform? # Followed by the body.
+---@field lookAtDir Host.Transform? # Looked at by the neck; without it the neck looks straight ahead along the rig.
+---@field lookAtOffset Host.Vector3 # Added to the position of `lookAtDir`.
+---@field cameraRotation Host.Vector3 # In degrees: the local rotation that the camera eases to.
+---@field rotationSmooth number # The camera's turning rate.
+---@field endDistanceCheck number # In units: a glide this near its end snaps to it.
+---@field autoRotationScale number # In degrees: how far the body sways either way.
+---@field autoRotationSpeed number # In radians a second.
+---@field isLock boolean # Nothing moves, and force requests wait.
+---@field isOnlyLook boolean # Only the neck turns.
+---@field isAutoRotation boolean # Sways the body.
+CameraControler = {}
+
+---Cancels a glide.
+function CameraControler:ClearMove() end
+
+---The target's position in the world.
+---@return Host.Vector3
+function CameraControler:GetCurLookAtPosition() end
+
+---Glides the target to the point, its height included.
+---@param targetPos Host.Vector3
+function CameraControler:PointToPos(targetPos) end
+
+---On the next late step that the rig is unlocked, the body's easing (a glide included) completes at once.
+function CameraControler:ForceUpdatePosition() end
+
+---On the next late step that the rig is unlocked, the neck's easing completes at once; the camera's own still eases.
+function CameraControler:ForceUpdateLookAtDir() end
+
+---Where the rig's own animations send their events.
+---@param evtType string
+function CameraControler:OnCameraAnimEvent(evtType) end
+
 ---The cameras that the framework works with, and conversions between them. Main thread only.
 ---@class CameraManager : Host.Object
 ---@overload fun(): CameraManager
@@ -206,6 +273,36 @@ function CameraManager:ToviW() end
 ---@return integer
 function CameraManager:ToviH() end
 
+---Tells the scripts what kind of city object was clicked.
+---@class CityClickType : Host.Component
+---@field TypeName string
+CityClickType = {}
+
+---A townsperson who walks a fixed route of legs, over and over, on unscaled time. After 3 s of walking it stops for
+---5 to 8 s on a random one of its idle actions, then walks on from where it stood. It waits until `Play()`.
+---
+---Its animator has the trigger "playWalk" and one trigger for each idle action.
+---@class CityNpcMoveTaskList : Host.Component
+---@field m_Animator Host.Animator? # Its object is the one that turns.
+---@field m_ActionList string # The idle actions' trigger names, separated by ";".
+---@field m_MyItemList MoveTaskItem[]
+---@field actKeyList string[] # `m_ActionList` split up when the walker is made.
+CityNpcMoveTaskList = {}
+
+---Walks on: the animator's walk plays.
+function CityNpcMoveTaskList:Play() end
+
+---Stands for 5 to 8 s on a random idle action. Without idle actions the animation is left as it is.
+function CityNpcMoveTaskList:Pause() end
+
+---Back to the start of the first leg, standing until the next `Play()`.
+function CityNpcMoveTaskList:Stop() end
+
+---The points of a path through the city, kept on the scene for the scripts.
+---@class CityPathPointList : Host.Component
+---@field pointList Host.Vector2[]
+CityPathPointList = {}
+
 ---Sample markers for the scripts. They only keep count.
 ---@class ClientProfiler : Host.Object
 ---@overload fun(): ClientProfiler
@@ -217,6 +314,16 @@ ClientProfiler = {}
 function ClientProfiler.BeginSample(id) end
 
 function ClientProfiler.EndSample() end
+
+---What a day-light controller colours.
+---@class ColorSetterInterface : Host.Component
+ColorSetterInterface = {}
+
+---`time` is the time of day, the place in the gradient from 0 to 1; `downVal` the darkening, 0 for none and 1 for
+---black.
+---@param time number
+---@param downVal number
+function ColorSetterInterface:SetColor(time, downVal) end
 
 ---Copies the package's loose files, such as sound banks, into persistent storage when the scripts ask. Main thread
 ---only.
@@ -345,6 +452,14 @@ EventDelegate.Parameter = {}
 ---Holds on to assets, so that they are packed and loaded with its template and stay loaded while it exists.
 ---@class ExtendAssetMono : Host.Component
 
+---Turns its object to face the main camera, or away from it, every `intervalTime` seconds: of unscaled time after the
+---frame's updates, or of the fixed steps' time with `isFixUpdate`.
+---@class FaceToCamera : Host.Component
+FaceToCamera = {}
+
+---Takes the main camera again and turns at once.
+function FaceToCamera:InitData() end
+
 ---On the fog camera: each image that the camera draws becomes the "_MainTex" of `material`, and goes on unchanged.
 ---@class FogCameraController : Host.Component
 
@@ -366,6 +481,37 @@ function FogElementSetting:CustomUpdate() end
 ---colours fades in over the first two rows. It takes the mesh of its object's `MeshHolder`, when it starts with one,
 ---and moves by a fixed step each frame.
 ---@class FogGroundMesh : Host.Component
+
+---The height-fog settings that a fogged object and the scene-wide fog share. Every field has zeros here: the
+---scene-wide fog gives itself its own defaults, and a fogged object takes its values from its scene.
+---@class FogSettings : Host.Component
+---@field mainColor Host.Color
+---@field fogSimulationSpace FogSpace
+---@field fogColor Host.Color
+---@field fogMinimalHeight number
+---@field fogMaximalHeight number
+---@field fogFalloff number
+---@field combineWithStandardFog boolean
+---@field overrideStandardFogColor boolean
+---@field useFogAnimation boolean
+---@field fogWaveSpeedX number
+---@field fogWaveSpeedZ number
+---@field fogWaveAmplitudeX number
+---@field fogWaveAmplitudeZ number
+---@field fogWaveFreqX number
+---@field fogWaveFreqZ number
+
+---@enum FogSpace
+FogSpace = {
+  Local = 0,
+  World = 1,
+}
+
+---Trails its object after `followTarget`: each frame it closes the share game-frame-time × `followSmooth` of the gap.
+---@class FollowTarget : Host.Component
+---@field followTarget Host.Transform?
+---@field followSmooth number # Shares of the gap a second.
+FollowTarget = {}
 
 ---@class Frame : Host.Object
 ---@overload fun(): Frame
@@ -3724,6 +3870,25 @@ function GeomUtil.GetIntersectPoint(p1, p2, p3, p4) end
 ---@return Host.Vector2[]?
 function GeomUtil.GetCrossRectangleLinePoint(tl, tr, br, bl, startPt, endPt) end
 
+---The one fog of a scene. It tints its camera's background with the fog colour, and writes its settings into every
+---registered fogged object that asks to be overridden.
+---@class GlobalObjectFogController : FogSettings
+---@field instance GlobalObjectFogController? # (static) The first enabled one; it stays after it is disabled, until it is destroyed.
+---@field controllers ObjectFogController[]
+---@field cam Host.Camera? # The main camera, else any camera, found when enabled.
+GlobalObjectFogController = {}
+
+---Whether there is an instance and it is enabled.
+---@return boolean
+function GlobalObjectFogController.Exists() end
+
+---Lists a fogged object once; nothing without an instance.
+---@param controller ObjectFogController?
+function GlobalObjectFogController.AddFogController(controller) end
+
+---@param controller ObjectFogController?
+function GlobalObjectFogController.RemoveFogController(controller) end
+
 ---A map from any value but none to any value, in insertion order. Scripts hold it by reference.
 ---@class Hashtable : Host.Object
 ---@overload fun(): Hashtable
@@ -4175,17 +4340,6 @@ Host.Color = {}
 ---@return Host.Color
 function Host.Color.Lerp(arg1, arg2, arg3) end
 
----@class Host.ColorGradient
----@overload fun(arg1: Host.Color): Host.ColorGradient
----@overload fun(arg1: Host.Color, arg2: Host.Color): Host.ColorGradient
----@field from Host.Color
----@field to Host.Color
-Host.ColorGradient = {}
-
----@param arg1 number
----@return Host.Color
-function Host.ColorGradient:Evaluate(arg1) end
-
 ---An order on values.
 ---@class Host.Comparer : Host.Object
 local Comparer = {}
@@ -4436,12 +4590,54 @@ Host.FrameLoop = {}
 ---@param exitCode? integer
 function Host.FrameLoop.Quit(exitCode) end
 
+---Colours along a line from 0 to 1: the colour comes from the colour keys, the opacity from the alpha keys, each
+---evaluated on its own. Before its first key and after its last a gradient keeps the value of that key. Without
+---colour keys it is white, without alpha keys opaque. It starts white and opaque at 0 and at 1.
+---@class Host.Gradient
+---@overload fun(): Host.Gradient
+---@overload fun(arg1: Host.Color): Host.Gradient
+---@overload fun(arg1: Host.Color, arg2: Host.Color): Host.Gradient
+---@field colorKeys Host.GradientColorKey[] # In order of time, each clamped to 0..1. Keys of one time keep the order they were given in, so two of them make a step. A time that is not a number is refused with an `Error`.
+---@field alphaKeys Host.GradientAlphaKey[] # Kept like the colour keys.
+---@field mode Host.GradientMode # How the keys are joined.
+---@field from Host.Color # The colour at 0. Setting it sets the colour key and the alpha key at 0, adding them where there are none.
+---@field to Host.Color # The colour at 1, set like `from`.
+Host.Gradient = {}
+
+---`time` is clamped to 0..1; NaN counts as 0.
+---@param time number
+---@return Host.Color
+function Host.Gradient:Evaluate(time) end
+
+---Sets both kinds of keys at once, each as its property does.
+---@param colours Host.GradientColorKey[]
+---@param alphas Host.GradientAlphaKey[]
+function Host.Gradient:SetKeys(colours, alphas) end
+
+---@class Host.GradientAlphaKey
+---@overload fun(arg1: number, arg2: number): Host.GradientAlphaKey
+---@field alpha number
+---@field time number
+Host.GradientAlphaKey = {}
+
+---@class Host.GradientColorKey
+---@overload fun(arg1: Host.Color, arg2: number): Host.GradientColorKey
+---@field color Host.Color
+---@field time number
+Host.GradientColorKey = {}
+
+---@enum Host.GradientMode
+Host.GradientMode = {
+  Blend = 0,
+  Fixed = 1,
+}
+
 ---What the player is doing, as of the start of this frame. Positions are screen pixels from the bottom left corner.
 ---Main thread only.
 ---@class Host.Input
 ---@field pointerPosition Host.Vector2 # (static) (read-only) The mouse, or the first finger, which also counts as the left button.
 ---@field hasMouse boolean # (static) (read-only) False until a mouse was used, and again once a finger is: nothing hovers on a touch screen.
----@field wheel number # (static) (read-only) The notches turned in this frame.
+---@field wheel number # (static) (read-only) The notches turned in this frame, positive away from the player. On the desktop a notch is one click of a mouse wheel; a touchpad gives fractions.
 ---@field touches Host.Touch[] # (static) (read-only) Oldest first. A finger that lifted is listed for one more frame.
 ---@field touchCount integer # (static) (read-only)
 Host.Input = {}
@@ -4734,18 +4930,20 @@ function Host.Object.IsAlive(value) end
 ---@field duration number # Of one round of emitting.
 ---@field loop boolean
 ---@field playOnEnable boolean # It plays whenever it is enabled.
----@field simulationSpeed number # Seconds of the simulation for each second of scaled time. At 0 or less it stands still.
+---@field simulationSpeed number # Seconds of the simulation for each second of scaled time, or of unscaled time with `useUnscaledTime`. At 0 or less it stands still.
+---@field useUnscaledTime boolean # It advances on the clock's unscaled time, so that it plays on while the game's time is slowed or stopped.
 ---@field maxParticles integer # No particle is born while this many live.
 ---@field startLifetime number
 ---@field startSpeed number
 ---@field startSize number # The side of a particle's square.
----@field startColor Host.ColorGradient # Each particle takes one of these colours by chance.
+---@field startColor Host.Gradient # Each particle takes a colour of it by chance, every point of it as likely as another.
 Host.ParticleMain = {}
 
 ---Emits squares from its object's origin, moves them in that object's space and draws them facing the camera, the
 ---oldest first. It is its own renderer, and starts with a material of the shader "Unlit/Transparent". Disabling it
 ---stops and clears it.
 ---@class Host.ParticleSystem : Host.Renderer
+---@field isPaused boolean # (read-only) It does not advance on its own: it was simulated, and has not been played since.
 ---@field isAlive boolean # (read-only) Whether it emits or still has particles.
 ---@field particleCount integer # (read-only)
 ---@field main Host.ParticleMain? # (read-only)
@@ -4753,10 +4951,10 @@ Host.ParticleMain = {}
 ---@field burstCount integer # Further particles at the start of each round.
 ---@field spreadAngle number # How far a particle's direction may be from +z, in degrees: 180 is every way.
 ---@field acceleration Host.Vector3
----@field colorOverLifetime Host.ColorGradient # Multiplies a particle's colour, from its birth to its end.
+---@field colorOverLifetime Host.Gradient # Multiplies a particle's colour, from its birth at 0 to its end at 1.
 Host.ParticleSystem = {}
 
----Starts a round of emitting, unless one is under way.
+---Starts a round of emitting, unless one is under way, and lets a paused system advance on its own again.
 ---@param withChildren? boolean
 function Host.ParticleSystem:Play(withChildren) end
 
@@ -4767,6 +4965,14 @@ function Host.ParticleSystem:Stop(withChildren) end
 ---Removes the particles.
 ---@param withChildren? boolean
 function Host.ParticleSystem:Clear(withChildren) end
+
+---Advances by `seconds` of simulation time at once, from the start of a new round with `restart`, and pauses: from
+---then on the system moves only when it is simulated again, until `Play`. So whoever simulates it every frame owns
+---its advance, and `Simulate(0, withChildren, false)` only takes that over.
+---@param seconds number
+---@param withChildren? boolean
+---@param restart? boolean
+function Host.ParticleSystem:Simulate(seconds, withChildren, restart) end
 
 ---@class Host.Path
 Host.Path = {}
@@ -5884,6 +6090,14 @@ function IScene:BeforeDispose(isSameScene) end
 ---@param isSameScene boolean
 function IScene:Dispose(isSameScene) end
 
+---Plays its object's particle effect, children included, on unscaled time, so that it runs on while the game is
+---slowed or stopped. A system that does not loop is stopped and cleared once its duration has passed.
+---@class IgnoreTimeParticleSystem : Host.Component
+IgnoreTimeParticleSystem = {}
+
+---Finds the particle systems of the object and of its active descendants again.
+function IgnoreTimeParticleSystem:InitChildren() end
+
 ---The iOS counterpart of `AndroidBright`. This build does not make one, and its device calls have fixed answers.
 ---@class IosBright : Host.Component
 ---@field instance IosBright? # (static)
@@ -5919,6 +6133,21 @@ function IosBright:CustomEvent(param) end
 ---@param param string
 ---@param desText string
 function IosBright:yarlEventError(param, desText) end
+
+---A dotted path whose dots, the children "dian1", "dian2", ..., shrink away one after another on game time once
+---`PlayHide()` is called. The path object is destroyed once it has no children left.
+---@class JingjidiPathCtrl : Host.Component
+---@field fromScale number # The uniform scale of a dot as it starts shrinking.
+---@field toScale number # The uniform scale of a dot as it goes.
+---@field duration number # In seconds: how long a dot shrinks.
+---@field interval number # In seconds of game time: the wait before each dot starts.
+JingjidiPathCtrl = {}
+
+---Starts the dots shrinking.
+function JingjidiPathCtrl:PlayHide() end
+
+---Destroys the path object.
+function JingjidiPathCtrl:Hide() end
 
 ---Lifts its part of the UI clear of the soft keyboard while one of its text fields has the focus. It watches the
 ---fields that are active on its first frame, and measures every tenth frame.
@@ -5985,6 +6214,29 @@ function LevelManager:ResetLoginScene() end
 ---@param path string
 ---@return string
 function LevelManager.GetSceneName(path) end
+
+---The time of day of the objects below it: each registered setter takes its colour from one of `lightGradientList`
+---at `time`, darkened by `downValue` × `rate`. A fade takes the darkening away over `fadeTime` seconds of unscaled
+---time. Scenes and clips set `time` and `playFade`; the setters hear of a change in the same frame, after the clips.
+---@class LightColorController : Host.Component
+---@field rate number # Strength of the darkening, 0 to 1.
+---@field downValue number # The darkening at full strength.
+---@field fadeTime number # Seconds that a fade takes; at 0 or less it ends at once.
+---@field playFade boolean # A fade of the darkening is running; it ends by itself, with `rate` at 0.
+---@field time number # The time of day: the place in the gradients, from 0 to 1.
+---@field setters ColorSetterInterface[] # (read-only)
+LightColorController = {}
+
+---Lists the setter once, and colours it at once.
+---@param setter ColorSetterInterface?
+function LightColorController:RegisterSetter(setter) end
+
+---@param setter ColorSetterInterface?
+function LightColorController:ClearRegister(setter) end
+
+---Colours its object's sprite by the day-light of the nearest controller at or above it.
+---@class LightColorSetter : ColorSetterInterface
+LightColorSetter = {}
 
 ---Keeps the layer of the marching lines, its object, a fixed distance in front of the map's camera. Main thread only.
 ---@class LineSegmentController : ThreadMonoBehavior
@@ -6085,6 +6337,10 @@ function LuaSvr:start(path) end
 ---@class MainCityCameraDepth : Host.Component
 MainCityCameraDepth = {}
 
+---Tints a material, through its "_TintColor", by the day-light of the controller on its own object.
+---@class MaterialColorSetter : ColorSetterInterface
+MaterialColorSetter = {}
+
 ---Breaks meshes into new ones built from copies of their data; the source is never changed. A mesh's triangles are
 ---those of all its parts, in order. The copies take positions, normals, texture coordinates and tangents, each only
 ---where the source has it for every vertex; colours and the second texture coordinates are left behind.
@@ -6125,8 +6381,57 @@ function MeshUtils.BreakMeshConnectMesh(srcMesh) end
 ---@return Host.SceneObject?
 function MeshUtils.ExplosionGameObject(srcGo, rows, cols, thick, forces, useGravity, mass) end
 
+---One straight leg of a walker's route.
+---@class MoveTaskItem : Host.Object
+---@overload fun(): MoveTaskItem
+---@field fromPos Host.Vector3
+---@field toPos Host.Vector3
+---@field rotation Host.Quaternion # Which way the walker faces on this leg, in the world.
+---@field speed number # In units a second.
+MoveTaskItem = {}
+
 ---Shows the download of the expansion file, and restarts the application once it has succeeded.
 ---@class ObbDownWin : Host.Component
+
+---Height fog on one mesh: every frame its settings go into its renderer's property block, unless the scene-wide
+---fog speaks for it.
+---@class ObjectFogController : FogSettings
+---@field renderer Host.Renderer? # Its own mesh renderer when not set.
+---@field mpb Host.PropertyBlock? # Made when missing.
+---@field overridedFromGlobalController boolean # The scene-wide fog's settings replace this object's while there is one.
+ObjectFogController = {}
+
+---Writes its own settings over the renderer's property block. Nothing while the scene-wide fog overrides it, or
+---without a block or a renderer.
+function ObjectFogController:Update() end
+
+---Freezes the animation on the state that it is entered on, by stopping the animator's clock.
+---@class OpenAreaAnimCtrl2 : Host.StateMachineBehaviour
+---@overload fun(): OpenAreaAnimCtrl2
+OpenAreaAnimCtrl2 = {}
+
+---Plays out the open-area cut-scene's messages, which its animation's events send. A message is a list of items
+---separated by "|", each a name and an action joined by "_" ("A_walk|B_dead|StartFire_3"):
+---- "StartFire" and "EndFire" raise "StartOpenAreaFireEffect" and "EndOpenAreaFireEffect" for no object in particular,
+---  with the action as the argument;
+---- any other name is an NPC under "npc_list", which can "walk", "idle", "stand", "blood" and be "dead".
+---Items without an action, and actions or NPCs that are unknown, do nothing.
+---@class OpenAreaEventHandler : Host.Component
+OpenAreaEventHandler = {}
+
+---Handles the items of a message in their order.
+---@param message string
+function OpenAreaEventHandler:HandlerMessage(message) end
+
+---An NPC of the open area that starts walking on the bus event "ToggleAction" with the argument "Walk", sent for the
+---object two levels above it or for no object in particular.
+---@class OpenAreaNpcToggle : Host.Component
+---@field animator Host.Animator? # The first animator under the object, found on the first frame.
+---@field ToggleIdle Host.SceneObject?
+---@field ToggleStand Host.SceneObject?
+---@field ToggleWalk Host.SceneObject?
+---@field ToggleDead Host.SceneObject?
+OpenAreaNpcToggle = {}
 
 ---What device and build the game runs on, and the way to reach the device. Main thread only. Before
 ---`InitPlatformInfo` and `Init` have made the bridges, it answers as a device without any classes would.
@@ -6259,6 +6564,13 @@ function PlatformManager:RotateScreen(isReversal) end
 ---@param pkgDelegate function?
 ---@overload fun(self: PlatformManager, pkgDelegate: function?, pack: string)
 function PlatformManager:GetPkgSize(pkgDelegate) end
+
+---Base of the screen effects of a camera. When created it makes the effect's own material from `shader`, seeded with
+---the values of `_material`; while enabled it draws each image of the camera on its object through `RenderImage`.
+---@class PostEffectBase : Host.Component
+---@field shader Host.Shader?
+---@field _Material Host.Material? # (read-only)
+PostEffectBase = {}
 
 ---The build flags. Each comes from the setting named beside it. Any thread may read them.
 ---@class PredefineUtil
@@ -6445,6 +6757,13 @@ function SceneMove:SlowDown(sp) end
 ---@param v Host.Vector3
 function SceneMove:moveToVector(v) end
 
+---Gives its object's mesh renderer, or else its skinned mesh renderer, the sorting order `order` when it first runs.
+---@class SetSortingLayer : Host.Component
+SetSortingLayer = {}
+
+---@class SetSortingLayerForChildrens : Host.Component
+SetSortingLayerForChildrens = {}
+
 ---Moves a few named shader properties of a model to new values over time, after an optional delay, and reports each
 ---new value to its owner, which applies it: to a material, a property block, or whatever the name means to it. The
 ---owner supplies the start values and calls `UpdateMotion` every frame.
@@ -6611,6 +6930,17 @@ function SiegeSimpleAnimatorControl:StopMove() end
 ---@field materials Host.Material[]
 SkeletonRenderer = {}
 
+---Materials that one slot of its object's renderer may take, as skins.
+---@class SkinnedMaterialList : Host.Component
+---@field materials Host.Material[]
+SkinnedMaterialList = {}
+
+---Puts `materials[listIndex]` into the renderer's material slot `skinIndex`. Throws `Error` for an index out of
+---range or an object without a renderer.
+---@param skinIndex integer
+---@param listIndex integer
+function SkinnedMaterialList:ChangeSkinMaterial(skinIndex, listIndex) end
+
 ---A 2D skinned sprite, as far as the UI meets it: it decides the materials and the sorting order of its object's
 ---renderer, and overwrites them in every late frame.
 ---@class SkinnedSpriteMesh : Host.Component
@@ -6679,6 +7009,30 @@ function ThreadMonoBehavior.StaticUpdate() end
 
 ---Discards the queued steps, and waits for the one under way.
 function ThreadMonoBehavior.DestroyThread() end
+
+---One dot of a dotted path shrinking away on game time, destroyed once it has shrunk.
+---@class ToggleData : Host.Object
+---@overload fun(): ToggleData
+---@overload fun(dot: Host.Transform?, seconds: number, fromScale: number, toScale: number): ToggleData
+---@field child Host.Transform? # Empty once the dot is gone.
+---@field TotalTime number # In seconds: how long the shrinking lasts.
+---@field LeaveTime number # In seconds: how much of it has passed.
+---@field FromVal number # The uniform scale at the start.
+---@field ToVal number # The uniform scale at the end.
+ToggleData = {}
+
+---Moves on by a frame of game time.
+function ToggleData:Tick() end
+
+---A short burst of TV interference over the camera's image: it fades in over `smoothTime`, holds, fades out over
+---`smoothTime` and ends by itself after `effectLifeTime`. On unscaled time.
+---@class TvInterfereEffect : PostEffectBase
+---@field effectLifeTime number # Seconds.
+---@field smoothTime number # Seconds of the fade in, and of the fade out.
+TvInterfereEffect = {}
+
+---Starts the interference, or starts it again.
+function TvInterfereEffect:Interfere() end
 
 ---An event trigger that calls functions of its object in place of event entries.
 ---@class UEventTriggerListener : UIEventTrigger
@@ -7805,6 +8159,36 @@ UIWidget.Pivot = {
   BottomRight = 8,
 }
 
+---@enum VertexDirection
+VertexDirection = {
+  X = 0,
+  Y = 1,
+  Z = 2,
+}
+
+---Data for the set-up of a vertex shader, carried by the scene for whoever reads it: an axis, whether it runs
+---backwards, the shader's name and its parameters by name.
+---@class VertexShaderUtil : Host.Component
+VertexShaderUtil = {}
+
+---A ripple ring that spreads over the camera's image from a point of the world, and ends by itself after
+---`waveLifeTime`.
+---@class WaterWaveEffect : PostEffectBase
+---@field waveLifeTime number # Seconds.
+---@field isIgnoreTimeScale boolean
+---@field distanceFactor number
+---@field timeFactor number
+---@field totalFactor number
+---@field waveWidth number # Of the ring, as a fraction of the screen.
+---@field waveSpeed number # Screens a second.
+WaterWaveEffect = {}
+
+---Starts a ripple from `worldPos`, or starts it again. With `isIgnoreOutCamera`, a point off the screen starts
+---nothing (one on its edge counts as on it).
+---@param worldPos Host.Vector3
+---@param isIgnoreOutCamera boolean
+function WaterWaveEffect:Wave(worldPos, isIgnoreOutCamera) end
+
 ---Base of the map's quads and sprite animators: what `WorldMapUpdateManager` advances once a frame while they are
 ---registered.
 ---@class WorldMapBaseQuad : Host.Component
@@ -8019,6 +8403,25 @@ function XRandom.nanoTime() end
 ---@param seed integer
 ---@return integer
 function XRandom.initialScramble(seed) end
+
+---Hands an animated number to a figure's animator: every frame the integer parameter "actType" takes `actType`, cut
+---to a whole number from 1 to 2.
+---@class XiaoRenActionControll : Host.Component
+---@field animator Host.Animator? # Without one, the first animator under the object, found when the component is made.
+---@field actType number # Driven by the object's own animation.
+XiaoRenActionControll = {}
+
+---Fades a dead zombie's model out through its material's "_Alpha", by 2 a second of unscaled time, then switches off
+---the object above the component.
+---@class ZombieDeadFade : Host.Component
+---@field zombieModel Host.Renderer? # The model that fades.
+---@field material Host.Material? # The model's own copy, taken on the first frame.
+---@field startVal number # The alpha now: read from the material on the first frame, then lowered.
+---@field started boolean # Whether it fades.
+ZombieDeadFade = {}
+
+---Starts the fade.
+function ZombieDeadFade:Play() end
 
 ---Delayed and repeating calls on the main thread, in seconds of scaled time or, with `isIgnoreTimeScale`, of unscaled
 ---time. The one scheduler lives on the object "Timers". A callback that fails is logged, and counts as run. An event
