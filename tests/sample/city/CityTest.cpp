@@ -52,10 +52,12 @@ TEST(CityTest, TheFingersMoveTheCityAndItsSceneComesAlive) {
 
     -- The framework reads the city's data through the global data, as the game's own has it.
     Data.CityData = require "LuaScript/Game/CityData.lua"
+    Data.UserDeviceInfo = {isGpuSkin = true, memoryLevel = 3}
     -- The start's loading window would cover the city.
     GameFrameWork.WinsManager.instance:CloseWin("UI/GameStart/GameStartContent.prefab")
     open(CityScene)
     say("the camera starts at %s", CityVisit.where())
+    CityVisit.depth(say)
     CityScene.startWalkers()
     CityVisit.walkers(say, {})
     CityVisit.pinchAndTap(say)
@@ -93,6 +95,7 @@ TEST(CityTest, TheFingersMoveTheCityAndItsSceneComesAlive) {
   EXPECT_THAT(outcome.out, ContainsRegex("City: the walkers went: Ada from \\(0.[0-9], -45.3\\) to \\([0-9.]+, "
                                          "-45.3\\), (walk|wave|sit); Ben from \\(9.2, -4[0-9.]+\\) to \\(9.2, "
                                          "-4[0-9.]+\\), (walk|wave)\n"));
+  EXPECT_THAT(outcome.out, HasSubstr("City: the city's camera keeps a depth texture on this device"));
   EXPECT_THAT(outcome.out, HasSubstr("City: done"));
   std::istringstream lines(outcome.out);
   for (std::string line; std::getline(lines, line);) {

@@ -12,6 +12,8 @@ local Data = {
   ConfirmBoxPanelManager = {},
   LoginData = {},
   CityData = CityData,
+  -- How the scripts rate this device: it skins on the graphics processor and has memory to spare.
+  UserDeviceInfo = {isGpuSkin = true, memoryLevel = 3},
 }
 
 function Data.BaseDataManager:getSingleBaseDataByAttr(name, condition)

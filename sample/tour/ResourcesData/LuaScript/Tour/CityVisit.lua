@@ -68,6 +68,13 @@ local function awaitRest()
   return glided
 end
 
+-- The city's camera keeps a depth texture on a device that the scripts rate able to take one.
+function CityVisit.depth(say)
+  local mode = CityScene.camera.depthTextureMode
+  assert(mode == Host.DepthTextureMode.Depth, "The city's camera has no depth texture")
+  say("the city's camera keeps a depth texture on this device")
+end
+
 -- A short flick moves the camera the other way, and it glides on after the finger lifts; long ones stop at the
 -- bounds of the view.
 function CityVisit.drag(say)

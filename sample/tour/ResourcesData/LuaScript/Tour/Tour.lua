@@ -412,6 +412,7 @@ local function visitTheCity(home)
   local city = openStill(home, "City", Ui.CITY)
   CityScene.startWalkers, CityScene.openTheNewArea = startWalkers, openTheNewArea
   say("the city's camera starts at %s", CityVisit.where())
+  CityVisit.depth(say)
   stillShot("24-city")
   startWalkers()
   CityVisit.walkers(say, {})
