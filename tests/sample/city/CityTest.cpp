@@ -87,6 +87,9 @@ TEST(CityTest, TheFingersMoveTheCityAndItsSceneComesAlive) {
   EXPECT_THAT(outcome.out, ContainsRegex("City: a flick moved the camera from \\(6.00, -45.00\\) at size 6.0 to x "
                                          "[0-9.]+ as the finger lifted, and it glided on for [1-9][0-9] frames"));
   EXPECT_THAT(outcome.out, HasSubstr("City: five long flicks stopped at (23.87, "));
+  // The ripple lives 2 s, and ends at the first picture after that.
+  EXPECT_THAT(outcome.out, ContainsRegex("City: a tap on the pond started a ripple that changed [0-9]+ points about "
+                                         "it, and was gone 2.0[0-9] s later"));
   EXPECT_THAT(outcome.out, HasSubstr("City: the keep at noon is (0.70, 0.70, 0.70)"));
   EXPECT_THAT(outcome.out, HasSubstr("City: the new area opened: Bram idle, Wren idle, blood false, fire false, "
                                      "Wren shown true, Bram walk, Wren walk, Bram stand, Wren idle, fire true, "

@@ -100,6 +100,7 @@ function CityScene:Init()
     CityScene.walkers[name] = component("Walkers/" .. name, CityNpcMoveTaskList)
   end
   CityScene.taps, CityScene.heard = {}, {}
+  UIEventListener.Get(find("Pond")).onClick = function() CityScene.rippleThePond() end
   watchTheFire()
   onLoaded()
 end

@@ -247,21 +247,25 @@ local function pondDifference(one, other)
   return differing
 end
 
--- A ripple spreads over the pond, and is gone after its life time. `shoot` takes the screen, as a screenshot or not.
+-- A tap on the pond ripples it, and the ripple is gone after its life time. `shoot` takes the screen, as a screenshot
+-- when it is given a name.
 function CityVisit.ripple(say, shoot)
   local ripple = CityScene.ripple
   local still = shoot()
-  CityScene.rippleThePond()
-  frames(8)
-  local rippled = shoot("ripple")
-  local during = pondDifference(still, rippled)
-  assert(ripple.enabled and during > 4, "The ripple does not show")
+  local pond = screenOf(CityScene.POND)
+  input.TouchDown(pond)
+  frames(2)
+  input.TouchUp(pond)
+  Robot.await(function() return ripple.enabled end, true)
   local start = Host.Clock.time
+  frames(6)
+  local during = pondDifference(still, shoot("ripple"))
+  assert(ripple.enabled and during > 4, "The ripple does not show")
   Robot.await(function() return not ripple.enabled end, true)
+  local lasted = Host.Clock.time - start
   local after = pondDifference(still, shoot())
   assert(after == 0, "The ripple stays")
-  say("a ripple changed %d points about the pond, and was gone %.1f s after it began", during,
-      Host.Clock.time - start + 8 * Host.Clock.deltaTime)
+  say("a tap on the pond started a ripple that changed %d points about it, and was gone %.2f s later", during, lasted)
 end
 
 -- The resource map follows the finger, and glides on a little after it lifts.
