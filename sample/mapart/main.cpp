@@ -83,17 +83,22 @@ void WriteMarks(const fs::path& folder) {
   WritePicture(folder / "Tower.png", motte::mapart::DrawTower());
 }
 
-/// The import settings of a picture whose sprites stand at `pixelsPerUnit`, each on the point `pivot` of its frame.
-std::string SpriteImport(const std::string& comment, const nlohmann::ordered_json& settings) {
-  return "// Written by sample_map_art: " + comment + "\n" + settings.dump(2) + "\n";
+/// The import settings of a picture, with a line that says what wrote them and one line for each of its sprites.
+std::string ImportSettings(const std::string& comment, const nlohmann::ordered_json& settings) {
+  std::string text = "// Written by sample_map_art: " + comment + "\n";
+  if (!settings.contains("sprites")) return text + settings.dump() + "\n";
+  text += "{\"sprites\": [\n";
+  for (const auto& sprite : settings["sprites"]) text += "  " + sprite.dump() + ",\n";
+  text.erase(text.size() - 2);
+  return text + "\n]}\n";
 }
 
 /// The city's ground, the sheet of what stands on it, and the resource map's land and clouds.
 void WriteCity(const fs::path& folder) {
   WritePicture(folder / "Ground.png", motte::mapart::DrawCityGround());
   Write(folder / "Ground.png.import",
-        SpriteImport(
-            "the ground, 16 pixels a unit, about its middle.",
+        ImportSettings(
+            "the ground, 32 pixels a unit, about its middle.",
             {{"sprites",
               {{{"name", "Ground"}, {"rect", {0, 0, 1536, 1024}}, {"pivot", {0.5, 0.5}}, {"pixelsPerUnit", 32}}}}}));
 
@@ -108,12 +113,13 @@ void WriteCity(const fs::path& folder) {
                        {"pixelsPerUnit", 32}});
   }
   Write(folder / "CitySheet.png.import",
-        SpriteImport("the city's figures, 32 pixels a unit, each standing on the middle of its bottom.",
-                     {{"sprites", sprites}}));
+        ImportSettings(
+            "the city's figures, 32 pixels a unit, each standing in its shadow, just above the middle of its bottom.",
+            {{"sprites", sprites}}));
 
   WritePicture(folder / "Clouds.png", motte::mapart::DrawClouds());
   Write(folder / "Clouds.png.import",
-        SpriteImport("the clouds repeat from side to side.", {{"filter", "Bilinear"}, {"wrap", "Repeat"}}));
+        ImportSettings("the clouds repeat from side to side.", {{"filter", "Bilinear"}, {"wrap", "Repeat"}}));
   WritePicture(folder / "ResourceLand.png", motte::mapart::DrawResourceLand());
 }
 
