@@ -6341,6 +6341,10 @@ MainCityCameraDepth = {}
 ---@class MaterialColorSetter : ColorSetterInterface
 MaterialColorSetter = {}
 
+---Gives its object's renderer its baked light map when the object first becomes active, and then removes itself.
+---@class MeshLightmapSetting : Host.Component
+MeshLightmapSetting = {}
+
 ---Breaks meshes into new ones built from copies of their data; the source is never changed. A mesh's triangles are
 ---those of all its parts, in order. The copies take positions, normals, texture coordinates and tangents, each only
 ---where the source has it for every vertex; colours and the second texture coordinates are left behind.

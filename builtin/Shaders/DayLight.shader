@@ -9,6 +9,7 @@
 @default _TintColor 1 1 1 1
 
 uniform sampler2D _MainTex;
+uniform vec4 _MainTex_ST;
 uniform vec4 _Color;
 uniform vec4 _TintColor;
 varying vec2 vUv;
@@ -16,7 +17,7 @@ varying vec4 vColor;
 
 @vertex
 void main() {
-  vUv = aUv;
+  vUv = aUv * _MainTex_ST.xy + _MainTex_ST.zw;
   vColor = aColor * _Color * vec4(_TintColor.rgb, 1.0);
   gl_Position = uModelViewProjection * vec4(aPosition, 1.0);
 }

@@ -1,4 +1,4 @@
-// Opaque, lit like Mobile/Diffuse, and sunk in a fog that is thickest at _FogMin and gone at _FogMax: the share of
+// Opaque, lit like Mobile/Diffuse (by its light map where it has one), and sunk in a fog that is thickest at _FogMin and gone at _FogMax: the share of
 // fog rises from 0 at _FogMax to 1 at _FogMin, to the power _FogFalloff. Heights are the object's own y, or the
 // world's with _FogRelativeWorldOrLocal at 1. With _ANIMATION at 1 the fog's surface waves along x and z with the
 // real time. With _STANDARD_FOG at 1 a distance fog of the globals _StandardFogDensity and _StandardFogColor comes
@@ -11,8 +11,10 @@
 @default _FogMax 1
 @default _FogFalloff 1
 @default _FogRelativeWorldOrLocal 1
+@include Lightmap.glsl
 
 uniform sampler2D _MainTex;
+uniform vec4 _MainTex_ST;
 uniform vec4 _Color;
 uniform vec4 _FogColor;
 uniform float _FogMin;
@@ -41,8 +43,13 @@ const vec3 kToLight = normalize(vec3(-0.3, 0.8, -0.5));
 const float kAmbient = 0.45;
 
 void main() {
-  vUv = aUv;
+  vUv = aUv * _MainTex_ST.xy + _MainTex_ST.zw;
+#ifdef LIGHTMAP
+  vLight = 1.0;
+  LightmapPlace();
+#else
   vLight = mix(kAmbient, 1.0, max(dot(normalize(mat3(uModel) * aNormal), kToLight), 0.0));
+#endif
   vec4 world = uModel * vec4(aPosition, 1.0);
   float height = mix(aPosition.y, world.y, step(0.5, _FogRelativeWorldOrLocal));
   if (_ANIMATION > 0.5) {
@@ -58,7 +65,7 @@ void main() {
 
 @fragment
 void main() {
-  vec3 lit = texture(_MainTex, vUv).rgb * _Color.rgb * vLight;
+  vec3 lit = texture(_MainTex, vUv).rgb * _Color.rgb * vLight * LightmapLight();
   float share = clamp((_FogMax - vHeight) / max(_FogMax - _FogMin, 1e-4), 0.0, 1.0);
   vec3 fogged = mix(lit, _FogColor.rgb, pow(share, max(_FogFalloff, 1e-4)));
   vec3 standard = _OVERRIDE_FOG_COLOR > 0.5 ? _FogColor.rgb : _StandardFogColor.rgb;

@@ -6,7 +6,7 @@
 namespace motte {
 
 void PostEffectBase::OnCreate() {
-  if (shader) {
+  if (shader && shader->isSupported()) {
     _runUseMaterial = New<Material>(shader);
     _runUseMaterial->name = shader->name;
     if (_material) _runUseMaterial->CopyPropertiesFrom(*_material);

@@ -10,6 +10,7 @@
 #include "worldmap/city/scenefx/FaceToCamera.h"
 #include "worldmap/city/scenefx/FollowTarget.h"
 #include "worldmap/city/scenefx/IgnoreTimeParticleSystem.h"
+#include "worldmap/city/scenefx/MeshLightmapSetting.h"
 #include "worldmap/city/scenefx/SetSortingLayer.h"
 #include "worldmap/city/scenefx/SkinnedMaterialList.h"
 #include "worldmap/city/scenefx/TvInterfereEffect.h"
@@ -75,6 +76,10 @@ void DescribeRendering(Types& types) {
   types.Class<SetSortingLayer, Component>("SetSortingLayer").Field("order", &SetSortingLayer::order, kStored);
   types.Class<SetSortingLayerForChildrens, Component>("SetSortingLayerForChildrens")
       .Field("order", &SetSortingLayerForChildrens::order, kStored);
+
+  types.Class<MeshLightmapSetting, Component>("MeshLightmapSetting")
+      .Field("lightmapIndex", &MeshLightmapSetting::lightmapIndex, kStored)
+      .Field("lightmapScaleOffset", &MeshLightmapSetting::lightmapScaleOffset, kStored);
 
   types.Class<SkinnedMaterialList, Component>("SkinnedMaterialList")
       .Method("ChangeSkinMaterial", &SkinnedMaterialList::ChangeSkinMaterial)

@@ -2,12 +2,14 @@
 
 #include "host/anim/Animation.h"
 #include "host/anim/AnimationClip.h"
+#include "host/assets/BuiltinResources.h"
 #include "host/render/Material.h"
 #include "host/render/MeshHolder.h"
 #include "host/render/MeshRenderer.h"
 #include "host/render/SpriteRenderer.h"
 #include "host/scene/SceneObject.h"
 #include "host/scene/Transform.h"
+#include "support/GameFolder.h"
 #include "support/Pixels.h"
 #include "support/Script.h"
 #include "support/Testing.h"
@@ -190,6 +192,27 @@ TEST_F(DayLightTest, AClipMovesTheTimeOfDayAndTheSettersFollowInTheSameFrame) {
   RunSeconds(1);
   EXPECT_NEAR(controller->time, 0.5F, 0.02F);
   EXPECT_NEAR(ColorOf(*setter).r, controller->time, 1e-6F);
+}
+
+TEST_F(DayLightTest, ATemplateHoldsTheGradientsTheTimeOfDayAndTheFade) {
+  const GameFolder game;
+  game.Write("Resources/Town.prefab", R"({
+    "components": [{"class": "LightColorController", "time": 0.5, "downValue": 0.25, "fadeTime": 1, "playFade": true,
+                    "lightGradientList": [{"from": "#000000", "to": "#ffffff"}]}],
+    "children": [{"name": "House", "components": [{"class": "SpriteRenderer"},
+                                                  {"class": "LightColorSetter", "gradientIndex": 0}]}]})");
+  game.PackAndOpen();
+  const auto town = SceneObject::Instantiate(*BuiltinResources::LoadTemplate("Town"));
+  const auto controller = town->GetComponent<LightColorController>();
+  EXPECT_EQ(controller->time, 0.5F);
+  EXPECT_TRUE(controller->playFade);
+  ASSERT_EQ(controller->lightGradientList.size(), 1U);
+  RunFrames();
+  const auto setter = SceneObject::Find("House")->GetComponent<LightColorSetter>();
+  EXPECT_EQ(setter->lightController, controller);
+  EXPECT_NEAR(ColorOf(*setter).r, 0.5F * (1 - 0.25F * controller->rate), 1e-5F);
+  RunSeconds(1.1);
+  EXPECT_EQ(ColorOf(*setter), (Color{0.5F, 0.5F, 0.5F, 1}));
 }
 
 TEST_F(DayLightTest, ScriptsSetTheTimeOfDayAndStartAFade) {

@@ -19,6 +19,7 @@
 #include "worldmap/city/scenefx/FaceToCamera.h"
 #include "worldmap/city/scenefx/FollowTarget.h"
 #include "worldmap/city/scenefx/IgnoreTimeParticleSystem.h"
+#include "worldmap/city/scenefx/MeshLightmapSetting.h"
 #include "worldmap/city/scenefx/SetSortingLayer.h"
 #include "worldmap/city/scenefx/SkinnedMaterialList.h"
 #include "worldmap/city/scenefx/VertexShaderUtil.h"
@@ -171,6 +172,20 @@ TEST(SetSortingLayer, TheOrderGoesToTheObjectsRendererOrToAllBelow) {
   mesh->sortingOrder = 1;
   RunFrames();
   EXPECT_EQ(mesh->sortingOrder, 1);
+}
+
+TEST(MeshLightmapSetting, TheRendererKeepsItsLightMapAndTheSettingGoes) {
+  const GameFolder game;
+  game.Write("Resources/House.prefab", R"({"components": [{"class": "MeshRenderer"},
+    {"class": "MeshLightmapSetting", "lightmapIndex": 2, "lightmapScaleOffset": [0.5, 0.25, 0.125, 0]}]})");
+  game.PackAndOpen();
+  const auto house = SceneObject::Instantiate(*BuiltinResources::LoadTemplate("House"));
+  const auto renderer = house->GetComponent<MeshRenderer>();
+  EXPECT_EQ(renderer->lightmapIndex, 2);
+  EXPECT_EQ(renderer->lightmapScaleOffset, (Vector4{0.5F, 0.25F, 0.125F, 0}));
+  RunFrames();
+  EXPECT_FALSE(house->GetComponent<MeshLightmapSetting>());
+  EXPECT_EQ(renderer->lightmapIndex, 2);
 }
 
 TEST(SkinnedMaterialList, ASkinGoesIntoOneSlotOfTheRenderer) {

@@ -135,6 +135,13 @@ TEST_F(ScreenEffectsTest, ARippleSpreadsFromItsPointAndEnds) {
 }
 
 TEST_F(ScreenEffectsTest, WithoutAUsableShaderTheImagePassesAndTheEffectStillEnds) {
+  // One that this device cannot compile counts as none.
+  const Ref<Shader> broken =
+      Shader::Parse("Broken.shader",
+                    "@shader Effects/Broken\n@vertex\nvoid main() { gl_Position = vec4(aPosition, 1.0); }\n"
+                    "@fragment\nvoid main() { fragColor = nothing; }\n");
+  EXPECT_FALSE(MakeEffect<TvInterfereEffect>("Effects/Broken")->effectMaterial());
+
   const auto bare = MakeEffect<WaterWaveEffect>("");
   EXPECT_FALSE(bare->effectMaterial());
   bare->Wave({0, 0, 0}, true);
