@@ -69,6 +69,7 @@ TEST(CityTest, TheFingersMoveTheCityAndItsSceneComesAlive) {
     CityVisit.daylight(say)
     CityVisit.openArea(say)
     CityVisit.walkers(say)
+    CityVisit.strides(say)
     open(ResourceMapScene)
     CityVisit.resourceMap(say)
     say("done")
@@ -91,13 +92,18 @@ TEST(CityTest, TheFingersMoveTheCityAndItsSceneComesAlive) {
   EXPECT_THAT(outcome.out, ContainsRegex("City: a tap on the pond started a ripple that changed [0-9]+ points about "
                                          "it, and was gone 2.0[0-9] s later"));
   EXPECT_THAT(outcome.out, HasSubstr("City: the keep at noon is (0.70, 0.70, 0.70)"));
+  EXPECT_THAT(outcome.out, HasSubstr("City: then the darkening faded out to a rate of 0.0, and the keep at noon is "
+                                     "(1.00, 1.00, 1.00)"));
   EXPECT_THAT(outcome.out, HasSubstr("City: the new area opened: Bram idle, Wren idle, blood false, fire false, "
                                      "Wren shown true, Bram walk, Wren walk, Bram stand, Wren idle, fire true, "
                                      "blood true, blood false, Bram idle, fire false, Wren shown false; "
                                      "the bus heard fire 1 started, fire 1 ended\n"));
-  EXPECT_THAT(outcome.out, ContainsRegex("City: the walkers went: Ada from \\(0.[0-9], -45.3\\) to \\([0-9.]+, "
-                                         "-45.3\\), (walk|wave|sit); Ben from \\(9.2, -4[0-9.]+\\) to \\(9.2, "
-                                         "-4[0-9.]+\\), (walk|wave)\n"));
+  // Each walker's animator shows its state's sprite.
+  EXPECT_THAT(outcome.out,
+              ContainsRegex("City: the walkers went: Ada from \\(0.[0-9], -45.3\\) to \\([0-9.]+, -45.3\\), "
+                            "(walk as walk_[12]|wave as wave|sit as sit); Ben from \\(9.2, -4[0-9.]+\\) to "
+                            "\\(9.2, -4[0-9.]+\\), (walk as walk_[12]|wave as wave)\n"));
+  EXPECT_THAT(outcome.out, ContainsRegex("City: Ben walked as (walk_1, walk_2, walk_1|walk_2, walk_1, walk_2)"));
   EXPECT_THAT(outcome.out, HasSubstr("City: the city's camera keeps a depth texture on this device"));
   EXPECT_THAT(outcome.out, HasSubstr("City: done"));
   std::istringstream lines(outcome.out);

@@ -173,16 +173,19 @@ local function spot(walker)
   return ("(%.1f, %.1f)"):format(at.x, at.y)
 end
 
--- The walkers have walked on, or paused on one of their idle actions: each animator's state is named.
+-- The walkers have walked on, or paused on one of their idle actions: each animator's state is named, with the sprite
+-- that its clip shows.
 function CityVisit.walkers(say, before)
   local told = {}
   for _, name in ipairs({"Ada", "Ben"}) do
     local walker = CityScene.walkers[name]
     local state = walker.m_Animator.currentStateName
+    local sprite = walker:GetComponent(Host.SpriteRenderer).sprite.name
     if before then
       before[name] = spot(walker)
     else
-      table.insert(told, ("%s from %s to %s, %s"):format(name, CityVisit.spots[name], spot(walker), state))
+      local went = ("%s from %s to %s"):format(name, CityVisit.spots[name], spot(walker))
+      table.insert(told, ("%s, %s as %s"):format(went, state, sprite))
     end
   end
   if before then
@@ -190,6 +193,22 @@ function CityVisit.walkers(say, before)
     return
   end
   say("the walkers went: %s", table.concat(told, "; "))
+end
+
+-- While a walker walks, its clip shows one stride and then the other.
+function CityVisit.strides(say)
+  local walker = CityScene.walkers.Ben
+  local renderer = walker:GetComponent(Host.SpriteRenderer)
+  local shown, last = {}, nil
+  Robot.await(function() return walker.m_Animator.currentStateName == "walk" end, true)
+  for _ = 1, 24 do
+    local name = renderer.sprite.name
+    if name ~= last then table.insert(shown, name) end
+    last = name
+    frames(1)
+  end
+  assert(#shown >= 3, "The walker's sprite does not change")
+  say("Ben walked as %s", table.concat(shown, ", "))
 end
 
 -- What the opening of the new area does, in order, until its fire is out and its fallen have faded.
@@ -228,7 +247,14 @@ function CityVisit.daylight(say)
   assert(noon.b - night.b > 0.05 or noon.r - night.r > 0.2, "The day-light does not change")
   say("the keep at noon is (%.2f, %.2f, %.2f) and at night (%.2f, %.2f, %.2f)", noon.r, noon.g, noon.b, night.r,
       night.g, night.b)
+  -- The darkening fades out, over the controller's fade time, to the gradient's own colour.
+  local daylight = CityScene.daylight
   colourAt(0.5)
+  daylight.playFade = true
+  Robot.await(function() return not daylight.playFade end, true)
+  local faded = CityScene.keepColour()
+  say("then the darkening faded out to a rate of %.1f, and the keep at noon is (%.2f, %.2f, %.2f)", daylight.rate,
+      faded.r, faded.g, faded.b)
 end
 
 -- How many of the points about the pond differ between two pictures of the screen.

@@ -432,6 +432,7 @@ local function visitTheCity(home)
   CityVisit.daylight(say)
   CityVisit.openArea(say)
   CityVisit.walkers(say)
+  CityVisit.strides(say)
 
   click(city, "Header/ResourceMap")
   local map = Robot.awaitOpen(Ui.RESOURCE_MAP)
