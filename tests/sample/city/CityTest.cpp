@@ -26,7 +26,8 @@ std::map<std::string, std::string> CityFiles() {
        {"ResourcesData/Scenes/City.scene", "ResourcesData/Scenes/ResourceMap.scene", "ResourcesData/Siege_A/Ground.mat",
         "ResourcesData/Siege_A/Hero.controller", "ResourcesData/LuaScript/Scenes/CityScene.lua",
         "ResourcesData/LuaScript/Scenes/ResourceMapScene.lua", "ResourcesData/LuaScript/City/Building.lua",
-        "ResourcesData/LuaScript/Game/CityData.lua", "ResourcesData/LuaScript/Core/Events.lua"})
+        "ResourcesData/LuaScript/Game/CityData.lua", "ResourcesData/LuaScript/Core/Events.lua",
+        "ResourcesData/LuaScript/Core/Meshes.lua"})
     take("game", path);
   for (const char* path : {"ResourcesData/LuaScript/Tour/CityVisit.lua", "ResourcesData/LuaScript/Tour/Robot.lua"})
     take("tour", path);

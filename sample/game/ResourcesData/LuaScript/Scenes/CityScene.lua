@@ -3,6 +3,7 @@
 -- `CityScene.taps` keeps the buildings tapped, by their names, in order; `CityScene.heard` what the opening's fire did.
 local CityData = require "LuaScript/Game/CityData.lua"
 local Events = require "LuaScript/Core/Events.lua"
+local Meshes = require "LuaScript/Core/Meshes.lua"
 
 local NAME = "City.scene"
 -- The middle of the pond, where a tap on the water starts a ripple.
@@ -13,18 +14,6 @@ local KEEP = "keep"
 local CityScene = {taps = {}, heard = {}}
 
 local onLoaded, unsubscribers = nil, {}
-
--- A square of one unit about its origin, on the x-y plane, facing the camera.
-local function quad()
-  local mesh = Host.Mesh()
-  mesh.vertices = {Host.Vector3(-0.5, -0.5, 0), Host.Vector3(-0.5, 0.5, 0), Host.Vector3(0.5, 0.5, 0),
-                   Host.Vector3(0.5, -0.5, 0)}
-  mesh.uvs = {Host.Vector2(0, 0), Host.Vector2(0, 1), Host.Vector2(1, 1), Host.Vector2(1, 0)}
-  mesh.normals = {Host.Vector3(0, 0, -1), Host.Vector3(0, 0, -1), Host.Vector3(0, 0, -1), Host.Vector3(0, 0, -1)}
-  mesh.triangles = {0, 1, 2, 0, 2, 3}
-  return mesh
-end
-CityScene.quad = quad
 
 -- A range of hills one unit wide and high about its origin: peaks of different heights on a common foot.
 local function hills()
@@ -43,25 +32,6 @@ local function hills()
   end
   local mesh = Host.Mesh()
   mesh.vertices, mesh.triangles = vertices, triangles
-  return mesh
-end
-
--- A box of one unit about its origin, for the floor that the lord stands on.
-local function box()
-  local vertices, normals, triangles = {}, {}, {}
-  for _, face in ipairs({{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}}) do
-    local n = Host.Vector3(unpack(face))
-    local up = math.abs(n.y) > 0 and Host.Vector3(0, 0, 1) or Host.Vector3(0, 1, 0)
-    local right = Host.Vector3.Cross(n, up)
-    local first = #vertices
-    for _, corner in ipairs({{-1, -1}, {1, 1}, {1, -1}, {-1, 1}}) do
-      table.insert(vertices, (n + right * corner[1] + up * corner[2]) * 0.5)
-      table.insert(normals, n)
-    end
-    for _, index in ipairs({0, 1, 2, 0, 3, 1}) do table.insert(triangles, first + index) end
-  end
-  local mesh = Host.Mesh()
-  mesh.vertices, mesh.normals, mesh.triangles = vertices, normals, triangles
   return mesh
 end
 
@@ -87,7 +57,7 @@ function CityScene:Init()
   CameraManager.instance:InitMainCamera()
   local range = hills()
   for _, name in ipairs({"Far Hills", "Near Hills"}) do component(name, Host.MeshHolder).sharedMesh = range end
-  component("Lord/Floor", Host.MeshHolder).sharedMesh = box()
+  component("Lord/Floor", Host.MeshHolder).sharedMesh = Meshes.box()
   CityScene.camera = CameraManager.instance.main_camera
   CityScene.mover = component("Camera Move", SceneMove)
   CityScene.ripple = component("Main Camera", WaterWaveEffect)

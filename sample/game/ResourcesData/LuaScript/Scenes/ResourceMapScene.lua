@@ -1,5 +1,5 @@
 -- The resource map, which the player drags about; it glides on a little when let go, and its clouds drift west.
-local CityScene = require "LuaScript/Scenes/CityScene.lua"
+local Meshes = require "LuaScript/Core/Meshes.lua"
 
 local NAME = "ResourceMap.scene"
 
@@ -9,7 +9,7 @@ local onLoaded
 
 function ResourceMapScene:Init()
   CameraManager.instance:InitMainCamera()
-  local square = CityScene.quad()
+  local square = Meshes.quad()
   for _, name in ipairs({"Land/BgQuad", "Land/Clouds"}) do
     Host.SceneObject.Find(name):GetComponent(Host.MeshHolder).sharedMesh = square
   end
