@@ -1,10 +1,10 @@
--- A building of the city. Its template's parameter is its name, which the city hears when the player taps it.
+-- A building of the city, which the city hears of when the player taps it, by the type of its object.
 local CityScene = require "LuaScript/Scenes/CityScene.lua"
 
 local Building = {}
 
 function Building:Awake(item)
-  self.name = item:GetParamsIndex(0)
+  self.name = item:GetComponent(CityClickType).TypeName
 end
 
 function Building:OnMouseClick()
