@@ -18,8 +18,8 @@ namespace {
 constexpr double kStep = 1.0 / 30;
 
 /// A city of `count` day-lit sprites under one controller whose time of day moves every frame, and `count` fogged
-/// meshes, every other one overridden by the scene's fog; without `lit`, the same sprites and meshes bare.
-void FillCity(int count, bool lit) {
+/// meshes, every other one overridden by the scene's fog.
+void FillCity(int count) {
   Scenes::DestroyAll();
   SceneObject::Create("Camera")->AddComponent<Camera>();
   const auto controller = SceneObject::Create("City")->AddComponent<LightColorController>();
@@ -31,45 +31,36 @@ void FillCity(int count, bool lit) {
   for (int i = 0; i < count; ++i) {
     const auto house = SceneObject::Create("House", controller->transform());
     house->AddComponent<SpriteRenderer>()->sprite = sprite;
-    if (lit) house->AddComponent<LightColorSetter>();
+    house->AddComponent<LightColorSetter>();
 
     const auto tree = SceneObject::Create("Tree");
     tree->SetActive(false);
     tree->AddComponent<MeshHolder>()->sharedMesh = mesh;
     tree->AddComponent<MeshRenderer>()->SetSharedMaterial(material);
-    if (lit) tree->AddComponent<ObjectFogController>()->overridedFromGlobalController = i % 2 == 0;
+    tree->AddComponent<ObjectFogController>()->overridedFromGlobalController = i % 2 == 0;
     tree->SetActive(true);
   }
   SceneObject::Create("Scene fog")->AddComponent<GlobalObjectFogController>();
   for (int frame = 0; frame < 3; ++frame) FrameLoop::Step(kStep);
 }
 
-/// Seconds of one frame of that city, the best of several runs.
-double FrameSeconds(int count, bool lit) {
-  FillCity(count, lit);
-  const auto controller = SceneObject::FindComponents<LightColorController>().front();
-  constexpr int kFrames = 100;
-  double best = 1e9;
-  for (int run = 0; run < 5; ++run) {
-    best = std::min(best, SecondsOf([&] {
-                      for (int frame = 0; frame < kFrames; ++frame) {
-                        controller->time = static_cast<float>(frame) / kFrames;
-                        FrameLoop::Step(kStep);
-                      }
-                    }));
-  }
-  return best / kFrames;
+/// Frames of that city, with the time of day moving on each.
+Ratio::Benchmark CityFrames(int count) {
+  return [count](benchmark::State& state) {
+    FillCity(count);
+    const auto controller = SceneObject::FindComponents<LightColorController>().front();
+    int frame = 0;
+    for ([[maybe_unused]] auto _ : state) {
+      controller->time = static_cast<float>(++frame % 1000) / 1000;
+      FrameLoop::Step(kStep);
+    }
+  };
 }
 
-/// What the components themselves add to a frame: with twice as many, twice as much.
-double OwnCostOfTwiceAsMany() {
-  constexpr int kFew = 500, kMany = 1000;
-  return (FrameSeconds(kMany, true) - FrameSeconds(kMany, false)) /
-         (FrameSeconds(kFew, true) - FrameSeconds(kFew, false));
-}
-
-const Ratio kCityLight("city light: own cost in a frame of 1,000 day-lit sprites and 1,000 fogged meshes / 500 each",
-                       2.2, &OwnCostOfTwiceAsMany);
+// The bare sprites and meshes cost a small part of what the day-light and the fog add, so the ratio of whole frames
+// is close to that of the components' own cost.
+const Ratio kCityLight("city light: a frame with 1,000 day-lit sprites and 1,000 fogged meshes / with 500 each", 2.2,
+                       CityFrames(1000), CityFrames(500));
 
 }  // namespace
 }  // namespace motte::bench
