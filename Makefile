@@ -24,7 +24,8 @@ figure: configure
 	cmake --build --preset $(PRESET) --target motte_write_figure
 	$(BUILD)/motte_write_figure sample/game/ResourcesData/Models
 
-# Draws the world map's sprite sheet and writes the tile configuration from sample/mapart/Terrain.txt, into the sample.
+# Draws the world map's sprite sheet and the city's pictures, and writes the tile configuration from
+# sample/mapart/Terrain.txt, into the sample.
 map-art: configure
 	cmake --build --preset $(PRESET) --target sample_map_art
 	$(BUILD)/sample_map_art sample/mapart/Terrain.txt sample/game

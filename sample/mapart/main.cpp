@@ -1,8 +1,9 @@
 // sample_map_art GRID GAME
 //
 // Draws the world map's sprite sheet and writes it, its description, the atlas template and the pictures of the
-// marching lines and the watchtower into GAME's ResourcesData/WorldMap_A, and the tile configuration made from the
-// text file GRID into ResourcesData/Scenes/WorldMap/config. The same input gives the same bytes.
+// marching lines and the watchtower into GAME's ResourcesData/WorldMap_A; the city's ground, its sheet of figures and
+// the resource map's pictures into ResourcesData/City_A; and the tile configuration made from the text file GRID into
+// ResourcesData/Scenes/WorldMap/config. The same input gives the same bytes.
 
 #include <fmt/format.h>
 #include <lz4.h>
@@ -14,6 +15,7 @@
 
 #include "Picture.h"
 #include "mapart/Atlas.h"
+#include "mapart/City.h"
 #include "mapart/Marks.h"
 #include "mapart/TileGrid.h"
 
@@ -81,6 +83,46 @@ void WriteMarks(const fs::path& folder) {
   WritePicture(folder / "Tower.png", motte::mapart::DrawTower());
 }
 
+/// The import settings of a picture, with a line that says what wrote them and one line for each of its sprites.
+std::string ImportSettings(const std::string& comment, const nlohmann::ordered_json& settings) {
+  std::string text = "// Written by sample_map_art: " + comment + "\n";
+  if (!settings.contains("sprites")) return text + settings.dump() + "\n";
+  text += "{\"sprites\": [\n";
+  for (const auto& sprite : settings["sprites"]) text += "  " + sprite.dump() + ",\n";
+  text.erase(text.size() - 2);
+  return text + "\n]}\n";
+}
+
+/// The city's ground, the sheet of what stands on it, and the resource map's land and clouds.
+void WriteCity(const fs::path& folder) {
+  WritePicture(folder / "Ground.png", motte::mapart::DrawCityGround());
+  Write(folder / "Ground.png.import",
+        ImportSettings(
+            "the ground, 32 pixels a unit, about its middle.",
+            {{"sprites",
+              {{{"name", "Ground"}, {"rect", {0, 0, 1536, 1024}}, {"pivot", {0.5, 0.5}}, {"pixelsPerUnit", 32}}}}}));
+
+  const Atlas atlas = Pack(motte::mapart::DrawCityFigures(), kSheetWidth, "CitySheet.png");
+  WritePicture(folder / "CitySheet.png", atlas.sheet);
+  nlohmann::ordered_json sprites = nlohmann::ordered_json::array();
+  for (const auto& [name, frame] : atlas.description["frames"].items()) {
+    const auto& rect = frame["frame"];
+    sprites.push_back({{"name", name},
+                       {"rect", {rect["x"], rect["y"], rect["w"], rect["h"]}},
+                       {"pivot", {0.5, 0.1}},
+                       {"pixelsPerUnit", 32}});
+  }
+  Write(folder / "CitySheet.png.import",
+        ImportSettings(
+            "the city's figures, 32 pixels a unit, each standing in its shadow, just above the middle of its bottom.",
+            {{"sprites", sprites}}));
+
+  WritePicture(folder / "Clouds.png", motte::mapart::DrawClouds());
+  Write(folder / "Clouds.png.import",
+        ImportSettings("the clouds repeat from side to side.", {{"filter", "Bilinear"}, {"wrap", "Repeat"}}));
+  WritePicture(folder / "ResourceLand.png", motte::mapart::DrawResourceLand());
+}
+
 void WriteTiles(const fs::path& gridFile, const fs::path& folder) {
   const TileGrid grid = TileGrid::Parse(Read(gridFile));
   Write(folder / "client_slg1.txt", Compress(grid.Encode()));
@@ -94,6 +136,7 @@ int main(int count, char** arguments) try {
   const fs::path resources = fs::path(arguments[2]) / "ResourcesData";
   WriteAtlas(resources / "WorldMap_A");
   WriteMarks(resources / "WorldMap_A");
+  WriteCity(resources / "City_A");
   WriteTiles(arguments[1], resources / "Scenes" / "WorldMap" / "config");
   return 0;
 } catch (const std::exception& failure) {

@@ -14,6 +14,8 @@ local Ui = {
   SETTINGS = {key = "UI/Settings.prefab", layer = "UI"},
   WORLD_MAP = {key = "UI/WorldMap.prefab", layer = "MENU"},
   SIEGE = {key = "UI/Siege.prefab", layer = "MENU"},
+  CITY = {key = "UI/City.prefab", layer = "MENU"},
+  RESOURCE_MAP = {key = "UI/ResourceMap.prefab", layer = "MENU"},
   WAITING = {key = "UI/Components/WaitingPanel/WaitingPanel.prefab", layer = "LOADING"},
   TOAST = {key = "UI/Components/UIFlyWordPanel.prefab", layer = "TIPS"},
   ALERT = {key = "UI/Alert/GameAlert.prefab", layer = "TIPS"},

@@ -1,4 +1,5 @@
 -- The services that the framework calls by name. Each gets its own table as the first argument.
+local CityData = require "LuaScript/Game/CityData.lua"
 local Startup = require "LuaScript/Game/Startup.lua"
 local Tables = require "LuaScript/Core/Tables.lua"
 local Texts = require "LuaScript/Core/Texts.lua"
@@ -10,6 +11,9 @@ local Data = {
   FlyWordManager = {},
   ConfirmBoxPanelManager = {},
   LoginData = {},
+  CityData = CityData,
+  -- How the scripts rate this device: it skins on the graphics processor and has memory to spare.
+  UserDeviceInfo = {isGpuSkin = true, memoryLevel = 3},
 }
 
 function Data.BaseDataManager:getSingleBaseDataByAttr(name, condition)

@@ -1,6 +1,8 @@
 -- The siege field: a hero runs up the road to the left wall and strikes it. The camera rig follows the hero, and when
 -- the blow lands it turns to look at that wall, whose stones flush red; the other wall, of the same template, keeps its
 -- colour. `SiegeField.play(listener)` tells the listener each moment of that as it comes, with the game's time.
+local Meshes = require "LuaScript/Core/Meshes.lua"
+
 local NAME = "Siege.scene"
 -- Where the hero stops: before the left wall, a little aside from the gate.
 local TARGET = Host.Vector3(-1.6, 0, 6)
@@ -16,31 +18,6 @@ local TURNED_WITHIN = 0.5
 local SiegeField = {moments = {}}
 
 local onLoaded, listener, watching
-
--- A box of one unit about its origin. Each face is two triangles, clockwise as seen from outside.
-local function box()
-  local FACES = {
-    {normal = {1, 0, 0}, up = {0, 1, 0}}, {normal = {-1, 0, 0}, up = {0, 1, 0}},
-    {normal = {0, 1, 0}, up = {0, 0, 1}}, {normal = {0, -1, 0}, up = {0, 0, 1}},
-    {normal = {0, 0, 1}, up = {0, 1, 0}}, {normal = {0, 0, -1}, up = {0, 1, 0}},
-  }
-  local vertices, normals, uvs, triangles = {}, {}, {}, {}
-  for _, face in ipairs(FACES) do
-    local n = Host.Vector3(unpack(face.normal))
-    local up = Host.Vector3(unpack(face.up))
-    local right = Host.Vector3.Cross(n, up)
-    local first = #vertices
-    for _, corner in ipairs({{-1, -1}, {1, 1}, {1, -1}, {-1, 1}}) do
-      table.insert(vertices, (n + right * corner[1] + up * corner[2]) * 0.5)
-      table.insert(normals, n)
-      table.insert(uvs, Host.Vector2((corner[1] + 1) / 2, (corner[2] + 1) / 2))
-    end
-    for _, index in ipairs({0, 1, 2, 0, 3, 1}) do table.insert(triangles, first + index) end
-  end
-  local mesh = Host.Mesh()
-  mesh.vertices, mesh.normals, mesh.uvs, mesh.triangles = vertices, normals, uvs, triangles
-  return mesh
-end
 
 local function find(name) return Host.SceneObject.Find(name) end
 
@@ -71,7 +48,7 @@ function SiegeField:Init()
   CameraManager.instance:InitMainCamera()
   local walls = find("Walls").transform
   SiegeField.walls = {struck = walls:Find("LeftWall").sceneObject, other = walls:Find("RightWall").sceneObject}
-  local mesh = box()
+  local mesh = Meshes.box()
   for _, object in ipairs({find("Ground"), find("Road"), SiegeField.walls.struck, SiegeField.walls.other}) do
     object:GetComponent(Host.MeshHolder).sharedMesh = mesh
   end

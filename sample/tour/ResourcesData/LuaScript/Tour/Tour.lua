@@ -399,6 +399,54 @@ local function visitTheSiegeField(home)
   say("back home from the siege field")
 end
 
+-- The city, with the player's fingers: a pinch with a tap that does not count, a tap on the keep that opens the
+-- close-up of its lord, flicks to the pond and its ripple, the day-light, the new area's opening, the walkers, and the
+-- resource map dragged about.
+local function visitTheCity(home)
+  local CityScene = require "LuaScript/Scenes/CityScene.lua"
+  local CityVisit = require "LuaScript/Tour/CityVisit.lua"
+  -- The walkers and the opening run on the real clock, which runs on however long the loads take: they start when the
+  -- tour is ready for them.
+  local startWalkers, openTheNewArea = CityScene.startWalkers, CityScene.openTheNewArea
+  CityScene.startWalkers, CityScene.openTheNewArea = function() end, function() end
+  local city = openStill(home, "City", Ui.CITY)
+  CityScene.startWalkers, CityScene.openTheNewArea = startWalkers, openTheNewArea
+  say("the city's camera starts at %s", CityVisit.where())
+  CityVisit.depth(say)
+  stillShot("24-city")
+  startWalkers()
+  CityVisit.walkers(say, {})
+
+  CityVisit.pinchAndTap(say)
+  stillShot("25-city-close-up")
+  CityVisit.closeUp(say)
+  click(city, "Header/Back")
+  assert(not CityScene.isCloseUp, "The close-up stays")
+
+  CityVisit.drag(say)
+  stillShot("26-city-moved")
+  CityVisit.ripple(say, function(name)
+    if name then return stillShot("27-city-ripple") end
+    return Host.Screen.ReadPixels()
+  end)
+  CityVisit.daylight(say)
+  CityVisit.openArea(say)
+  CityVisit.walkers(say)
+  CityVisit.strides(say)
+
+  click(city, "Header/ResourceMap")
+  local map = Robot.awaitOpen(Ui.RESOURCE_MAP)
+  Robot.awaitClosed(Ui.CITY)
+  CityVisit.resourceMap(say)
+  click(map, "Header/Back")
+  city = Robot.awaitOpen(Ui.CITY)
+  Robot.awaitClosed(Ui.RESOURCE_MAP)
+  click(city, "Header/Back")
+  Robot.awaitOpen(Ui.HOME)
+  Robot.awaitClosed(Ui.CITY)
+  say("back home from the city")
+end
+
 local STARTS = {
   watchTheUpdate,
   function()
@@ -417,6 +465,7 @@ local STARTS = {
     meetTheHeroes("13-heroes-zh")
     visitTheWorldMap(home)
     visitTheSiegeField(home)
+    visitTheCity(home)
     say("the end")
     GameManager.instance:QuitGame()
   end,
