@@ -20,7 +20,8 @@ using Json = nlohmann::json;
 
 inline Json Parse(std::string_view text) {
   try {
-    return Json::parse(text);
+    // Like every JSON file of a game, clips and controllers may hold comments.
+    return Json::parse(text, nullptr, /*allow_exceptions=*/true, /*ignore_comments=*/true);
   } catch (const Json::exception& failure) {
     throw Error(std::string("Not JSON: ") + failure.what());
   }

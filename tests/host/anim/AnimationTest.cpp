@@ -163,6 +163,7 @@ TEST_F(AnimationTest, TheWrittenFormMovesBonesFlagsFieldsAndMaterials) {
       {"Flag.png#two", New<Sprite>(texture, Rect{4, 4, 4, 4})}};
   const Ref<AnimationClip> clip =
       AnimationClip::Parse(R"({
+    // Comments are allowed, as in every JSON file of a game.
     "wrapMode": "Loop",
     "curves": [
       {"path": "Arm", "property": "position", "keys": [[0, [0, 0, 0]], [1, [2, 4, 6]]]},
@@ -304,6 +305,7 @@ Ref<AnimatorController> Controller() {
   const std::map<std::string, Ref<AnimationClip>, std::less<>> clips{
       {"stand", Slide("stand", 0)}, {"run", Slide("run", 10)}, {"die", Slide("die", -10, WrapMode::ClampForever)}};
   return AnimatorController::Parse(R"({
+    // The siege's walker.
     "parameters": [{"name": "curMotion", "type": "Int", "default": -1}, {"name": "runMotionSpeed", "type": "Float", "default": 1},
                    {"name": "hit", "type": "Trigger"}],
     "states": [{"name": "stand", "clip": "stand"}, {"name": "run", "clip": "run", "speedParameter": "runMotionSpeed"},
