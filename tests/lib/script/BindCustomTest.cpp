@@ -18,7 +18,10 @@ TEST(BindCustomTest, ScriptsReachEveryFrameworkClassByItsFullName) {
         BirdEffectQuadSprite MeshUtils WorldMapBaseSprite LineSegmentSetting WorldMapFogController FogElementSetting
         CameraControler MoveTaskItem CityNpcMoveTaskList CityPathPointList CityClickType OpenAreaEventHandler
         OpenAreaNpcToggle OpenAreaAnimCtrl2 XiaoRenActionControll ZombieDeadFade JingjidiPathCtrl ToggleData
-        SiegeBattleData SiegeCameraControler SiegeMotionType SiegeSimpleAnimatorControl ShaderMotionControl]],
+        SkinnedMaterialList ObjectFogController GlobalObjectFogController ResourceMapFogCameraController PostEffectBase
+        WaterWaveEffect TvInterfereEffect IgnoreTimeParticleSystem AnimatorPlayControl FollowTarget
+        SiegeBattleData SiegeCameraControler SiegeMotionType SiegeSimpleAnimatorControl ShaderMotionControl
+        DynamicBakeMesh]],
       ["GameFrameWork."] = [[
         CommandBase GameCommandBase GameLuaCommand AppFrame Instruction GameGlobalData EventManager EventData LuaManager
         SceneObjectUtil PoolGameObjectData PoolData LuaEventDelegate CSUpdateManager LuaSamePropertyObjectUtil
