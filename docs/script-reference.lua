@@ -687,13 +687,16 @@ GPUSkinningMaterial = {}
 ---@field LODEnabled boolean
 ---@field onAnimEvent function? # (write-only)
 ---@field isAlwayUpdateMaterialProperty boolean # Pushes the property block even while the frame stays the same.
----@field time number # (read-only)
----@field crossFadeTime number # (read-only)
----@field crossFadeProgress number # (read-only)
+---@field time number # (read-only) Seconds into the playing clip.
+---@field crossFadeTime number # (read-only) Seconds that the cross-fade under way lasts; 0 or less when none fades.
+---@field crossFadeProgress number # (read-only) Seconds since the cross-fade began.
 ---@field lastPlayedTime number # (read-only) Where the clip before stood when it was replaced, advanced since like `time`.
----@field lastPlayingFrameIndex integer # (read-only)
+---@field lastPlayedClip GPUSkinningClip? # (read-only) The clip that played before the playing one, which a cross-fade blends from.
+---@field lastPlayingFrameIndex integer # (read-only) The frame last shown; -1 before the first of the clip.
+---@field lastPlayingClip GPUSkinningClip? # (read-only) The clip of the frame last shown.
+---@field playingClip GPUSkinningClip? # (read-only) Null before the first clip plays.
 ---@field rootMotionFrameIndex integer # (read-only) The frame whose root motion was applied last.
----@field res GPUSkinningPlayerResources? # (read-only)
+---@field res GPUSkinningPlayerResources? # (read-only) What the player shares with the models of the same animation and material; null when it never draws.
 GPUSkinningPlayer = {}
 
 ---Plays the clip from its start, unless it plays already: then only a `timeDifference` of 0 or more, `isResetTime`,

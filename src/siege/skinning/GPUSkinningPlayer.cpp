@@ -48,16 +48,17 @@ GPUSkinningPlayer::GPUSkinningPlayer(SceneObject& object, Ref<GPUSkinningPlayerR
 }
 
 void GPUSkinningPlayer::Play(const std::string& clipName, bool isResetTime, float timeDifference) {
-  PlayClip(res && res->anim ? res->anim->FindClip(clipName) : nullptr, isResetTime, timeDifference, -1);
+  PlayClip(res && res->anim ? res->anim->FindClip(clipName) : nullptr, isResetTime, timeDifference, std::nullopt);
 }
 
 void GPUSkinningPlayer::CrossFade(const std::string& clipName, float fadeLength, bool isResetTime,
                                   float timeDifference) {
   GPUSkinningClip* clip = res && res->anim ? res->anim->FindClip(clipName) : nullptr;
-  PlayClip(clip, isResetTime, timeDifference, playingClip ? fadeLength : -1);
+  PlayClip(clip, isResetTime, timeDifference, playingClip ? std::optional(fadeLength) : std::nullopt);
 }
 
-void GPUSkinningPlayer::PlayClip(GPUSkinningClip* clip, bool isResetTime, float timeDifference, float fadeLength) {
+void GPUSkinningPlayer::PlayClip(GPUSkinningClip* clip, bool isResetTime, float timeDifference,
+                                 std::optional<float> fadeLength) {
   if (!clip) {
     isPlaying = false;
     return;
@@ -66,8 +67,9 @@ void GPUSkinningPlayer::PlayClip(GPUSkinningClip* clip, bool isResetTime, float 
   const bool restart = timeDifference >= 0 || isResetTime || isOther ||
                        (clip->wrapMode == GPUSkinningWrapMode::Once && IsTimeAtTheEndOfLoop()) || !isPlaying;
   if (!restart) return;
-  if (isOther && fadeLength >= 0) {
-    crossFadeTime = fadeLength;
+  // A fade of no length, or less, ends the one under way.
+  if (isOther && fadeLength) {
+    crossFadeTime = *fadeLength;
     crossFadeProgress = 0;
   }
   SetNewPlayingClip(*clip, timeDifference);
@@ -113,7 +115,7 @@ void GPUSkinningPlayer::Update(float timeDelta) {
       }
       break;
     default:
-      throw Error("GPUSkinningPlayer: wrap mode " + std::to_string(static_cast<int>(clip->wrapMode)) +
+      throw Error("GPUSkinningPlayer.Update: wrap mode " + std::to_string(static_cast<int>(clip->wrapMode)) +
                   " is not implemented");
   }
   crossFadeProgress += timeDelta;

@@ -87,15 +87,23 @@ class GPUSkinningPlayer : public Object {
   bool isAlwayUpdateMaterialProperty = false;
 
   // The state of play, for the player's own steps and for reading.
+  /// Seconds into the playing clip.
   float time = 0;
+  /// Seconds that the cross-fade under way lasts; 0 or less when none fades.
   float crossFadeTime = -1.0F;
+  /// Seconds since the cross-fade began.
   float crossFadeProgress = 0;
   /// Where the clip before stood when it was replaced, advanced since like `time`.
   float lastPlayedTime = 0;
+  /// The clip that played before the playing one, which a cross-fade blends from.
   Ref<GPUSkinningClip> lastPlayedClip;
+  /// The frame last shown; -1 before the first of the clip.
   int lastPlayingFrameIndex = -1;
+  /// The clip of the frame last shown.
   Ref<GPUSkinningClip> lastPlayingClip;
+  /// Null before the first clip plays.
   Ref<GPUSkinningClip> playingClip;
+  /// What the player shares with the models of the same animation and material; null when it never draws.
   Ref<GPUSkinningPlayerResources> res;
   /// The frame whose root motion was applied last.
   int rootMotionFrameIndex = -1;
@@ -113,7 +121,8 @@ class GPUSkinningPlayer : public Object {
   GPUSkinningMaterial* GetCurrentMaterial() const;
   bool isBlending() const;
   bool isRootMotionOn() const { return rootMotionEnabled && playingClip && playingClip->rootMotionEnabled; }
-  void PlayClip(GPUSkinningClip* clip, bool isResetTime, float timeDifference, float fadeLength);
+  /// `fadeLength` is empty for a plain `Play`.
+  void PlayClip(GPUSkinningClip* clip, bool isResetTime, float timeDifference, std::optional<float> fadeLength);
   void SetNewPlayingClip(GPUSkinningClip& clip, float timeDifference);
   int CrossFadeFrameIndex() const;
   /// False when an event handler changed the clip, which ends the step.

@@ -168,7 +168,10 @@ void DescribePlayers(Types& types) {
       .Field("crossFadeTime", &Player::crossFadeTime, kScript | kReadOnly)
       .Field("crossFadeProgress", &Player::crossFadeProgress, kScript | kReadOnly)
       .Field("lastPlayedTime", &Player::lastPlayedTime, kScript | kReadOnly)
+      .Field("lastPlayedClip", &Player::lastPlayedClip, kScript | kReadOnly)
       .Field("lastPlayingFrameIndex", &Player::lastPlayingFrameIndex, kScript | kReadOnly)
+      .Field("lastPlayingClip", &Player::lastPlayingClip, kScript | kReadOnly)
+      .Field("playingClip", &Player::playingClip, kScript | kReadOnly)
       .Field("rootMotionFrameIndex", &Player::rootMotionFrameIndex, kScript | kReadOnly)
       .Field("res", &Player::res, kScript | kReadOnly);
 

@@ -190,6 +190,16 @@ TEST_F(GPUSkinningPlayerTest, ACrossFadeBlendsFromTheFrameOfTheClipBeforeWithout
   EXPECT_FLOAT_EQ(ShownCrossFade(player).z, 0.7F);
   player.Update(0.1F);
   EXPECT_EQ(player.meshRenderer()->sharedMaterial()->name, "ROOTOFF_BLENDOFF") << "the fade is over";
+
+  // A fade of no length, or less, cuts over and ends a fade under way.
+  for (const float length : {0.0F, -1.0F}) {
+    player.CrossFade("run", 0.5F);
+    player.Update(0.1F);
+    player.CrossFade(length == 0 ? "stand" : "attack", length);
+    EXPECT_FLOAT_EQ(player.crossFadeTime, length);
+    player.Update(0.1F);
+    EXPECT_EQ(player.meshRenderer()->sharedMaterial()->name, "ROOTOFF_BLENDOFF") << length;
+  }
 }
 
 TEST_F(GPUSkinningPlayerTest, TheVariantFollowsRootMotionAndBlending) {
