@@ -34,6 +34,7 @@ class GPUSkinningPlayer : public Object {
   void Play(const std::string& clipName, bool isResetTime = false, float timeDifference = -1.0F);
   /// Like `Play`, but blends from the clip that plays over `fadeLength` seconds when the clip changes.
   void CrossFade(const std::string& clipName, float fadeLength, bool isResetTime = false, float timeDifference = -1.0F);
+  /// Holds the model on the frame it shows; `Resume` goes on from there.
   void Stop() { isPlaying = false; }
   /// Goes on from where it stopped, if it has a clip.
   void Resume() {
@@ -57,13 +58,17 @@ class GPUSkinningPlayer : public Object {
   Vector3 Position() const;
   Vector3 LocalPosition() const;
 
+  /// The player moves the model as the clips that have root motion move their root.
   bool RootMotionEnabled() const { return rootMotionEnabled; }
   void SetRootMotionEnabled(bool enabled);
+  /// What the player leaves undone while the model is out of view.
   GPUSKinningCullingMode CullingMode() const { return cullingMode; }
   void SetCullingMode(GPUSKinningCullingMode mode) { cullingMode = mode; }
+  /// Some camera sees the model, as its visibility group last told.
   bool Visible() const { return visible; }
   /// Shows the model as its visibility group tells; a model that comes into view shows its present frame at once.
   void SetVisible(bool value);
+  /// Far models draw the lower meshes of the animation.
   bool LODEnabled() const { return lodEnabled; }
   /// Picks the mesh for the model's distance again.
   void SetLODEnabled(bool value);
