@@ -135,9 +135,11 @@ class GPUSkinningPlayer : public Object {
   void PushPose(int frameIndex, GPUSkinningFrame* frame, int crossFrameIndex, float blend);
   void UpdateJoints(GPUSkinningFrame& frame);
   void DoRootMotion(const GPUSkinningFrame* frame, float weight, bool rotate);
-  /// Raises the events after `fromFrame` up to `toFrame`, through the end of a loop when it went forward past it.
-  /// False when a handler started a clip.
-  bool UpdateClipEvent(const GPUSkinningClip& clip, int fromFrame, int toFrame, bool forward);
+  /// Raises the events after `fromFrame` up to `toFrame`, through the end of a loop when a step of `deltaTime` went
+  /// forward past it. False when a handler started a clip.
+  bool UpdateClipEvent(const GPUSkinningClip& clip, int fromFrame, int toFrame, float deltaTime);
+  /// A step of `deltaTime` goes round the whole of a looping clip.
+  static bool IsLap(const GPUSkinningClip& clip, float deltaTime);
   void ConstructJoints();
   void ChooseMeshForBand();
 

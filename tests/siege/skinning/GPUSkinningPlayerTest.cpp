@@ -64,7 +64,7 @@ TEST(GPUSkinningClipTest, NormalizedTimeConvertsBothWaysAndCopesWithTinyClips) {
 class GPUSkinningPlayerTest : public Test {
  protected:
   Ref<GPUSkinningAnimation> anim = MakeAnimation({
-      {"run", 1, 30, Wrap::Loop, false, {{0, 10}, {5, 11}, {6, 12}, {29, 13}}},
+      {"run", 1, 30, Wrap::Loop, false, {{0, 10}, {5, 11}, {6, 12}, {29, 13}, {40, 14}}},  // 40 is past the end
       {"attack", 0.25F, 40, Wrap::Once, true, {{3, 1}}},
       {"stand", 1, 30, Wrap::Loop},
   });
@@ -141,6 +141,13 @@ TEST_F(GPUSkinningPlayerTest, EveryEventPassedOverFiresOnceInFrameOrderAlsoAcros
   EXPECT_EQ(events, (std::vector<int>{10, 11, 12, 13, 11, 12}));
   player.Update(1.0F / 120);  // the same frame
   EXPECT_EQ(events.size(), 6U);
+
+  // Steps that go round the whole loop, to the same frame and past it, raise each event once.
+  for (const float step : {1.0F, 1.5F}) {
+    events.clear();
+    player.Update(step);
+    EXPECT_EQ(events, (std::vector<int>{13, 11, 12})) << step;
+  }
 }
 
 TEST_F(GPUSkinningPlayerTest, AnEventFiresOncePerLoopAtThirtyAndAtFiveFramesASecond) {
