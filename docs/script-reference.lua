@@ -740,6 +740,7 @@ function GPUSkinningPlayerJoint:Init(boneIndex, boneGUID) end
 ---Plays a baked animation on its object's mesh. It builds its `GPUSkinningPlayer` from the four assets when it first
 ---runs, or when `Init` is called, and `StaticUpdate` steps every enabled one once a frame.
 ---@class GPUSkinningPlayerMono : Host.Component
+---@field _monos GPUSkinningPlayerMono[] # (static) (read-only) The enabled ones, in the order they were enabled.
 ---@field playerManager GPUSkinningPlayerMonoManager? # (static) (read-only) Finds or makes the resources that the component's players share.
 ---@field Player GPUSkinningPlayer? # (read-only) Null until it is built.
 ---@field isDispathEvent boolean # The soldier that owns the model listens to the player's frame events.

@@ -183,6 +183,7 @@ void DescribePlayers(Types& types) {
   using Mono = GPUSkinningPlayerMono;
   types.Class<Mono, Component>("GPUSkinningPlayerMono")
       .StaticMethod("StaticUpdate", &Mono::StaticUpdate)
+      .StaticProperty("_monos", [] { return Mono::_monos; })
       .StaticProperty("playerManager", [] { return Ref<GPUSkinningPlayerMonoManager>(&Mono::playerManager()); })
       .Method("Init", Overload<>(&Mono::Init))
       .Method("Init", Overload<Ref<GPUSkinningAnimation>, Ref<Mesh>, Ref<Material>, Ref<TextAsset>>(&Mono::Init))

@@ -568,6 +568,9 @@ TEST(GPUSkinningScriptTest, ScriptsPlayListenAndReadTheBakedData) {
     expect(heard[1], 7)
     player:Play("attack")
     expect(player.IsPlaying, true)
+    expect(player.playingClip.name, "attack")
+    expect(player.lastPlayedClip.name, "run")
+    expect(GPUSkinningPlayerMono._monos[1], mono)
     player.NormalizedTime = 2
     expect(player.NormalizedTime, 1)
     expect(player.IsTimeAtTheEndOfLoop, true)
