@@ -1,12 +1,16 @@
 #include "app/boot/GameStart.h"
+#include "app/threading/ThreadMonoBehavior.h"
+#include "host/assets/SceneLoader.h"
 #include "host/render/Camera.h"
 #include "host/render/MeshHolder.h"
 #include "host/scene/Clock.h"
+#include "lib/script/LuaRuntime.h"
 #include "siege/skinning/GPUSkinningCycleList.h"
 #include "siege/skinning/GPUSkinningUtil.h"
 #include "siege/skinning/SkinningFixture.h"
 #include "support/Pixels.h"
 #include "support/Script.h"
+#include "support/ScriptedGame.h"
 
 namespace motte::test {
 namespace {
@@ -355,6 +359,42 @@ TEST_F(GPUSkinningPlayerTest, StaticUpdateStepsTheEnabledModelsOnly) {
   GPUSkinningPlayerMono::StaticUpdate();
   EXPECT_FALSE(mono);
   EXPECT_TRUE(GPUSkinningPlayerMono::playerManager().items.empty());
+}
+
+/// Notes when the worker's main-thread step reaches it.
+class NotedWorkerStep : public ThreadMonoBehavior {
+ public:
+  std::vector<std::string>* steps = nullptr;
+
+ protected:
+  void CustomUpdate() override {
+    if (steps) steps->push_back("worker");
+    ThreadMonoBehavior::CustomUpdate();
+  }
+};
+
+TEST(GPUSkinningFrameTest, TheBootComponentStepsThePlayersAfterTheWorkerAndBeforeTheWorldMap) {
+  const ScriptedGame game("forever()");
+  game.PackAndOpen();
+  SceneLoader::LoadNow("GameStart", SceneMode::Single);
+  ASSERT_TRUE(RunUntil([] { return static_cast<bool>(LuaRuntime::mainUpdate); }));
+
+  std::vector<std::string> steps;
+  const Handle<NotedWorkerStep> worker = SceneObject::Create("Worker")->AddComponent<NotedWorkerStep>();
+  worker->steps = &steps;
+  const Hook<void()> players = GameStart::updateSkinningPlayers, worldMap = GameStart::updateWorldMap;
+  GameStart::updateSkinningPlayers = [&] {
+    steps.emplace_back("players");
+    players();
+  };
+  GameStart::updateWorldMap = [&] {
+    steps.emplace_back("world map");
+    worldMap();
+  };
+  RunFrames(2);
+  GameStart::updateSkinningPlayers = [players] { players(); };
+  GameStart::updateWorldMap = [worldMap] { worldMap(); };
+  EXPECT_THAT(steps, ElementsAre("worker", "players", "world map", "worker", "players", "world map"));
 }
 
 TEST_F(GPUSkinningPlayerTest, AFailingHandlerStopsItsOwnModelOnly) {
