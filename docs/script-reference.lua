@@ -797,6 +797,7 @@ function GPUSkinningPlayerMonoManager:Unregister(player) end
 ---variants of the material, the clock, and the group that tells which models are in view and how far away.
 ---@class GPUSkinningPlayerResources : Host.Object
 ---@field keywords string[] # (static) (read-only) The shader keyword of each variant, in the order of `MaterialState`.
+---@field cullingGroup Host.CullingGroup? # (read-only) The group that tells which players are in view, and how far from the main camera; null before the first player.
 ---@field anim GPUSkinningAnimation? # (read-only)
 ---@field mesh Host.Mesh? # (read-only) Of full detail.
 ---@field texture Host.Texture? # (read-only)

@@ -118,6 +118,7 @@ void DescribeResources(Types& types) {
                 const GPUSkinningMaterial* variant = self.GetMaterial(state);
                 return Ref<GPUSkinningMaterial>(const_cast<GPUSkinningMaterial*>(variant));
               })
+      .Property("cullingGroup", &Resources::cullingGroup)
       .Field("anim", &Resources::anim, kScript | kReadOnly)
       .Field("mesh", &Resources::mesh, kScript | kReadOnly)
       .Field("texture", &Resources::texture, kScript | kReadOnly)

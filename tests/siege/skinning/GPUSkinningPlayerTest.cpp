@@ -628,6 +628,8 @@ TEST(GPUSkinningScriptTest, ScriptsPlayListenAndReadTheBakedData) {
     expect(GPUSkinningUtil.MD5("abc"), "900150983cd24fb0d6963f7d28e17f72")
     expect(GPUSkinningPlayerResources.keywords[4], "ROOTOFF_BLENDOFF")
     expect(#GPUSkinningPlayerMono.playerManager.items, 1)
+    local _, radius = player.res.cullingGroup:GetBoundingSphere(0)
+    expect(radius, anim.sphereRadius)
     fails("expected a number", player.Update, player, "soon")
   )");
 }
