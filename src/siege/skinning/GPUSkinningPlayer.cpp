@@ -255,7 +255,7 @@ bool GPUSkinningPlayer::UpdateClipEvent(const GPUSkinningClip& clip, int fromFra
   const Ref<GPUSkinningClip> held(const_cast<GPUSkinningClip*>(&clip));
   for (const auto& [unused, eventId] : fired) {
     for (const AnimEventHandler& handler : *handlers) handler(self, eventId);
-    if (_clipGeneration != generation) return false;
+    if (_clipGeneration != generation || !_go) return false;
   }
   return true;
 }

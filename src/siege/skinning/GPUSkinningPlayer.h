@@ -130,13 +130,13 @@ class GPUSkinningPlayer : public Object {
   void PlayClip(GPUSkinningClip* clip, bool isResetTime, float timeDifference, std::optional<float> fadeLength);
   void SetNewPlayingClip(GPUSkinningClip& clip, float timeDifference);
   int CrossFadeFrameIndex() const;
-  /// False when an event handler changed the clip, which ends the step.
+  /// False when an event handler changed the clip or destroyed the model, which ends the step.
   bool UpdateMaterial(float deltaTime, GPUSkinningMaterial& currMtrl);
   void PushPose(int frameIndex, GPUSkinningFrame* frame, int crossFrameIndex, float blend);
   void UpdateJoints(GPUSkinningFrame& frame);
   void DoRootMotion(const GPUSkinningFrame* frame, float weight, bool rotate);
   /// Raises the events after `fromFrame` up to `toFrame`, through the end of a loop when a step of `deltaTime` went
-  /// forward past it. False when a handler started a clip.
+  /// forward past it. False when a handler started a clip or destroyed the model.
   bool UpdateClipEvent(const GPUSkinningClip& clip, int fromFrame, int toFrame, float deltaTime);
   /// A step of `deltaTime` goes round the whole of a looping clip.
   static bool IsLap(const GPUSkinningClip& clip, float deltaTime);

@@ -353,11 +353,18 @@ TEST_F(GPUSkinningPlayerTest, StaticUpdateStepsTheEnabledModelsOnly) {
   EXPECT_FALSE(other);
 
   // A handler that destroys its own model, and with it the player that raised the event and the last resources.
-  player.AddAnimEventHandler([&](Ref<GPUSkinningPlayer>, int) { mono->sceneObject().DestroyNow(); });
+  // The step ends there: the events after it in the same step belong to a model that is gone.
+  int heard = 0;
+  player.AddAnimEventHandler([&](Ref<GPUSkinningPlayer>, int) {
+    ++heard;
+    if (mono) mono->sceneObject().DestroyNow();
+  });
   player.Play("run", true);
+  mono->movieSpeedPercent = 0.25F / static_cast<float>(kFrameTime);  // frames 0 to 7: three events are due
   RunFrames();
   GPUSkinningPlayerMono::StaticUpdate();
   EXPECT_FALSE(mono);
+  EXPECT_EQ(heard, 1);
   EXPECT_TRUE(GPUSkinningPlayerMono::playerManager().items.empty());
 }
 
