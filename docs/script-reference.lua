@@ -571,8 +571,8 @@ GPUSKinningCullingMode = {
 ---An event that a clip raises when it reaches a frame.
 ---@class GPUSkinningAnimEvent : Host.Object
 ---@overload fun(): GPUSkinningAnimEvent
----@field frameIndex integer
----@field eventId integer
+---@field frameIndex integer # The frame of its clip that raises it.
+---@field eventId integer # What the handlers are told.
 GPUSkinningAnimEvent = {}
 
 ----1 when this one's frame comes after the other's, else 1: never 0.
@@ -585,13 +585,13 @@ function GPUSkinningAnimEvent:CompareTo(other) end
 ---@class GPUSkinningAnimation : Host.Asset
 ---@overload fun(): GPUSkinningAnimation
 ---@field guid string # Shared resources are keyed by it.
----@field totalBonesNum integer
+---@field totalBonesNum integer # Each frame of each clip takes three pixels a bone in the bone-matrix texture.
 ---@field bones GPUSkinningBone[] # Index = bone index.
----@field rootBoneIndex integer
----@field clips GPUSkinningClip[]
+---@field rootBoneIndex integer # The bone whose movement is the root motion.
+---@field clips GPUSkinningClip[] # Looked up by name.
 ---@field bounds Host.Bounds # Around the model in every frame of every clip, in its own space.
 ---@field textureWidth integer # Of the bone-matrix texture, in pixels.
----@field textureHeight integer
+---@field textureHeight integer # Of the bone-matrix texture, in pixels.
 ---@field lodDistances number[] # The upper limits of the distance bands: band 0 is nearer than the first.
 ---@field lodMeshes Host.Mesh[] # For bands 1, 2, ...
 ---@field sphereRadius number # Of each model's sphere for visibility.
@@ -601,15 +601,15 @@ GPUSkinningAnimation = {}
 ---@class GPUSkinningBone : Host.Object
 ---@overload fun(): GPUSkinningBone
 ---@field transform Host.Transform? # The bone of the model that the bake sampled; none at run time.
----@field bindpose Host.Matrix4
+---@field bindpose Host.Matrix4 # From the bone's space to the model's, in the pose that the mesh was made in.
 ---@field parentBoneIndex integer # -1 for a root.
----@field childrenBonesIndices integer[]
----@field animationMatrix Host.Matrix4
----@field name string
----@field guid string
+---@field childrenBonesIndices integer[] # The bones whose parent this is.
+---@field animationMatrix Host.Matrix4 # Kept from the bake; playing does not read it.
+---@field name string # Also the name of its attach point.
+---@field guid string # An attach point follows the bone of its `boneGUID`.
 ---@field isExposed boolean # The model gets an attach point that follows this bone.
 ---@field bindposeInvInit boolean # Set once `bindposeInv` holds the inverse of `bindpose`.
----@field bindposeInv Host.Matrix4
+---@field bindposeInv Host.Matrix4 # Worked out by `BindposeInv` on the first call.
 GPUSkinningBone = {}
 
 ---From the model's space to the bone's, in the pose that the mesh was made in.
@@ -620,15 +620,15 @@ function GPUSkinningBone:BindposeInv() end
 ---`pixelSegmentation` on.
 ---@class GPUSkinningClip : Host.Object
 ---@overload fun(): GPUSkinningClip
----@field name string
+---@field name string # What `Play` looks for.
 ---@field length number # In seconds.
 ---@field fps integer # Frames a second.
----@field wrapMode GPUSkinningWrapMode
----@field frames GPUSkinningFrame[]
+---@field wrapMode GPUSkinningWrapMode # Whether it plays over again or rests on its last frame.
+---@field frames GPUSkinningFrame[] # One a frame, from frame 0.
 ---@field pixelSegmentation integer # The first pixel of the clip's first frame in the bone-matrix texture.
 ---@field rootMotionEnabled boolean # The baked frames carry the movement of the root.
 ---@field individualDifferenceEnabled boolean # Kept from the bake; playing does not read it.
----@field events GPUSkinningAnimEvent[]
+---@field events GPUSkinningAnimEvent[] # Raised as the frames that they name are reached.
 GPUSkinningClip = {}
 
 ---Lets a piece of work run once a frame, whoever asks first.
@@ -641,6 +641,7 @@ GPUSkinningExecuteOncePerFrame = {}
 ---@return boolean
 function GPUSkinningExecuteOncePerFrame:CanBeExecute() end
 
+---Notes that it ran in this frame.
 function GPUSkinningExecuteOncePerFrame:MarkAsExecuted() end
 
 ---One baked frame of a clip.
@@ -650,8 +651,8 @@ function GPUSkinningExecuteOncePerFrame:MarkAsExecuted() end
 ---@field rootMotionDeltaPositionQ Host.Quaternion # Turns the model's forward axis into the direction that the root moves in this frame.
 ---@field rootMotionDeltaPositionL number # How far the root moves in this frame.
 ---@field rootMotionDeltaRotation Host.Quaternion # The turn of the root in this frame.
----@field rootMotionInvInit boolean
----@field rootMotionInv Host.Matrix4
+---@field rootMotionInvInit boolean # Set once `rootMotionInv` holds the inverse of the root bone's matrix.
+---@field rootMotionInv Host.Matrix4 # Worked out by `RootMotionInv` on the first call.
 GPUSkinningFrame = {}
 
 ---The inverse of the root bone's matrix in this frame, worked out on the first call. Identity for a bone that the
@@ -663,8 +664,8 @@ function GPUSkinningFrame:RootMotionInv(rootBoneIndex) end
 ---One variant of a model's material, with the guard that sets its shared values once a frame.
 ---@class GPUSkinningMaterial : Host.Object
 ---@overload fun(): GPUSkinningMaterial
----@field material Host.Material?
----@field executeOncePerFrame GPUSkinningExecuteOncePerFrame?
+---@field material Host.Material? # A copy of the model's material with one variant's keyword on.
+---@field executeOncePerFrame GPUSkinningExecuteOncePerFrame? # Lets the texture and its size be set on `material` once a frame.
 GPUSkinningMaterial = {}
 
 ---Plays the baked clips of one model: keeps the clip's time, picks the frame and the material variant, writes the
@@ -681,19 +682,22 @@ GPUSkinningMaterial = {}
 ---@field Position Host.Vector3 # (read-only) Where the player's object stands; zero once it is gone.
 ---@field LocalPosition Host.Vector3 # (read-only)
 ---@field Joints GPUSkinningPlayerJoint[] # (read-only)
----@field RootMotionEnabled boolean
----@field CullingMode GPUSKinningCullingMode
----@field Visible boolean
----@field LODEnabled boolean
+---@field RootMotionEnabled boolean # The player moves the model as the clips that have root motion move their root.
+---@field CullingMode GPUSKinningCullingMode # What the player leaves undone while the model is out of view.
+---@field Visible boolean # Some camera sees the model, as its visibility group last told.
+---@field LODEnabled boolean # Far models draw the lower meshes of the animation.
 ---@field onAnimEvent function? # (write-only)
 ---@field isAlwayUpdateMaterialProperty boolean # Pushes the property block even while the frame stays the same.
----@field time number # (read-only)
----@field crossFadeTime number # (read-only)
----@field crossFadeProgress number # (read-only)
+---@field time number # (read-only) Seconds into the playing clip.
+---@field crossFadeTime number # (read-only) Seconds that the cross-fade under way lasts; 0 or less when none fades.
+---@field crossFadeProgress number # (read-only) Seconds since the cross-fade began.
 ---@field lastPlayedTime number # (read-only) Where the clip before stood when it was replaced, advanced since like `time`.
----@field lastPlayingFrameIndex integer # (read-only)
+---@field lastPlayedClip GPUSkinningClip? # (read-only) The clip that played before the playing one, which a cross-fade blends from.
+---@field lastPlayingFrameIndex integer # (read-only) The frame last shown; -1 before the first of the clip.
+---@field lastPlayingClip GPUSkinningClip? # (read-only) The clip of the frame last shown.
+---@field playingClip GPUSkinningClip? # (read-only) Null before the first clip plays.
 ---@field rootMotionFrameIndex integer # (read-only) The frame whose root motion was applied last.
----@field res GPUSkinningPlayerResources? # (read-only)
+---@field res GPUSkinningPlayerResources? # (read-only) What the player shares with the models of the same animation and material; null when it never draws.
 GPUSkinningPlayer = {}
 
 ---Plays the clip from its start, unless it plays already: then only a `timeDifference` of 0 or more, `isResetTime`,
@@ -711,6 +715,7 @@ function GPUSkinningPlayer:Play(clipName, isResetTime, timeDifference) end
 ---@param timeDifference? number
 function GPUSkinningPlayer:CrossFade(clipName, fadeLength, isResetTime, timeDifference) end
 
+---Holds the model on the frame it shows; `Resume` goes on from there.
 function GPUSkinningPlayer:Stop() end
 
 ---Goes on from where it stopped, if it has a clip.
@@ -723,10 +728,11 @@ function GPUSkinningPlayer:Update(timeDelta) end
 ---An attach point that a GPU-skinning player keeps on one of its model's bones: what is put under its object follows
 ---the bone.
 ---@class GPUSkinningPlayerJoint : Host.Component
----@field boneIndex integer
----@field boneGUID string
+---@field boneIndex integer # Sets both fields.
+---@field boneGUID string # The `guid` of the bone, by which a model's attach points are found again.
 GPUSkinningPlayerJoint = {}
 
+---Sets both fields.
 ---@param boneIndex integer
 ---@param boneGUID string
 function GPUSkinningPlayerJoint:Init(boneIndex, boneGUID) end
@@ -734,6 +740,7 @@ function GPUSkinningPlayerJoint:Init(boneIndex, boneGUID) end
 ---Plays a baked animation on its object's mesh. It builds its `GPUSkinningPlayer` from the four assets when it first
 ---runs, or when `Init` is called, and `StaticUpdate` steps every enabled one once a frame.
 ---@class GPUSkinningPlayerMono : Host.Component
+---@field _monos GPUSkinningPlayerMono[] # (static) (read-only) The enabled ones, in the order they were enabled.
 ---@field playerManager GPUSkinningPlayerMonoManager? # (static) (read-only) Finds or makes the resources that the component's players share.
 ---@field Player GPUSkinningPlayer? # (read-only) Null until it is built.
 ---@field isDispathEvent boolean # The soldier that owns the model listens to the player's frame events.
@@ -744,10 +751,10 @@ function GPUSkinningPlayerJoint:Init(boneIndex, boneGUID) end
 ---@field mtrl Host.Material? # Takes the assets and builds the player, unless it is built already.
 ---@field textureRawData Host.TextAsset? # The bone-matrix texture's half floats, as the bake wrote them.
 ---@field defaultPlayingClipIndex integer # The clip that plays once the player is built; negative for none.
----@field rootMotionEnabled boolean
----@field lodEnabled boolean
----@field cullingMode GPUSKinningCullingMode
----@field player GPUSkinningPlayer? # (read-only)
+---@field rootMotionEnabled boolean # The player moves the model as the clips that have root motion move their root.
+---@field lodEnabled boolean # Far models draw the lower meshes of the animation.
+---@field cullingMode GPUSKinningCullingMode # What the player leaves undone while the model is out of view.
+---@field player GPUSkinningPlayer? # (read-only) Null until it is built.
 GPUSkinningPlayerMono = {}
 
 ---Steps every enabled component that has a player, in the order they were enabled. What a handler enables,
@@ -790,6 +797,7 @@ function GPUSkinningPlayerMonoManager:Unregister(player) end
 ---variants of the material, the clock, and the group that tells which models are in view and how far away.
 ---@class GPUSkinningPlayerResources : Host.Object
 ---@field keywords string[] # (static) (read-only) The shader keyword of each variant, in the order of `MaterialState`.
+---@field cullingGroup Host.CullingGroup? # (read-only) The group that tells which players are in view, and how far from the main camera; null before the first player.
 ---@field anim GPUSkinningAnimation? # (read-only)
 ---@field mesh Host.Mesh? # (read-only) Of full detail.
 ---@field texture Host.Texture? # (read-only)

@@ -37,6 +37,10 @@ void TestPlayControl::OnCreate() {
 }
 
 void TestPlayControl::OnDestroy() {
+  // The model may outlive the rig: it keeps no handler of a rig that is gone.
+  if (const Ref<GPUSkinningPlayer> player = _gpuSkinningPlayerMono ? _gpuSkinningPlayerMono->Player() : nullptr) {
+    player->RemoveAnimEventHandler({this, &TestPlayControl::OnAnimEvent});
+  }
   if (!_shaderMotionControl) return;
   _shaderMotionControl->onProtertyChange = nullptr;
   _shaderMotionControl->onGetProtertyValue = nullptr;

@@ -10,7 +10,9 @@ class GPUSkinningAnimEvent : public Object {
   /// -1 when this one's frame comes after the other's, else 1: never 0.
   int CompareTo(const GPUSkinningAnimEvent& other) const { return frameIndex > other.frameIndex ? -1 : 1; }
 
+  /// The frame of its clip that raises it.
   int frameIndex = 0;
+  /// What the handlers are told.
   int eventId = 0;
 };
 

@@ -24,15 +24,19 @@ class GPUSkinningAnimation : public Asset {
 
   /// Shared resources are keyed by it.
   std::string guid;
+  /// Each frame of each clip takes three pixels a bone in the bone-matrix texture.
   int totalBonesNum = 0;
   /// Index = bone index.
   std::vector<Ref<GPUSkinningBone>> bones;
+  /// The bone whose movement is the root motion.
   int rootBoneIndex = 0;
+  /// Looked up by name.
   std::vector<Ref<GPUSkinningClip>> clips;
   /// Around the model in every frame of every clip, in its own space.
   Bounds bounds;
   /// Of the bone-matrix texture, in pixels.
   int textureWidth = 0;
+  /// Of the bone-matrix texture, in pixels.
   int textureHeight = 0;
   /// The upper limits of the distance bands: band 0 is nearer than the first.
   std::vector<float> lodDistances;

@@ -20,17 +20,23 @@ class GPUSkinningBone : public Object {
 
   /// The bone of the model that the bake sampled; none at run time.
   Handle<Transform> transform;
+  /// From the bone's space to the model's, in the pose that the mesh was made in.
   Matrix4 bindpose;
   /// -1 for a root.
   int parentBoneIndex = -1;
+  /// The bones whose parent this is.
   std::vector<int> childrenBonesIndices;
+  /// Kept from the bake; playing does not read it.
   Matrix4 animationMatrix;
+  /// Also the name of its attach point.
   std::string name;
+  /// An attach point follows the bone of its `boneGUID`.
   std::string guid;
   /// The model gets an attach point that follows this bone.
   bool isExposed = false;
   /// Set once `bindposeInv` holds the inverse of `bindpose`.
   bool bindposeInvInit = false;
+  /// Worked out by `BindposeInv` on the first call.
   Matrix4 bindposeInv;
 };
 

@@ -29,7 +29,8 @@ int GPUSkinningClip::FrameIndexAt(float time) const {
       return static_cast<int>(wrapped < 0 ? wrapped + count : wrapped) % count;
     }
   }
-  throw Error("GPUSkinningClip: wrap mode " + std::to_string(static_cast<int>(wrapMode)) + " is not implemented");
+  throw Error("GPUSkinningClip.FrameIndexAt: wrap mode " + std::to_string(static_cast<int>(wrapMode)) +
+              " is not implemented");
 }
 
 GPUSkinningFrame* GPUSkinningClip::FrameAt(int index) const {

@@ -19,12 +19,15 @@ class GPUSkinningClip : public Object {
   /// The frame, or null when the clip has no such frame.
   GPUSkinningFrame* FrameAt(int index) const;
 
+  /// What `Play` looks for.
   std::string name;
   /// In seconds.
   float length = 0;
   /// Frames a second.
   int fps = 0;
+  /// Whether it plays over again or rests on its last frame.
   GPUSkinningWrapMode wrapMode = GPUSkinningWrapMode::Once;
+  /// One a frame, from frame 0.
   std::vector<Ref<GPUSkinningFrame>> frames;
   /// The first pixel of the clip's first frame in the bone-matrix texture.
   int pixelSegmentation = 0;
@@ -32,6 +35,7 @@ class GPUSkinningClip : public Object {
   bool rootMotionEnabled = false;
   /// Kept from the bake; playing does not read it.
   bool individualDifferenceEnabled = false;
+  /// Raised as the frames that they name are reached.
   std::vector<Ref<GPUSkinningAnimEvent>> events;
 };
 

@@ -12,6 +12,7 @@ class GPUSkinningExecuteOncePerFrame : public Object {
  public:
   /// Not yet run in this frame.
   bool CanBeExecute() const { return frameCount != Clock::frameCount(); }
+  /// Notes that it ran in this frame.
   void MarkAsExecuted() { frameCount = static_cast<int>(Clock::frameCount()); }
 
   /// The frame in which it last ran; -1 before the first.

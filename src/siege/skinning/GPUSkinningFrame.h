@@ -29,7 +29,9 @@ class GPUSkinningFrame : public Object {
   float rootMotionDeltaPositionL = 0;
   /// The turn of the root in this frame.
   Quaternion rootMotionDeltaRotation;
+  /// Set once `rootMotionInv` holds the inverse of the root bone's matrix.
   bool rootMotionInvInit = false;
+  /// Worked out by `RootMotionInv` on the first call.
   Matrix4 rootMotionInv;
 };
 

@@ -48,16 +48,17 @@ GPUSkinningPlayer::GPUSkinningPlayer(SceneObject& object, Ref<GPUSkinningPlayerR
 }
 
 void GPUSkinningPlayer::Play(const std::string& clipName, bool isResetTime, float timeDifference) {
-  PlayClip(res && res->anim ? res->anim->FindClip(clipName) : nullptr, isResetTime, timeDifference, -1);
+  PlayClip(res && res->anim ? res->anim->FindClip(clipName) : nullptr, isResetTime, timeDifference, std::nullopt);
 }
 
 void GPUSkinningPlayer::CrossFade(const std::string& clipName, float fadeLength, bool isResetTime,
                                   float timeDifference) {
   GPUSkinningClip* clip = res && res->anim ? res->anim->FindClip(clipName) : nullptr;
-  PlayClip(clip, isResetTime, timeDifference, playingClip ? fadeLength : -1);
+  PlayClip(clip, isResetTime, timeDifference, playingClip ? std::optional(fadeLength) : std::nullopt);
 }
 
-void GPUSkinningPlayer::PlayClip(GPUSkinningClip* clip, bool isResetTime, float timeDifference, float fadeLength) {
+void GPUSkinningPlayer::PlayClip(GPUSkinningClip* clip, bool isResetTime, float timeDifference,
+                                 std::optional<float> fadeLength) {
   if (!clip) {
     isPlaying = false;
     return;
@@ -66,8 +67,9 @@ void GPUSkinningPlayer::PlayClip(GPUSkinningClip* clip, bool isResetTime, float 
   const bool restart = timeDifference >= 0 || isResetTime || isOther ||
                        (clip->wrapMode == GPUSkinningWrapMode::Once && IsTimeAtTheEndOfLoop()) || !isPlaying;
   if (!restart) return;
-  if (isOther && fadeLength >= 0) {
-    crossFadeTime = fadeLength;
+  // A fade of no length, or less, ends the one under way.
+  if (isOther && fadeLength) {
+    crossFadeTime = *fadeLength;
     crossFadeProgress = 0;
   }
   SetNewPlayingClip(*clip, timeDifference);
@@ -113,7 +115,7 @@ void GPUSkinningPlayer::Update(float timeDelta) {
       }
       break;
     default:
-      throw Error("GPUSkinningPlayer: wrap mode " + std::to_string(static_cast<int>(clip->wrapMode)) +
+      throw Error("GPUSkinningPlayer.Update: wrap mode " + std::to_string(static_cast<int>(clip->wrapMode)) +
                   " is not implemented");
   }
   crossFadeProgress += timeDelta;
@@ -148,7 +150,7 @@ int GPUSkinningPlayer::CrossFadeFrameIndex() const {
 bool GPUSkinningPlayer::UpdateMaterial(float deltaTime, GPUSkinningMaterial& currMtrl) {
   const Ref<GPUSkinningClip> clip = playingClip;
   const int frameIndex = clip->FrameIndexAt(time);
-  if (lastPlayingClip == clip && lastPlayingFrameIndex == frameIndex && !_isPoseStale) {
+  if (lastPlayingClip == clip && lastPlayingFrameIndex == frameIndex && !_isPoseStale && !IsLap(*clip, deltaTime)) {
     res->Update(deltaTime, currMtrl);
     if (isAlwayUpdateMaterialProperty && _mr) _mr->SetPropertyBlock(_mpb.get());
     return true;
@@ -178,12 +180,11 @@ bool GPUSkinningPlayer::UpdateMaterial(float deltaTime, GPUSkinningMaterial& cur
   const int lastFrameIndex = lastPlayingClip == clip ? lastPlayingFrameIndex : -1;
   lastPlayingFrameIndex = frameIndex;
   lastPlayingClip = clip;
-  const bool forward = deltaTime > 0;
-  if (!UpdateClipEvent(*clip, lastFrameIndex, frameIndex, forward)) return false;
+  if (!UpdateClipEvent(*clip, lastFrameIndex, frameIndex, deltaTime)) return false;
   if (crossFrame) {
     const Ref<GPUSkinningClip> previous = lastPlayedClip;
     const int from = std::exchange(_lastCrossFrameIndex, crossFrameIndex);
-    if (!UpdateClipEvent(*previous, from, crossFrameIndex, forward)) return false;
+    if (!UpdateClipEvent(*previous, from, crossFrameIndex, deltaTime)) return false;
   }
   return true;
 }
@@ -227,19 +228,22 @@ void GPUSkinningPlayer::DoRootMotion(const GPUSkinningFrame* frame, float weight
   if (rotate) transform.SetRotation(transform.rotation() * frame->rootMotionDeltaRotation);
 }
 
-bool GPUSkinningPlayer::UpdateClipEvent(const GPUSkinningClip& clip, int fromFrame, int toFrame, bool forward) {
-  if (clip.events.empty() || fromFrame == toFrame) return true;
+bool GPUSkinningPlayer::UpdateClipEvent(const GPUSkinningClip& clip, int fromFrame, int toFrame, float deltaTime) {
+  const bool lapped = IsLap(clip, deltaTime);
+  if (clip.events.empty() || (fromFrame == toFrame && !lapped)) return true;
   const std::shared_ptr<const Handlers> handlers = _onAnimEvent.load();
   if (handlers->empty()) return true;
 
-  // Every event passed over fires once, in the order of the frames. Past a wrap the frames after `fromFrame` come
-  // first, then those up to `toFrame`; frame 0 of a loop fires on its first pass only.
-  const bool wrapped = forward && toFrame < fromFrame;
+  // Every event passed over fires once, in the order of the frames, also when a step goes round the whole loop. Past
+  // a wrap the frames after `fromFrame` come first, then those up to `toFrame`; frame 0 of a loop fires on its first
+  // pass only. An event beyond the clip's last frame is never reached.
+  const bool wrapped = deltaTime > 0 && (toFrame < fromFrame || lapped);
+  const int count = clip.frameCount();
   const auto due = [&](int index) {
+    if (index >= count) return false;
     return wrapped ? index > fromFrame || (index > 0 && index <= toFrame) : index > fromFrame && index <= toFrame;
   };
-  const int count = std::max(clip.frameCount(), 1);
-  const auto order = [&](int index) { return wrapped && index <= toFrame ? index + count : index; };
+  const auto order = [&](int index) { return wrapped && index <= fromFrame ? index + count : index; };
   std::vector<std::pair<int, int>> fired;  // (order, eventId), in stored order within a frame
   ForEachEvent(clip, [&](const GPUSkinningAnimEvent& event) {
     if (due(event.frameIndex)) fired.emplace_back(order(event.frameIndex), event.eventId);
@@ -251,9 +255,15 @@ bool GPUSkinningPlayer::UpdateClipEvent(const GPUSkinningClip& clip, int fromFra
   const Ref<GPUSkinningClip> held(const_cast<GPUSkinningClip*>(&clip));
   for (const auto& [unused, eventId] : fired) {
     for (const AnimEventHandler& handler : *handlers) handler(self, eventId);
-    if (_clipGeneration != generation) return false;
+    if (_clipGeneration != generation || !_go) return false;
   }
   return true;
+}
+
+bool GPUSkinningPlayer::IsLap(const GPUSkinningClip& clip, float deltaTime) {
+  const int count = clip.frameCount();
+  return clip.wrapMode == GPUSkinningWrapMode::Loop && count > 1 &&
+         deltaTime * static_cast<float>(clip.fps) >= static_cast<float>(count);
 }
 
 void GPUSkinningPlayer::ConstructJoints() {

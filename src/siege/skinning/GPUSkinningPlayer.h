@@ -34,6 +34,7 @@ class GPUSkinningPlayer : public Object {
   void Play(const std::string& clipName, bool isResetTime = false, float timeDifference = -1.0F);
   /// Like `Play`, but blends from the clip that plays over `fadeLength` seconds when the clip changes.
   void CrossFade(const std::string& clipName, float fadeLength, bool isResetTime = false, float timeDifference = -1.0F);
+  /// Holds the model on the frame it shows; `Resume` goes on from there.
   void Stop() { isPlaying = false; }
   /// Goes on from where it stopped, if it has a clip.
   void Resume() {
@@ -57,13 +58,17 @@ class GPUSkinningPlayer : public Object {
   Vector3 Position() const;
   Vector3 LocalPosition() const;
 
+  /// The player moves the model as the clips that have root motion move their root.
   bool RootMotionEnabled() const { return rootMotionEnabled; }
   void SetRootMotionEnabled(bool enabled);
+  /// What the player leaves undone while the model is out of view.
   GPUSKinningCullingMode CullingMode() const { return cullingMode; }
   void SetCullingMode(GPUSKinningCullingMode mode) { cullingMode = mode; }
+  /// Some camera sees the model, as its visibility group last told.
   bool Visible() const { return visible; }
   /// Shows the model as its visibility group tells; a model that comes into view shows its present frame at once.
   void SetVisible(bool value);
+  /// Far models draw the lower meshes of the animation.
   bool LODEnabled() const { return lodEnabled; }
   /// Picks the mesh for the model's distance again.
   void SetLODEnabled(bool value);
@@ -87,15 +92,23 @@ class GPUSkinningPlayer : public Object {
   bool isAlwayUpdateMaterialProperty = false;
 
   // The state of play, for the player's own steps and for reading.
+  /// Seconds into the playing clip.
   float time = 0;
+  /// Seconds that the cross-fade under way lasts; 0 or less when none fades.
   float crossFadeTime = -1.0F;
+  /// Seconds since the cross-fade began.
   float crossFadeProgress = 0;
   /// Where the clip before stood when it was replaced, advanced since like `time`.
   float lastPlayedTime = 0;
+  /// The clip that played before the playing one, which a cross-fade blends from.
   Ref<GPUSkinningClip> lastPlayedClip;
+  /// The frame last shown; -1 before the first of the clip.
   int lastPlayingFrameIndex = -1;
+  /// The clip of the frame last shown.
   Ref<GPUSkinningClip> lastPlayingClip;
+  /// Null before the first clip plays.
   Ref<GPUSkinningClip> playingClip;
+  /// What the player shares with the models of the same animation and material; null when it never draws.
   Ref<GPUSkinningPlayerResources> res;
   /// The frame whose root motion was applied last.
   int rootMotionFrameIndex = -1;
@@ -113,17 +126,20 @@ class GPUSkinningPlayer : public Object {
   GPUSkinningMaterial* GetCurrentMaterial() const;
   bool isBlending() const;
   bool isRootMotionOn() const { return rootMotionEnabled && playingClip && playingClip->rootMotionEnabled; }
-  void PlayClip(GPUSkinningClip* clip, bool isResetTime, float timeDifference, float fadeLength);
+  /// `fadeLength` is empty for a plain `Play`.
+  void PlayClip(GPUSkinningClip* clip, bool isResetTime, float timeDifference, std::optional<float> fadeLength);
   void SetNewPlayingClip(GPUSkinningClip& clip, float timeDifference);
   int CrossFadeFrameIndex() const;
-  /// False when an event handler changed the clip, which ends the step.
+  /// False when an event handler changed the clip or destroyed the model, which ends the step.
   bool UpdateMaterial(float deltaTime, GPUSkinningMaterial& currMtrl);
   void PushPose(int frameIndex, GPUSkinningFrame* frame, int crossFrameIndex, float blend);
   void UpdateJoints(GPUSkinningFrame& frame);
   void DoRootMotion(const GPUSkinningFrame* frame, float weight, bool rotate);
-  /// Raises the events after `fromFrame` up to `toFrame`, through the end of a loop when it went forward past it.
-  /// False when a handler started a clip.
-  bool UpdateClipEvent(const GPUSkinningClip& clip, int fromFrame, int toFrame, bool forward);
+  /// Raises the events after `fromFrame` up to `toFrame`, through the end of a loop when a step of `deltaTime` went
+  /// forward past it. False when a handler started a clip or destroyed the model.
+  bool UpdateClipEvent(const GPUSkinningClip& clip, int fromFrame, int toFrame, float deltaTime);
+  /// A step of `deltaTime` goes round the whole of a looping clip.
+  static bool IsLap(const GPUSkinningClip& clip, float deltaTime);
   void ConstructJoints();
   void ChooseMeshForBand();
 

@@ -47,9 +47,13 @@ class GPUSkinningPlayerMono : public Component {
   Ref<TextAsset> textureRawData;
   /// The clip that plays once the player is built; negative for none.
   int defaultPlayingClipIndex = 0;
+  /// The player moves the model as the clips that have root motion move their root.
   bool rootMotionEnabled = false;
+  /// Far models draw the lower meshes of the animation.
   bool lodEnabled = true;
+  /// What the player leaves undone while the model is out of view.
   GPUSKinningCullingMode cullingMode = GPUSKinningCullingMode::CullUpdateTransforms;
+  /// Null until it is built.
   Ref<GPUSkinningPlayer> player;
 
  private:

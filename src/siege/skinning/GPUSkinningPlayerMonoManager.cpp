@@ -22,7 +22,7 @@ Ref<GPUSkinningPlayerResources> GPUSkinningPlayerMonoManager::Register(const Ref
       resources->texture = GPUSkinningUtil::CreateTexture2D(textureRawData.get(), anim.get());
     } catch (const Error& failure) {
       // Such a model never draws, like one without resources; the others of its animation go on.
-      Log::Error(anim->name + ": " + failure.message());
+      Log::Error("GPUSkinningPlayerMonoManager.Register: " + anim->name + ": " + failure.message());
       return nullptr;
     }
   }

@@ -118,6 +118,7 @@ void DescribeResources(Types& types) {
                 const GPUSkinningMaterial* variant = self.GetMaterial(state);
                 return Ref<GPUSkinningMaterial>(const_cast<GPUSkinningMaterial*>(variant));
               })
+      .Property("cullingGroup", &Resources::cullingGroup)
       .Field("anim", &Resources::anim, kScript | kReadOnly)
       .Field("mesh", &Resources::mesh, kScript | kReadOnly)
       .Field("texture", &Resources::texture, kScript | kReadOnly)
@@ -168,7 +169,10 @@ void DescribePlayers(Types& types) {
       .Field("crossFadeTime", &Player::crossFadeTime, kScript | kReadOnly)
       .Field("crossFadeProgress", &Player::crossFadeProgress, kScript | kReadOnly)
       .Field("lastPlayedTime", &Player::lastPlayedTime, kScript | kReadOnly)
+      .Field("lastPlayedClip", &Player::lastPlayedClip, kScript | kReadOnly)
       .Field("lastPlayingFrameIndex", &Player::lastPlayingFrameIndex, kScript | kReadOnly)
+      .Field("lastPlayingClip", &Player::lastPlayingClip, kScript | kReadOnly)
+      .Field("playingClip", &Player::playingClip, kScript | kReadOnly)
       .Field("rootMotionFrameIndex", &Player::rootMotionFrameIndex, kScript | kReadOnly)
       .Field("res", &Player::res, kScript | kReadOnly);
 
@@ -180,6 +184,7 @@ void DescribePlayers(Types& types) {
   using Mono = GPUSkinningPlayerMono;
   types.Class<Mono, Component>("GPUSkinningPlayerMono")
       .StaticMethod("StaticUpdate", &Mono::StaticUpdate)
+      .StaticProperty("_monos", [] { return Mono::_monos; })
       .StaticProperty("playerManager", [] { return Ref<GPUSkinningPlayerMonoManager>(&Mono::playerManager()); })
       .Method("Init", Overload<>(&Mono::Init))
       .Method("Init", Overload<Ref<GPUSkinningAnimation>, Ref<Mesh>, Ref<Material>, Ref<TextAsset>>(&Mono::Init))

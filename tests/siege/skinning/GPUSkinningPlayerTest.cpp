@@ -1,12 +1,16 @@
 #include "app/boot/GameStart.h"
+#include "app/threading/ThreadMonoBehavior.h"
+#include "host/assets/SceneLoader.h"
 #include "host/render/Camera.h"
 #include "host/render/MeshHolder.h"
 #include "host/scene/Clock.h"
+#include "lib/script/LuaRuntime.h"
 #include "siege/skinning/GPUSkinningCycleList.h"
 #include "siege/skinning/GPUSkinningUtil.h"
 #include "siege/skinning/SkinningFixture.h"
 #include "support/Pixels.h"
 #include "support/Script.h"
+#include "support/ScriptedGame.h"
 
 namespace motte::test {
 namespace {
@@ -64,7 +68,7 @@ TEST(GPUSkinningClipTest, NormalizedTimeConvertsBothWaysAndCopesWithTinyClips) {
 class GPUSkinningPlayerTest : public Test {
  protected:
   Ref<GPUSkinningAnimation> anim = MakeAnimation({
-      {"run", 1, 30, Wrap::Loop, false, {{0, 10}, {5, 11}, {6, 12}, {29, 13}}},
+      {"run", 1, 30, Wrap::Loop, false, {{0, 10}, {5, 11}, {6, 12}, {29, 13}, {40, 14}}},  // 40 is past the end
       {"attack", 0.25F, 40, Wrap::Once, true, {{3, 1}}},
       {"stand", 1, 30, Wrap::Loop},
   });
@@ -141,6 +145,13 @@ TEST_F(GPUSkinningPlayerTest, EveryEventPassedOverFiresOnceInFrameOrderAlsoAcros
   EXPECT_EQ(events, (std::vector<int>{10, 11, 12, 13, 11, 12}));
   player.Update(1.0F / 120);  // the same frame
   EXPECT_EQ(events.size(), 6U);
+
+  // Steps that go round the whole loop, to the same frame and past it, raise each event once.
+  for (const float step : {1.0F, 1.5F}) {
+    events.clear();
+    player.Update(step);
+    EXPECT_EQ(events, (std::vector<int>{13, 11, 12})) << step;
+  }
 }
 
 TEST_F(GPUSkinningPlayerTest, AnEventFiresOncePerLoopAtThirtyAndAtFiveFramesASecond) {
@@ -190,6 +201,16 @@ TEST_F(GPUSkinningPlayerTest, ACrossFadeBlendsFromTheFrameOfTheClipBeforeWithout
   EXPECT_FLOAT_EQ(ShownCrossFade(player).z, 0.7F);
   player.Update(0.1F);
   EXPECT_EQ(player.meshRenderer()->sharedMaterial()->name, "ROOTOFF_BLENDOFF") << "the fade is over";
+
+  // A fade of no length, or less, cuts over and ends a fade under way.
+  for (const float length : {0.0F, -1.0F}) {
+    player.CrossFade("run", 0.5F);
+    player.Update(0.1F);
+    player.CrossFade(length == 0 ? "stand" : "attack", length);
+    EXPECT_FLOAT_EQ(player.crossFadeTime, length);
+    player.Update(0.1F);
+    EXPECT_EQ(player.meshRenderer()->sharedMaterial()->name, "ROOTOFF_BLENDOFF") << length;
+  }
 }
 
 TEST_F(GPUSkinningPlayerTest, TheVariantFollowsRootMotionAndBlending) {
@@ -332,12 +353,55 @@ TEST_F(GPUSkinningPlayerTest, StaticUpdateStepsTheEnabledModelsOnly) {
   EXPECT_FALSE(other);
 
   // A handler that destroys its own model, and with it the player that raised the event and the last resources.
-  player.AddAnimEventHandler([&](Ref<GPUSkinningPlayer>, int) { mono->sceneObject().DestroyNow(); });
+  // The step ends there: the events after it in the same step belong to a model that is gone.
+  int heard = 0;
+  player.AddAnimEventHandler([&](Ref<GPUSkinningPlayer>, int) {
+    ++heard;
+    if (mono) mono->sceneObject().DestroyNow();
+  });
   player.Play("run", true);
+  mono->movieSpeedPercent = 0.25F / static_cast<float>(kFrameTime);  // frames 0 to 7: three events are due
   RunFrames();
   GPUSkinningPlayerMono::StaticUpdate();
   EXPECT_FALSE(mono);
+  EXPECT_EQ(heard, 1);
   EXPECT_TRUE(GPUSkinningPlayerMono::playerManager().items.empty());
+}
+
+/// Notes when the worker's main-thread step reaches it.
+class NotedWorkerStep : public ThreadMonoBehavior {
+ public:
+  std::vector<std::string>* steps = nullptr;
+
+ protected:
+  void CustomUpdate() override {
+    if (steps) steps->push_back("worker");
+    ThreadMonoBehavior::CustomUpdate();
+  }
+};
+
+TEST(GPUSkinningFrameTest, TheBootComponentStepsThePlayersAfterTheWorkerAndBeforeTheWorldMap) {
+  const ScriptedGame game("forever()");
+  game.PackAndOpen();
+  SceneLoader::LoadNow("GameStart", SceneMode::Single);
+  ASSERT_TRUE(RunUntil([] { return static_cast<bool>(LuaRuntime::mainUpdate); }));
+
+  std::vector<std::string> steps;
+  const Handle<NotedWorkerStep> worker = SceneObject::Create("Worker")->AddComponent<NotedWorkerStep>();
+  worker->steps = &steps;
+  const Hook<void()> players = GameStart::updateSkinningPlayers, worldMap = GameStart::updateWorldMap;
+  GameStart::updateSkinningPlayers = [&] {
+    steps.emplace_back("players");
+    players();
+  };
+  GameStart::updateWorldMap = [&] {
+    steps.emplace_back("world map");
+    worldMap();
+  };
+  RunFrames(2);
+  GameStart::updateSkinningPlayers = [players] { players(); };
+  GameStart::updateWorldMap = [worldMap] { worldMap(); };
+  EXPECT_THAT(steps, ElementsAre("worker", "players", "world map", "worker", "players", "world map"));
 }
 
 TEST_F(GPUSkinningPlayerTest, AFailingHandlerStopsItsOwnModelOnly) {
@@ -551,6 +615,9 @@ TEST(GPUSkinningScriptTest, ScriptsPlayListenAndReadTheBakedData) {
     expect(heard[1], 7)
     player:Play("attack")
     expect(player.IsPlaying, true)
+    expect(player.playingClip.name, "attack")
+    expect(player.lastPlayedClip.name, "run")
+    expect(GPUSkinningPlayerMono._monos[1], mono)
     player.NormalizedTime = 2
     expect(player.NormalizedTime, 1)
     expect(player.IsTimeAtTheEndOfLoop, true)
@@ -568,6 +635,8 @@ TEST(GPUSkinningScriptTest, ScriptsPlayListenAndReadTheBakedData) {
     expect(GPUSkinningUtil.MD5("abc"), "900150983cd24fb0d6963f7d28e17f72")
     expect(GPUSkinningPlayerResources.keywords[4], "ROOTOFF_BLENDOFF")
     expect(#GPUSkinningPlayerMono.playerManager.items, 1)
+    local _, radius = player.res.cullingGroup:GetBoundingSphere(0)
+    expect(radius, anim.sphereRadius)
     fails("expected a number", player.Update, player, "soon")
   )");
 }
