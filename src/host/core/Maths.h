@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 // Space is left-handed: x right, y up, z forward. Angles are degrees.
 namespace motte::inline host {
