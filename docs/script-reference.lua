@@ -4934,7 +4934,7 @@ function Host.DeviceObject:Invoke(method, arguments) end
 ---Drawing that no camera does. Whatever draws throws `Error` when there is no usable graphics device. Main thread
 ---only.
 ---@class Host.Drawing
----@field drawCalls integer # (static) (read-only) Since the start; what a frame cost is the difference across it.
+---@field drawCalls integer # (static) (read-only) Those of the latest frame that was drawn; an instanced draw is one.
 ---@field bufferUploads integer # (static) (read-only) Buffers of vertex values or indices sent to the device since the start, whole or in part.
 ---@field uploadedBytes integer # (static) (read-only) What those buffers held, in bytes.
 Host.Drawing = {}

@@ -35,10 +35,10 @@ class Drawing {
   /// Draws the scene as it stands if a headless run has left the latest frame out.
   static void CatchUp();
   static const Counts& counts();
-  /// Since the start; what a frame cost is the difference across it.
-  static int64_t drawCalls() { return counts().drawCalls; }
   /// Those of the latest frame that was drawn; an instanced draw is one.
-  static int64_t drawCallsOfLastFrame() { return counts().drawCallsOfLastFrame; }
+  static int64_t drawCalls() { return counts().drawCallsOfLastFrame; }
+  /// Since the start; what a frame cost is the difference across it.
+  static int64_t drawCallsSinceStart() { return counts().drawCalls; }
   /// Buffers of vertex values or indices sent to the device since the start, whole or in part.
   static int64_t bufferUploads() { return counts().bufferUploads; }
   /// What those buffers held, in bytes.

@@ -283,7 +283,7 @@ void DescribeScreen(Types& types) {
       .StaticMethod("CopyImage", [](Texture& source, RenderTexture& destination, Ref<Material> material,
                                     int pass) { Drawing::CopyImage(source, destination, material.get(), pass); })
       .Defaults(nullptr, -1)
-      .StaticProperty("drawCalls", &Drawing::drawCallsOfLastFrame)
+      .StaticProperty("drawCalls", &Drawing::drawCalls)
       .StaticProperty("bufferUploads", &Drawing::bufferUploads)
       .StaticProperty("uploadedBytes", &Drawing::uploadedBytes);
 }

@@ -48,9 +48,9 @@ class InstancingTest : public Test {
 
   /// The draw calls of one frame, and its picture.
   std::pair<int64_t, Image> Draw() {
-    const int64_t before = Drawing::drawCalls();
+    const int64_t before = Drawing::drawCallsSinceStart();
     Image picture = DrawFrame();
-    return {Drawing::drawCalls() - before, std::move(picture)};
+    return {Drawing::drawCallsSinceStart() - before, std::move(picture)};
   }
 
   Handle<Camera> camera = MakePixelCamera(64, 48);

@@ -203,10 +203,10 @@ TEST_F(ShadingTest, ALightMappedRendererIsLitByItsPartOfTheMapAndMergesOnlyWithT
     return std::vector<Pixel>{image.at(16, 24), image.at(32, 24), image.at(48, 24)};
   };
   const auto drawCallsOfAFrame = [] {
-    const int64_t before = Drawing::drawCalls();
+    const int64_t before = Drawing::drawCallsSinceStart();
     RunFrames();
     Screen::ReadPixels();
-    return Drawing::drawCalls() - before;
+    return Drawing::drawCallsSinceStart() - before;
   };
   const Pixel grey = Pixel::Of({0.5F, 0.5F, 0.5F, 1});
 

@@ -91,9 +91,9 @@ TEST_F(SkinningShaderTest, AQuadIsPosedByItsBonesInEachFrameAndKeywordAndItsInst
   AddModel(Skinning("ROOTON_BLENDOFF"), {-20, -12, 0}, kGreen, 1)
       .SetMatrix("_GPUSkinning_RootMotion", Matrix4::Compose({0, -4, 0}, {}, {1, 1, 1}));
 
-  const int64_t before = Drawing::drawCalls();
+  const int64_t before = Drawing::drawCallsSinceStart();
   const Image picture = DrawFrame();
-  EXPECT_EQ(Drawing::drawCalls() - before, 3);
+  EXPECT_EQ(Drawing::drawCallsSinceStart() - before, 3);
   const auto at = [&](float x, float y) { return picture.at(static_cast<int>(x) + 32, static_cast<int>(y) + 24); };
   // Frame 0 is the square; in frame 1 its top edge runs from x 0 to 8, two higher.
   EXPECT_THAT(at(-20 + 3, 8 + 3), IsColor(kRed));

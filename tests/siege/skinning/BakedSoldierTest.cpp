@@ -129,9 +129,9 @@ class SoldierPictureTest : public Test {
   /// Steps the players as the game's frame does, and gives the draw calls of the frame and its picture.
   std::pair<int64_t, Image> Draw() {
     GPUSkinningPlayerMono::StaticUpdate();
-    const int64_t before = Drawing::drawCalls();
+    const int64_t before = Drawing::drawCallsSinceStart();
     Image picture = DrawFrame();
-    return {Drawing::drawCalls() - before, std::move(picture)};
+    return {Drawing::drawCallsSinceStart() - before, std::move(picture)};
   }
 
   BakedFigure figure;
