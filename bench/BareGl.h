@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <utility>
 #include <vector>
 
 // What the bare GL baselines share: the sprite program that draws textured, tinted quads, an offscreen target, and
@@ -27,26 +28,30 @@ inline GLuint OffscreenTarget(int width, int height, bool withDepth) {
   return framebuffer;
 }
 
-/// Places in clip space, texture coordinates and colours at locations 0, 1 and 2; the texture is "picture".
-inline GLuint SpriteProgram() {
+/// A program of the two stages' sources.
+inline GLuint LinkProgram(const char* vertex, const char* fragment) {
   const GLuint program = glCreateProgram();
-  const auto attach = [program](GLenum stage, const char* code) {
+  for (const auto& [stage, code] : {std::pair{GL_VERTEX_SHADER, vertex}, std::pair{GL_FRAGMENT_SHADER, fragment}}) {
     const GLuint shader = glCreateShader(stage);
     glShaderSource(shader, 1, &code, nullptr);
     glCompileShader(shader);
     glAttachShader(program, shader);
     glDeleteShader(shader);
-  };
-  attach(GL_VERTEX_SHADER, R"(#version 300 es
+  }
+  glLinkProgram(program);
+  return program;
+}
+
+/// Places in clip space, texture coordinates and colours at locations 0, 1 and 2; the texture is "picture".
+inline GLuint SpriteProgram() {
+  return LinkProgram(R"(#version 300 es
     layout(location = 0) in vec2 position; layout(location = 1) in vec2 uv; layout(location = 2) in vec4 color;
     out vec2 vUv; out vec4 vColor;
-    void main() { vUv = uv; vColor = color; gl_Position = vec4(position, 0.0, 1.0); })");
-  attach(GL_FRAGMENT_SHADER, R"(#version 300 es
+    void main() { vUv = uv; vColor = color; gl_Position = vec4(position, 0.0, 1.0); })",
+                     R"(#version 300 es
     precision highp float;
     uniform sampler2D picture; in vec2 vUv; in vec4 vColor; out vec4 result;
     void main() { result = texture(picture, vUv) * vColor; })");
-  glLinkProgram(program);
-  return program;
 }
 
 template <class T>

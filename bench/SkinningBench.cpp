@@ -13,6 +13,7 @@
 #include "host/render/gl/Gpu.h"
 #include "host/scene/FrameLoop.h"
 #include "host/scene/SceneObject.h"
+#include "siege/skinning/BakedFigure.h"
 #include "siege/skinning/GPUSkinningPlayerMono.h"
 
 namespace motte::bench {
@@ -24,26 +25,7 @@ constexpr int kColumns = 50, kRows = 40, kSoldiers = kColumns * kRows;
 constexpr float kSpacing = 1.2F;
 constexpr float kStep = 1.0F / 30;
 
-/// The figure's bake, as a game's model file holds it.
-struct BakedFigure {
-  BakedFigure() {
-    const AssetFile file{.name = "Figure",
-                         .path = "Models/Figure.gltf",
-                         .bytes = figure::WriteFigure(),
-                         .settings = figure::WriteFigureSettings()};
-    const AssetResolver resolver = [](const AssetFile&, std::string_view) { return Values(); };
-    const Values objects = AssetKind::Decode(Decoding{.file = file, .resolver = resolver});
-    bake = SkinningBake::Among(objects);
-    for (const Value& each : objects) {
-      if (auto* found = const_cast<GPUSkinningAnimation*>(each.As<GPUSkinningAnimation>())) anim = found;
-      if (auto* found = const_cast<TextAsset*>(each.As<TextAsset>())) textureRawData = found;
-    }
-  }
-
-  Ref<SkinningBake> bake;
-  Ref<GPUSkinningAnimation> anim;
-  Ref<TextAsset> textureRawData;
-};
+using test::BakedFigure;
 
 const BakedFigure& Figure() {
   static const auto* const figure = new BakedFigure();
@@ -210,15 +192,7 @@ class BareSoldiers {
  private:
   /// The skinning of the built-in shader, and its light, with the frame and the place taken per instance.
   static GLuint Program() {
-    const GLuint program = glCreateProgram();
-    const auto attach = [program](GLenum stage, const char* code) {
-      const GLuint shader = glCreateShader(stage);
-      glShaderSource(shader, 1, &code, nullptr);
-      glCompileShader(shader);
-      glAttachShader(program, shader);
-      glDeleteShader(shader);
-    };
-    attach(GL_VERTEX_SHADER, R"(#version 300 es
+    return bare::LinkProgram(R"(#version 300 es
       precision highp float;
       layout(location = 0) in vec3 aPosition; layout(location = 1) in vec2 aUv; layout(location = 3) in vec3 aNormal;
       layout(location = 6) in ivec4 aBoneIndices; layout(location = 7) in vec4 aBoneWeights;
@@ -243,13 +217,11 @@ class BareSoldiers {
         vec3 normal = normalize(mat3(aModel) * (mat3(skin) * aNormal));
         vLight = mix(0.45, 1.0, max(dot(normal, normalize(vec3(-0.3, 0.8, -0.5))), 0.0));
         gl_Position = uViewProjection * (aModel * (skin * vec4(aPosition, 1.0)));
-      })");
-    attach(GL_FRAGMENT_SHADER, R"(#version 300 es
+      })",
+                             R"(#version 300 es
       precision highp float;
       in vec2 vUv; in float vLight; out vec4 result;
       void main() { result = vec4(vec3(vLight), 1.0); })");
-    glLinkProgram(program);
-    return program;
   }
 
   Matrix4 _viewProjection;

@@ -6,6 +6,7 @@
 #include "host/render/MeshHolder.h"
 #include "host/render/Screen.h"
 #include "resources/loading/AssetManager.h"
+#include "siege/skinning/BakedFigure.h"
 #include "siege/skinning/SkinningFixture.h"
 #include "support/AssetRuntime.h"
 #include "support/GameFolder.h"
@@ -70,27 +71,6 @@ INSTANTIATE_TEST_SUITE_P(Each, BakedSoldierTest,
 namespace motte::test {
 namespace {
 
-/// The figure's bake as its model file holds it, decoded in this process.
-struct BakedFigure {
-  BakedFigure() {
-    const AssetFile file{.name = "Figure",
-                         .path = "Models/Figure.gltf",
-                         .bytes = figure::WriteFigure(),
-                         .settings = figure::WriteFigureSettings()};
-    const AssetResolver resolver = [](const AssetFile&, std::string_view) { return Values(); };
-    const Values objects = AssetKind::Decode(Decoding{.file = file, .resolver = resolver});
-    mesh = SkinningBake::Among(objects)->mesh;
-    for (const Value& each : objects) {
-      if (auto* found = const_cast<GPUSkinningAnimation*>(each.As<GPUSkinningAnimation>())) anim = found;
-      if (auto* found = const_cast<TextAsset*>(each.As<TextAsset>())) textureRawData = found;
-    }
-  }
-
-  Ref<GPUSkinningAnimation> anim;
-  Ref<Mesh> mesh;
-  Ref<TextAsset> textureRawData;
-};
-
 int DifferingPixels(const Image& a, const Image& b) {
   int count = 0;
   for (int y = 0; y < a.height(); ++y) {
@@ -120,7 +100,7 @@ class SoldierPictureTest : public Test {
     object->transform().SetPosition({x * figure.anim->bounds.size.y * 0.4F, 0, 0});
     object->transform().SetRotation(Quaternion::AngleAxis(180, {0, 1, 0}));  // facing the camera
     const Handle<GPUSkinningPlayerMono> mono = object->AddComponent<GPUSkinningPlayerMono>();
-    mono->Init(figure.anim, figure.mesh, material, figure.textureRawData);
+    mono->Init(figure.anim, figure.bake->mesh, material, figure.textureRawData);
     mono->Player()->Play(clip);
     mono->Player()->SetNormalizedTime(normalizedTime);
     return mono;
