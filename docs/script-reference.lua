@@ -4653,6 +4653,14 @@ Host.CameraClear = {
   Nothing = 2,
 }
 
+---A cylinder with a half ball at each end, along one of its object's axes. Its height, ends included, scales with
+---that axis, and its radius with the larger of the other two; it is never shorter than a ball of its radius.
+---@class Host.CapsuleCollider : Host.Collider
+---@field radius number
+---@field height number # From end to end.
+---@field direction integer
+Host.CapsuleCollider = {}
+
 ---All game time, in seconds. It follows the real clock until it is stepped; from then on only steps move it.
 ---`realTime`, `Now` and `UtcNow` may be read by any thread, the rest by the main thread.
 ---@class Host.Clock
