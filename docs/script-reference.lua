@@ -5404,7 +5404,15 @@ function Host.Matrix4:MultiplyVector(arg1) end
 ---@field boneWeights Host.BoneWeight[] # For a `SkinnedMeshRenderer`, and for shaders that skin on the device, which read them as `aBoneIndices` and `aBoneWeights`.
 ---@field bindposes Host.Matrix4[] # For each bone, from the mesh's space to the bone's, in the pose that the mesh was made in.
 ---@field partCount integer # (read-only)
+---@field bounds Host.Bounds # Of the vertices, unless others were set.
 Host.Mesh = {}
+
+---Back to those of the vertices.
+function Host.Mesh:RecalculateBounds() end
+
+---A mesh of its own with the same content and name, to edit without touching this one.
+---@return Host.Mesh?
+function Host.Mesh:Copy() end
 
 ---Adds parts as needed. Throws `Error` for a negative index, or a count that is no multiple of three.
 ---@param indices integer[]
