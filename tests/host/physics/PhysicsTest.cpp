@@ -71,7 +71,7 @@ TEST(PhysicsTest, NamedLayersMakeTheMasksOfCasts) {
     const std::optional<RaycastHit> first = Physics::Raycast(Forward(), 100, layers);
     EXPECT_EQ(first ? first->collider->sceneObject().name : "", expected.empty() ? "" : expected.front());
   }
-  EXPECT_THAT(Physics::RaycastAll(Forward(), 25, ~mask({"Body"})), SizeIs(1));
+  EXPECT_THAT(Physics::RaycastAll(Forward(), 25, ~LayerMask::GetMask({"Body"})), SizeIs(1));
 }
 
 TEST(PhysicsTest, ALayerHasOneNameAndANameOneLayer) {
