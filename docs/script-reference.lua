@@ -4653,6 +4653,14 @@ Host.CameraClear = {
   Nothing = 2,
 }
 
+---A cylinder with a half ball at each end, along one of its object's axes. Its height, ends included, scales with
+---that axis, and its radius with the larger of the other two; it is never shorter than a ball of its radius.
+---@class Host.CapsuleCollider : Host.Collider
+---@field radius number
+---@field height number # From end to end.
+---@field direction integer
+Host.CapsuleCollider = {}
+
 ---All game time, in seconds. It follows the real clock until it is stepped; from then on only steps move it.
 ---`realTime`, `Now` and `UtcNow` may be read by any thread, the rest by the main thread.
 ---@class Host.Clock
@@ -4794,6 +4802,15 @@ function Host.Component:CancelInvoke(method) end
 ---@param method? string
 ---@return boolean
 function Host.Component:IsInvoking(method) end
+
+---@param coroutine callback?
+---@return integer
+function Host.Component:StartCoroutine(coroutine) end
+
+---@param arg1 integer
+function Host.Component:StopCoroutine(arg1) end
+
+function Host.Component:StopAllCoroutines() end
 
 ---@class Host.ContactPoint
 ---@field point Host.Vector3
@@ -5178,6 +5195,30 @@ Host.KeyCode = {
   F1 = 300,
 }
 
+---The names of the layers of scene objects, and masks made of them: bit n of a mask stands for layer n. Layer 0 is
+---"Default" and layer 5 "UI"; a game names others in its game.json. Main thread only.
+---@class Host.LayerMask
+Host.LayerMask = {}
+
+---The layer of that name; -1 when no layer has it.
+---@param name string
+---@return integer
+function Host.LayerMask.NameToLayer(name) end
+
+---Empty for a layer without a name, or one that does not exist.
+---@param layer integer
+---@return string
+function Host.LayerMask.LayerToName(layer) end
+
+---The layers of those names; unknown names add nothing.
+---@param names string
+---@return integer
+---@overload fun(a: string, b: string): integer
+---@overload fun(a: string, b: string, c: string): integer
+---@overload fun(a: string, b: string, c: string, d: string): integer
+---@overload fun(names: string[]): integer
+function Host.LayerMask.GetMask(names) end
+
 ---@class Host.List : Host.Object
 ---@field Count integer # (read-only)
 ---@field [integer] any
@@ -5363,7 +5404,15 @@ function Host.Matrix4:MultiplyVector(arg1) end
 ---@field boneWeights Host.BoneWeight[] # For a `SkinnedMeshRenderer`, and for shaders that skin on the device, which read them as `aBoneIndices` and `aBoneWeights`.
 ---@field bindposes Host.Matrix4[] # For each bone, from the mesh's space to the bone's, in the pose that the mesh was made in.
 ---@field partCount integer # (read-only)
+---@field bounds Host.Bounds # Of the vertices, unless others were set.
 Host.Mesh = {}
+
+---Back to those of the vertices.
+function Host.Mesh:RecalculateBounds() end
+
+---A mesh of its own with the same content and name, to edit without touching this one.
+---@return Host.Mesh?
+function Host.Mesh:Copy() end
 
 ---Adds parts as needed. Throws `Error` for a negative index, or a count that is no multiple of three.
 ---@param indices integer[]
@@ -6538,6 +6587,30 @@ function Host.VideoPlayer:Play() end
 
 ---The texture keeps the last picture.
 function Host.VideoPlayer:Stop() end
+
+---@class Host.Wait
+Host.Wait = {}
+
+---@return Host.Wait
+function Host.Wait.NextFrame() end
+
+---@param arg1 number
+---@return Host.Wait
+function Host.Wait.Seconds(arg1) end
+
+---@param arg1 number
+---@return Host.Wait
+function Host.Wait.RealSeconds(arg1) end
+
+---@param arg1 function?
+---@return Host.Wait
+function Host.Wait.Until(arg1) end
+
+---@return Host.Wait
+function Host.Wait.FixedStep() end
+
+---@return Host.Wait
+function Host.Wait.EndOfFrame() end
 
 ---The fields of a form, in the order they were added. A name may occur more than once.
 ---@class Host.WebForm : Host.Object

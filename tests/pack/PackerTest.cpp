@@ -13,6 +13,7 @@
 #include "host/core/Settings.h"
 #include "host/files/Files.h"
 #include "host/render/Shader.h"
+#include "host/scene/LayerMask.h"
 #include "pack/Packer.h"
 #include "resources/bundles/AssetPackManager.h"
 #include "resources/compression/LZCompresser.h"
@@ -271,6 +272,11 @@ TEST_F(Packer, BadInputIsNamedAndLeavesTheOutputAsItWas) {
       {R"({"name": "a", "version": "1", "archiveParts": 0})", "archiveParts"},
       {R"({"name": "a", "version": "1", "settings": {"luaCode": "key"}})", "luaCode"},
       {R"({"name": "a", "version": "1", "settings": {"isResources": "yes"}})", "isResources"},
+      {R"({"name": "a", "version": "1", "layers": {"Body": 32}})", "layers: There is no layer 32"},
+      {R"({"name": "a", "version": "1", "layers": {"Body": "eight"}})", "layers: Body: expected a number"},
+      {R"({"name": "a", "version": "1", "layers": {"Water": 0}})", R"(Layer 0 is "Default" already)"},
+      {R"({"name": "a", "version": "1", "layers": {"A": 8, "B": 8}})", R"(Layer 8 is "A" already)"},
+      {R"({"name": "a", "version": "1", "layers": {"": 8}})", "empty name"},
   };
   for (const auto& [content, reason] : configs) {
     game.Write("game.json", content);
@@ -278,6 +284,13 @@ TEST_F(Packer, BadInputIsNamedAndLeavesTheOutputAsItWas) {
                 ThrowsMessage<Error>(AllOf(StartsWith("game.json: "), HasSubstr(reason))));
   }
   EXPECT_EQ(TreeOf(game.out()), before);
+}
+
+TEST_F(Packer, TheLayersOfGameJsonAreNamedInTheRun) {
+  game.config = R"("layers": {"Body": 8, "NpcItem": 9})";
+  game.PackAndOpen();
+  EXPECT_EQ(LayerMask::NameToLayer("NpcItem"), 9);
+  EXPECT_EQ(LayerMask::GetMask(std::vector<std::string>{"Body", "Default"}), 0x101);
 }
 
 TEST_F(Packer, ReplacesOnlyWhatItMade) {

@@ -1,5 +1,7 @@
 #include "host/core/Describe.h"
 #include "host/scene/FrameLoop.h"
+#include "host/scene/LayerMask.h"
+#include "host/scene/Resuming.h"
 #include "host/scene/Scenes.h"
 
 namespace motte::inline host {
@@ -86,7 +88,20 @@ void DescribeObjects(Types& types) {
       .Method("CancelInvoke", &Component::CancelInvoke)
       .Defaults("")
       .Method("IsInvoking", &Component::IsInvoking)
-      .Defaults("");
+      .Defaults("")
+      .Method(
+          "StartCoroutine",
+          [](Component& self, Ref<Callable> coroutine) { return self.StartRoutine(Resuming(std::move(coroutine))); })
+      .Method("StopCoroutine", &Component::StopRoutine)
+      .Method("StopAllCoroutines", &Component::StopAllRoutines);
+
+  types.Class<Wait>("Host.Wait")
+      .StaticMethod("NextFrame", &Wait::NextFrame)
+      .StaticMethod("Seconds", &Wait::Seconds)
+      .StaticMethod("RealSeconds", &Wait::RealSeconds)
+      .StaticMethod("Until", [](Callback<bool()> condition) { return Wait::Until(std::move(condition)); })
+      .StaticMethod("FixedStep", &Wait::FixedStep)
+      .StaticMethod("EndOfFrame", &Wait::EndOfFrame);
 
   types.Class<Transform, Component>("Host.Transform")
       .Property("parent", &Transform::parent, [](Transform& self, Handle<Transform> parent) { self.SetParent(parent); })
@@ -136,6 +151,17 @@ void DescribeHostScene(Types& types) {
       .StaticProperty("fixedDeltaTime", &Clock::fixedDeltaTime, &Clock::SetFixedDeltaTime)
       .StaticMethod("Now", &Clock::Now)
       .StaticMethod("UtcNow", &Clock::UtcNow);
+
+  using Names = std::vector<std::string>;
+  using Name = const std::string&;
+  types.Class<LayerMask>("Host.LayerMask")
+      .StaticMethod("NameToLayer", &LayerMask::NameToLayer)
+      .StaticMethod("LayerToName", &LayerMask::LayerToName)
+      .StaticMethod("GetMask", [](Name a) { return LayerMask::GetMask({a}); })
+      .StaticMethod("GetMask", [](Name a, Name b) { return LayerMask::GetMask({a, b}); })
+      .StaticMethod("GetMask", [](Name a, Name b, Name c) { return LayerMask::GetMask({a, b, c}); })
+      .StaticMethod("GetMask", [](Name a, Name b, Name c, Name d) { return LayerMask::GetMask({a, b, c, d}); })
+      .StaticMethod("GetMask", [](const Names& names) { return LayerMask::GetMask(names); });
 
   types.Class<FrameLoop>("Host.FrameLoop")
       .StaticProperty("targetFrameRate", &FrameLoop::targetFrameRate, &FrameLoop::SetTargetFrameRate)
