@@ -33,6 +33,10 @@ float FontGlyphs::Kerning(char32_t left, char32_t right, float size) const {
   return _font->Kerning(left, right, kMeasuringSize) * size / kMeasuringSize;
 }
 
+float FontGlyphs::LineHeight(float size) const {
+  return _font->Metrics(kMeasuringSize).lineHeight * size / kMeasuringSize;
+}
+
 float FontGlyphs::Baseline(float size) const {
   // A typeface is taller than its size; it overhangs the line equally above and below.
   const FontMetrics metrics = _font->Metrics(kMeasuringSize);

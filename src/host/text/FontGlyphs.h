@@ -17,6 +17,8 @@ class FontGlyphs final : public GlyphMeasure {
   // These are in proportion to the size, so a layout is the same on every screen.
   float Advance(const StyledCharacter& character, float size) const override;
   float Kerning(char32_t left, char32_t right, float size) const override;
+  /// From one baseline to the next, as the font has it.
+  float LineHeight(float size) const;
   /// How far below the top of a line its baseline lies.
   float Baseline(float size) const;
 
