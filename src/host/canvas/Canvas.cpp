@@ -39,7 +39,7 @@ void Visit(const Transform& transform, float alpha, bool blocks, std::vector<Can
   if (!object.activeInHierarchy()) return;
   ApplyGroups(object, alpha, blocks);
   for (const Handle<Graphic>& graphic : object.GetComponents<Graphic>()) {
-    if (graphic->isActiveAndEnabled()) shown.push_back({graphic.get(), alpha, blocks && graphic->raycastTarget});
+    if (graphic->isActiveAndEnabled()) shown.push_back({graphic, alpha, blocks && graphic->raycastTarget});
   }
   for (int index = 0; index < transform.childCount(); ++index) Visit(transform.GetChild(index), alpha, blocks, shown);
 }

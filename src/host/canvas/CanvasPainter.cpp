@@ -18,18 +18,19 @@ void CanvasPainter::Draw() {
   // finds them all in the new one.
   if (!Gather(roots)) Gather(roots);
   for (size_t index = 0; index < _batches.size(); ++index) DrawBatch(index);
+  _batches.clear();
 }
 
 bool CanvasPainter::Gather(const std::vector<Handle<Canvas>>& roots) {
   _quads.vertices.clear();
   _batches.clear();
-  std::vector<std::pair<Graphic*, int>> versions;
+  std::vector<std::pair<Handle<Graphic>, int>> versions;
   for (const Handle<Canvas>& canvas : roots) {
     canvas->Place();
     for (const Canvas::Shown& shown : canvas->Gather()) {
       if (shown.alpha <= 0) continue;
       Graphic& graphic = *shown.graphic;
-      versions.emplace_back(&graphic, graphic.textureVersion());
+      versions.emplace_back(shown.graphic, graphic.textureVersion());
       const size_t first = _quads.vertices.size();
       const Transform& place = graphic.transform();
       graphic.Fill(_quads, std::abs(place.worldScale().x));
@@ -43,7 +44,8 @@ bool CanvasPainter::Gather(const std::vector<Handle<Canvas>>& roots) {
       AddToBatches(graphic.mainTexture(), first);
     }
   }
-  return std::ranges::all_of(versions, [](const auto& each) { return each.first->textureVersion() == each.second; });
+  return std::ranges::all_of(
+      versions, [](const auto& each) { return !each.first || each.first->textureVersion() == each.second; });
 }
 
 void CanvasPainter::AddToBatches(Texture& texture, size_t first) {
