@@ -5178,6 +5178,30 @@ Host.KeyCode = {
   F1 = 300,
 }
 
+---The names of the layers of scene objects, and masks made of them: bit n of a mask stands for layer n. Layer 0 is
+---"Default" and layer 5 "UI"; a game names others in its game.json. Main thread only.
+---@class Host.LayerMask
+Host.LayerMask = {}
+
+---The layer of that name; -1 when no layer has it.
+---@param name string
+---@return integer
+function Host.LayerMask.NameToLayer(name) end
+
+---Empty for a layer without a name, or one that does not exist.
+---@param layer integer
+---@return string
+function Host.LayerMask.LayerToName(layer) end
+
+---The layers of those names; unknown names add nothing.
+---@param names string
+---@return integer
+---@overload fun(a: string, b: string): integer
+---@overload fun(a: string, b: string, c: string): integer
+---@overload fun(a: string, b: string, c: string, d: string): integer
+---@overload fun(names: string[]): integer
+function Host.LayerMask.GetMask(names) end
+
 ---@class Host.List : Host.Object
 ---@field Count integer # (read-only)
 ---@field [integer] any

@@ -44,8 +44,8 @@ void ReadFlag(const Package& package, std::string_view setting, bool& flag) {
 }
 
 GameConfig Decode(const Hashtable& table) {
-  Document::CheckKeys(
-      table, {"name", "version", "settings", "onDemand", "uncompressed", "unarchived", "archiveParts", "assetPack"});
+  Document::CheckKeys(table, {"name", "version", "settings", "onDemand", "uncompressed", "unarchived", "archiveParts",
+                              "assetPack", "layers"});
   GameConfig config{.package = Package::Decode(table)};
   CheckVersion(config.package.version);
 

@@ -271,6 +271,11 @@ TEST_F(Packer, BadInputIsNamedAndLeavesTheOutputAsItWas) {
       {R"({"name": "a", "version": "1", "archiveParts": 0})", "archiveParts"},
       {R"({"name": "a", "version": "1", "settings": {"luaCode": "key"}})", "luaCode"},
       {R"({"name": "a", "version": "1", "settings": {"isResources": "yes"}})", "isResources"},
+      {R"({"name": "a", "version": "1", "layers": {"Body": 32}})", "layers: There is no layer 32"},
+      {R"({"name": "a", "version": "1", "layers": {"Body": "eight"}})", "layers: Body: expected a number"},
+      {R"({"name": "a", "version": "1", "layers": {"Water": 0}})", R"(Layer 0 is "Default" already)"},
+      {R"({"name": "a", "version": "1", "layers": {"A": 8, "B": 8}})", R"(Layer 8 is "A" already)"},
+      {R"({"name": "a", "version": "1", "layers": {"": 8}})", "empty name"},
   };
   for (const auto& [content, reason] : configs) {
     game.Write("game.json", content);

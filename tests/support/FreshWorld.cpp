@@ -22,6 +22,7 @@
 #include "host/render/SceneLightmaps.h"
 #include "host/render/Screen.h"
 #include "host/scene/FrameLoop.h"
+#include "host/scene/LayerMask.h"
 #include "host/scene/Scenes.h"
 #include "lib/events/EventManager.h"
 #include "lib/logging/LogManager.h"
@@ -124,6 +125,7 @@ void FreshWorld::Reset() {
   Device::Reset();
   Screen::Reset();
   Settings::Clear();
+  LayerMask::Forget();
   setenv("ALSOFT_DRIVERS", "null", 1);
   FrameLoop::Reset();
 

@@ -56,6 +56,7 @@ void GameStart::OnFrame() {
   ThreadMonoBehavior::StaticUpdate();
   updateSkinningPlayers();
   updateWorldMap();
+  updateSniper();
   HandOverReplies();
 }
 

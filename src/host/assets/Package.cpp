@@ -10,6 +10,7 @@
 #include "host/files/Files.h"
 #include "host/files/Path.h"
 #include "host/files/Roots.h"
+#include "host/scene/LayerMask.h"
 
 namespace motte::inline host {
 namespace {
@@ -37,6 +38,8 @@ Package Package::Open(const std::string& folder) {
 
   Roots::package = Absolute(folder);
   for (const auto& [key, value] : package.settings) Settings::Set(key, value);
+  LayerMask::Forget();
+  for (const auto& [name, layer] : package.layers) LayerMask::Declare(layer, name);
   BuiltinResources::KeepShaders();
   return package;
 }
@@ -54,13 +57,25 @@ Package Package::Decode(const Hashtable& info) {
       package.settings[key] = Document::Within(key, [&] { return SettingText(setting.second); });
     }
   });
+  Document::IfGiven(info, "layers", [&](const Value& layers) {
+    std::vector<std::pair<std::string, int>> named;
+    for (const auto& [name, layer] : Document::TableOf(layers)) {
+      named.emplace_back(name.AsText(), Document::Within(name.AsText(), [&] { return layer.AsInt32(); }));
+    }
+    LayerMask::Check(named);
+    for (const auto& [name, layer] : named) package.layers[name] = layer;
+  });
   return package;
 }
 
 std::string Package::Encode() const {
   const auto texts = New<Hashtable>();
   for (const auto& [key, value] : settings) texts->Set(key, value);
-  return Document::Write(Hashtable::Of({{"name", name}, {"version", version}, {"settings", texts}})) + '\n';
+  const auto numbers = New<Hashtable>();
+  for (const auto& [key, value] : layers) numbers->Set(key, value);
+  return Document::Write(
+             Hashtable::Of({{"name", name}, {"version", version}, {"settings", texts}, {"layers", numbers}})) +
+         '\n';
 }
 
 }  // namespace motte::inline host

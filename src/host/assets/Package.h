@@ -20,7 +20,8 @@ struct Package {
   /// The folder of built-in storage in this run's package.
   static std::string storageFolder();
 
-  /// Reads "name", "version" and "settings", as game.json and `kInfoFile` have them. Throws `Error` for bad ones.
+  /// Reads "name", "version", "settings" and "layers", as game.json and `kInfoFile` have them. Throws `Error` for bad
+  /// ones.
   static Package Decode(const Hashtable& info);
   /// The text of `kInfoFile`.
   std::string Encode() const;
@@ -29,6 +30,8 @@ struct Package {
   std::string name;
   std::string version;
   OrderedMap<std::string, std::string> settings;
+  /// The names that the game gives to layers, with their numbers.
+  OrderedMap<std::string, int> layers;
 };
 
 }  // namespace motte::inline host

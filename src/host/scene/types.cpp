@@ -1,5 +1,6 @@
 #include "host/core/Describe.h"
 #include "host/scene/FrameLoop.h"
+#include "host/scene/LayerMask.h"
 #include "host/scene/Scenes.h"
 
 namespace motte::inline host {
@@ -136,6 +137,17 @@ void DescribeHostScene(Types& types) {
       .StaticProperty("fixedDeltaTime", &Clock::fixedDeltaTime, &Clock::SetFixedDeltaTime)
       .StaticMethod("Now", &Clock::Now)
       .StaticMethod("UtcNow", &Clock::UtcNow);
+
+  using Names = std::vector<std::string>;
+  using Name = const std::string&;
+  types.Class<LayerMask>("Host.LayerMask")
+      .StaticMethod("NameToLayer", &LayerMask::NameToLayer)
+      .StaticMethod("LayerToName", &LayerMask::LayerToName)
+      .StaticMethod("GetMask", [](Name a) { return LayerMask::GetMask(Names{a}); })
+      .StaticMethod("GetMask", [](Name a, Name b) { return LayerMask::GetMask(Names{a, b}); })
+      .StaticMethod("GetMask", [](Name a, Name b, Name c) { return LayerMask::GetMask(Names{a, b, c}); })
+      .StaticMethod("GetMask", [](Name a, Name b, Name c, Name d) { return LayerMask::GetMask(Names{a, b, c, d}); })
+      .StaticMethod("GetMask", [](const Names& names) { return LayerMask::GetMask(names); });
 
   types.Class<FrameLoop>("Host.FrameLoop")
       .StaticProperty("targetFrameRate", &FrameLoop::targetFrameRate, &FrameLoop::SetTargetFrameRate)

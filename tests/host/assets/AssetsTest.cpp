@@ -16,6 +16,7 @@
 #include "host/render/Material.h"
 #include "host/render/SceneLightmaps.h"
 #include "host/render/Sprite.h"
+#include "host/scene/LayerMask.h"
 #include "support/TempFolder.h"
 #include "support/Testing.h"
 
@@ -438,11 +439,19 @@ TEST_F(Assets, OpeningAPackageTakesItsSettingsOrChangesNothing) {
   EXPECT_THAT([&] { Package::Open(folder.path()); }, FailsWith("package.json: name"));
   EXPECT_EQ(Roots::package, before);
 
-  Files::Write(folder / "package.json", R"({"name": "demo", "version": "1.2", "settings": {"fast": true, "size": 3}})");
+  Files::Write(folder / "package.json", R"({"name": "demo", "version": "1", "layers": {"Body": 8, "UI": 6}})");
+  EXPECT_THAT([&] { Package::Open(folder.path()); }, FailsWith(R"(package.json: layers: "UI" names layer 5 already)"));
+  EXPECT_EQ(LayerMask::NameToLayer("Body"), -1);
+
+  Files::Write(folder / "package.json", R"({"name": "demo", "version": "1.2", "settings": {"fast": true, "size": 3},
+                                             "layers": {"Body": 8, "NpcItem": 31}})");
   EXPECT_EQ(Package::Open(folder / "./").version, "1.2");
   EXPECT_EQ(Roots::package, folder.path());
   EXPECT_TRUE(Settings::Flag("fast", false));
   EXPECT_EQ(Settings::Integer("size", 0), 3);
+  EXPECT_EQ(LayerMask::NameToLayer("Body"), 8);
+  EXPECT_EQ(LayerMask::LayerToName(31), "NpcItem");
+  EXPECT_EQ(LayerMask::NameToLayer("UI"), 5);
 }
 
 }  // namespace

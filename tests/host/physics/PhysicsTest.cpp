@@ -1,6 +1,7 @@
 #include "host/physics/BoxCollider.h"
 #include "host/physics/Physics.h"
 #include "host/physics/SphereCollider.h"
+#include "host/scene/LayerMask.h"
 #include "host/scene/SceneObject.h"
 #include "support/Script.h"
 #include "support/Testing.h"
@@ -35,6 +36,72 @@ TEST(PhysicsTest, HitsComeNearestFirstWithinTheDistanceAndTheMask) {
   EXPECT_EQ(Physics::Raycast(Forward(), 100, 1)->collider.get(), ball.get());
   EXPECT_THAT(Physics::RaycastAll(Forward(0.45F, 0.45F)), SizeIs(1));
   EXPECT_THAT(Physics::Raycast({{0, 0, 15}, {0, 0, -1}})->normal, IsNear(Vector3{0, 0, 1}));
+}
+
+TEST(PhysicsTest, NamedLayersMakeTheMasksOfCasts) {
+  LayerMask::Declare(8, "Body");
+  LayerMask::Declare(9, "NpcItem");
+  LayerMask::Declare(31, "Last");
+  const std::pair<std::string, int> placed[] = {{"Body", 10}, {"NpcItem", 20}, {"Default", 30}, {"Last", 40}};
+  for (const auto& [layer, distance] : placed) {
+    const auto box = Place({0, 0, distance + 0.5F});
+    box->sceneObject().name = layer;
+    box->sceneObject().SetLayer(LayerMask::NameToLayer(layer));
+  }
+  const auto mask = [](std::vector<std::string> names) { return LayerMask::GetMask(names); };
+
+  const std::pair<int, std::vector<std::string>> cases[] = {
+      {Physics::kAllLayers, {"Body", "NpcItem", "Default", "Last"}},
+      {0, {}},
+      {mask({"Body"}), {"Body"}},
+      {mask({"NpcItem", "Default"}), {"NpcItem", "Default"}},
+      {~mask({"NpcItem"}), {"Body", "Default", "Last"}},
+      {~mask({"Body", "NpcItem", "Default"}), {"Last"}},
+      {mask({"Last"}), {"Last"}},
+      {mask({"Nowhere"}), {}},
+      {~mask({"Nowhere"}), {"Body", "NpcItem", "Default", "Last"}},
+  };
+  for (const auto& [layers, expected] : cases) {
+    SCOPED_TRACE(layers);
+    std::vector<std::string> hit;
+    for (const RaycastHit& each : Physics::RaycastAll(Forward(), 100, layers))
+      hit.push_back(each.collider->sceneObject().name);
+    EXPECT_EQ(hit, expected);
+    const std::optional<RaycastHit> first = Physics::Raycast(Forward(), 100, layers);
+    EXPECT_EQ(first ? first->collider->sceneObject().name : "", expected.empty() ? "" : expected.front());
+  }
+  EXPECT_THAT(Physics::RaycastAll(Forward(), 25, ~mask({"Body"})), SizeIs(1));
+}
+
+TEST(PhysicsTest, ALayerHasOneNameAndANameOneLayer) {
+  EXPECT_EQ(LayerMask::NameToLayer("Default"), 0);
+  EXPECT_EQ(LayerMask::LayerToName(5), "UI");
+  EXPECT_EQ(LayerMask::NameToLayer("Body"), -1);
+  EXPECT_EQ(LayerMask::NameToLayer(""), -1);
+  EXPECT_EQ(LayerMask::LayerToName(7), "");
+  EXPECT_EQ(LayerMask::LayerToName(32), "");
+  LayerMask::Declare(8, "Body");
+  LayerMask::Declare(8, "Body");
+  EXPECT_THAT([] { LayerMask::Declare(8, "Other"); }, FailsWith(R"(Layer 8 is "Body" already)"));
+  EXPECT_THAT([] { LayerMask::Declare(9, "Body"); }, FailsWith(R"("Body" names layer 8 already)"));
+  EXPECT_THAT([] { LayerMask::Declare(-1, "Low"); }, FailsWith("There is no layer -1"));
+  EXPECT_THAT([] { LayerMask::Check({{"A", 10}, {"B", 10}}); }, FailsWith(R"(Layer 10 is "A" already)"));
+  EXPECT_EQ(LayerMask::NameToLayer("A"), -1);
+  LayerMask::Forget();
+  EXPECT_EQ(LayerMask::NameToLayer("Body"), -1);
+
+  LayerMask::Declare(31, "Last");
+  Script script;
+  script.Run(R"(
+    local LayerMask = Host.LayerMask
+    expect(LayerMask.NameToLayer("Last"), 31)
+    expect(LayerMask.NameToLayer("Missing"), -1)
+    expect(LayerMask.LayerToName(0), "Default")
+    expect(LayerMask.GetMask("Last"), bit.lshift(1, 31))
+    expect(LayerMask.GetMask("UI", "Default", "Missing"), 33)
+    expect(LayerMask.GetMask({"UI", "Last"}), bit.bor(32, bit.lshift(1, 31)))
+    expect(LayerMask.GetMask({}), 0)
+  )");
 }
 
 TEST(PhysicsTest, ACastSeesEveryChangeAtOnce) {
