@@ -4,6 +4,7 @@
 
 #include "host/core/Text.h"
 #include "host/core/Thread.h"
+#include "host/media/sound/SoundListener.h"
 #include "host/render/Mesh.h"
 #include "host/render/Screen.h"
 #include "host/scene/FrameLoop.h"
@@ -11,6 +12,7 @@
 #include "host/script/LuaTable.h"
 #include "lib/storage/SaveFile.h"
 #include "resources/loading/AssetManager.h"
+#include "sniper/components/GlobalVariable.h"
 #include "sniper/pool/ObjectPoolManager.h"
 #include "sniper/views/FpsCommonMono.h"
 #include "sniper/views/UIManager.h"
@@ -31,6 +33,12 @@ Handle<Transform> MakeNode(std::string name, Handle<Transform> parent) {
   return &SceneObject::Create(std::move(name), parent)->transform();
 }
 
+void SetSoundListenersEnabled(bool enabled) {
+  for (const Handle<SoundListener>& listener : SoundListener::all()) {
+    if (listener) listener->SetEnabled(enabled);
+  }
+}
+
 bool IsFailure(Log::Level type) { return type == Log::Level::Error || type == Log::Level::Exception; }
 
 }  // namespace
@@ -49,7 +57,8 @@ void SniperGameManager::OnCreate() {
   runtimeUINode = MakeNode("RuntimeUINode", runtimeObjsNode);
   uiNodeObjsDict.clear();
   sceneObject().KeepAcrossLoads();
-  UIManager::ScaleViewCanvas();
+  ScaleViewCanvas();
+  GlobalVariable::SceneMode = 1;
   Scenes::entered().Add({this, &SniperGameManager::OnSceneEntered});
 }
 
