@@ -187,7 +187,8 @@ Value SniperGameManager::LoadResIntoBattleNode(const Ref<LuaTable>& parms) {
       placed->transform().SetLocalRotation(*rotation.If<Quaternion>());
     }
   }
-  if (auto* const loadCall = parms->Get("loadCall").As<Callable>()) loadCall->Call(obj);
+  const Value loadCall = parms->Get("loadCall");
+  if (auto* const call = loadCall.As<Callable>()) call->Call(obj);
   return obj;
 }
 
