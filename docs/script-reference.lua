@@ -9456,7 +9456,7 @@ Vantrel_Core.UIManager = {}
 
 ---Loads the template at `path` and opens a copy of it, named after the path's last part, under the view canvas;
 ---`func` then gets the view. Nothing happens while the path is open or loading. A template that is not one, or a
----view that cannot bind its module, is dropped with an error line.
+---view that cannot bind its module, is dropped with an error line. A path without an extension names a ".prefab".
 ---@param path string
 ---@param pams? table
 ---@param func? function

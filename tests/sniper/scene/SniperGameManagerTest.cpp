@@ -169,6 +169,29 @@ TEST_F(SniperGameManagerTest, GivesWhatCannotBeMadeToTheLoadCallAsNothing) {
   EXPECT_EQ(log.Count(">>> LoadResIntoBattleNode -> params is null."), 1);
 }
 
+TEST_F(SniperGameManagerTest, RecyclingDropsTheBindingsThatAskForIt) {
+  Enter();
+  lua.Run(R"(
+    local manager = Vantrel_Core.SniperGameManager.Instance
+    manager:AssetsPreloadAndCache("Assets/ResourcesData/Scenes/Sniper/Target.prefab")
+    frames(3)
+    manager:EnterOrExitBattle(true)
+    local target = manager:LoadResIntoBattleNode({path = "Scenes/Sniper/Target.prefab"})
+    local head = target.transform:Find("Head").sceneObject
+    local cleared = target:AddComponent(Vantrel_Core.FpsCommonMono)
+    cleared:AddCallback({bindTable = {}, clearWhenRecycle = true})
+    local kept = head:AddComponent(Vantrel_Core.FpsCommonMono)
+    kept:AddCallback({bindTable = {}, clearWhenRecycle = false})
+    local idle = head:AddComponent(Vantrel_Core.FpsCommonMono)
+    idle:AddCallback({bindTable = {}, clearWhenRecycle = true})
+    idle.enabled = false
+    expect(manager:RecycleObj(target), true)
+    expect(Host.Object.IsAlive(cleared), false)
+    expect(Host.Object.IsAlive(kept), true)
+    expect(Host.Object.IsAlive(idle), true)
+  )");
+}
+
 TEST_F(SniperGameManagerTest, RecyclingDestroysCopiesButNeverTheCachedAsset) {
   Enter();
   lua.Run(R"(
