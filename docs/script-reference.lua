@@ -4899,6 +4899,15 @@ function Host.Component:CancelInvoke(method) end
 ---@return boolean
 function Host.Component:IsInvoking(method) end
 
+---@param coroutine callback?
+---@return integer
+function Host.Component:StartCoroutine(coroutine) end
+
+---@param arg1 integer
+function Host.Component:StopCoroutine(arg1) end
+
+function Host.Component:StopAllCoroutines() end
+
 ---@class Host.ContactPoint
 ---@field point Host.Vector3
 ---@field normal Host.Vector3
@@ -6846,6 +6855,30 @@ function Host.VideoPlayer:Play() end
 
 ---The texture keeps the last picture.
 function Host.VideoPlayer:Stop() end
+
+---@class Host.Wait
+Host.Wait = {}
+
+---@return Host.Wait
+function Host.Wait.NextFrame() end
+
+---@param arg1 number
+---@return Host.Wait
+function Host.Wait.Seconds(arg1) end
+
+---@param arg1 number
+---@return Host.Wait
+function Host.Wait.RealSeconds(arg1) end
+
+---@param arg1 function?
+---@return Host.Wait
+function Host.Wait.Until(arg1) end
+
+---@return Host.Wait
+function Host.Wait.FixedStep() end
+
+---@return Host.Wait
+function Host.Wait.EndOfFrame() end
 
 ---The fields of a form, in the order they were added. A name may occur more than once.
 ---@class Host.WebForm : Host.Object
