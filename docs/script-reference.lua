@@ -6023,6 +6023,21 @@ function Host.SkinnedMeshRenderer:BakeMesh(mesh) end
 ---@field mesh Host.Mesh? # (read-only) The skinned mesh, with its bone weights and bind poses, in the model's space.
 Host.SkinningBake = {}
 
+---Put on a scene object, it places the sounds that play on that object in the world, where the object is. Such a sound
+---fades with its distance from the `SoundListener`, from its full volume at the event's
+---`minDistance` to silence at its `maxDistance`, and leans to the speaker on the listener's side that it is on. While
+---the emitter is disabled its sounds stay where it last was; when it is destroyed they end.
+---@class Host.SoundEmitter : Host.Component
+Host.SoundEmitter = {}
+
+---Put on a scene object, usually the camera, it is where the player hears the placed sounds from (`SoundEmitter`):
+---each frame they are heard from its object's position, with its right on the right speaker. Of several that are
+---enabled, the one enabled last counts. With none enabled, placed sounds play on in silence; sounds that are not
+---placed are heard as ever. The volume and the pause of `AudioListener` apply to all of them.
+---@class Host.SoundListener : Host.Component
+---@field current Host.SoundListener? # (static) (read-only) The one that counts; empty when none is enabled.
+Host.SoundListener = {}
+
 ---Put on the game's sound object, it tells where the sound banks are.
 ---@class Host.SoundSetup : Host.Component
 ---@field basePath string # Among the loose files. It has a folder of banks for each platform.

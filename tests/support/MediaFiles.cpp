@@ -114,7 +114,10 @@ void EncodeVideo(int width, int height, const std::vector<Color>& frames, OggStr
   th_encode_free(encoder);
 }
 
-size_t SamplesIn(double seconds) { return static_cast<size_t>(seconds * SoundDevice::kMemoryRate); }
+/// Of both speakers together.
+size_t SamplesIn(double seconds) {
+  return static_cast<size_t>(seconds * SoundDevice::kMemoryRate) * SoundDevice::kMemoryChannels;
+}
 
 }  // namespace
 
@@ -170,11 +173,18 @@ Ears::Heard Ears::Measure(const std::vector<float>& samples) {
   const std::span<const float> settled = std::span(samples).subspan(SamplesIn(kFrameTime));
   Heard heard;
   int cycles = 0;
-  for (size_t i = 1; i < settled.size(); ++i) {
-    heard.volume = std::max(heard.volume, settled[i] / Tone::kLevel);
-    if (settled[i - 1] < 0 && settled[i] >= 0) ++cycles;
+  float last = 0;
+  for (size_t i = 0; i + 1 < settled.size(); i += 2) {
+    heard.left = std::max(heard.left, settled[i] / Tone::kLevel);
+    heard.right = std::max(heard.right, settled[i + 1] / Tone::kLevel);
+    // Both speakers together, so that a sound on one side only is counted too.
+    const float both = settled[i] + settled[i + 1];
+    if (last < 0 && both >= 0) ++cycles;
+    last = both;
   }
-  heard.hertz = static_cast<float>(cycles) * SoundDevice::kMemoryRate / static_cast<float>(settled.size());
+  heard.volume = std::max(heard.left, heard.right);
+  heard.hertz = static_cast<float>(cycles) * SoundDevice::kMemoryChannels * SoundDevice::kMemoryRate /
+                static_cast<float>(settled.size());
   return heard;
 }
 

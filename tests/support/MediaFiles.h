@@ -33,9 +33,11 @@ Bytes VideoOf(int width, int height, const std::vector<Color>& frames, const Ton
 class Ears {
  public:
   struct Heard {
-    /// The peak, where a `Tone` at full volume has 1.
+    /// The peak of the louder speaker, where a `Tone` at full volume has 1.
     float volume = 0;
     float hertz = 0;
+    /// The peak of each speaker alone.
+    float left = 0, right = 0;
   };
 
   Ears();

@@ -1,5 +1,7 @@
 #include "host/core/Describe.h"
 #include "host/media/sound/AudioListener.h"
+#include "host/media/sound/SoundEmitter.h"
+#include "host/media/sound/SoundListener.h"
 #include "host/media/sound/SoundSetup.h"
 #include "host/media/video/VideoPlayer.h"
 
@@ -11,6 +13,8 @@ void DescribeHostMedia(Types& types) {
       .StaticField("pause", &AudioListener::pause);
 
   types.Class<SoundSetup, Component>("Host.SoundSetup").Field("basePath", &SoundSetup::basePath, kScriptStored);
+  types.Class<SoundListener, Component>("Host.SoundListener").StaticProperty("current", &SoundListener::current);
+  types.Class<SoundEmitter, Component>("Host.SoundEmitter");
 
   types.Class<VideoPlayer, Component>("Host.VideoPlayer")
       .Method("Load", &VideoPlayer::Load)

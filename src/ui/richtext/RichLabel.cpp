@@ -14,7 +14,7 @@
 #include "ui/richtext/RichLinkTextVO.h"
 #include "ui/toolkit/events/UICamera.h"
 #include "ui/toolkit/events/UIEventListener.h"
-#include "ui/toolkit/text/TextLayout.h"
+#include "host/text/TextLayout.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/text/UIText.h"
 #include "ui/toolkit/widgets/UISprite.h"

@@ -53,26 +53,79 @@ std::vector<ParameterCurve> ReadCurves(const Hashtable& event, std::string_view 
   return curves;
 }
 
+std::vector<std::string> ReadValues(const Value& given) {
+  std::vector<std::string> values;
+  for (const Value& item : Document::ItemsOf(given)) {
+    const std::string& value = item.AsText();
+    if (std::ranges::find(values, value) != values.end()) throw Error(fmt::format("\"{}\" is given twice", value));
+    values.push_back(value);
+  }
+  if (values.empty()) throw Error("Expected at least one value");
+  return values;
+}
+
+/// Null when the event has no choice of clips.
+std::optional<ClipChoice> ReadChoice(const Hashtable& event, const SoundBank& bank, const ClipLookup& clipAt) {
+  const bool byState = event.ContainsKey("state"), bySwitch = event.ContainsKey("switch");
+  if (byState && bySwitch) throw Error("An event chooses its clip by a state or by a switch, not by both");
+  if (!byState && !bySwitch) {
+    if (event.ContainsKey("clips")) throw Error("\"clips\" needs a \"state\" or a \"switch\"");
+    return std::nullopt;
+  }
+
+  ClipChoice choice{.by = byState ? ClipChoice::By::State : ClipChoice::By::Switch};
+  const std::string_view key = byState ? "state" : "switch";
+  const auto& groups = byState ? bank.states : bank.switches;
+  choice.group = Document::RequiredText(event, key);
+  const auto declared = groups.find(choice.group);
+  if (declared == groups.end()) {
+    throw Error(fmt::format("{}: It is not among the bank's {}", key, byState ? "states" : "switches"));
+  }
+  choice.initial = declared->second.front();
+  Document::Required(event, "clips", [&](const Value& clips) {
+    for (const auto& [value, path] : Document::TableOf(clips)) {
+      Document::Within(value.AsText(), [&] {
+        if (std::ranges::find(declared->second, value.AsText()) == declared->second.end()) {
+          throw Error(fmt::format("It is not among the values of {}", choice.group));
+        }
+        choice.clips[value.AsText()] = Document::Within(path.AsText(), [&] { return clipAt(path.AsText()); });
+      });
+    }
+  });
+  return choice;
+}
+
 SoundEvent ReadEvent(const Hashtable& table, const SoundBank& bank, const ClipLookup& clipAt) {
-  Document::CheckKeys(table, {"clip", "loop", "volume", "pitch", "volumeBy", "pitchBy"});
-  const std::string path = Document::RequiredText(table, "clip");
+  Document::CheckKeys(table, {"clip", "state", "switch", "clips", "loop", "volume", "pitch", "minDistance",
+                              "maxDistance", "volumeBy", "pitchBy"});
   SoundEvent event;
-  event.clip = Document::Within(path, [&] { return clipAt(path); });
+  event.choice = ReadChoice(table, bank, clipAt);
+  if (!event.choice || table.ContainsKey("clip")) {
+    const std::string path = Document::RequiredText(table, "clip");
+    event.clip = Document::Within(path, [&] { return clipAt(path); });
+  }
   Document::IfGiven(table, "loop", [&](const Value& given) { event.loop = given.AsBool(); });
   Document::IfGiven(table, "volume", [&](const Value& given) { event.volume = NumberIn(given, 0, 1); });
   Document::IfGiven(table, "pitch", [&](const Value& given) {
     event.pitch = NumberIn(given, Voice::kLowestPitch, Voice::kHighestPitch);
   });
+  Document::IfGiven(table, "minDistance", [&](const Value& given) { event.minDistance = NumberIn(given, 0, 1e9F); });
+  Document::IfGiven(table, "maxDistance", [&](const Value& given) { event.maxDistance = NumberIn(given, 0, 1e9F); });
+  if (event.maxDistance <= event.minDistance) throw Error("maxDistance must be greater than minDistance");
   event.volumeBy = ReadCurves(table, "volumeBy", bank);
   event.pitchBy = ReadCurves(table, "pitchBy", bank);
   return event;
 }
 
 SoundBank ReadBank(const Hashtable& table, const ClipLookup& clipAt) {
-  Document::CheckKeys(table, {"parameters", "events"});
+  Document::CheckKeys(table, {"parameters", "states", "switches", "events"});
   SoundBank bank;
   ForEachEntry(table, "parameters",
                [&](const std::string& name, const Value& given) { bank.parameters[name] = ReadNumber(given); });
+  ForEachEntry(table, "states",
+               [&](const std::string& name, const Value& given) { bank.states[name] = ReadValues(given); });
+  ForEachEntry(table, "switches",
+               [&](const std::string& name, const Value& given) { bank.switches[name] = ReadValues(given); });
   ForEachEntry(table, "events", [&](const std::string& name, const Value& given) {
     bank.events[name] = ReadEvent(Document::TableOf(given), bank, clipAt);
   });
@@ -80,6 +133,10 @@ SoundBank ReadBank(const Hashtable& table, const ClipLookup& clipAt) {
 }
 
 }  // namespace
+
+float SoundEvent::VolumeAt(float distance) const {
+  return Clamp01((maxDistance - distance) / (maxDistance - minDistance));
+}
 
 float ParameterCurve::FactorAt(float value) const {
   const auto after = std::ranges::upper_bound(points, value, {}, &Vector2::x);

@@ -37,8 +37,16 @@ std::unique_ptr<SoundDevice> SoundDevice::OpenSpeakers() {
 }
 
 std::unique_ptr<SoundDevice> SoundDevice::OpenInMemory() {
-  constexpr ALCint kFormat[] = {
-      ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, kMemoryRate, 0};
+  // Plain panning between two speakers, the same on every machine.
+  constexpr ALCint kFormat[] = {ALC_FORMAT_CHANNELS_SOFT,
+                                ALC_STEREO_SOFT,
+                                ALC_FORMAT_TYPE_SOFT,
+                                ALC_FLOAT_SOFT,
+                                ALC_FREQUENCY,
+                                kMemoryRate,
+                                ALC_HRTF_SOFT,
+                                ALC_FALSE,
+                                0};
   return Start({alcLoopbackOpenDeviceSOFT(nullptr)}, kFormat);
 }
 
@@ -50,6 +58,8 @@ std::unique_ptr<SoundDevice> SoundDevice::Start(Native native, const int* attrib
     return nullptr;
   }
   alcMakeContextCurrent(native.context);
+  // `Sounds` works out how loud the distance leaves a voice.
+  alDistanceModel(AL_NONE);
   return std::unique_ptr<SoundDevice>(new SoundDevice(std::make_unique<Native>(native)));
 }
 
@@ -62,7 +72,7 @@ SoundDevice::~SoundDevice() {
 }
 
 void SoundDevice::Mix(std::span<float> samples) const {
-  alcRenderSamplesSOFT(_native->device, samples.data(), static_cast<ALCsizei>(samples.size()));
+  alcRenderSamplesSOFT(_native->device, samples.data(), static_cast<ALCsizei>(samples.size() / kMemoryChannels));
 }
 
 }  // namespace motte::inline host

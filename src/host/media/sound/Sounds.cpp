@@ -7,10 +7,19 @@
 #include "host/core/Settings.h"
 #include "host/media/sound/AudioListener.h"
 #include "host/media/sound/SoundBanks.h"
+#include "host/media/sound/SoundEmitter.h"
+#include "host/media/sound/SoundListener.h"
 #include "host/scene/FrameLoop.h"
 #include "host/scene/SceneObject.h"
 
 namespace motte::inline host {
+
+namespace {
+
+/// Nearer than this, a sound is heard from straight ahead.
+constexpr float kCloseDistance = 1e-4F;
+
+}  // namespace
 
 float Sounds::Glide::value() const {
   return seconds > 0 ? Lerp(from, to, static_cast<float>((Clock::realTime() - start) / seconds)) : to;
@@ -29,11 +38,19 @@ PlayingId Sounds::Post(std::string_view eventName, SceneObject& owner) {
 }
 
 PlayingId Sounds::Play(const SoundEvent& event, SceneObject& owner) {
+  const SharedBytes clip = ClipOf(event, owner);
+  if (!clip) return 0;
   if (++_lastId == 0) ++_lastId;
   if (!HasDevice()) return _lastId;
 
-  Playing sound{_lastId, owner, event, std::make_unique<Voice>(ClipReader::Open(event.clip), event.loop)};
-  if (Update(sound)) {
+  const Handle<SoundEmitter> emitter = owner.GetComponent<SoundEmitter>();
+  Playing sound{.id = _lastId,
+                .owner = owner,
+                .emitter = emitter,
+                .place = emitter ? emitter->transform().position() : Vector3{},
+                .event = event,
+                .voice = std::make_unique<Voice>(ClipReader::Open(clip), event.loop, emitter.isSet())};
+  if (Update(sound, EarNow())) {
     MakeRoom();
     _playing.push_back(std::move(sound));
   }
@@ -51,6 +68,12 @@ void Sounds::SetParameter(std::string_view name, float value, SceneObject& owner
   _parameters[owner][std::string(name)] = {from, value, Clock::realTime(), seconds};
 }
 
+void Sounds::SetState(std::string_view group, std::string_view state) { _states[std::string(group)] = state; }
+
+void Sounds::SetSwitch(std::string_view group, std::string_view value, SceneObject& owner) {
+  _switches[owner][std::string(group)] = value;
+}
+
 SoundDevice& Sounds::MixInMemory() {
   CloseDevice();
   _device = SoundDevice::OpenInMemory();
@@ -60,6 +83,7 @@ SoundDevice& Sounds::MixInMemory() {
 
 void Sounds::Reset() {
   CloseDevice();
+  _states.clear();
   _hasTriedDevice = false;
 }
 
@@ -84,14 +108,57 @@ void Sounds::MakeRoom() {
 
 void Sounds::Update() {
   std::erase_if(_parameters, [](const auto& entry) { return !entry.first; });
-  std::erase_if(_playing, [this](const Playing& sound) { return !sound.owner || !Update(sound); });
+  std::erase_if(_switches, [](const auto& entry) { return !entry.first; });
+  const std::optional<Ear> ear = EarNow();
+  std::erase_if(_playing, [&](Playing& sound) { return !sound.owner || !Update(sound, ear); });
 }
 
-bool Sounds::Update(const Playing& sound) const {
+bool Sounds::Update(Playing& sound, const std::optional<Ear>& ear) const {
   const SoundEvent& event = sound.event;
-  return sound.voice->Update(Clamp01(event.volume * FactorOf(event.volumeBy, sound.owner)) * AudioListener::volume(),
-                             event.pitch * FactorOf(event.pitchBy, sound.owner),
-                             AudioListener::pause || FrameLoop::isPaused());
+  Voice::Mixing mixing{
+      .volume = Clamp01(event.volume * FactorOf(event.volumeBy, sound.owner)) * AudioListener::volume(),
+      .pitch = event.pitch * FactorOf(event.pitchBy, sound.owner),
+      .isPaused = AudioListener::pause || FrameLoop::isPaused()};
+  if (sound.emitter.isSet()) {
+    if (!sound.emitter) return false;
+    if (sound.emitter->isActiveAndEnabled()) sound.place = sound.emitter->transform().position();
+    if (!ear) {
+      mixing.volume = 0;
+    } else {
+      const Vector3 offset = sound.place - ear->position;
+      const float distance = Length(offset);
+      mixing.volume *= event.VolumeAt(distance);
+      if (distance > kCloseDistance) mixing.pan = Dot(offset, ear->right) / distance;
+    }
+  }
+  return sound.voice->Update(mixing);
+}
+
+std::optional<Sounds::Ear> Sounds::EarNow() {
+  const Handle<SoundListener> listener = SoundListener::current();
+  if (!listener) return std::nullopt;
+  const Transform& transform = listener->transform();
+  return Ear{transform.position(), transform.right()};
+}
+
+SharedBytes Sounds::ClipOf(const SoundEvent& event, const Handle<SceneObject>& owner) const {
+  if (!event.choice) return event.clip;
+  const auto chosen = event.choice->clips.find(ValueOf(*event.choice, owner));
+  return chosen != event.choice->clips.end() ? chosen->second : event.clip;
+}
+
+const std::string& Sounds::ValueOf(const ClipChoice& choice, const Handle<SceneObject>& owner) const {
+  const auto find = [&](const TextMap<std::string>& values) -> const std::string* {
+    const auto value = values.find(choice.group);
+    return value != values.end() ? &value->second : nullptr;
+  };
+  const std::string* value = nullptr;
+  if (choice.by == ClipChoice::By::State) {
+    value = find(_states);
+  } else if (const auto forOwner = _switches.find(owner); forOwner != _switches.end()) {
+    value = find(forOwner->second);
+  }
+  return value ? *value : choice.initial;
 }
 
 std::optional<float> Sounds::ValueOf(std::string_view parameter, const Handle<SceneObject>& owner) const {

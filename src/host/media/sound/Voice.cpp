@@ -1,6 +1,7 @@
 #include "host/media/sound/Voice.h"
 
-#include <AL/al.h>
+#define AL_ALEXT_PROTOTYPES
+#include <AL/alext.h>
 
 namespace motte::inline host {
 namespace {
@@ -13,13 +14,21 @@ ALint Ask(ALuint source, ALenum what) {
 
 }  // namespace
 
-Voice::Voice(std::unique_ptr<ClipReader> reader, bool loop)
+Voice::Voice(std::unique_ptr<ClipReader> reader, bool loop, bool isPlaced)
     : _reader(std::move(reader)),
       _loop(loop),
-      _samples(static_cast<size_t>(_reader->rate() * kSecondsAhead / kBufferCount) * _reader->channels()) {
+      _isPlaced(isPlaced),
+      _widens(!isPlaced && _reader->channels() == 1),
+      _samples(static_cast<size_t>(_reader->rate() * kSecondsAhead / kBufferCount) *
+               (_widens ? 2 : _reader->channels())) {
   alGenSources(1, &_source);
   alGenBuffers(kBufferCount, _buffers.data());
   _idle.assign(_buffers.begin(), _buffers.end());
+  // Positions are relative to the listener, which stays where the device put it: `Sounds` works out where each voice
+  // is heard from. A placed voice is panned as one point, its channels together.
+  alSourcei(_source, AL_SOURCE_RELATIVE, AL_TRUE);
+  alSourcei(_source, AL_SOURCE_SPATIALIZE_SOFT, isPlaced ? AL_TRUE : AL_FALSE);
+  alSourcei(_source, AL_DIRECT_CHANNELS_SOFT, isPlaced ? AL_FALSE : AL_TRUE);
 }
 
 Voice::~Voice() {
@@ -27,7 +36,7 @@ Voice::~Voice() {
   alDeleteBuffers(kBufferCount, _buffers.data());
 }
 
-bool Voice::Update(float volume, float pitch, bool isPaused) {
+bool Voice::Update(const Mixing& mixing) {
   // Asked first: were the source to run dry after its buffers are taken back, starting it would repeat the others.
   const ALint state = Ask(_source, AL_SOURCE_STATE);
   for (ALint played = Ask(_source, AL_BUFFERS_PROCESSED); played > 0; --played) {
@@ -38,27 +47,42 @@ bool Voice::Update(float volume, float pitch, bool isPaused) {
   for (; !_idle.empty() && Fill(_idle.back()); _idle.pop_back()) alSourceQueueBuffers(_source, 1, &_idle.back());
   if (_idle.size() == _buffers.size()) return false;
 
-  alSourcef(_source, AL_GAIN, Clamp01(volume));
-  alSourcef(_source, AL_PITCH, std::clamp(pitch, kLowestPitch, kHighestPitch));
-  if (isPaused && state == AL_PLAYING) alSourcePause(_source);
-  if (!isPaused && state != AL_PLAYING) alSourcePlay(_source);
+  alSourcef(_source, AL_GAIN, Clamp01(mixing.volume));
+  alSourcef(_source, AL_PITCH, std::clamp(mixing.pitch, kLowestPitch, kHighestPitch));
+  if (_isPlaced) {
+    // On the arc in front of the listener: the device pans by the direction alone, and only the side counts.
+    const float pan = std::clamp(mixing.pan, -1.0F, 1.0F);
+    alSource3f(_source, AL_POSITION, pan, 0, -std::sqrt(1 - pan * pan));
+  }
+  if (mixing.isPaused && state == AL_PLAYING) alSourcePause(_source);
+  if (!mixing.isPaused && state != AL_PLAYING) alSourcePlay(_source);
   return true;
 }
 
-bool Voice::Fill(unsigned buffer) {
+size_t Voice::Read(std::span<int16_t> room) {
   size_t count = 0;
-  while (count < _samples.size()) {
-    const std::span<int16_t> room = std::span(_samples).subspan(count);
-    size_t read = _reader->Read(room);
+  while (count < room.size()) {
+    const std::span<int16_t> rest = room.subspan(count);
+    size_t read = _reader->Read(rest);
     if (read == 0 && _loop) {
       _reader->Rewind();
-      read = _reader->Read(room);
+      read = _reader->Read(rest);
     }
     if (read == 0) break;
     count += read;
   }
+  return count;
+}
+
+bool Voice::Fill(unsigned buffer) {
+  size_t count = Read(std::span(_samples).first(_widens ? _samples.size() / 2 : _samples.size()));
   if (count == 0) return false;
-  alBufferData(buffer, _reader->channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, _samples.data(),
+  if (_widens) {
+    for (size_t i = count; i-- > 0;) _samples[2 * i] = _samples[2 * i + 1] = _samples[i];
+    count *= 2;
+  }
+  const bool isMono = _reader->channels() == 1 && !_widens;
+  alBufferData(buffer, isMono ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, _samples.data(),
                static_cast<ALsizei>(count * sizeof(int16_t)), _reader->rate());
   return true;
 }

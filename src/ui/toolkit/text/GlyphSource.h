@@ -1,6 +1,8 @@
 #pragma once
 
-#include "host/text/Font.h"
+#include <optional>
+
+#include "host/text/FontGlyphs.h"
 #include "ui/toolkit/text/UIFont.h"
 #include "ui/toolkit/text/UIText.h"
 #include "ui/toolkit/widgets/UIGeometry.h"
@@ -10,14 +12,14 @@ namespace motte {
 class UISpriteData;
 
 /// The measures and pictures of a font of either kind, in UI units. It must not outlive the font.
-class GlyphSource {
+class GlyphSource final : public GlyphMeasure {
  public:
   /// Null stands for the default typeface.
   explicit GlyphSource(const UIFont* font);
 
   // These are in proportion to the size, so a layout is the same on every screen.
-  float Advance(const StyledCharacter& character, float size) const;
-  float Kerning(char32_t left, char32_t right, float size) const;
+  float Advance(const StyledCharacter& character, float size) const override;
+  float Kerning(char32_t left, char32_t right, float size) const override;
   /// How far below the top of a line its baseline lies.
   float Baseline(float size) const;
 
@@ -37,7 +39,7 @@ class GlyphSource {
   const UIFont* _font;
   /// Exactly one of these is set.
   UIAtlas* _atlas;
-  Font* _typeface = nullptr;
+  std::optional<FontGlyphs> _typeface;
 };
 
 }  // namespace motte

@@ -3,7 +3,7 @@
 #include "host/core/Text.h"
 #include "ui/toolkit/panels/UIRoot.h"
 #include "ui/toolkit/text/GlyphSource.h"
-#include "ui/toolkit/text/TextLayout.h"
+#include "host/text/TextLayout.h"
 
 namespace motte {
 namespace {

@@ -7,8 +7,10 @@
 
 namespace motte {
 
+inline namespace host {
 class TextLayout;
 struct StyledText;
+}  // namespace host
 
 /// Shows a text, with the formatting codes that UIText.h lists. A line is `fontSize` units high. Sizes and line breaks
 /// do not depend on the screen, but the glyphs are drawn for its pixels.

@@ -4,11 +4,17 @@
 #include <limits>
 #include <span>
 
-#include "ui/toolkit/text/UIText.h"
+#include "host/text/StyledText.h"
 
-namespace motte {
+namespace motte::inline host {
 
-class GlyphSource;
+/// How far characters of some font move the pen, in proportion to the size.
+class GlyphMeasure {
+ public:
+  virtual ~GlyphMeasure() = default;
+  virtual float Advance(const StyledCharacter& character, float size) const = 0;
+  virtual float Kerning(char32_t left, char32_t right, float size) const = 0;
+};
 
 /// A text broken into lines. Lines break after spaces and between Han characters; a word that is wider than a line is
 /// cut where it must be.
@@ -40,10 +46,10 @@ class TextLayout {
   static bool IsSpace(char32_t c) { return c == U' ' || c == U'\t' || c == U'\u3000'; }
 
   /// The layout at the largest size, up to that of the options, at which the text fits.
-  static TextLayout Shrunk(const StyledText& text, const GlyphSource& glyphs, Options options);
+  static TextLayout Shrunk(const StyledText& text, const GlyphMeasure& glyphs, Options options);
 
   TextLayout() = default;
-  TextLayout(const StyledText& text, const GlyphSource& glyphs, const Options& options);
+  TextLayout(const StyledText& text, const GlyphMeasure& glyphs, const Options& options);
 
   const std::vector<Line>& lines() const { return _lines; }
   const std::vector<Placed>& characters() const { return _characters; }
@@ -59,11 +65,11 @@ class TextLayout {
 
  private:
   /// Lays out the line that starts at `begin`. The last line that there is room for is filled to its end.
-  Line NextLine(size_t begin, const GlyphSource& glyphs, bool isLast);
-  void Place(size_t index, size_t lineBegin, const GlyphSource& glyphs);
+  Line NextLine(size_t begin, const GlyphMeasure& glyphs, bool isLast);
+  void Place(size_t index, size_t lineBegin, const GlyphMeasure& glyphs);
   /// The right edge of the last character of the range that is not a space.
   float InkWidth(size_t begin, size_t end) const;
-  void AddEllipsis(const GlyphSource& glyphs);
+  void AddEllipsis(const GlyphMeasure& glyphs);
 
   Options _options;
   std::vector<Placed> _characters;
@@ -73,4 +79,4 @@ class TextLayout {
   bool _cutsAWord = false;
 };
 
-}  // namespace motte
+}  // namespace motte::inline host

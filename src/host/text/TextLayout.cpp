@@ -1,8 +1,6 @@
-#include "ui/toolkit/text/TextLayout.h"
+#include "host/text/TextLayout.h"
 
-#include "ui/toolkit/text/GlyphSource.h"
-
-namespace motte {
+namespace motte::inline host {
 namespace {
 
 /// Keeps rounding errors from wrapping a text that has exactly its own width.
@@ -24,7 +22,7 @@ bool CanBreakBetween(char32_t left, char32_t right) {
 
 }  // namespace
 
-TextLayout TextLayout::Shrunk(const StyledText& text, const GlyphSource& glyphs, Options options) {
+TextLayout TextLayout::Shrunk(const StyledText& text, const GlyphMeasure& glyphs, Options options) {
   const int fullSize = options.fontSize;
   const auto at = [&](int size) {
     options.fontSize = size;
@@ -44,7 +42,7 @@ TextLayout TextLayout::Shrunk(const StyledText& text, const GlyphSource& glyphs,
   return at(fitting);
 }
 
-TextLayout::TextLayout(const StyledText& text, const GlyphSource& glyphs, const Options& options)
+TextLayout::TextLayout(const StyledText& text, const GlyphMeasure& glyphs, const Options& options)
     : _options(options), _links(text.links) {
   const auto fontSize = static_cast<float>(options.fontSize);
   _characters.reserve(text.characters.size());
@@ -69,7 +67,7 @@ TextLayout::TextLayout(const StyledText& text, const GlyphSource& glyphs, const 
   _overflows = isCutShort || excess.x > kTolerance || excess.y > kTolerance;
 }
 
-TextLayout::Line TextLayout::NextLine(size_t begin, const GlyphSource& glyphs, bool isLast) {
+TextLayout::Line TextLayout::NextLine(size_t begin, const GlyphMeasure& glyphs, bool isLast) {
   size_t breakAt = begin;
   size_t end = begin;
   for (; end < _characters.size(); ++end) {
@@ -90,7 +88,7 @@ TextLayout::Line TextLayout::NextLine(size_t begin, const GlyphSource& glyphs, b
   return {begin, end, std::max(InkWidth(begin, end), std::min(withSpaces, _options.room.x))};
 }
 
-void TextLayout::Place(size_t index, size_t lineBegin, const GlyphSource& glyphs) {
+void TextLayout::Place(size_t index, size_t lineBegin, const GlyphMeasure& glyphs) {
   Placed& character = _characters[index];
   character.x = 0;
   if (index == lineBegin) return;
@@ -104,7 +102,7 @@ float TextLayout::InkWidth(size_t begin, size_t end) const {
   return end > begin ? _characters[end - 1].x + _characters[end - 1].advance : 0;
 }
 
-void TextLayout::AddEllipsis(const GlyphSource& glyphs) {
+void TextLayout::AddEllipsis(const GlyphMeasure& glyphs) {
   constexpr int kDots = 3;
   Line& line = _lines.back();
   Placed dot = _characters.back();
@@ -130,4 +128,4 @@ Vector2 TextLayout::size() const {
   return {width, height()};
 }
 
-}  // namespace motte
+}  // namespace motte::inline host
