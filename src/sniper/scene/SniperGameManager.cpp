@@ -23,8 +23,9 @@ namespace {
 constexpr std::string_view kSaveKey = "data", kEmptySave = "{}";
 
 std::string FullPath(std::string_view key) {
-  return Text::Contains(key, SniperGameManager::kResourceRoot) ? std::string(key)
-                                                               : fmt::format("{}{}", SniperGameManager::kResourceRoot, key);
+  return Text::Contains(key, SniperGameManager::kResourceRoot)
+             ? std::string(key)
+             : fmt::format("{}{}", SniperGameManager::kResourceRoot, key);
 }
 
 Handle<SceneObject> SceneObjectOf(const Value& obj) { return obj.As<SceneObject>(); }
@@ -48,16 +49,23 @@ void SniperGameManager::OnCreate() {
 
   const Handle<SniperGameManager> self = this;
   ObjectPoolManager::Instance().Init(
-      Handle<Object>(this), [self](const Value& obj) { if (self) self->PopCall(obj); },
-      [self](const Value& obj) { if (self) self->FirstTimeInitCall(obj); },
-      [self](const Value& obj, ObjectPool<Value>& pool) { if (self) self->PushCall(obj, pool); });
+      Handle<Object>(this),
+      [self](const Value& obj) {
+        if (self) self->PopCall(obj);
+      },
+      [self](const Value& obj) {
+        if (self) self->FirstTimeInitCall(obj);
+      },
+      [self](const Value& obj, ObjectPool<Value>& pool) {
+        if (self) self->PushCall(obj, pool);
+      });
   Instance = this;
 
   runtimeObjsNode = MakeNode("RuntimeObjsNode", transform());
   runtimeUINode = MakeNode("RuntimeUINode", runtimeObjsNode);
   uiNodeObjsDict.clear();
   sceneObject().KeepAcrossLoads();
-  ScaleViewCanvas();
+  UIManager::ScaleViewCanvas();
   GlobalVariable::SceneMode = 1;
   Scenes::entered().Add({this, &SniperGameManager::OnSceneEntered});
 }
@@ -99,8 +107,7 @@ void SniperGameManager::HandleException(std::string_view condition, std::string_
 void SniperGameManager::HandleExceptionThreaded(std::string_view condition, std::string_view stackTrace,
                                                 Log::Level type) {
   if (!IsFailure(type)) return;
-  Log::Info(
-      fmt::format("GameManager, HandleExceptionThreaded condition = {}, stackTrace = {}", condition, stackTrace));
+  Log::Info(fmt::format("GameManager, HandleExceptionThreaded condition = {}, stackTrace = {}", condition, stackTrace));
 }
 
 void SniperGameManager::GoHome() const {
@@ -119,10 +126,12 @@ void SniperGameManager::AssetsPreloadAndCache(const std::string& path, const Ass
   if (Text::Contains(path, ".mp3") || asked || assetsCacheDict.contains(path)) return callback(nullptr, parm);
 
   assetsCacheingList.push_back(path);
-  AssetManager::LoadAsset(path, {this, [this, path, callback](const Value& asset, const Value& given) {
-                                   assetsCacheDict.Add(path, asset);
-                                   callback(asset, given);
-                                 }},
+  AssetManager::LoadAsset(path,
+                          {this,
+                           [this, path, callback](const Value& asset, const Value& given) {
+                             assetsCacheDict.Add(path, asset);
+                             callback(asset, given);
+                           }},
                           parm);
 }
 

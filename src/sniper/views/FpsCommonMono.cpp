@@ -32,9 +32,14 @@ void FpsCommonMono::AddCallback(const Ref<LuaTable>& table) {
 
 void FpsCommonMono::OnCreate() {
   if (!_bindLua) return;
-  for (auto [name, function] : {std::pair{"awake", &_awake}, {"onEnable", &_onEnable}, {"start", &_start},
-                                {"update", &_update}, {"fixedUpdate", &_fixedUpdate}, {"lateUpdate", &_lateUpdate},
-                                {"onDisable", &_onDisable}, {"onDestroy", &_onDestroy}}) {
+  for (auto [name, function] : {std::pair{"awake", &_awake},
+                                {"onEnable", &_onEnable},
+                                {"start", &_start},
+                                {"update", &_update},
+                                {"fixedUpdate", &_fixedUpdate},
+                                {"lateUpdate", &_lateUpdate},
+                                {"onDisable", &_onDisable},
+                                {"onDestroy", &_onDestroy}}) {
     *function = _bindLua->GetFunction(name);
   }
   CallBound(_awake);
