@@ -226,5 +226,30 @@ TEST(ExtendFunctionTest, MaterialsAndShaders) {
   EXPECT_EQ(log.Count("Custom/HumanNoLightXray"), 1);
 }
 
+TEST(ExtendFunctionTest, ScriptsPickTheFormOfTweenToByItsArguments) {
+  Clock::SetTimeScale(0);
+  Script script;
+  script.Run(R"(
+    local E = Vantrel_Core.ExtendFunction
+    local number, place, turn, tint = 0, Host.Vector3(0, 0, 0), Host.Quaternion.identity, Host.Color(0, 0, 0, 1)
+    local ended = {}
+    E.TweenTo(function() return number end, function(v) number = v end, 4, 0.5)
+    local move = E.TweenTo(function() return place end, function(v) place = v end, Host.Vector3(2, 0, 0), 0.5,
+                           function() ended[#ended + 1] = "move" end, "move")
+    expect(move.ease, Host.Ease.InOutCubic)
+    E.TweenTo(function() return turn end, function(v) turn = v end, Host.Vector3(0, 90, 0), 0.5,
+              function() ended[#ended + 1] = "turn" end)
+    E.TweenTo(function() return tint end, function(v) tint = v end, Host.Color(1, 1, 1, 1), 0.5,
+              function() ended[#ended + 1] = "tint" end)
+    frames(24)
+    expect(number, 4)
+    expect(place.x, 2)
+    expect(math.floor(turn.eulerAngles.y + 0.5), 90)
+    expect(tint.r, 1)
+    table.sort(ended)
+    expect(table.concat(ended, " "), "move tint turn")
+  )");
+}
+
 }  // namespace
 }  // namespace motte::test
