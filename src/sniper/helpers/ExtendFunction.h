@@ -112,7 +112,7 @@ class ExtendFunction {
   static void PlayUnscaleAnimation(Handle<SceneObject> object, Action complete);
   static Routine SimulateAnimationTimeline(Handle<Animation> anim, std::string clipName, Action complete);
 
-  /// Part 9.101's entry into the mode; see `SniperSceneLoading`.
+  /// Enters the sniper mode: loads the scene and calls `func` once it is there; see `SniperSceneLoading`.
   static void LoadSniperScene(const std::string& sceneName, const Action& func);
 
   /// Forgets what the scripts left: the soft restart calls it.
