@@ -9179,6 +9179,179 @@ function Vantrel_Core.EventManagerUtil:LuaTableToDic(table) end
 ---@param table table?
 function Vantrel_Core.EventManagerUtil:EventMgrLogEvent(eventName, table) end
 
+---What the sniper's scripts ask of the engine in one call: tweens and paths, ray casts, positional sound, text
+---fitting, shader changes and playback on real time. Main thread only; the tweens' and routines' callbacks come in
+---later frames, and end with the objects that they move.
+---@class Vantrel_Core.ExtendFunction
+Vantrel_Core.ExtendFunction = {}
+
+---Moves the target through the world points over `duration`, along a curve through them. `easeNum` 1 is in-out
+---quad, anything else linear. With `towards` 0 the target faces its way, and a yoyo (`loopType` 1) becomes a walk
+---of `loopNum` legs, back and forth, calling `onComplete` after each; 0 or less walks for ever. Otherwise the
+---tween loops `loopNum` times (-1 for ever) by `loopType`. Gives the tween, or the first leg.
+---@param target Host.Transform?
+---@param path Host.Vector3[]
+---@param duration number
+---@param loopNum integer
+---@param loopType integer
+---@param towards integer
+---@param easeNum integer
+---@param onWaypointChangeCall function?
+---@param onUpdate function?
+---@param onComplete function?
+---@param onKill function?
+---@param id string
+---@return Host.PathTween?
+function Vantrel_Core.ExtendFunction.TweenPathEx(target, path, duration, loopNum, loopType, towards, easeNum, onWaypointChangeCall, onUpdate, onComplete, onKill, id) end
+
+---@param getter function?
+---@param setter function?
+---@param endValue number
+---@param duration number
+---@overload fun(getter: function?, setter: function?, endValue: number, duration: number, completedCall: function?)
+---@overload fun(getter: function?, setter: function?, endValue: Host.Vector3, duration: number, completedCall: function?, id: string): Host.Tween?
+---@overload fun(getter: function?, setter: function?, endValue: Host.Vector3, duration: number, completedCall: function?)
+---@overload fun(getter: function?, setter: function?, endValue: Host.Color, duration: number, completedCall: function?)
+function Vantrel_Core.ExtendFunction.TweenTo(getter, setter, endValue, duration) end
+
+---Kills the camera's tweens where they stand, then eases its field of view on scaled time.
+---@param camera Host.Camera?
+---@param endValue number
+---@param duration number
+---@param easeNum integer
+---@param completedCall function?
+function Vantrel_Core.ExtendFunction.DOFieldOfView(camera, endValue, duration, easeNum, completedCall) end
+
+---@param transform Host.Transform?
+---@param point Host.Vector3
+---@param duration number
+function Vantrel_Core.ExtendFunction.TweenLookAt(transform, point, duration) end
+
+---`curPos`, then the table's points from the 1-based index `wayIndex` + 2 to its end.
+---@param curPos Host.Vector3
+---@param table table?
+---@param wayIndex integer
+---@return Host.Vector3[]
+function Vantrel_Core.ExtendFunction.GetNpcEscapePath(curPos, table, wayIndex) end
+
+---Every hit but those of the layer "NpcItem", nearest first.
+---@param ray Host.Ray
+---@param maxDistance integer
+---@return Host.RaycastHit[]
+function Vantrel_Core.ExtendFunction.RaycastAll(ray, maxDistance) end
+
+---The nearest of those; with none, a hit at distance -1.
+---@param ray Host.Ray
+---@param maxDistance integer
+---@return Host.RaycastHit
+function Vantrel_Core.ExtendFunction.GetRayCastFirstOfAll(ray, maxDistance) end
+
+---Whether anything but the layer "Body" lies on the ray within the distance.
+---@param ray Host.Ray
+---@param distance number
+---@return boolean
+function Vantrel_Core.ExtendFunction.CheckNpcRaycast(ray, distance) end
+
+---@param right Host.Vector3
+---@param v2 Host.Vector3
+---@return boolean
+function Vantrel_Core.ExtendFunction.VectorIsRight(right, v2) end
+
+---The pitch, in degrees from 0 to 360, of a look from the transform to the point.
+---@param transform Host.Transform?
+---@param targetPos Host.Vector3
+---@return number
+function Vantrel_Core.ExtendFunction.TurnToTargetAngle(transform, targetPos) end
+
+---Posts the event on the owner's emitter: a copy of the template, attached to the owner where it stands, made on
+---its first sound. Nothing while the sound is switched off.
+---@param eventName string
+---@param owner Host.SceneObject?
+function Vantrel_Core.ExtendFunction.Play3DSound(eventName, owner) end
+
+---Stops the sounds that the owner's emitter plays; the emitter stays for its next sound.
+---@param owner Host.SceneObject?
+function Vantrel_Core.ExtendFunction.Stop3DSound(owner) end
+
+---@param group string
+---@param state string
+function Vantrel_Core.ExtendFunction.SetState(group, state) end
+
+---@param group string
+---@param state string
+---@param object Host.SceneObject?
+function Vantrel_Core.ExtendFunction.SetSwitch(group, state, object) end
+
+---True switches the sounds off, false on.
+---@param isOpen boolean
+function Vantrel_Core.ExtendFunction.ChangeSoundSwitch(isOpen) end
+
+---Forgets every emitter and the sounds on it, stopping nothing.
+function Vantrel_Core.ExtendFunction.ClearDic() end
+
+---How many characters of the text show when the text component lays it out in its rectangle.
+---@param text Host.CanvasText?
+---@param value string
+---@return integer
+function Vantrel_Core.ExtendFunction.PopulateText(text, value) end
+
+---What shows and what is left over: the value cut one character before the first that does not show, or with
+---`isFullCut` just after the last space, comma or full stop before that cut. A value that fits gives the empty
+---rest, and one of which nothing shows gives the empty text and the value.
+---@param txt Host.CanvasText?
+---@param value string
+---@param isFullCut? boolean
+---@return string
+---@return string
+function Vantrel_Core.ExtendFunction.SetTextWithEllipsis(txt, value, isFullCut) end
+
+---@param dropdown Host.Dropdown?
+---@param optionName string
+function Vantrel_Core.ExtendFunction.InitDropDown(dropdown, optionName) end
+
+---"Custom/Human" + "No" unless light + "Light" + "No" unless xray + "Xray", on the own material of every active
+---renderer under the transform whose object has no particle system.
+---@param transform Host.Transform?
+---@param light boolean
+---@param xray boolean
+function Vantrel_Core.ExtendFunction.EnableHumanShader(transform, light, xray) end
+
+---"_LightDir" and "_GroundHeight" on the own material of every active renderer under the transform.
+---@param transform Host.Transform?
+---@param light Host.Vector4
+---@param height number
+function Vantrel_Core.ExtendFunction.UpdateShadowMaterials(transform, light, height) end
+
+---Fading is not done; the calls are kept for the scripts that make them.
+---@param transform Host.Transform?
+---@param delay number
+---@param duration number
+---@param onComplete function?
+function Vantrel_Core.ExtendFunction.UpdateFadeMaterials(transform, delay, duration, onComplete) end
+
+---@param transform Host.Transform?
+function Vantrel_Core.ExtendFunction.ReFadeMaterials(transform) end
+
+---The new material first, then the old ones in reverse order.
+---@param renderer Host.SkinnedMeshRenderer?
+---@param material Host.Material?
+function Vantrel_Core.ExtendFunction.AddMaterial(renderer, material) end
+
+---Restarts every active particle system under the transform and plays it.
+---@param transform Host.Transform?
+function Vantrel_Core.ExtendFunction.PlayParticle(transform) end
+
+---Puts the particle systems under the object on real time, and poses its animation's default clip through its
+---length on real time, then calls `complete`. The clip is sampled, never played.
+---@param object Host.SceneObject?
+---@param complete function?
+function Vantrel_Core.ExtendFunction.PlayUnscaleAnimation(object, complete) end
+
+---Enters the sniper mode: loads the scene and calls `func` once it is there; see `SniperSceneLoading`.
+---@param sceneName string
+---@param func function?
+function Vantrel_Core.ExtendFunction.LoadSniperScene(sceneName, func) end
+
 ---Receives the animation events of an animated object's clips, by the names of its methods, and passes them on.
 ---@class Vantrel_Core.FpsCommonAnimatorCall : Host.Component
 ---@field FireStartAction function?

@@ -1,6 +1,7 @@
 #include "app/boot/GameManager.h"
 #include "app/boot/GameStart.h"
 #include "host/scene/SceneObject.h"
+#include "sniper/helpers/ExtendFunction.h"
 #include "sniper/pool/ObjectPoolManager.h"
 #include "sniper/scene/SniperGameManager.h"
 #include "sniper/scene/SniperSceneLoading.h"
@@ -21,6 +22,7 @@ void ConnectSniper() {
   // closing state stays behind.
   GameManager::clearSniper = [] {
     SniperSceneLoading::Forget();
+    ExtendFunction::Forget();
     DestroyRootOf(UIManager::Instance().get());
     DestroyRootOf(SniperGameManager::Instance.get());
     DestroyRootOf(ObjectPoolManager::existing().get());

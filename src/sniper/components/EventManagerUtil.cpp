@@ -12,7 +12,7 @@ EventManagerUtil& EventManagerUtil::INSTANCE() {
 Ref<Hashtable> EventManagerUtil::LuaTableToDic(const Ref<LuaTable>& table) const {
   const Ref<Hashtable> dictionary = New<Hashtable>();
   if (!table) return dictionary;
-  for (const auto& [key, value] : table->Entries()) dictionary->Set(key.AsText(), value);
+  for (const auto& [key, value] : table->Entries()) dictionary->Set(key.ToString(), value);
   return dictionary;
 }
 

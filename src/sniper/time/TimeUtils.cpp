@@ -48,8 +48,10 @@ bool TimeUtils::isNewDay(int64_t lastTime) {
   return lastTime == 0 || LocalDay(lastTime) < Clock::Now().ticks / DateTime::kTicksPerDay;
 }
 
-bool TimeUtils::IsTheNextDay(int64_t lastTime) {
-  return lastTime == 0 || LocalDay(lastTime) + 1 == Clock::Now().ticks / DateTime::kTicksPerDay;
+bool TimeUtils::IsTheNextDay(int64_t lastTime) { return IsTheNextDay(lastTime, Clock::Now()); }
+
+bool TimeUtils::IsTheNextDay(int64_t lastTime, DateTime localNow) {
+  return lastTime == 0 || LocalDay(lastTime) + 1 == localNow.ticks / DateTime::kTicksPerDay;
 }
 
 bool TimeUtils::IsSameDay(int64_t date1, int64_t date2) { return LocalDay(date1) == LocalDay(date2); }

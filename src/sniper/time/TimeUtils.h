@@ -39,6 +39,8 @@ class TimeUtils {
   static bool isNewDay(int64_t lastTime);
   /// 0, or yesterday.
   static bool IsTheNextDay(int64_t lastTime);
+  /// The same, with the local time that counts as now.
+  static bool IsTheNextDay(int64_t lastTime, DateTime localNow);
   static bool IsSameDay(int64_t date1, int64_t date2);
 
   // Durations in seconds. A number below 10 gets a leading zero; hours do not wrap without days, nor minutes in

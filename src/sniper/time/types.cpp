@@ -17,7 +17,7 @@ void DescribeSniperTime(Types& types) {
       .Defaults("yyyyMMdd")
       .StaticMethod("GetDayRemainingTime", &TimeUtils::GetDayRemainingTime)
       .StaticMethod("isNewDay", &TimeUtils::isNewDay)
-      .StaticMethod("IsTheNextDay", &TimeUtils::IsTheNextDay)
+      .StaticMethod("IsTheNextDay", Overload<int64_t>(&TimeUtils::IsTheNextDay))
       .StaticMethod("IsSameDay", &TimeUtils::IsSameDay)
       .StaticMethod("SecondFormatHhMmSs", &TimeUtils::SecondFormatHhMmSs)
       .StaticMethod("SecondFormatHhMmSs2", &TimeUtils::SecondFormatHhMmSs2)
