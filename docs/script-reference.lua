@@ -4578,19 +4578,6 @@ function BundleManifest:GetAllDependencies(bundle) end
 ---@field progress number # (read-only) 0 until it is done, then 1.
 ---@field bundle Host.Bundle? # (read-only) Waits for the file if it must. Empty when `Bundle::Open` would be, and once the bundle has been unloaded.
 
----Tells `onClick` when the pointer goes down and up on its object, or on an object below it that takes no clicks.
----@class Host.Button : Host.Component
----@field interactable boolean
----@field onClick Host.ClickEvent? # (read-only)
-Host.Button = {}
-
----Whether it takes clicks now: it is enabled on an active object, `interactable`, and so is every group above it.
----@return boolean
-function Host.Button:IsInteractable() end
-
----Clicks it, as the pointer would.
-function Host.Button:Press() end
-
 ---Draws the renderers of its layers as seen along its transform's +z; the transform's scale does not count.
 ---
 ---Screen points are in pixels from the bottom left of its target; viewport points run from (0, 0) to (1, 1) across
@@ -4665,97 +4652,6 @@ Host.CameraClear = {
   Depth = 1,
   Nothing = 2,
 }
-
----A surface of the engine's own UI, drawn over the screen after the cameras. A root canvas, one with no canvas above
----it, covers the screen: its object's rectangle takes the screen's size in its units, which its `CanvasScaler` sets,
----and its transform puts one unit on that many pixels. It draws the graphics below it, those of canvases nested in it
----included. Root canvases are drawn in the order of `sortingOrder`, those with the same order in the order they were
----enabled, and the pointer meets the last one drawn first. Main thread only.
----@class Host.Canvas : Host.Component
----@field roots Host.Canvas[] # (static) (read-only) The enabled root canvases, in the order they are drawn.
----@field sortingOrder integer
----@field scaleFactor number # (read-only) Screen pixels a unit.
----@field isRootCanvas boolean # (read-only)
----@field rectTransform Host.RectTransform? # (read-only) Its object's, which it adds when there is none.
-Host.Canvas = {}
-
----@class Host.CanvasCall : Host.Object
----@overload fun(): Host.CanvasCall
----@field target Host.Component?
----@field method string
-Host.CanvasCall = {}
-
----Settings for everything of a canvas at and below its object; those of groups above multiply in.
----@class Host.CanvasGroup : Host.Component
----@field alpha number # Multiplies the opacity of what is drawn below, from 0 to 1.
----@field interactable boolean # Whether buttons and drop-downs below take the pointer.
----@field blocksRaycasts boolean # Whether what is drawn below can be hit by the pointer at all; when it cannot, the pointer passes on to what lies beneath.
-Host.CanvasGroup = {}
-
----A picture that fills its rectangle: the region of a sprite, or else a whole texture, or else plain `color`.
----@class Host.CanvasImage : Host.Graphic
----@field sprite Host.Sprite?
----@field texture Host.Texture?
----@field uvRect Host.Rect # Of the texture, when there is no sprite: from (0, 0) at its bottom left to (1, 1) at its top right.
-Host.CanvasImage = {}
-
----Sizes the rectangle to the sprite's or the texture's pixels.
-function Host.CanvasImage:SetNativeSize() end
-
----How big a canvas's units are on the screen.
----@class Host.CanvasScaler : Host.Component
----@field uiScaleMode Host.CanvasScaler.ScaleMode
----@field scaleFactor number
----@field referenceResolution Host.Vector2 # In units.
----@field matchWidthOrHeight number # 0 matches the width of the reference to the screen's, 1 its height; between, the scale lies between the two on a logarithmic scale, so that 0.5 treats a screen twice as wide like one twice as tall.
-Host.CanvasScaler = {}
-
----Screen pixels a unit, for a screen of that size.
----@param screenSize Host.Vector2
----@return number
-function Host.CanvasScaler:ScaleFor(screenSize) end
-
----@enum Host.CanvasScaler.ScaleMode
-Host.CanvasScaler.ScaleMode = {
-  ConstantPixelSize = 0,
-  ScaleWithScreenSize = 1,
-}
-
----A text in its rectangle, laid out in lines as the widget toolkit's labels are. Lines are a font's line height times
----`lineSpacing` apart.
----@class Host.CanvasText : Host.Graphic
----@field text string
----@field font Host.Font? # Empty for the default font.
----@field fontSize integer # In units.
----@field lineSpacing number
----@field alignment Host.TextAnchor
----@field horizontalOverflow Host.HorizontalWrapMode
----@field verticalOverflow Host.VerticalWrapMode
----@field preferredWidth number # (read-only) Of `text` with these settings: its width without wrapping, and its height in this rectangle's width.
----@field preferredHeight number # (read-only)
-Host.CanvasText = {}
-
----How many characters of the UTF-8 text are shown, laid out with these settings in this rectangle: those of the
----lines that fit, spaces and line breaks included.
----@param text string
----@return integer
-function Host.CanvasText:CountVisibleCharacters(text) end
-
----@class Host.ClickEvent : Host.Object
----@overload fun(): Host.ClickEvent
----@field listenerCount integer # (read-only)
----@field calls Host.CanvasCall[]
-Host.ClickEvent = {}
-
----@param arg1 function?
-function Host.ClickEvent:AddListener(arg1) end
-
----@param arg1 function?
-function Host.ClickEvent:RemoveListener(arg1) end
-
-function Host.ClickEvent:RemoveAllListeners() end
-
-function Host.ClickEvent:Invoke() end
 
 ---All game time, in seconds. It follows the real clock until it is stepped; from then on only steps move it.
 ---`realTime`, `Now` and `UtcNow` may be read by any thread, the rest by the main thread.
@@ -5051,54 +4947,6 @@ Host.Drawing = {}
 ---@param pass? integer
 function Host.Drawing.CopyImage(source, destination, material, pass) end
 
----A choice among options. A click opens its list: a copy of `template` under the root canvas, with a copy of the item
----for each option, one below another, over a blocker that covers the screen. A click on an item chooses it; a click
----anywhere else closes the list.
----
----`template` is an inactive rectangle with the item as a descendant: the object that holds `itemText`, or the nearest
----one above it that has a `Button`.
----@class Host.Dropdown : Host.Component
----@field interactable boolean
----@field options Host.DropdownOption[]
----@field template Host.RectTransform?
----@field captionText Host.CanvasText? # Show the chosen option.
----@field captionImage Host.CanvasImage?
----@field itemText Host.CanvasText? # Within the template: the parts of the item that show an option.
----@field itemImage Host.CanvasImage?
----@field value integer # Which option is chosen, from 0. Setting it clamps it to the options and shows it; once the drop-down has been created, a change is told to `onValueChanged`.
----@field onValueChanged Host.ValueChangedEvent? # (read-only)
----@field isExpanded boolean # (read-only)
-Host.Dropdown = {}
-
----The same, but tells no one.
----@param value integer
-function Host.Dropdown:SetValueWithoutNotify(value) end
-
----@param texts string[]
-function Host.Dropdown:AddOptions(texts) end
-
----@param text string
-function Host.Dropdown:AddOption(text) end
-
-function Host.Dropdown:ClearOptions() end
-
----Shows the chosen option in `captionText` and `captionImage`.
-function Host.Dropdown:RefreshShownValue() end
-
----Opens the list; the groups above must allow it.
-function Host.Dropdown:Show() end
-
-function Host.Dropdown:Hide() end
-
----@return boolean
-function Host.Dropdown:IsInteractable() end
-
----@class Host.DropdownOption : Host.Object
----@overload fun(): Host.DropdownOption
----@field text string
----@field image Host.Sprite?
-Host.DropdownOption = {}
-
 ---@enum Host.Ease
 Host.Ease = {
   Unset = 0,
@@ -5134,27 +4982,6 @@ Host.Ease = {
   OutBounce = 30,
   InOutBounce = 31,
 }
-
----Turns the pointer's presses, releases and moves into events of the canvases, once a frame before the frame hooks.
----Only the first pointer counts: the mouse, or the first finger. Main thread only.
----
----A press goes to the object that was hit, or the nearest above it that takes presses; its release goes where the
----press went. A click goes to the nearest object that takes clicks, when the pointer is released over the object that
----it was pressed on. Once the pointer has moved `dragThreshold` pixels, the nearest object that takes drags gets
----`BeginDrag`, then `Drag` at each move, and `EndDrag` at the release; when that is not the object that took the
----press, the press ends there and then, and no click follows.
----@class Host.EventSystem
----@field dragThreshold number # (static) How far the pointer must move from where it went down, in screen pixels, before it drags.
-Host.EventSystem = {}
-
----The top graphic of all canvases that the screen point hits and that takes the pointer; empty when there is none.
----@param screenPoint Host.Vector2
----@return Host.SceneObject?
-function Host.EventSystem.Raycast(screenPoint) end
-
----Whether the pointer is over such a graphic now.
----@return boolean
-function Host.EventSystem.IsPointerOverGraphic() end
 
 ---A typeface, and the atlas that its glyphs are drawn into as they are asked for. Sizes are the em in pixels, kept
 ---within 1 to `kMaxSize`. A character that it lacks comes from the default font, or else is drawn as a box. Any thread
@@ -5249,20 +5076,6 @@ Host.GradientColorKey = {}
 Host.GradientMode = {
   Blend = 0,
   Fixed = 1,
-}
-
----Base of what a canvas draws. Graphics are drawn in the order of the tree, a parent before its children, and the
----pointer hits the last one drawn that it is over. Main thread only.
----@class Host.Graphic : Host.Component
----@field color Host.Color # Multiplies what it draws.
----@field raycastTarget boolean # Whether the pointer stops at it. A pointer that stops at nothing goes through to the scene.
----@field rectTransform Host.RectTransform? # (read-only) Its object's, which it adds when there is none.
-Host.Graphic = {}
-
----@enum Host.HorizontalWrapMode
-Host.HorizontalWrapMode = {
-  Wrap = 0,
-  Overflow = 1,
 }
 
 ---What the player is doing, as of the start of this frame. Positions are screen pixels from the bottom left corner.
@@ -5717,44 +5530,6 @@ function Host.Physics.Raycast(ray, maxDistance, layerMask) end
 ---@return Host.RaycastHit[]
 function Host.Physics.RaycastAll(ray, maxDistance, layerMask) end
 
----What the pointer did over a canvas. Positions are screen pixels from the bottom left.
----@class Host.PointerEvent : Host.Object
----@field position Host.Vector2 # (read-only)
----@field delta Host.Vector2 # (read-only) The pointer's movement since the previous event.
----@field pressPosition Host.Vector2 # (read-only) Where it went down.
----@field button integer # (read-only) 0 is the left button or a finger.
----@field dragging boolean # (read-only)
----@field pointerPress Host.SceneObject? # (read-only) The object that took the press, and the one that takes the drag; empty when none did.
----@field pointerDrag Host.SceneObject? # (read-only) The object that took the press, and the one that takes the drag; empty when none did.
----@field hitObject Host.SceneObject? # (read-only) What it is over: the top graphic there that takes the pointer.
-Host.PointerEvent = {}
-
----@enum Host.PointerEventKind
-Host.PointerEventKind = {
-  Down = 0,
-  Up = 1,
-  Click = 2,
-  BeginDrag = 3,
-  Drag = 4,
-  EndDrag = 5,
-}
-
----Passes the pointer's events over its object to functions. It takes only the kinds that have one, so the others go
----on to the objects above.
----@class Host.PointerListener : Host.Component
----@field onPointerDown function?
----@field onPointerUp function?
----@field onPointerClick function?
----@field onBeginDrag function?
----@field onDrag function?
----@field onEndDrag function?
-Host.PointerListener = {}
-
----Its object's, which is added when there is none.
----@param object Host.SceneObject
----@return Host.PointerListener?
-function Host.PointerListener.Get(object) end
-
 ---@class Host.PropertyBlock : Host.Object
 ---@overload fun(): Host.PropertyBlock
 Host.PropertyBlock = {}
@@ -5884,30 +5659,6 @@ Host.Rect = {}
 ---@param arg1 Host.Vector2
 ---@return boolean
 function Host.Rect:Contains(arg1) end
-
----A rectangle of a canvas, placed in its parent's by anchors. Its object's `Transform` carries the pivot: the
----rectangle keeps that transform's local position in line with `anchoredPosition`, and takes a move of the transform
----as a new `anchoredPosition`. Sizes and positions are in units of the parent's rectangle; under a root canvas one
----is a screen pixel divided by the canvas's scale. Until its object is first active, its members are only kept, and
----then they place it in the parent it has by then. Main thread only.
----@class Host.RectTransform : Host.Component
----@field anchorMin Host.Vector2 # Points of the parent's rectangle, from (0, 0) at its bottom left to (1, 1) at its top right. Apart, they stretch the rectangle with the parent's.
----@field anchorMax Host.Vector2
----@field pivot Host.Vector2 # From (0, 0) at the bottom left of the rectangle to (1, 1) at its top right.
----@field sizeDelta Host.Vector2 # What the size adds to the distance between the anchors.
----@field anchoredPosition Host.Vector2 # Of the pivot from the point between the anchors that the pivot names.
----@field rect Host.Rect # (read-only) In its own space, whose origin is the pivot.
-Host.RectTransform = {}
-
----Its corners in the world, which under a root canvas is the screen in pixels from its bottom left: bottom left,
----top left, top right, bottom right.
----@return Host.Vector3[]
-function Host.RectTransform:GetWorldCorners() end
-
----Whether the screen point falls within the rectangle, as it is turned and scaled.
----@param screenPoint Host.Vector2
----@return boolean
-function Host.RectTransform:Contains(screenPoint) end
 
 ---A texture that cameras and `Drawing::CopyImage` draw into. It starts transparent, and gets a depth buffer when a
 ---camera first needs one. Main thread only.
@@ -6248,6 +5999,21 @@ function Host.SkinnedMeshRenderer:BakeMesh(mesh) end
 ---@field mesh Host.Mesh? # (read-only) The skinned mesh, with its bone weights and bind poses, in the model's space.
 Host.SkinningBake = {}
 
+---Put on a scene object, it places the sounds that play on that object in the world, where the object is. Such a sound
+---fades with its distance from the `SoundListener`, from its full volume at the event's `minDistance` to silence at
+---its `maxDistance`, and leans to the speaker on the listener's side that it is on. While the emitter is disabled its
+---sounds stay where it last was; when it is destroyed they end.
+---@class Host.SoundEmitter : Host.Component
+Host.SoundEmitter = {}
+
+---Put on a scene object, usually the camera, it is where the player hears the placed sounds from (`SoundEmitter`):
+---each frame they are heard from its object's position, with its right on the right speaker. Of several that are
+---enabled, the one enabled last counts. With none enabled, placed sounds play on in silence; sounds that are not
+---placed are heard as ever. The volume and the pause of `AudioListener` apply to all of them.
+---@class Host.SoundListener : Host.Component
+---@field current Host.SoundListener? # (static) (read-only) The one that counts; empty when none is enabled.
+Host.SoundListener = {}
+
 ---Put on the game's sound object, it tells where the sound banks are.
 ---@class Host.SoundSetup : Host.Component
 ---@field basePath string # Among the loose files. It has a folder of banks for each platform.
@@ -6296,19 +6062,6 @@ function Host.Text.Substring(arg1, arg2, arg3) end
 ---@param text string
 ---@return string
 function Host.Text.Trim(text) end
-
----@enum Host.TextAnchor
-Host.TextAnchor = {
-  UpperLeft = 0,
-  UpperCenter = 1,
-  UpperRight = 2,
-  MiddleLeft = 3,
-  MiddleCenter = 4,
-  MiddleRight = 5,
-  LowerLeft = 6,
-  LowerCenter = 7,
-  LowerRight = 8,
-}
 
 ---A file that is handed over as it is: a script, a table, any bytes.
 ---@class Host.TextAsset : Host.Asset
@@ -6639,23 +6392,6 @@ Host.UpdateType = {
   Fixed = 2,
 }
 
----@class Host.ValueChangedEvent : Host.Object
----@overload fun(): Host.ValueChangedEvent
----@field listenerCount integer # (read-only)
----@field calls Host.CanvasCall[]
-Host.ValueChangedEvent = {}
-
----@param arg1 function?
-function Host.ValueChangedEvent:AddListener(arg1) end
-
----@param arg1 function?
-function Host.ValueChangedEvent:RemoveListener(arg1) end
-
-function Host.ValueChangedEvent:RemoveAllListeners() end
-
----@param arg1 integer
-function Host.ValueChangedEvent:Invoke(arg1) end
-
 ---@class Host.Vector2
 ---@operator add(Host.Vector2): Host.Vector2
 ---@operator sub(Host.Vector2): Host.Vector2
@@ -6781,12 +6517,6 @@ function Host.Vector4.Dot(arg1, arg2) end
 ---@param arg2 Host.Vector4
 ---@return number
 function Host.Vector4.Distance(arg1, arg2) end
-
----@enum Host.VerticalWrapMode
-Host.VerticalWrapMode = {
-  Truncate = 0,
-  Overflow = 1,
-}
 
 ---Plays an Ogg file of Theora video into a texture, on unscaled time, with its Vorbis sound if it has any. The
 ---callbacks come from its frame hook, never from inside a call, and may do anything to it. Disabling it stops it.
