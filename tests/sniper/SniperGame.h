@@ -8,6 +8,15 @@
 
 namespace motte::test {
 
+/// A sniper scene with the two managers and the canvases of the views.
+inline constexpr const char* kSniperScene = R"({"objects": [
+    {"name": "GameManager", "components": [{"class": "SniperGameManager"}]},
+    {"name": "UIManager", "components": [{"class": "UIManager"}], "children": [
+      {"name": "LaunchCanvas"},
+      {"name": "ViewCanvas", "components": [{"class": "Canvas"}, {"class": "CanvasScaler"}]},
+      {"name": "BgCanvas"},
+      {"name": "BgCamera"}]}]})";
+
 /// A packed game with a sniper scene, a scene of another mode, a target, a texture and two views, and the real Lua
 /// runtime, whose main table's "SniperUiBase" requires the views' modules from the global `Views` and notes each
 /// `initPanel` list in the global `panels`.
@@ -39,14 +48,6 @@ class SniperGame : public Test {
     }
     ASSERT_TRUE(RunUntil([&] { return answered == 2; }));
   }
-
-  static constexpr const char* kSniperScene = R"({"objects": [
-    {"name": "GameManager", "components": [{"class": "SniperGameManager"}]},
-    {"name": "UIManager", "components": [{"class": "UIManager"}], "children": [
-      {"name": "LaunchCanvas"},
-      {"name": "ViewCanvas", "components": [{"class": "Canvas"}, {"class": "CanvasScaler"}]},
-      {"name": "BgCanvas"},
-      {"name": "BgCamera"}]}]})";
 
   GameFolder game{{{"ResourcesData/Scenes/Sniper/SniperScene.scene", kSniperScene},
                    {"ResourcesData/Scenes/City.scene", R"({"objects": [{"name": "Street"}]})"},

@@ -2,12 +2,14 @@
 
 #include <fmt/format.h>
 
+#include "host/core/Error.h"
 #include "host/core/Text.h"
 #include "host/core/Thread.h"
 #include "host/media/sound/SoundListener.h"
 #include "host/render/Mesh.h"
 #include "host/render/Screen.h"
 #include "host/scene/FrameLoop.h"
+#include "host/scene/Resuming.h"
 #include "host/scene/SceneObject.h"
 #include "host/script/LuaTable.h"
 #include "lib/storage/SaveFile.h"
@@ -35,7 +37,7 @@ Handle<Transform> MakeNode(std::string name, Handle<Transform> parent) {
 }
 
 void SetSoundListenersEnabled(bool enabled) {
-  for (const Handle<SoundListener>& listener : SoundListener::all()) {
+  for (const Handle<SoundListener>& listener : SceneObject::FindComponents<SoundListener>()) {
     if (listener) listener->SetEnabled(enabled);
   }
 }
@@ -221,6 +223,11 @@ Handle<SceneObject> SniperGameManager::NewSceneObject(const Ref<LuaTable>& parms
 void SniperGameManager::SaveData(const std::string& data) const { SaveFile(dataFileName).Save(kSaveKey, data); }
 
 std::string SniperGameManager::ReadData() const { return SaveFile(dataFileName).Load(kSaveKey, kEmptySave); }
+
+void SniperGameManager::RunRoutine(const Ref<Callable>& routine) {
+  if (!Instance) throw Error("There is no SniperGameManager to run the routine");
+  Instance->StartRoutine(Resuming(routine));
+}
 
 Value SniperGameManager::Instantiate(std::string key) {
   const Value* cached = assetsCacheDict.Find(FullPath(key));

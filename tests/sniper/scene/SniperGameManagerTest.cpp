@@ -219,6 +219,26 @@ TEST_F(SniperGameManagerTest, BattlesSilenceTheListenersAndGiveThemBackAfter) {
   EXPECT_TRUE(ears->enabled());
 }
 
+TEST_F(SniperGameManagerTest, RunsAScriptRoutineUntilItEndsOrTheManagerGoes) {
+  const Handle<SniperGameManager> manager = Enter();
+  lua.Run(R"(
+    steps = 0
+    Vantrel_Core.SniperGameManager.RunRoutine(coroutine.create(function()
+      for _ = 1, 3 do steps = steps + 1 coroutine.yield() end
+    end))
+    frames(5)
+    expect(steps, 3)
+    Vantrel_Core.SniperGameManager.RunRoutine(coroutine.create(function()
+      while true do steps = steps + 1 coroutine.yield() end
+    end))
+  )");
+  manager->sceneObject().DestroyNow();
+  const Value before = lua.Run("return steps");
+  RunFrames(3);
+  EXPECT_EQ(lua.Run("return steps"), before);
+  lua.Run(R"(fails("SniperGameManager", Vantrel_Core.SniperGameManager.RunRoutine, coroutine.create(print)))");
+}
+
 TEST_F(SniperGameManagerTest, KeepsOneSaveStringAcrossManagers) {
   Enter();
   lua.Run(R"(
