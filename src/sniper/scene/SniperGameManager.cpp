@@ -42,6 +42,20 @@ void SetSoundListenersEnabled(bool enabled) {
   }
 }
 
+/// A boolean of a table, or `absent` for a missing one.
+bool FlagOr(const Value& value, bool absent) {
+  const bool* flag = value.If<bool>();
+  return flag ? *flag : absent;
+}
+
+/// The pool's hook that calls the manager's method for as long as the manager lives.
+template <class... Args>
+auto WhileAlive(SniperGameManager* manager, void (SniperGameManager::*hook)(Args...) const) {
+  return [self = Handle<SniperGameManager>(manager), hook](Args... arguments) {
+    if (self) (self.get()->*hook)(arguments...);
+  };
+}
+
 bool IsFailure(Log::Level type) { return type == Log::Level::Error || type == Log::Level::Exception; }
 
 }  // namespace
@@ -49,18 +63,9 @@ bool IsFailure(Log::Level type) { return type == Log::Level::Error || type == Lo
 void SniperGameManager::OnCreate() {
   if (Instance && Instance.get() != this) return sceneObject().Destroy();
 
-  const Handle<SniperGameManager> self = this;
-  ObjectPoolManager::Instance().Init(
-      Handle<Object>(this),
-      [self](const Value& obj) {
-        if (self) self->PopCall(obj);
-      },
-      [self](const Value& obj) {
-        if (self) self->FirstTimeInitCall(obj);
-      },
-      [self](const Value& obj, ObjectPool<Value>& pool) {
-        if (self) self->PushCall(obj, pool);
-      });
+  ObjectPoolManager::Instance().Init(Handle<Object>(this), WhileAlive(this, &SniperGameManager::PopCall),
+                                     WhileAlive(this, &SniperGameManager::FirstTimeInitCall),
+                                     WhileAlive(this, &SniperGameManager::PushCall));
   Instance = this;
 
   runtimeObjsNode = MakeNode("RuntimeObjsNode", transform());
@@ -173,12 +178,10 @@ Value SniperGameManager::LoadResIntoBattleNode(const Ref<LuaTable>& parms) {
   const Value parent = parms->Get("parent");
   _goParent = parent.isNone() ? runtimeBattleNode : Handle<Transform>(parent.As<Transform>());
 
-  const Value loadByPool = parms->Get("loadByPool");
-  const Value early = parms->Get("releaseAfterExitBattle");
-  const bool beforehandRelease = early.If<bool>() && *early.If<bool>();
-  const Value obj = loadByPool.If<bool>() && !*loadByPool.If<bool>()
-                        ? Instantiate(path.AsText())
-                        : ObjectPoolManager::Instance().Pop(path.AsText(), beforehandRelease);
+  const bool beforehandRelease = FlagOr(parms->Get("releaseAfterExitBattle"), false);
+  const Value obj = FlagOr(parms->Get("loadByPool"), true)
+                        ? ObjectPoolManager::Instance().Pop(path.AsText(), beforehandRelease)
+                        : Instantiate(path.AsText());
 
   if (const Handle<SceneObject> placed = SceneObjectOf(obj)) {
     placed->transform().SetParent(_goParent);

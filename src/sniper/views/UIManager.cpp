@@ -62,16 +62,10 @@ void UIManager::OnDestroy() {
 }
 
 std::string UIManager::ViewName(std::string_view path) {
+  // The full path has a "/" in its root, and a "." in its extension after that.
   const std::string full = fmt::format("Assets/ResourcesData/{}.prefab", path);
-  const size_t slash = full.rfind('/');
-  const size_t dot = full.rfind('.');
-  const size_t start = slash == std::string::npos ? 0 : slash + 1;
-  return full.substr(start, dot == std::string::npos || dot < start ? std::string::npos : dot - start);
-}
-
-bool UIManager::IsOpen(const std::string& path) const {
-  const Handle<SceneObject>* view = _uiDict.Find(path);
-  return view && *view;
+  const size_t start = full.rfind('/') + 1;
+  return full.substr(start, full.rfind('.') - start);
 }
 
 void UIManager::DropDeadRecord(const std::string& path) {

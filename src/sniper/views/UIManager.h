@@ -32,11 +32,6 @@ class UIManager : public Component {
   void CloseView(const std::string& path, const Action& func);
   /// Destroys every open view and stops every load. The assets stay loaded.
   void CloseAllView();
-  /// Whether the path's view is open.
-  bool IsOpen(const std::string& path) const;
-  /// Whether the path's view is loading.
-  bool IsLoading(const std::string& path) const { return _opening.contains(path); }
-
   /// These keep the transform's world placement.
   void AddViewToBgCanvas(const Handle<Transform>& view) const;
   void AddViewToViewCanvas(const Handle<Transform>& view) const;
