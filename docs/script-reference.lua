@@ -4899,6 +4899,15 @@ function Host.Component:CancelInvoke(method) end
 ---@return boolean
 function Host.Component:IsInvoking(method) end
 
+---@param coroutine callback?
+---@return integer
+function Host.Component:StartCoroutine(coroutine) end
+
+---@param arg1 integer
+function Host.Component:StopCoroutine(arg1) end
+
+function Host.Component:StopAllCoroutines() end
+
 ---@class Host.ContactPoint
 ---@field point Host.Vector3
 ---@field normal Host.Vector3
@@ -5061,11 +5070,11 @@ function Host.Drawing.CopyImage(source, destination, material, pass) end
 ---@field interactable boolean
 ---@field options Host.DropdownOption[]
 ---@field template Host.RectTransform?
----@field captionText Host.CanvasText?
+---@field captionText Host.CanvasText? # Show the chosen option.
 ---@field captionImage Host.CanvasImage?
----@field itemText Host.CanvasText?
+---@field itemText Host.CanvasText? # Within the template: the parts of the item that show an option.
 ---@field itemImage Host.CanvasImage?
----@field value integer # Which option is chosen, from 0. Setting it clamps it to the options, shows it, and tells `onValueChanged` when it changes.
+---@field value integer # Which option is chosen, from 0. Setting it clamps it to the options and shows it; once the drop-down has been created, a change is told to `onValueChanged`.
 ---@field onValueChanged Host.ValueChangedEvent? # (read-only)
 ---@field isExpanded boolean # (read-only)
 Host.Dropdown = {}
@@ -5912,7 +5921,8 @@ function Host.Rect:Contains(arg1) end
 ---A rectangle of a canvas, placed in its parent's by anchors. Its object's `Transform` carries the pivot: the
 ---rectangle keeps that transform's local position in line with `anchoredPosition`, and takes a move of the transform
 ---as a new `anchoredPosition`. Sizes and positions are in units of the parent's rectangle; under a root canvas one
----is a screen pixel divided by the canvas's scale. Main thread only.
+---is a screen pixel divided by the canvas's scale. Until its object is first active, its members are only kept, and
+---then they place it in the parent it has by then. Main thread only.
 ---@class Host.RectTransform : Host.Component
 ---@field anchorMin Host.Vector2 # Points of the parent's rectangle, from (0, 0) at its bottom left to (1, 1) at its top right. Apart, they stretch the rectangle with the parent's.
 ---@field anchorMax Host.Vector2
@@ -6272,9 +6282,9 @@ function Host.SkinnedMeshRenderer:BakeMesh(mesh) end
 Host.SkinningBake = {}
 
 ---Put on a scene object, it places the sounds that play on that object in the world, where the object is. Such a sound
----fades with its distance from the `SoundListener`, from its full volume at the event's
----`minDistance` to silence at its `maxDistance`, and leans to the speaker on the listener's side that it is on. While
----the emitter is disabled its sounds stay where it last was; when it is destroyed they end.
+---fades with its distance from the `SoundListener`, from its full volume at the event's `minDistance` to silence at
+---its `maxDistance`, and leans to the speaker on the listener's side that it is on. While the emitter is disabled its
+---sounds stay where it last was; when it is destroyed they end.
 ---@class Host.SoundEmitter : Host.Component
 Host.SoundEmitter = {}
 
@@ -6846,6 +6856,30 @@ function Host.VideoPlayer:Play() end
 
 ---The texture keeps the last picture.
 function Host.VideoPlayer:Stop() end
+
+---@class Host.Wait
+Host.Wait = {}
+
+---@return Host.Wait
+function Host.Wait.NextFrame() end
+
+---@param arg1 number
+---@return Host.Wait
+function Host.Wait.Seconds(arg1) end
+
+---@param arg1 number
+---@return Host.Wait
+function Host.Wait.RealSeconds(arg1) end
+
+---@param arg1 function?
+---@return Host.Wait
+function Host.Wait.Until(arg1) end
+
+---@return Host.Wait
+function Host.Wait.FixedStep() end
+
+---@return Host.Wait
+function Host.Wait.EndOfFrame() end
 
 ---The fields of a form, in the order they were added. A name may occur more than once.
 ---@class Host.WebForm : Host.Object
@@ -9522,6 +9556,11 @@ function Vantrel_Core.SniperGameManager:SaveData(data) end
 ---@return string
 function Vantrel_Core.SniperGameManager:ReadData() end
 
+---Runs a script's coroutine as a routine of the live manager: it resumes each frame, or when what it yields is over,
+---until it ends. Throws `Error` without a manager.
+---@param routine callback?
+function Vantrel_Core.SniperGameManager.RunRoutine(routine) end
+
 ---Copies of templates and meshes, each newly made; any other asset as it is cached. Only what a preload cached
 ---under its full path "Assets/ResourcesData/..." can be made.
 ---@param key string
@@ -9629,7 +9668,7 @@ Vantrel_Core.UIManager = {}
 
 ---Loads the template at `path` and opens a copy of it, named after the path's last part, under the view canvas;
 ---`func` then gets the view. Nothing happens while the path is open or loading. A template that is not one, or a
----view that cannot bind its module, is dropped with an error line.
+---view that cannot bind its module, is dropped with an error line. A path without an extension names a ".prefab".
 ---@param path string
 ---@param pams? table
 ---@param func? function

@@ -1,5 +1,4 @@
 #include "app/boot/GameManager.h"
-#include "app/boot/GameStart.h"
 #include "host/scene/SceneObject.h"
 #include "sniper/helpers/ExtendFunction.h"
 #include "sniper/pool/ObjectPoolManager.h"
@@ -16,7 +15,7 @@ void DestroyRootOf(const Component* keeper) {
 
 }  // namespace
 
-/// Gives the framework below the sniper mode's frame pass and what its soft restart forgets.
+/// Gives the framework below what the sniper mode forgets in a soft restart. Its frame work runs in its components.
 void ConnectSniper() {
   // The kept roots go with everything under them, pooled objects and views included, and no script value of the
   // closing state stays behind.

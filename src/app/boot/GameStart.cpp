@@ -56,7 +56,6 @@ void GameStart::OnFrame() {
   ThreadMonoBehavior::StaticUpdate();
   updateSkinningPlayers();
   updateWorldMap();
-  updateSniper();
   HandOverReplies();
 }
 

@@ -20,7 +20,6 @@ class GameStart : public Component {
   // The modes of play connect their frame passes, which run in this order after the worker's main-thread step.
   static inline Hook<void()> updateSkinningPlayers;
   static inline Hook<void()> updateWorldMap;
-  static inline Hook<void()> updateSniper;
 
   // Switches that are copied to `LuaManager` for the scripts.
   bool isDebugDevelop = true;

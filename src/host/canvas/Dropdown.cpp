@@ -39,7 +39,7 @@ Handle<Canvas> RootCanvasOf(const SceneObject& object) {
 void Dropdown::SetValue(int value) {
   const int previous = _value;
   SetValueWithoutNotify(value);
-  if (_value != previous && onValueChanged) onValueChanged->Invoke(_value);
+  if (_value != previous && _isCreated && onValueChanged) onValueChanged->Invoke(_value);
 }
 
 void Dropdown::SetValueWithoutNotify(int value) {
@@ -104,10 +104,11 @@ void Dropdown::Show() {
   _blocker->AddComponent<CanvasImage>()->color = Color{0, 0, 0, 0};
   _blocker->AddComponent<Button>()->onClick->AddListener({this, &Dropdown::Hide});
 
+  // Active first, so that its rectangles are placed where the template's are, and keep that place on the canvas.
   _list = SceneObject::Instantiate(original.sceneObject(), original.parent());
   _list->name = "Dropdown List";
-  _list->transform().SetParent(canvas->transform(), true);
   _list->SetActive(true);
+  _list->transform().SetParent(canvas->transform(), true);
   const Handle<Transform> firstItem = FindBelow(_list->transform(), itemPath);
   if (firstItem.get() == &_list->transform()) return;
   const Handle<RectTransform> firstRect = firstItem->sceneObject().GetComponent<RectTransform>();
@@ -142,6 +143,11 @@ void Dropdown::Hide() {
     }
     *part = {};
   }
+}
+
+void Dropdown::OnCreate() {
+  _isCreated = true;
+  RefreshShownValue();
 }
 
 void Dropdown::OnPointerEvent(PointerEventKind kind, PointerEvent& /*event*/) {

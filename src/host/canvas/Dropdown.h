@@ -26,8 +26,8 @@ class DropdownOption final : public Object {
 /// one above it that has a `Button`.
 class Dropdown final : public Component, public PointerHandler {
  public:
-  /// Which option is chosen, from 0. Setting it clamps it to the options, shows it, and tells `onValueChanged` when it
-  /// changes.
+  /// Which option is chosen, from 0. Setting it clamps it to the options and shows it; once the drop-down has been
+  /// created, a change is told to `onValueChanged`.
   int value() const { return _value; }
   void SetValue(int value);
   /// The same, but tells no one.
@@ -50,18 +50,24 @@ class Dropdown final : public Component, public PointerHandler {
 
   bool interactable = true;
   std::vector<Ref<DropdownOption>> options;
+  /// The list to copy; scripts and templates call it "template".
   Handle<RectTransform> templateRect;
-  Handle<CanvasText> captionText, itemText;
-  Handle<CanvasImage> captionImage, itemImage;
+  /// Show the chosen option.
+  Handle<CanvasText> captionText;
+  Handle<CanvasImage> captionImage;
+  /// Within the template: the parts of the item that show an option.
+  Handle<CanvasText> itemText;
+  Handle<CanvasImage> itemImage;
   Ref<ValueChangedEvent> onValueChanged = New<ValueChangedEvent>();
 
  private:
-  void OnCreate() override { RefreshShownValue(); }
+  void OnCreate() override;
   void OnDisable() override { Hide(); }
   void Choose(int index);
 
   int _value = 0;
   Handle<SceneObject> _list, _blocker;
+  bool _isCreated = false;
 };
 
 }  // namespace motte::inline host

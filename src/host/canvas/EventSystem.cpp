@@ -45,6 +45,8 @@ void Deliver(PointerEventKind kind, const Handle<SceneObject>& object, PointerEv
 EventSystem& EventSystem::instance() { return Singleton<EventSystem>(); }
 
 EventSystem::EventSystem() {
+  // The input takes its frame's events at the same stage; asking it first makes sure that it does so before this.
+  Input::pointerPosition();
   FrameLoop::Add(FrameLoop::Stage::Begin, [this] { Process(); });
 }
 

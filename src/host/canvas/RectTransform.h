@@ -10,7 +10,8 @@ namespace motte::inline host {
 /// A rectangle of a canvas, placed in its parent's by anchors. Its object's `Transform` carries the pivot: the
 /// rectangle keeps that transform's local position in line with `anchoredPosition`, and takes a move of the transform
 /// as a new `anchoredPosition`. Sizes and positions are in units of the parent's rectangle; under a root canvas one
-/// is a screen pixel divided by the canvas's scale. Main thread only.
+/// is a screen pixel divided by the canvas's scale. Until its object is first active, its members are only kept, and
+/// then they place it in the parent it has by then. Main thread only.
 class RectTransform final : public Component {
  public:
   /// Points of the parent's rectangle, from (0, 0) at its bottom left to (1, 1) at its top right. Apart, they stretch

@@ -17,6 +17,9 @@ class Callable : public Object {
   virtual bool isAlive() const = 0;
   /// Whether both call the same function on the same object.
   virtual bool HasSameTarget(const Callable& other) const { return this == &other; }
+  /// True for one that goes on from where it stopped each time it is called, as a script's coroutine does; it gives
+  /// what it yields, and is alive while it can go on.
+  virtual bool isResumable() const { return false; }
 
   template <class... Args>
   Value Call(const Args&... arguments) {

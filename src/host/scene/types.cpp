@@ -1,6 +1,7 @@
 #include "host/core/Describe.h"
 #include "host/scene/FrameLoop.h"
 #include "host/scene/LayerMask.h"
+#include "host/scene/Resuming.h"
 #include "host/scene/Scenes.h"
 
 namespace motte::inline host {
@@ -87,7 +88,20 @@ void DescribeObjects(Types& types) {
       .Method("CancelInvoke", &Component::CancelInvoke)
       .Defaults("")
       .Method("IsInvoking", &Component::IsInvoking)
-      .Defaults("");
+      .Defaults("")
+      .Method(
+          "StartCoroutine",
+          [](Component& self, Ref<Callable> coroutine) { return self.StartRoutine(Resuming(std::move(coroutine))); })
+      .Method("StopCoroutine", &Component::StopRoutine)
+      .Method("StopAllCoroutines", &Component::StopAllRoutines);
+
+  types.Class<Wait>("Host.Wait")
+      .StaticMethod("NextFrame", &Wait::NextFrame)
+      .StaticMethod("Seconds", &Wait::Seconds)
+      .StaticMethod("RealSeconds", &Wait::RealSeconds)
+      .StaticMethod("Until", [](Callback<bool()> condition) { return Wait::Until(std::move(condition)); })
+      .StaticMethod("FixedStep", &Wait::FixedStep)
+      .StaticMethod("EndOfFrame", &Wait::EndOfFrame);
 
   types.Class<Transform, Component>("Host.Transform")
       .Property("parent", &Transform::parent, [](Transform& self, Handle<Transform> parent) { self.SetParent(parent); })

@@ -2,6 +2,7 @@
 
 #include "host/core/Error.h"
 #include "host/core/Log.h"
+#include "host/script/LuaCoroutine.h"
 #include "host/script/Sandbox.h"
 
 namespace motte::inline host {
@@ -19,6 +20,22 @@ int ThrowUnprotected(lua_State* lua) { throw Error(MessageAt(lua, -1)); }
 [[noreturn]] void ThrowScriptError(lua_State* lua, std::string& trace) {
   throw Error(MessageAt(lua, -1), std::exchange(trace, {}));
 }
+
+// Resumed from Lua, so that the coroutine is entered the way that compiled code expects. It gives whether the
+// coroutine went well, then what it yielded or its error and traceback. Taken before any script can replace the
+// library's functions.
+constexpr std::string_view kResume = R"(
+  local resume, status, traceback, tostring, error = coroutine.resume, coroutine.status, debug.traceback, tostring, error
+  local function yielded(thread, ok, ...)
+    if not ok then return false, tostring(...), traceback(thread) end
+    if status(thread) == "dead" then return true end
+    return true, ...
+  end
+  return function(thread, ...)
+    if status(thread) ~= "suspended" then error("cannot resume a coroutine that is " .. status(thread), 0) end
+    return yielded(thread, resume(thread, ...))
+  end
+)";
 
 }  // namespace
 
@@ -42,6 +59,11 @@ Bridge::Bridge() : _lua(luaL_newstate()) {
   lua_pushlightuserdata(_lua, this);
   lua_pushcclosure(_lua, Trace, 1);
   _traceFunction = luaL_ref(_lua, LUA_REGISTRYINDEX);
+
+  if (luaL_loadbuffer(_lua, kResume.data(), kResume.size(), "=resume") != 0 || lua_pcall(_lua, 0, 1, 0) != 0) {
+    throw Error(MessageAt(_lua, -1));
+  }
+  _resumeFunction = luaL_ref(_lua, LUA_REGISTRYINDEX);
 
   lua_newtable(_lua);
   lua_newtable(_lua);
@@ -115,6 +137,30 @@ Value Bridge::Call(lua_CFunction function, std::span<const Value> arguments) {
   });
 }
 
+Value Bridge::Resume(const LuaReference& coroutine, std::span<const Value> arguments) {
+  const Scope scope(*this);
+  const auto count = static_cast<int>(arguments.size());
+  MakeRoom(_lua, count + LUA_MINSTACK);
+  lua_rawgeti(_lua, LUA_REGISTRYINDEX, _traceFunction);
+  lua_rawgeti(_lua, LUA_REGISTRYINDEX, _resumeFunction);
+  lua_rawgeti(_lua, LUA_REGISTRYINDEX, coroutine._index);
+  PushAll(arguments);
+  if (lua_pcall(_lua, count + 1, 3, -count - 3) != 0) ThrowScriptError(_lua, _trace);
+  if (!lua_toboolean(_lua, -3)) throw Error(MessageAt(_lua, -2), MessageAt(_lua, -1));
+  return Read(_lua, -2);
+}
+
+bool Bridge::IsSuspended(const LuaReference& coroutine) {
+  const Scope scope(*this);
+  lua_rawgeti(_lua, LUA_REGISTRYINDEX, coroutine._index);
+  lua_State* thread = lua_tothread(_lua, -1);
+  if (!thread || thread == _lua) return false;
+  if (lua_status(thread) == LUA_YIELD) return true;
+  lua_Debug frame;
+  // One that has not begun holds its function, and no call; one that has ended holds nothing.
+  return lua_status(thread) == 0 && lua_getstack(thread, 0, &frame) == 0 && lua_gettop(thread) > 0;
+}
+
 std::optional<Value> Bridge::InvokeMethodAt(const LuaReference& root, std::string_view path, std::string_view name,
                                             std::span<const Value> arguments) {
   // Followed on the stack, so that a call makes no reference to the table or the function.
@@ -179,6 +225,8 @@ Ref<LuaReference> Bridge::ReferenceTo(lua_State* lua, int index) {
     reference = New<LuaTable>();
   } else if (lua_isfunction(lua, index)) {
     reference = New<LuaFunction>();
+  } else if (lua_isthread(lua, index)) {
+    reference = New<LuaCoroutine>();
   } else {
     reference = New<LuaReference>();
   }

@@ -72,6 +72,11 @@ class Bridge : public std::enable_shared_from_this<Bridge> {
   Value Call(const LuaReference& function, std::string_view text);
   /// The same for a C function, so that it may do what can raise a Lua error.
   Value Call(lua_CFunction function, std::span<const Value> arguments);
+  /// Resumes the coroutine with the arguments and gives the first value that it yields, or none when it has ended. A
+  /// Lua error is thrown as `Error`, with the coroutine's traceback; so is a coroutine that is not suspended.
+  Value Resume(const LuaReference& coroutine, std::span<const Value> arguments);
+  /// Whether it can be resumed: it has yielded, or has not begun.
+  bool IsSuspended(const LuaReference& coroutine);
   /// Calls `table:name(arguments...)` on the table that `root` holds under the dotted `path`, when each step there is a
   /// table of the holder's own and the method a Lua function of the table's own: nullopt, with nothing called,
   /// otherwise. A failure of the call itself is logged and gives none.
@@ -165,6 +170,7 @@ class Bridge : public std::enable_shared_from_this<Bridge> {
 
   // Places in the registry.
   int _traceFunction;
+  int _resumeFunction;
   int _userdataByObject;
   std::unordered_map<const Type*, int> _metatables;
 

@@ -1,4 +1,5 @@
 #include "host/core/Describe.h"
+#include "host/script/LuaCoroutine.h"
 #include "host/script/LuaTable.h"
 
 namespace motte::inline host {
@@ -9,6 +10,7 @@ void DescribeHostScript(Types& types) {
   types.Class<LuaReference, Callable>("userdata").Unlisted();
   types.Class<LuaTable, LuaReference>("table").Unlisted();
   types.Class<LuaFunction, LuaReference>("function").Unlisted();
+  types.Class<LuaCoroutine, LuaReference>("thread").Unlisted();
 }
 
 }  // namespace motte::inline host

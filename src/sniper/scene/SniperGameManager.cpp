@@ -2,12 +2,14 @@
 
 #include <fmt/format.h>
 
+#include "host/core/Error.h"
 #include "host/core/Text.h"
 #include "host/core/Thread.h"
 #include "host/media/sound/SoundListener.h"
 #include "host/render/Mesh.h"
 #include "host/render/Screen.h"
 #include "host/scene/FrameLoop.h"
+#include "host/scene/Resuming.h"
 #include "host/scene/SceneObject.h"
 #include "host/script/LuaTable.h"
 #include "lib/storage/SaveFile.h"
@@ -35,9 +37,23 @@ Handle<Transform> MakeNode(std::string name, Handle<Transform> parent) {
 }
 
 void SetSoundListenersEnabled(bool enabled) {
-  for (const Handle<SoundListener>& listener : SoundListener::all()) {
+  for (const Handle<SoundListener>& listener : SceneObject::FindComponents<SoundListener>()) {
     if (listener) listener->SetEnabled(enabled);
   }
+}
+
+/// A boolean of a table, or `absent` for a missing one.
+bool FlagOr(const Value& value, bool absent) {
+  const bool* flag = value.If<bool>();
+  return flag ? *flag : absent;
+}
+
+/// The pool's hook that calls the manager's method for as long as the manager lives.
+template <class... Args>
+auto WhileAlive(SniperGameManager* manager, void (SniperGameManager::*hook)(Args...) const) {
+  return [self = Handle<SniperGameManager>(manager), hook](Args... arguments) {
+    if (self) (self.get()->*hook)(arguments...);
+  };
 }
 
 bool IsFailure(Log::Level type) { return type == Log::Level::Error || type == Log::Level::Exception; }
@@ -47,18 +63,9 @@ bool IsFailure(Log::Level type) { return type == Log::Level::Error || type == Lo
 void SniperGameManager::OnCreate() {
   if (Instance && Instance.get() != this) return sceneObject().Destroy();
 
-  const Handle<SniperGameManager> self = this;
-  ObjectPoolManager::Instance().Init(
-      Handle<Object>(this),
-      [self](const Value& obj) {
-        if (self) self->PopCall(obj);
-      },
-      [self](const Value& obj) {
-        if (self) self->FirstTimeInitCall(obj);
-      },
-      [self](const Value& obj, ObjectPool<Value>& pool) {
-        if (self) self->PushCall(obj, pool);
-      });
+  ObjectPoolManager::Instance().Init(Handle<Object>(this), WhileAlive(this, &SniperGameManager::PopCall),
+                                     WhileAlive(this, &SniperGameManager::FirstTimeInitCall),
+                                     WhileAlive(this, &SniperGameManager::PushCall));
   Instance = this;
 
   runtimeObjsNode = MakeNode("RuntimeObjsNode", transform());
@@ -171,12 +178,10 @@ Value SniperGameManager::LoadResIntoBattleNode(const Ref<LuaTable>& parms) {
   const Value parent = parms->Get("parent");
   _goParent = parent.isNone() ? runtimeBattleNode : Handle<Transform>(parent.As<Transform>());
 
-  const Value loadByPool = parms->Get("loadByPool");
-  const Value early = parms->Get("releaseAfterExitBattle");
-  const bool beforehandRelease = early.If<bool>() && *early.If<bool>();
-  const Value obj = loadByPool.If<bool>() && !*loadByPool.If<bool>()
-                        ? Instantiate(path.AsText())
-                        : ObjectPoolManager::Instance().Pop(path.AsText(), beforehandRelease);
+  const bool beforehandRelease = FlagOr(parms->Get("releaseAfterExitBattle"), false);
+  const Value obj = FlagOr(parms->Get("loadByPool"), true)
+                        ? ObjectPoolManager::Instance().Pop(path.AsText(), beforehandRelease)
+                        : Instantiate(path.AsText());
 
   if (const Handle<SceneObject> placed = SceneObjectOf(obj)) {
     placed->transform().SetParent(_goParent);
@@ -187,7 +192,8 @@ Value SniperGameManager::LoadResIntoBattleNode(const Ref<LuaTable>& parms) {
       placed->transform().SetLocalRotation(*rotation.If<Quaternion>());
     }
   }
-  if (auto* const loadCall = parms->Get("loadCall").As<Callable>()) loadCall->Call(obj);
+  const Value loadCall = parms->Get("loadCall");
+  if (auto* const call = loadCall.As<Callable>()) call->Call(obj);
   return obj;
 }
 
@@ -220,6 +226,11 @@ Handle<SceneObject> SniperGameManager::NewSceneObject(const Ref<LuaTable>& parms
 void SniperGameManager::SaveData(const std::string& data) const { SaveFile(dataFileName).Save(kSaveKey, data); }
 
 std::string SniperGameManager::ReadData() const { return SaveFile(dataFileName).Load(kSaveKey, kEmptySave); }
+
+void SniperGameManager::RunRoutine(const Ref<Callable>& routine) {
+  if (!Instance) throw Error("There is no SniperGameManager to run the routine");
+  Instance->StartRoutine(Resuming(routine));
+}
 
 Value SniperGameManager::Instantiate(std::string key) {
   const Value* cached = assetsCacheDict.Find(FullPath(key));

@@ -71,6 +71,10 @@ class SniperGameManager : public Component, public ILoadT<Value> {
   /// The stored text; "{}" when nothing is stored.
   std::string ReadData() const;
 
+  /// Runs a script's coroutine as a routine of the live manager: it resumes each frame, or when what it yields is over,
+  /// until it ends. Throws `Error` without a manager.
+  static void RunRoutine(const Ref<Callable>& routine);
+
   /// Copies of templates and meshes, each newly made; any other asset as it is cached. Only what a preload cached
   /// under its full path "Assets/ResourcesData/..." can be made.
   Value Instantiate(std::string key) override;

@@ -27,6 +27,7 @@ void DescribeSniperScene(Types& types) {
       .Method("GetBattleNode", &Manager::GetBattleNode)
       .Method("SaveData", &Manager::SaveData)
       .Method("ReadData", &Manager::ReadData)
+      .StaticMethod("RunRoutine", &Manager::RunRoutine)
       .Method("Instantiate", &Manager::Instantiate)
       .Field("runtimeObjsNode", &Manager::runtimeObjsNode)
       .Field("runtimeUINode", &Manager::runtimeUINode)

@@ -23,6 +23,13 @@ constexpr float kFadeIn = 0.6F;
 
 Handle<Transform> ChildOf(const Transform& parent, std::string_view name) { return parent.Find(name); }
 
+/// The resource of a view's template: a path without an extension means the template of that name.
+std::string TemplatePath(std::string_view path) {
+  const size_t slash = path.rfind('/');
+  const bool hasExtension = path.find('.', slash == std::string_view::npos ? 0 : slash) != std::string_view::npos;
+  return hasExtension ? std::string(path) : fmt::format("{}.prefab", path);
+}
+
 }  // namespace
 
 void UIManager::ScaleViewCanvas() {
@@ -55,23 +62,17 @@ void UIManager::OnDestroy() {
 }
 
 std::string UIManager::ViewName(std::string_view path) {
+  // The full path has a "/" in its root, and a "." in its extension after that.
   const std::string full = fmt::format("Assets/ResourcesData/{}.prefab", path);
-  const size_t slash = full.rfind('/');
-  const size_t dot = full.rfind('.');
-  const size_t start = slash == std::string::npos ? 0 : slash + 1;
-  return full.substr(start, dot == std::string::npos || dot < start ? std::string::npos : dot - start);
-}
-
-bool UIManager::IsOpen(const std::string& path) const {
-  const Handle<SceneObject>* view = _uiDict.Find(path);
-  return view && *view;
+  const size_t start = full.rfind('/') + 1;
+  return full.substr(start, full.rfind('.') - start);
 }
 
 void UIManager::DropDeadRecord(const std::string& path) {
   const Handle<SceneObject>* view = _uiDict.Find(path);
   if (!view || *view) return;
   _uiDict.Remove(path);
-  AssetManager::DestroyAsset(path);
+  AssetManager::DestroyAsset(TemplatePath(path));
 }
 
 void UIManager::OpenView(const std::string& path, const Ref<LuaTable>& pams, const ViewCall& func) {
@@ -84,9 +85,9 @@ void UIManager::OpenView(const std::string& path, const Ref<LuaTable>& pams, con
                         pams ? pams->ToString() : "", name, _viewCanvas ? _viewCanvas->ToString() : ""));
   const Ref<Object> load = New<Object>();
   _opening.Add(path, load);
-  AssetManager::LoadAsset(path, {load.get(), [this, path, pams, func](const Value& asset, const Value&) {
-                                   OnViewLoaded(path, asset, pams, func);
-                                 }});
+  AssetManager::LoadAsset(TemplatePath(path), {load.get(), [this, path, pams, func](const Value& asset, const Value&) {
+                                                 OnViewLoaded(path, asset, pams, func);
+                                               }});
 }
 
 void UIManager::OnViewLoaded(const std::string& path, const Value& asset, const Ref<LuaTable>& pams,
@@ -98,7 +99,7 @@ void UIManager::OnViewLoaded(const std::string& path, const Value& asset, const 
   const auto* original = asset.As<SceneObject>();
   if (!original) {
     Log::Error(fmt::format(">>> UIManager >> OpenView > {} is no template", path));
-    return AssetManager::DestroyAsset(path);
+    return AssetManager::DestroyAsset(TemplatePath(path));
   }
   const Handle<SceneObject> view = SceneObject::Instantiate(*original, _viewCanvas);
   view->name = ViewName(path);
@@ -110,7 +111,7 @@ void UIManager::OnViewLoaded(const std::string& path, const Value& asset, const 
     Log::Error(fmt::format(">>> UIManager >> OpenView > {} failed: {}", path, MessageAndTrace(failure)));
     if (behaviour) behaviour->destroy = nullptr;
     view->DestroyNow();
-    return AssetManager::DestroyAsset(path);
+    return AssetManager::DestroyAsset(TemplatePath(path));
   }
   _uiDict.Add(path, view);
   func(view);
@@ -132,7 +133,7 @@ void UIManager::CloseView(const std::string& path, const Action& func) {
   func();
   _uiDict.Remove(path);
   if (view) StopAndDestroy(*view);
-  AssetManager::DestroyAsset(path);
+  AssetManager::DestroyAsset(TemplatePath(path));
 }
 
 void UIManager::CloseAllView() {

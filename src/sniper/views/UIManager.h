@@ -25,18 +25,13 @@ class UIManager : public Component {
 
   /// Loads the template at `path` and opens a copy of it, named after the path's last part, under the view canvas;
   /// `func` then gets the view. Nothing happens while the path is open or loading. A template that is not one, or a
-  /// view that cannot bind its module, is dropped with an error line.
+  /// view that cannot bind its module, is dropped with an error line. A path without an extension names a ".prefab".
   void OpenView(const std::string& path, const Ref<LuaTable>& pams, const ViewCall& func);
   /// Calls `func`, destroys the view and releases its asset. A view that is still loading never opens; `func` is then
   /// not called, nor when the path is not open.
   void CloseView(const std::string& path, const Action& func);
   /// Destroys every open view and stops every load. The assets stay loaded.
   void CloseAllView();
-  /// Whether the path's view is open.
-  bool IsOpen(const std::string& path) const;
-  /// Whether the path's view is loading.
-  bool IsLoading(const std::string& path) const { return _opening.contains(path); }
-
   /// These keep the transform's world placement.
   void AddViewToBgCanvas(const Handle<Transform>& view) const;
   void AddViewToViewCanvas(const Handle<Transform>& view) const;

@@ -1,10 +1,13 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include "host/assets/Envelope.h"
 #include "host/core/Settings.h"
 #include "host/files/Files.h"
 #include "host/files/Roots.h"
 #include "host/media/sound/SoundBanks.h"
+#include "host/media/sound/SoundEmitter.h"
+#include "host/media/sound/SoundListener.h"
 #include "host/media/sound/Sounds.h"
 #include "host/scene/FrameLoop.h"
 #include "host/scene/SceneObject.h"
@@ -32,14 +35,19 @@ std::unique_ptr<ClipReader> Open(Bytes file) {
 Bytes BankOf(std::string_view source) {
   return SoundBank::Encode(source, [](const std::string& path) {
     if (path == "long.ogg") return OggOf({.hertz = 300, .seconds = 3});
+    if (path == "high.wav") return WavOf({.hertz = 660, .seconds = 0.5, .channels = 2});
     return path == "short.wav" ? WavOf({.seconds = 0.5}) : path == "empty.wav" ? WavOf({.seconds = 0}) : "text";
   });
 }
 
 struct Sound : Test {
   Sound() {
-    Files::Write(path, BankOf(R"({"parameters": {"Level": 100, "Speed": 0}, "events": {
+    Files::Write(path, BankOf(R"({"parameters": {"Level": 100, "Speed": 0},
+      "states": {"Weather": ["Dry", "Rain"]}, "switches": {"Surface": ["Stone", "Grass", "Water"]}, "events": {
       "Beep": {"clip": "short.wav", "volume": 0.5, "pitch": 2},
+      "Buzz": {"clip": "short.wav", "loop": true, "minDistance": 2, "maxDistance": 12},
+      "Wind": {"state": "Weather", "clips": {"Rain": "high.wav"}, "clip": "short.wav", "loop": true},
+      "Step": {"switch": "Surface", "clips": {"Stone": "short.wav", "Grass": "high.wav"}, "loop": true},
       "Mute": {"clip": "short.wav", "volume": 0},
       "Song": {"clip": "long.ogg"},
       "Hum": {"clip": "short.wav", "loop": true, "volumeBy": {"Level": [[0, 0], [100, 1]]},
@@ -50,6 +58,17 @@ struct Sound : Test {
   const std::string path = Roots::persistent + "/Main.bnk";
   Sounds& sounds = Sounds::instance();
   SceneObject& owner = *SceneObject::Create();
+};
+
+/// A listener at the origin that faces along z, and an emitter.
+struct PlacedSound : Sound {
+  PlacedSound() { speaker.AddComponent<SoundEmitter>(); }
+
+  void Place(Vector3 position) const { speaker.transform().SetPosition(position); }
+
+  SceneObject& ear = *SceneObject::Create("Ear");
+  Handle<SoundListener> listener = ear.AddComponent<SoundListener>();
+  SceneObject& speaker = *SceneObject::Create("Speaker");
 };
 
 TEST(ClipReader, EveryFormatGivesTheSameSamplesAlsoAfterRewinding) {
@@ -80,7 +99,7 @@ TEST(ClipReader, RefusesWhatItCannotPlay) {
 }
 
 TEST(SoundBank, ABadSourceIsRefusedWithThePlaceOfTheFault) {
-  const std::pair<const char*, const char*> cases[] = {
+  const std::pair<const char*, const char*> events[] = {
       {R"({"volume": 1})", R"(events: E: "clip" is missing)"},
       {R"({"clip": "notes.txt"})", "events: E: notes.txt: It is neither"},
       {R"({"clip": "empty.wav"})", "no samples"},
@@ -89,11 +108,45 @@ TEST(SoundBank, ABadSourceIsRefusedWithThePlaceOfTheFault) {
       {R"({"clip": "short.wav", "volumeBy": {"Q": [[0, 1]]}})", "volumeBy: Q: It is not among"},
       {R"({"clip": "short.wav", "pitchBy": {"P": []}})", "at least one point"},
       {R"({"clip": "short.wav", "pitchBy": {"P": [[1, 1], [1, 2]]}})", "must rise"},
+      {R"({"clip": "short.wav", "minDistance": 5, "maxDistance": 5})", "maxDistance must be greater"},
+      {R"({"clip": "short.wav", "maxDistance": -1})", "maxDistance: Expected 0 to"},
+      {R"({"state": "S", "switch": "W", "clips": {}})", "not by both"},
+      {R"({"clip": "short.wav", "clips": {"a": "short.wav"}})", R"("clips" needs a "state")"},
+      {R"({"state": "W", "clips": {}})", "E: state: It is not among the bank's states"},
+      {R"({"switch": "S", "clips": {}})", "E: switch: It is not among the bank's switches"},
+      {R"({"state": "S"})", R"(E: "clips" is missing)"},
+      {R"({"state": "S", "clips": {"c": "short.wav"}})", "clips: c: It is not among the values of S"},
+      {R"({"switch": "W", "clips": {"x": "notes.txt"}})", "clips: x: notes.txt: It is neither"},
   };
-  for (const auto& each : cases) {
-    const std::string source = fmt::format(R"({{"parameters": {{"P": 0}}, "events": {{"E": {}}}}})", each.first);
-    EXPECT_THAT([&] { BankOf(source); }, FailsWith(each.second));
+  for (const auto& [event, fault] : events) {
+    const std::string source = fmt::format(
+        R"({{"parameters": {{"P": 0}}, "states": {{"S": ["a", "b"]}}, "switches": {{"W": ["x"]}},
+            "events": {{"E": {}}}}})",
+        event);
+    EXPECT_THAT([&] { BankOf(source); }, FailsWith(fault));
   }
+  EXPECT_THAT([] { BankOf(R"({"states": {"S": []}})"); }, FailsWith("states: S: Expected at least one value"));
+  EXPECT_THAT([] { BankOf(R"({"switches": {"W": ["x", "x"]}})"); }, FailsWith(R"(switches: W: "x" is given twice)"));
+}
+
+TEST(SoundBank, AFileWrittenBeforeStatesSwitchesAndDistancesStillLoads) {
+  // The layout of a file as it has always been: the source, then the path and the bytes of each clip.
+  Bytes body;
+  Envelope::PutText(body, R"({"parameters":{"Level":50},"events":{"Old":{"clip":"a.wav","loop":true,"volume":0.5,)"
+                          R"("volumeBy":{"Level":[[0,0],[100,1]]}}}})");
+  Envelope::PutText(body, "a.wav");
+  Envelope::PutText(body, WavOf({.seconds = 0.1}));
+  const std::string path = Roots::persistent + "/Old.bnk";
+  Files::Write(path, Envelope::Seal(SoundBank::kSignature, body));
+
+  ASSERT_EQ(SoundBanks::instance().Load(path), BankResult::Success);
+  const SoundEvent& event = *SoundBanks::instance().FindEvent("Old");
+  EXPECT_FALSE(event.choice);
+  EXPECT_EQ(event.minDistance, SoundEvent::kDefaultMinDistance);
+  EXPECT_EQ(event.maxDistance, SoundEvent::kDefaultMaxDistance);
+  const Ears ears;
+  Sounds::instance().Post("Old", *SceneObject::Create());
+  EXPECT_THAT(ears.Listen(), IsTone(440, 0.25));
 }
 
 TEST_F(Sound, AnEventPlaysOnceAtItsVolumeAndPitch) {
@@ -184,6 +237,127 @@ TEST_F(Sound, ANewFileReplacesItsBankAndABadOneDoesNot) {
   EXPECT_TRUE(banks.FindEvent("New"));
   EXPECT_FALSE(banks.FindEvent("Song"));
   EXPECT_THAT(ears.Listen(1.5), IsTone(300, 1));
+}
+
+TEST_F(Sound, AStateOrASwitchChoosesTheClipWhenTheEventIsPosted) {
+  const Ears ears;
+  SceneObject& other = *SceneObject::Create();
+  const auto heard = [&](std::string_view event, SceneObject& on) {
+    const PlayingId id = sounds.Post(event, on);
+    const Ears::Heard result = ears.Listen();
+    sounds.Stop(id);
+    return result;
+  };
+  // Neither value has a clip of its own at first, and the stereo one is heard in each speaker alone.
+  EXPECT_THAT(heard("Wind", owner), IsTone(440, 1));
+  sounds.SetState("Weather", "Rain");
+  EXPECT_THAT(heard("Wind", other), IsTone(660, 1));
+  EXPECT_THAT(heard("Wind", other), Field(&Ears::Heard::left, FloatNear(1, 0.06)));
+
+  const PlayingId playing = sounds.Post("Wind", owner);
+  sounds.SetState("Weather", "Dry");
+  EXPECT_THAT(ears.Listen(), IsTone(660, 1));
+  sounds.Stop(playing);
+
+  EXPECT_THAT(heard("Step", owner), IsTone(440, 1));
+  sounds.SetSwitch("Surface", "Grass", owner);
+  EXPECT_THAT(heard("Step", owner), IsTone(660, 1));
+  EXPECT_THAT(heard("Step", other), IsTone(440, 1));
+  // Without a clip for the value, nothing plays.
+  sounds.SetSwitch("Surface", "Water", owner);
+  EXPECT_EQ(sounds.Post("Step", owner), 0);
+  EXPECT_THAT(ears.Listen(), IsSilence());
+}
+
+TEST_F(PlacedSound, ItFadesFromItsLeastDistanceToItsGreatest) {
+  const Ears ears;
+  Place({0, 0, 2});
+  sounds.Post("Buzz", speaker);
+  const Ears::Heard near = ears.Listen();
+  EXPECT_THAT(near, IsTone(440, near.volume));
+  EXPECT_GT(near.volume, 0.4F);
+  EXPECT_NEAR(near.left, near.right, 0.02F);
+
+  const struct {
+    Vector3 ear, speaker;
+    float share;
+  } cases[] = {
+      {{0, 0, 0}, {0, 0, 1}, 1}, {{0, 0, 0}, {0, 0, 7}, 0.5F}, {{0, 0, 0}, {0, -6, -8}, 0.2F},
+      {{0, 0, 5}, {0, 0, 7}, 1}, {{0, 0, -5}, {0, 0, 7}, 0},   {{0, 0, 0}, {0, 30, 0}, 0},
+  };
+  for (const auto& each : cases) {
+    ear.transform().SetPosition(each.ear);
+    Place(each.speaker);
+    EXPECT_NEAR(ears.Listen().volume, each.share * near.volume, 0.03F) << each.speaker.y << ", " << each.speaker.z;
+  }
+}
+
+TEST_F(PlacedSound, ItLeansToTheSpeakerOnItsSideOfTheListener) {
+  const Ears ears;
+  Place({4, 0, 0});
+  sounds.Post("Buzz", speaker);
+  const struct {
+    Vector3 position;
+    float yaw;
+    bool isRight;
+  } cases[] = {{{0, 0, 0}, 0, true},
+               {{0, 0, 0}, 180, false},
+               {{8, 0, 0}, 0, false},
+               // Facing along -x, it has +z on its right.
+               {{4, 0, -3}, -90, true}};
+  for (const auto& each : cases) {
+    ear.transform().SetPosition(each.position);
+    ear.transform().SetEulerAngles({0, each.yaw, 0});
+    const Ears::Heard heard = ears.Listen();
+    const float near = each.isRight ? heard.right : heard.left, far = each.isRight ? heard.left : heard.right;
+    EXPECT_GT(near, 0.6F) << each.position.x << " " << each.yaw;
+    EXPECT_LT(far, 0.05F) << each.position.x << " " << each.yaw;
+  }
+}
+
+TEST_F(PlacedSound, WithoutAnEnabledListenerItIsSilentAndTheLastEnabledCounts) {
+  const Ears ears;
+  Script lua;
+  listener->SetEnabled(false);
+  Place({0, 0, 2});
+  sounds.Post("Buzz", speaker);
+  EXPECT_THAT(ears.Listen(), IsSilence());
+
+  lua.Set("ear", ear);
+  lua.Run(R"(
+    local far = Host.SceneObject("Far")
+    far.transform.position = Host.Vector3(100, 0, 0)
+    farListener = far:AddComponent(Host.SoundListener)
+    ear:GetComponent(Host.SoundListener).enabled = true
+    expect(Host.SoundListener.current, ear:GetComponent(Host.SoundListener)))");
+  EXPECT_GT(ears.Listen().volume, 0.4F);
+  lua.Run("farListener.enabled = false farListener.enabled = true expect(Host.SoundListener.current, farListener)");
+  EXPECT_THAT(ears.Listen(), IsSilence());
+  lua.Run("farListener.sceneObject:DestroyNow()");
+  EXPECT_GT(ears.Listen().volume, 0.4F);
+  ear.SetActive(false);
+  EXPECT_THAT(ears.Listen(), IsSilence());
+}
+
+TEST_F(PlacedSound, ItsSoundsStayWhileItIsDisabledAndEndWithIt) {
+  const Ears ears;
+  Place({0, 0, 2});
+  sounds.Post("Buzz", speaker);
+  const float near = ears.Listen().volume;
+  const Handle<SoundEmitter> emitter = speaker.GetComponent<SoundEmitter>();
+  emitter->SetEnabled(false);
+  Place({0, 0, 7});
+  EXPECT_NEAR(ears.Listen().volume, near, 0.03F);
+  emitter->SetEnabled(true);
+  EXPECT_NEAR(ears.Listen().volume, near / 2, 0.03F);
+
+  emitter->DestroyNow();
+  EXPECT_THAT(ears.Listen(), IsSilence());
+  // The object plays on, in both speakers alike.
+  sounds.Post("Buzz", speaker);
+  const Ears::Heard heard = ears.Listen();
+  EXPECT_THAT(heard, IsTone(440, 1));
+  EXPECT_NEAR(heard.left, heard.right, 0.02F);
 }
 
 TEST_F(Sound, WithoutADeviceItSaysSoOnceAndPlaysOn) {

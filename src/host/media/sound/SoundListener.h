@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "host/core/Handle.h"
 #include "host/scene/Component.h"
 
@@ -15,14 +13,10 @@ class SoundListener final : public Component {
  public:
   /// The one that counts; empty when none is enabled.
   static Handle<SoundListener> current();
-  /// Every listener on an active object, enabled or not, in the order they were created.
-  static std::vector<Handle<SoundListener>> all();
 
  private:
-  void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;
-  void OnDestroy() override;
 };
 
 }  // namespace motte::inline host

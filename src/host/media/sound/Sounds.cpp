@@ -113,7 +113,7 @@ void Sounds::Update() {
   std::erase_if(_playing, [&](Playing& sound) { return !sound.owner || !Update(sound, ear); });
 }
 
-bool Sounds::Update(Playing& sound, const std::optional<Ear>& ear) const {
+bool Sounds::Update(Playing& sound, const std::optional<Ear>& ear) {
   const SoundEvent& event = sound.event;
   Voice::Mixing mixing{
       .volume = Clamp01(event.volume * FactorOf(event.volumeBy, sound.owner)) * AudioListener::volume(),

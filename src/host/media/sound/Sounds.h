@@ -75,7 +75,7 @@ class Sounds {
   void MakeRoom();
   void Update();
   /// False when the sound is over.
-  bool Update(Playing& sound, const std::optional<Ear>& ear) const;
+  bool Update(Playing& sound, const std::optional<Ear>& ear);
   static std::optional<Ear> EarNow();
   /// Null when the event's choice gives none.
   SharedBytes ClipOf(const SoundEvent& event, const Handle<SceneObject>& owner) const;

@@ -26,7 +26,7 @@ class Voice {
   static constexpr int kSecondsAhead = 1;
 
   /// Silent until the first `Update`.
-  Voice(std::unique_ptr<ClipReader> reader, bool loop, bool isPlaced = false);
+  Voice(std::unique_ptr<ClipReader> reader, bool loop, bool isPlaced);
   Voice(const Voice&) = delete;
   Voice& operator=(const Voice&) = delete;
   ~Voice();
