@@ -24,10 +24,11 @@ using F = ExtendFunction;
 class PathWalkTest : public Test {
  protected:
   Ref<PathTween> Walk(int loopNum, int loopType, int towards, int easeNum = 0) {
-    return F::TweenPathEx(
-        walker->transform(), {{0, 0, 0}, {8, 0, 0}}, 1, loopNum, loopType, towards, easeNum,
-        [this](int index) { reached.push_back(index); }, nullptr, [this] { ++completions; }, [this] { ++kills; },
-        "walk");
+    // Bound to the walker, so that nothing reaches the test once it is over.
+    SceneObject* const owner = walker.get();
+    return F::TweenPathEx(walker->transform(), {{0, 0, 0}, {8, 0, 0}}, 1, loopNum, loopType, towards, easeNum,
+                          {owner, [this](int index) { reached.push_back(index); }}, nullptr,
+                          {owner, [this] { ++completions; }}, {owner, [this] { ++kills; }}, "walk");
   }
   float x() const { return walker->transform().position().x; }
 
@@ -38,9 +39,9 @@ class PathWalkTest : public Test {
 
 TEST_F(PathWalkTest, AYoyoThatFacesItsWayWalksLegsBackAndForth) {
   std::vector<float> endsAt;
-  F::TweenPathEx(
-      walker->transform(), {{0, 0, 0}, {8, 0, 0}}, 1, 3, 1, 0, 0, nullptr, nullptr, [&] { endsAt.push_back(x()); },
-      [this] { ++kills; }, "walk");
+  SceneObject* const owner = walker.get();
+  F::TweenPathEx(walker->transform(), {{0, 0, 0}, {8, 0, 0}}, 1, 3, 1, 0, 0, nullptr, nullptr,
+                 {owner, [&] { endsAt.push_back(x()); }}, {owner, [this] { ++kills; }}, "walk");
   RunSeconds(1.5);
   EXPECT_EQ(endsAt.size(), 1U);
   EXPECT_THAT(walker->transform().forward(), IsNear(Vector3{-1, 0, 0})) << "it turned to walk back";

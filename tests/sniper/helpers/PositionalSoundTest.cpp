@@ -1,3 +1,4 @@
+#include "app/boot/GameManager.h"
 #include "host/files/Files.h"
 #include "host/files/Roots.h"
 #include "host/media/sound/SoundBank.h"
@@ -93,7 +94,9 @@ TEST_F(PositionalSoundTest, TheSwitchAndTheRecordsDecideWhatPlays) {
   F::Play3DSound("Song", other);
   EXPECT_EQ(F::sound3dGo.size(), 1U);
 
-  F::Forget();
+  // The soft restart forgets them, with the switch.
+  F::ChangeSoundSwitch(true);
+  GameManager::clearSniper();
   EXPECT_TRUE(F::sound3dGo.empty());
   EXPECT_TRUE(F::_soundOn);
 }
