@@ -4,6 +4,7 @@
 #include "host/assets/SceneLoader.h"
 #include "host/canvas/CanvasScaler.h"
 #include "host/media/sound/SoundListener.h"
+#include "host/render/Mesh.h"
 #include "host/scene/FrameLoop.h"
 #include "host/scene/SceneObject.h"
 #include "lib/storage/SaveFile.h"
@@ -208,6 +209,24 @@ TEST_F(SniperGameManagerTest, RecyclingDestroysCopiesButNeverTheCachedAsset) {
     expect(manager:Instantiate(sky), texture)
     expect(manager:Instantiate("Scenes/Sniper/Sky.png"), texture)
   )");
+}
+
+TEST_F(SniperGameManagerTest, AMeshIsCopiedForEachUseAndOnlyTheCopyIsDestroyed) {
+  const Handle<SniperGameManager> manager = Enter();
+  const Ref<Mesh> cached = New<Mesh>();
+  cached->SetVertices({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
+  manager->assetsCacheDict.Add("Assets/ResourcesData/Scenes/Sniper/Bolt.mesh", Value(cached));
+  const Value first = ObjectPoolManager::Instance().Pop("Scenes/Sniper/Bolt.mesh");
+  const Value second = manager->Instantiate("Scenes/Sniper/Bolt.mesh");
+  ASSERT_TRUE(first.As<Mesh>() && second.As<Mesh>());
+  EXPECT_NE(first.As<Mesh>(), cached.get());
+  EXPECT_NE(first.As<Mesh>(), second.As<Mesh>());
+  EXPECT_EQ(first.As<Mesh>()->vertices().size(), 3U);
+
+  manager->RecycleAllObj();
+  EXPECT_TRUE(first.isDestroyed());
+  EXPECT_FALSE(cached->isDestroyed());
+  EXPECT_FALSE(second.isDestroyed());
 }
 
 TEST_F(SniperGameManagerTest, BattlesSilenceTheListenersAndGiveThemBackAfter) {
