@@ -122,11 +122,13 @@ TEST_F(SniperGameManagerTest, PreloadsOncePerPathAndPlacesCopiesFromThePool) {
     local battle = manager:GetBattleNode()
     expect(battle.sceneObject.name, "RuntimeBattleNode")
     local placedBy
-    local pooled = manager:LoadResIntoBattleNode({path = target, position = Host.Vector3(1, 2, 3),
+    local turn = Host.Quaternion.Euler(0, 90, 0)
+    local pooled = manager:LoadResIntoBattleNode({path = target, position = Host.Vector3(1, 2, 3), rotation = turn,
                                                   loadCall = function(obj) placedBy = obj end})
     expect(placedBy, pooled)
     expect(pooled.transform.parent, battle)
     expect(pooled.transform.localPosition, Host.Vector3(1, 2, 3))
+    expect(pooled.transform.localRotation, turn)
     expect(pooled.transform:Find("Head") ~= nil, true)
     local copy = manager:LoadResIntoBattleNode({path = target, loadByPool = false})
     expect(manager:RecycleObj(copy), false)
@@ -227,6 +229,22 @@ TEST_F(SniperGameManagerTest, AMeshIsCopiedForEachUseAndOnlyTheCopyIsDestroyed) 
   EXPECT_TRUE(first.isDestroyed());
   EXPECT_FALSE(cached->isDestroyed());
   EXPECT_FALSE(second.isDestroyed());
+}
+
+TEST_F(SniperGameManagerTest, ReleasesWhatItsUINodeRegisterHolds) {
+  const Handle<SniperGameManager> manager = Enter();
+  const Handle<SceneObject> badge = SceneObject::Create("Badge", manager->GetUINode());
+  const Handle<SceneObject> medal = SceneObject::Create("Medal", manager->GetUINode());
+  manager->uiNodeObjsDict.Add("Assets/ResourcesData/Scenes/Sniper/UI/Badge.prefab", badge);
+  manager->uiNodeObjsDict.Add("Assets/ResourcesData/Scenes/Sniper/UI/Medal.prefab", medal);
+  EXPECT_FALSE(manager->LoadResIntoUINode("UI/Badge"));
+
+  EXPECT_TRUE(manager->ReleaseResFromUINode("UI/Badge"));
+  EXPECT_FALSE(badge);
+  EXPECT_FALSE(manager->ReleaseResFromUINode("UI/Badge"));
+  manager->ReleaseAllUINodeRes();
+  EXPECT_FALSE(medal);
+  EXPECT_TRUE(manager->uiNodeObjsDict.empty());
 }
 
 TEST_F(SniperGameManagerTest, BattlesSilenceTheListenersAndGiveThemBackAfter) {
