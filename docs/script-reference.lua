@@ -9064,6 +9064,680 @@ UIWidget.Pivot = {
   BottomRight = 8,
 }
 
+Vantrel_Core = {}
+
+---Actions that run one after another: each is given the call that starts the next one.
+---@class Vantrel_Core.ActionQueue : Host.Object
+---@overload fun(): Vantrel_Core.ActionQueue
+Vantrel_Core.ActionQueue = {}
+
+---@param action function?
+function Vantrel_Core.ActionQueue:AddAction(action) end
+
+---An action that goes on after that many real seconds, in whole milliseconds, on the main thread, and only while
+---the queue lives.
+---@param seconds number
+function Vantrel_Core.ActionQueue:AddDelay(seconds) end
+
+---From the first action. The list is cleared once the last one calls on.
+function Vantrel_Core.ActionQueue:QueueStart() end
+
+---@return boolean
+function Vantrel_Core.ActionQueue:IsFinished() end
+
+---Makes the mesh of its object so large to the cameras that it is never culled.
+---@class Vantrel_Core.AlwaysRender : Host.Component
+Vantrel_Core.AlwaysRender = {}
+
+---A chain of cubic Bézier curves, authored in the spline object's local space. Control point i is point 3i, with
+---its backward tangent point at 3i - 1 and its forward one at 3i + 1; n curves take 3n + 1 points. Points along the
+---whole spline are found by length, measured once in world units; points along one curve by its parameter.
+---@class Vantrel_Core.BezierSpline : Host.Component
+
+---Bit operations on 32-bit integers, for scripts whose numbers have none.
+---@class Vantrel_Core.BitOperator
+Vantrel_Core.BitOperator = {}
+
+---@param a integer
+---@param b integer
+---@return integer
+function Vantrel_Core.BitOperator.And(a, b) end
+
+---@param a integer
+---@param b integer
+---@return integer
+function Vantrel_Core.BitOperator.Or(a, b) end
+
+---@param a integer
+---@return integer
+function Vantrel_Core.BitOperator.Not(a) end
+
+---@param a integer
+---@param b integer
+---@return integer
+function Vantrel_Core.BitOperator.Xor(a, b) end
+
+---The camera that follows a shot. It sits beside a `BezierSpline`, and the object above it is the one that carries
+---the spline from the shot's start to its end. A flight runs on real time, so slow motion does not slow it.
+---@class Vantrel_Core.BulletPath : Host.Component
+---@field time number # The flight's length, in real seconds.
+---@field RotateCamera boolean # False turns the camera to the look-at target after every step of the flight.
+---@field PathEase Host.Ease # Of the camera's way along the path; Unset takes `Curve`.
+---@field Curve Host.AnimationCurve? # The camera's share of the way over the share of the time, when `PathEase` is Unset; linear when missing.
+---@field BulletCurve Host.AnimationCurve? # The parent's share of the way from start to end over the share of the flight; linear when missing.
+---@field ShakeAble boolean # Held for the scripts; the flight does not read them.
+---@field ShakeInfo Host.Vector3[]
+Vantrel_Core.BulletPath = {}
+
+---Puts `cameraRoot` at `s` facing `lookat`; from the next frame on flies it along the spline for `time` real
+---seconds while the parent moves from `s` to `e`, then calls `func`. A `time` of 0 or less lands at once.
+---@param cameraRoot Host.Transform?
+---@param lookat Host.Transform?
+---@param s Host.Vector3
+---@param e Host.Vector3
+---@param func function?
+function Vantrel_Core.BulletPath:Run(cameraRoot, lookat, s, e, func) end
+
+---Beside a canvas button, passes its clicks, or its presses and releases, to a script function.
+---@class Vantrel_Core.ButtonExtension : Host.Component
+Vantrel_Core.ButtonExtension = {}
+
+---The button of its object, as it was when the component was created.
+---@return Host.Button?
+function Vantrel_Core.ButtonExtension:GetButton() end
+
+---Removes every click listener, those of the template too, and the press function; then `f` hears the clicks.
+---@param f function?
+function Vantrel_Core.ButtonExtension:AddButtonClickListener(f) end
+
+---Removes every click listener; then `f` hears presses (true) and releases (false) while the button is
+---interactable.
+---@param f function?
+function Vantrel_Core.ButtonExtension:AddButtonDownUpListener(f) end
+
+---@class Vantrel_Core.CameraClear : Host.Component
+Vantrel_Core.CameraClear = {}
+
+---Shakes the viewport of the camera on its object on scaled time. Once stopped it never shakes again.
+---@class Vantrel_Core.CameraShake : Host.Component
+Vantrel_Core.CameraShake = {}
+
+---How hard (`sl`) and for how many seconds (`st`).
+---@param sl number
+---@param st number
+function Vantrel_Core.CameraShake:Shake(sl, st) end
+
+---Puts the viewport back, for good.
+function Vantrel_Core.CameraShake:Stop() end
+
+---@enum Vantrel_Core.DayOrNightType
+Vantrel_Core.DayOrNightType = {
+  DAY = 0,
+  DUSK = 1,
+  NIGHT = 2,
+}
+
+---@class Vantrel_Core.DefaultJsonConvert : Vantrel_Core.IJsonConvert
+---@field INSTANCE Vantrel_Core.DefaultJsonConvert # (static) (read-only)
+Vantrel_Core.DefaultJsonConvert = {}
+
+---Turns the scripts' event tables into dictionaries.
+---@class Vantrel_Core.EventManagerUtil : Host.Object
+---@field INSTANCE Vantrel_Core.EventManagerUtil # (static) (read-only)
+Vantrel_Core.EventManagerUtil = {}
+
+---Each entry of the table, under its key as text: a key 1 becomes "1".
+---@param table table?
+---@return Hashtable?
+function Vantrel_Core.EventManagerUtil:LuaTableToDic(table) end
+
+---Converts the table, and goes no further: there is no event log to send it to.
+---@param eventName string
+---@param table table?
+function Vantrel_Core.EventManagerUtil:EventMgrLogEvent(eventName, table) end
+
+---What the sniper's scripts ask of the engine in one call: tweens and paths, ray casts, positional sound, text
+---fitting, shader changes and playback on real time. Main thread only; the tweens' and routines' callbacks come in
+---later frames, and end with the objects that they move.
+---@class Vantrel_Core.ExtendFunction
+Vantrel_Core.ExtendFunction = {}
+
+---Moves the target through the world points over `duration`, along a curve through them. `easeNum` 1 is in-out
+---quad, anything else linear. With `towards` 0 the target faces its way, and a yoyo (`loopType` 1) becomes a walk
+---of `loopNum` legs, back and forth, calling `onComplete` after each; 0 or less walks for ever. Otherwise the
+---tween loops `loopNum` times (-1 for ever) by `loopType`. Gives the tween, or the first leg.
+---@param target Host.Transform?
+---@param path Host.Vector3[]
+---@param duration number
+---@param loopNum integer
+---@param loopType integer
+---@param towards integer
+---@param easeNum integer
+---@param onWaypointChangeCall function?
+---@param onUpdate function?
+---@param onComplete function?
+---@param onKill function?
+---@param id string
+---@return Host.PathTween?
+function Vantrel_Core.ExtendFunction.TweenPathEx(target, path, duration, loopNum, loopType, towards, easeNum, onWaypointChangeCall, onUpdate, onComplete, onKill, id) end
+
+---@param getter function?
+---@param setter function?
+---@param endValue number
+---@param duration number
+---@overload fun(getter: function?, setter: function?, endValue: number, duration: number, completedCall: function?)
+---@overload fun(getter: function?, setter: function?, endValue: Host.Vector3, duration: number, completedCall: function?, id: string): Host.Tween?
+---@overload fun(getter: function?, setter: function?, endValue: Host.Vector3, duration: number, completedCall: function?)
+---@overload fun(getter: function?, setter: function?, endValue: Host.Color, duration: number, completedCall: function?)
+function Vantrel_Core.ExtendFunction.TweenTo(getter, setter, endValue, duration) end
+
+---Kills the camera's tweens where they stand, then eases its field of view on scaled time.
+---@param camera Host.Camera?
+---@param endValue number
+---@param duration number
+---@param easeNum integer
+---@param completedCall function?
+function Vantrel_Core.ExtendFunction.DOFieldOfView(camera, endValue, duration, easeNum, completedCall) end
+
+---@param transform Host.Transform?
+---@param point Host.Vector3
+---@param duration number
+function Vantrel_Core.ExtendFunction.TweenLookAt(transform, point, duration) end
+
+---`curPos`, then the table's points from the 1-based index `wayIndex` + 2 to its end.
+---@param curPos Host.Vector3
+---@param table table?
+---@param wayIndex integer
+---@return Host.Vector3[]
+function Vantrel_Core.ExtendFunction.GetNpcEscapePath(curPos, table, wayIndex) end
+
+---Every hit but those of the layer "NpcItem", nearest first.
+---@param ray Host.Ray
+---@param maxDistance integer
+---@return Host.RaycastHit[]
+function Vantrel_Core.ExtendFunction.RaycastAll(ray, maxDistance) end
+
+---The nearest of those; with none, a hit at distance -1.
+---@param ray Host.Ray
+---@param maxDistance integer
+---@return Host.RaycastHit
+function Vantrel_Core.ExtendFunction.GetRayCastFirstOfAll(ray, maxDistance) end
+
+---Whether anything but the layer "Body" lies on the ray within the distance.
+---@param ray Host.Ray
+---@param distance number
+---@return boolean
+function Vantrel_Core.ExtendFunction.CheckNpcRaycast(ray, distance) end
+
+---@param right Host.Vector3
+---@param v2 Host.Vector3
+---@return boolean
+function Vantrel_Core.ExtendFunction.VectorIsRight(right, v2) end
+
+---The pitch, in degrees from 0 to 360, of a look from the transform to the point.
+---@param transform Host.Transform?
+---@param targetPos Host.Vector3
+---@return number
+function Vantrel_Core.ExtendFunction.TurnToTargetAngle(transform, targetPos) end
+
+---Posts the event on the owner's emitter: a copy of the template, attached to the owner where it stands, made on
+---its first sound. Nothing while the sound is switched off.
+---@param eventName string
+---@param owner Host.SceneObject?
+function Vantrel_Core.ExtendFunction.Play3DSound(eventName, owner) end
+
+---Stops the sounds that the owner's emitter plays; the emitter stays for its next sound.
+---@param owner Host.SceneObject?
+function Vantrel_Core.ExtendFunction.Stop3DSound(owner) end
+
+---@param group string
+---@param state string
+function Vantrel_Core.ExtendFunction.SetState(group, state) end
+
+---@param group string
+---@param state string
+---@param object Host.SceneObject?
+function Vantrel_Core.ExtendFunction.SetSwitch(group, state, object) end
+
+---True switches the sounds off, false on.
+---@param isOpen boolean
+function Vantrel_Core.ExtendFunction.ChangeSoundSwitch(isOpen) end
+
+---Forgets every emitter and the sounds on it, stopping nothing.
+function Vantrel_Core.ExtendFunction.ClearDic() end
+
+---How many characters of the text show when the text component lays it out in its rectangle.
+---@param text Host.CanvasText?
+---@param value string
+---@return integer
+function Vantrel_Core.ExtendFunction.PopulateText(text, value) end
+
+---What shows and what is left over: the value cut one character before the first that does not show, or with
+---`isFullCut` just after the last space, comma or full stop before that cut. A value that fits gives the empty
+---rest, and one of which nothing shows gives the empty text and the value.
+---@param txt Host.CanvasText?
+---@param value string
+---@param isFullCut? boolean
+---@return string
+---@return string
+function Vantrel_Core.ExtendFunction.SetTextWithEllipsis(txt, value, isFullCut) end
+
+---@param dropdown Host.Dropdown?
+---@param optionName string
+function Vantrel_Core.ExtendFunction.InitDropDown(dropdown, optionName) end
+
+---"Custom/Human" + "No" unless light + "Light" + "No" unless xray + "Xray", on the own material of every active
+---renderer under the transform whose object has no particle system.
+---@param transform Host.Transform?
+---@param light boolean
+---@param xray boolean
+function Vantrel_Core.ExtendFunction.EnableHumanShader(transform, light, xray) end
+
+---"_LightDir" and "_GroundHeight" on the own material of every active renderer under the transform.
+---@param transform Host.Transform?
+---@param light Host.Vector4
+---@param height number
+function Vantrel_Core.ExtendFunction.UpdateShadowMaterials(transform, light, height) end
+
+---Fading is not done; the calls are kept for the scripts that make them.
+---@param transform Host.Transform?
+---@param delay number
+---@param duration number
+---@param onComplete function?
+function Vantrel_Core.ExtendFunction.UpdateFadeMaterials(transform, delay, duration, onComplete) end
+
+---@param transform Host.Transform?
+function Vantrel_Core.ExtendFunction.ReFadeMaterials(transform) end
+
+---The new material first, then the old ones in reverse order.
+---@param renderer Host.SkinnedMeshRenderer?
+---@param material Host.Material?
+function Vantrel_Core.ExtendFunction.AddMaterial(renderer, material) end
+
+---Restarts every active particle system under the transform and plays it.
+---@param transform Host.Transform?
+function Vantrel_Core.ExtendFunction.PlayParticle(transform) end
+
+---Puts the particle systems under the object on real time, and poses its animation's default clip through its
+---length on real time, then calls `complete`. The clip is sampled, never played.
+---@param object Host.SceneObject?
+---@param complete function?
+function Vantrel_Core.ExtendFunction.PlayUnscaleAnimation(object, complete) end
+
+---Enters the sniper mode: loads the scene and calls `func` once it is there; see `SniperSceneLoading`.
+---@param sceneName string
+---@param func function?
+function Vantrel_Core.ExtendFunction.LoadSniperScene(sceneName, func) end
+
+---Receives the animation events of an animated object's clips, by the names of its methods, and passes them on.
+---@class Vantrel_Core.FpsCommonAnimatorCall : Host.Component
+---@field FireStartAction function? # Run by the methods of their names.
+---@field FireFinishedAction function? # Run by the methods of their names.
+---@field ReloadFinishedAction function? # Run by the methods of their names.
+---@field AimInFinishedAction function? # Run by the methods of their names.
+Vantrel_Core.FpsCommonAnimatorCall = {}
+
+---Does nothing.
+function Vantrel_Core.FpsCommonAnimatorCall:FireStart() end
+
+function Vantrel_Core.FpsCommonAnimatorCall:FireFinished() end
+
+function Vantrel_Core.FpsCommonAnimatorCall:ReloadFinished() end
+
+function Vantrel_Core.FpsCommonAnimatorCall:AimInFinished() end
+
+---Forwards a scene object's life, its collisions and its animation events to a script table. The life-cycle functions
+---("awake", "onEnable", "start", "update", "fixedUpdate", "lateUpdate", "onDisable", "onDestroy", each called with the
+---table) are bound when the component is created, so `AddCallback` must come first: add the component to an inactive
+---object, call it, then activate the object.
+---@class Vantrel_Core.FpsCommonMono : Host.Component
+---@field BindBaseLua table? # (read-only) The bound table.
+---@field BindCustomLua table? # (read-only) Its "bindTable".
+---@field ClearWhenRecycle boolean # Whether the object's return to the sniper's pool destroys this component.
+Vantrel_Core.FpsCommonMono = {}
+
+---Binds the table. It must hold "bindTable", a table, and "clearWhenRecycle", a boolean; its optional
+---"bindAnimatorEventTarget" is a scene object whose animation events come here. Throws `Error` for a missing key.
+---@param table table?
+function Vantrel_Core.FpsCommonMono:AddCallback(table) end
+
+---Calls the sub-table's "onFireFinished" with the sub-table, when it is a function.
+function Vantrel_Core.FpsCommonMono:FireFinished() end
+
+---The same with "onReloadFinished".
+function Vantrel_Core.FpsCommonMono:ReloadFinished() end
+
+---Does nothing.
+function Vantrel_Core.FpsCommonMono:AimInFinished() end
+
+---Calls the sub-table's "onCollisionEnter" with the sub-table and the collision.
+---@param collision any
+function Vantrel_Core.FpsCommonMono:OnCollisionEnter(collision) end
+
+---The sniper mode's fixed values. Only the sound player's template is used by the code; the rest is for the scripts.
+---@class Vantrel_Core.GameConstant
+---@field VERSION_CODE integer # (static) (read-only)
+---@field BUILD_DATE string # (static) (read-only)
+---@field CUR_VERSION_NAME string # (static) (read-only)
+---@field CUR_RES_VERSION_NAME string # (static) (read-only)
+---@field DEV_RES_VERSION_NAME string # (static) (read-only)
+---@field DESIGN_WIDTH integer # (static) (read-only) The size that the mode's pictures are drawn for; the scene's scaler matches its own reference instead.
+---@field DESIGN_HEIGHT integer # (static) (read-only)
+---@field SOUND_PLAYER string # (static) (read-only) What a positional sound plays through: copied for each owner, so it must be preloaded under this path.
+---@field CURVERSION string # (static) (read-only)
+---@field REMOTELOADPATH string # (static) (read-only) "sniperRemoteLoadPath": where the mode's resources are served, "/mesk/assets/res" on the resource server.
+---@field RUNTIMELOADPATH string # (static) (read-only) "sniperRuntimeLoadPath": "/mesk/assets/runtime" on the same server.
+---@field ZIPPWD string # (static) (read-only) "sniperZipPassword": of the mode's packages, 10 characters.
+---@field ENCRYPTKEY string # (static) (read-only) "sniperEncryptKey": 16 letters.
+Vantrel_Core.GameConstant = {}
+
+---Flags that the sniper's scripts and scenes share.
+---@class Vantrel_Core.GlobalVariable
+---@field SceneMode integer # (static) 1 once the sniper scene manager is made.
+---@field CityTimeType Vantrel_Core.DayOrNightType # (static)
+---@field InGame boolean # (static)
+---@field IsAndroid boolean # (static)
+---@field IsEditor boolean # (static)
+Vantrel_Core.GlobalVariable = {}
+
+---@class Vantrel_Core.IJsonConvert : Host.Object
+Vantrel_Core.IJsonConvert = {}
+
+---@param arg1 string
+---@return any
+---@overload fun(self: Vantrel_Core.IJsonConvert, arg1: string, arg2: table|string): any
+function Vantrel_Core.IJsonConvert:ToObject(arg1) end
+
+---@param arg1 any
+---@return string
+function Vantrel_Core.IJsonConvert:ToString(arg1) end
+
+---Passes the drags over its canvas object to a function.
+---@class Vantrel_Core.InputMono : Host.Component
+---@field onDragEvent function? # Gets each drag's movement, in screen pixels.
+Vantrel_Core.InputMono = {}
+
+---Gives `onDragEvent` the event's movement since the previous one, in screen pixels.
+---@param event Host.PointerEvent?
+function Vantrel_Core.InputMono:OnDrag(event) end
+
+---JSON through whichever converter `JSON_CONVERT` holds. Failures are logged as errors.
+---@class Vantrel_Core.JsonUtil
+---@field JSON_CONVERT Vantrel_Core.IJsonConvert? # (static) `DefaultJsonConvert` at first.
+Vantrel_Core.JsonUtil = {}
+
+---@param value any
+---@return string
+function Vantrel_Core.JsonUtil.ToString(value) end
+
+---An object of `type`, or a table when there is none.
+---@param content string
+---@param type? boolean
+---@return any
+---@overload fun(content: string, throwable: boolean, type: table|string): any
+function Vantrel_Core.JsonUtil.ToObject(content, type) end
+
+---Binds an opened view to its script module, which the main table's "SniperUiBase" requires by the view's name
+---without ".prefab", and gives the module the view's frames and its end. The binding is made when the component is
+---created; a module that breaks its rules leaves the view unbound, with an error line.
+---@class Vantrel_Core.LuaBaseBehaviour : Host.Component
+
+---@class Vantrel_Core.ObjectJsonConvert : Vantrel_Core.IJsonConvert
+---@field INSTANCE Vantrel_Core.ObjectJsonConvert # (static) (read-only)
+Vantrel_Core.ObjectJsonConvert = {}
+
+---The sniper mode's kept singleton, on an object of the sniper scene. It builds the node tree under which the mode's
+---objects live ("RuntimeObjsNode" with "RuntimeUINode", and "RuntimeBattleNode" during a battle), preloads and caches
+---assets, places objects into the battle node through the object pool, whose loader it is, and keeps the mode's one
+---save string. A copy that arrives with a later load of the scene removes itself. Main thread only, but for the log
+---mirror.
+---@class Vantrel_Core.SniperGameManager : Host.Component
+---@field Instance Vantrel_Core.SniperGameManager? # (static) The live manager.
+---@field runtimeObjsNode Host.Transform? # "RuntimeObjsNode", under the manager's object: the root of the mode's objects.
+---@field runtimeUINode Host.Transform? # "RuntimeUINode", under that.
+---@field runtimeBattleNode Host.Transform? # "RuntimeBattleNode", under that too, during a battle only.
+---@field assetsCacheingList string[] # (read-only) Every path whose preload was started, until `AssetsAndCacheUnload`.
+---@field dataFileName string # The save file, under the persistent root.
+Vantrel_Core.SniperGameManager = {}
+
+---Opens the home view.
+function Vantrel_Core.SniperGameManager:GoHome() end
+
+---Switches the sound listeners off for a battle, whose content brings its own, and on again after it; then
+---releases the battle node, and in a battle makes a new one.
+---@param goBattle boolean
+function Vantrel_Core.SniperGameManager:EnterOrExitBattle(goBattle) end
+
+---Loads the asset into the cache under the path as given, and hands it to the callback. A path that holds ".mp3",
+---that is cached, or whose load was asked for already is not loaded again: the callback gets none at once.
+---@param path string
+---@param callback? function
+---@param parm? any
+function Vantrel_Core.SniperGameManager:AssetsPreloadAndCache(path, callback, parm) end
+
+---Releases the asset in the resource manager, and forgets it and its load.
+---@param path string
+function Vantrel_Core.SniperGameManager:AssetsAndCacheUnload(path) end
+
+---Places nothing.
+---@param path string
+---@return Host.SceneObject?
+function Vantrel_Core.SniperGameManager:LoadResIntoUINode(path) end
+
+---Destroys at once the UI-node object registered for "Scenes/Sniper/" + path + ".prefab". False when there is none.
+---@param path string
+---@return boolean
+function Vantrel_Core.SniperGameManager:ReleaseResFromUINode(path) end
+
+function Vantrel_Core.SniperGameManager:ReleaseAllUINodeRes() end
+
+---Places an object, from the pool or copied, under the battle node or the table's "parent", and gives it to the
+---table's "loadCall". None, with an error line, when the table or its "path" is missing or nothing can be made.
+---@param parms table?
+---@return any
+function Vantrel_Core.SniperGameManager:LoadResIntoBattleNode(parms) end
+
+---Does nothing.
+---@param parms table?
+function Vantrel_Core.SniperGameManager:LoadResIntoBattleNodeInRuntime(parms) end
+
+---Gives back and destroys every pooled object, then destroys the battle node with all still under it.
+function Vantrel_Core.SniperGameManager:ReleaseBattleNode() end
+
+---Gives the object back to the pool. False when the pool did not hand it out.
+---@param obj Host.SceneObject?
+---@return boolean
+function Vantrel_Core.SniperGameManager:RecycleObj(obj) end
+
+---Gives back every handed-out object, then destroys the marked ones and every idle one.
+function Vantrel_Core.SniperGameManager:RecycleAllObj() end
+
+---An empty object under the battle node, named by the table's "name", at its local "position".
+---@param parms table?
+---@return Host.SceneObject?
+function Vantrel_Core.SniperGameManager:NewSceneObject(parms) end
+
+---@return Host.Transform?
+function Vantrel_Core.SniperGameManager:GetUINode() end
+
+---None outside a battle.
+---@return Host.Transform?
+function Vantrel_Core.SniperGameManager:GetBattleNode() end
+
+---Stores the scripts' text in the save file.
+---@param data string
+function Vantrel_Core.SniperGameManager:SaveData(data) end
+
+---The stored text; "{}" when nothing is stored.
+---@return string
+function Vantrel_Core.SniperGameManager:ReadData() end
+
+---Runs a script's coroutine as a routine of the live manager: it resumes each frame, or when what it yields is over,
+---until it ends. Throws `Error` without a manager.
+---@param routine callback?
+function Vantrel_Core.SniperGameManager.RunRoutine(routine) end
+
+---Copies of templates and meshes, each newly made; any other asset as it is cached. Only what a preload cached
+---under its full path "Assets/ResourcesData/..." can be made.
+---@param key string
+---@return any
+function Vantrel_Core.SniperGameManager:Instantiate(key) end
+
+---Marks an object for the scripts that look for it; it does nothing itself.
+---@class Vantrel_Core.TagMono : Host.Component
+Vantrel_Core.TagMono = {}
+
+---Clock readings, date tests and durations as texts for the sniper's scripts. They read the device's clock and time
+---zone, never the server's. Times in milliseconds are 64-bit; a date is a local calendar date.
+---@class Vantrel_Core.TimeUtils
+---@field EPOCH_DATE_TIME Host.DateTime # (static) (read-only) 1970-01-01 08:00 UTC: the readings counted from it run 8 hours behind Unix time.
+---@field EPOCH_DATE_TIME2 Host.DateTime # (static) (read-only) 1970-01-01 00:00, in no zone.
+Vantrel_Core.TimeUtils = {}
+
+---Whole seconds since `EPOCH_DATE_TIME`.
+---@return integer
+function Vantrel_Core.TimeUtils.NowInSeconds() end
+
+---Milliseconds since `EPOCH_DATE_TIME`.
+---@return integer
+function Vantrel_Core.TimeUtils.Now() end
+
+---@return integer
+function Vantrel_Core.TimeUtils.TimeStamp() end
+
+---Unix time in milliseconds.
+---@return integer
+function Vantrel_Core.TimeUtils.GetCurrentTimeUnix() end
+
+---Unix time in whole seconds.
+---@return integer
+function Vantrel_Core.TimeUtils.GetCurrentTimeSeconds() end
+
+---The local date and time of that Unix time in milliseconds.
+---@param milliseconds integer
+---@return Host.DateTime
+function Vantrel_Core.TimeUtils.GetUnixDateTime(milliseconds) end
+
+---The local time now, through `DateTime::Format`.
+---@param format? string
+---@return string
+function Vantrel_Core.TimeUtils.GetCurrentDate(format) end
+
+---Whole seconds to the next local midnight.
+---@return integer
+function Vantrel_Core.TimeUtils.GetDayRemainingTime() end
+
+---0, or a day before today.
+---@param lastTime integer
+---@return boolean
+function Vantrel_Core.TimeUtils.isNewDay(lastTime) end
+
+---0, or yesterday.
+---@param lastTime integer
+---@return boolean
+function Vantrel_Core.TimeUtils.IsTheNextDay(lastTime) end
+
+---@param date1 integer
+---@param date2 integer
+---@return boolean
+function Vantrel_Core.TimeUtils.IsSameDay(date1, date2) end
+
+---"01:02:05"
+---@param seconds integer
+---@return string
+function Vantrel_Core.TimeUtils.SecondFormatHhMmSs(seconds) end
+
+---"01h 02m 05s"
+---@param seconds integer
+---@return string
+function Vantrel_Core.TimeUtils.SecondFormatHhMmSs2(seconds) end
+
+---"62:05"
+---@param seconds integer
+---@return string
+function Vantrel_Core.TimeUtils.SecondFormatMmSs(seconds) end
+
+---"01:01:01", days, hours and minutes.
+---@param seconds integer
+---@return string
+function Vantrel_Core.TimeUtils.SecondFormatDdHhMm(seconds) end
+
+---"01d 01h 01m 01s"
+---@param seconds integer
+---@return string
+function Vantrel_Core.TimeUtils.SecondFormatDdHhMmSs(seconds) end
+
+---"01:02:03" from milliseconds, or "02:03" without the hours; minutes wrap at 60 either way.
+---@param totalMs integer
+---@param withHour? boolean
+---@return string
+---@overload fun(date: Host.DateTime): integer
+function Vantrel_Core.TimeUtils.ConvertMs(totalMs, withHour) end
+
+---The sniper mode's view manager, on the root object "UIManager" of the sniper scene, which survives scene loads. It
+---opens views by resource path, each a copy of a template under the view canvas bound to its script module, keeps the
+---register of open views, and drives the background camera. A copy that arrives with a later load removes itself.
+---Main thread only.
+---@class Vantrel_Core.UIManager : Host.Component
+---@field Instance Vantrel_Core.UIManager? # (static) (read-only)
+Vantrel_Core.UIManager = {}
+
+---Loads the template at `path` and opens a copy of it, named after the path's last part, under the view canvas;
+---`func` then gets the view. Nothing happens while the path is open or loading. A template that is not one, or a
+---view that cannot bind its module, is dropped with an error line. A path without an extension names a ".prefab".
+---@param path string
+---@param pams? table
+---@param func? function
+function Vantrel_Core.UIManager:OpenView(path, pams, func) end
+
+---Calls `func`, destroys the view and releases its asset. A view that is still loading never opens; `func` is then
+---not called, nor when the path is not open.
+---@param path string
+---@param func? function
+function Vantrel_Core.UIManager:CloseView(path, func) end
+
+---Destroys every open view and stops every load. The assets stay loaded.
+function Vantrel_Core.UIManager:CloseAllView() end
+
+---Keeps the transform's world placement.
+---@param view Host.Transform?
+function Vantrel_Core.UIManager:AddViewToBgCanvas(view) end
+
+---Keeps the transform's world placement.
+---@param view Host.Transform?
+function Vantrel_Core.UIManager:AddViewToViewCanvas(view) end
+
+---Sets its local scale to 1.
+---@param view Host.Transform?
+function Vantrel_Core.UIManager:AddViewToLaunchCanvas(view) end
+
+---Does nothing.
+---@param sprite Host.Sprite?
+function Vantrel_Core.UIManager:SetBgImage(sprite) end
+
+---The background camera's world position and Euler angles, in degrees.
+---@param position Host.Vector3
+---@param eulerAngles Host.Vector3
+function Vantrel_Core.UIManager:SetBgCameraTransformInfo(position, eulerAngles) end
+
+---Eases the background camera's local position and rotation there over `time` seconds, out-cubic; the rotation
+---takes the shortest way.
+---@param position Host.Vector3
+---@param eulerAngles Host.Vector3
+---@param time number
+function Vantrel_Core.UIManager:BgCameraAnim(position, eulerAngles, time) end
+
+---Switches the background camera's object on or off.
+---@param active boolean
+function Vantrel_Core.UIManager:SetBgCameraActive(active) end
+
+---The canvas "ViewCanvas", under which views open.
+---@return Host.Transform?
+function Vantrel_Core.UIManager:GetViewCanvas() end
+
+---Destroys the manager's object, with every view, and stops every load.
+function Vantrel_Core.UIManager:Dispose() end
+
 ---@enum VertexDirection
 VertexDirection = {
   X = 0,

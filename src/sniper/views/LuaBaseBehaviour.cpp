@@ -1,0 +1,74 @@
+#include "sniper/views/LuaBaseBehaviour.h"
+
+#include <fmt/format.h>
+
+#include "host/core/Error.h"
+#include "host/core/Log.h"
+#include "host/core/Text.h"
+#include "host/scene/FrameLoop.h"
+#include "host/scene/SceneObject.h"
+#include "host/script/LuaTable.h"
+#include "lib/script/LuaRuntime.h"
+
+namespace motte {
+namespace {
+
+Ref<LuaTable> UiBase() {
+  const Ref<LuaTable> base = LuaRuntime::mainTable ? LuaRuntime::mainTable->GetTable("SniperUiBase") : nullptr;
+  if (!base) throw Error("The main table's SniperUiBase is no table");
+  return base;
+}
+
+Ref<LuaFunction> FunctionOf(const LuaTable& table, std::string_view name, std::string_view owner) {
+  Ref<LuaFunction> function = table.GetFunction(name);
+  if (!function) throw Error(fmt::format("{}.{} is no function", owner, name));
+  return function;
+}
+
+}  // namespace
+
+void LuaBaseBehaviour::OnCreate() {
+  try {
+    Bind();
+  } catch (const std::exception& failure) {
+    Log::Error(fmt::format("The view {} has no script: {}", sceneObject().name, MessageAndTrace(failure)));
+  }
+}
+
+void LuaBaseBehaviour::Bind() {
+  const Ref<LuaTable> base = UiBase();
+  const std::string moduleName = Text::Replace(sceneObject().name, ".prefab", "");
+  const Value module = FunctionOf(*base, "require", "SniperUiBase")->CallOrThrow(base, moduleName);
+  const Ref<LuaTable> table = module.As<LuaTable>();
+  if (!table) throw Error(fmt::format("SniperUiBase.require gave no table for {}", moduleName));
+  update = FunctionOf(*table, "update", moduleName);
+  destroy = FunctionOf(*table, "destroy", moduleName);
+  self = table;
+}
+
+void LuaBaseBehaviour::Init(const Ref<LuaTable>& pams) {
+  if (!self) throw Error(fmt::format("The view {} has no script", sceneObject().name));
+  const Ref<LuaTable> base = UiBase();
+  Values list{Value(&sceneObject())};
+  if (pams) {
+    const int length = pams->length();
+    if (length > 0) {
+      for (int index = 1; index <= length; ++index) list.push_back(pams->Get(index));
+    } else {
+      for (auto& [key, value] : pams->Entries()) list.push_back(std::move(value));
+    }
+  }
+  FunctionOf(*base, "initPanel", "SniperUiBase")->Call(base, list);
+}
+
+void LuaBaseBehaviour::Close() { sceneObject().Destroy(); }
+
+void LuaBaseBehaviour::OnFrame() {
+  if (update) update->Call(self);
+}
+
+void LuaBaseBehaviour::OnDestroy() {
+  if (destroy && !isQuit && !FrameLoop::isQuitting()) destroy->Call(self);
+}
+
+}  // namespace motte
