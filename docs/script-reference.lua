@@ -561,6 +561,331 @@ FollowTarget = {}
 ---@field rotated boolean
 ---@field trimmed boolean
 
+---@enum GPUSKinningCullingMode
+GPUSKinningCullingMode = {
+  AlwaysAnimate = 0,
+  CullUpdateTransforms = 1,
+  CullCompletely = 2,
+}
+
+---An event that a clip raises when it reaches a frame.
+---@class GPUSkinningAnimEvent : Host.Object
+---@overload fun(): GPUSkinningAnimEvent
+---@field frameIndex integer
+---@field eventId integer
+GPUSkinningAnimEvent = {}
+
+----1 when this one's frame comes after the other's, else 1: never 0.
+---@param other GPUSkinningAnimEvent
+---@return integer
+function GPUSkinningAnimEvent:CompareTo(other) end
+
+---What the bake made of a skinned model: its skeleton, its clips, and the size of its bone-matrix texture. The models
+---that play it share it.
+---@class GPUSkinningAnimation : Host.Asset
+---@overload fun(): GPUSkinningAnimation
+---@field guid string # Shared resources are keyed by it.
+---@field totalBonesNum integer
+---@field bones GPUSkinningBone[] # Index = bone index.
+---@field rootBoneIndex integer
+---@field clips GPUSkinningClip[]
+---@field bounds Host.Bounds # Around the model in every frame of every clip, in its own space.
+---@field textureWidth integer # Of the bone-matrix texture, in pixels.
+---@field textureHeight integer
+---@field lodDistances number[] # The upper limits of the distance bands: band 0 is nearer than the first.
+---@field lodMeshes Host.Mesh[] # For bands 1, 2, ...
+---@field sphereRadius number # Of each model's sphere for visibility.
+GPUSkinningAnimation = {}
+
+---One bone of a baked skeleton.
+---@class GPUSkinningBone : Host.Object
+---@overload fun(): GPUSkinningBone
+---@field transform Host.Transform? # The bone of the model that the bake sampled; none at run time.
+---@field bindpose Host.Matrix4
+---@field parentBoneIndex integer # -1 for a root.
+---@field childrenBonesIndices integer[]
+---@field animationMatrix Host.Matrix4
+---@field name string
+---@field guid string
+---@field isExposed boolean # The model gets an attach point that follows this bone.
+---@field bindposeInvInit boolean # Set once `bindposeInv` holds the inverse of `bindpose`.
+---@field bindposeInv Host.Matrix4
+GPUSkinningBone = {}
+
+---From the model's space to the bone's, in the pose that the mesh was made in.
+---@return Host.Matrix4
+function GPUSkinningBone:BindposeInv() end
+
+---One baked clip: `frameCount()` frames of bone matrices, one after another in the bone-matrix texture from pixel
+---`pixelSegmentation` on.
+---@class GPUSkinningClip : Host.Object
+---@overload fun(): GPUSkinningClip
+---@field name string
+---@field length number # In seconds.
+---@field fps integer # Frames a second.
+---@field wrapMode GPUSkinningWrapMode
+---@field frames GPUSkinningFrame[]
+---@field pixelSegmentation integer # The first pixel of the clip's first frame in the bone-matrix texture.
+---@field rootMotionEnabled boolean # The baked frames carry the movement of the root.
+---@field individualDifferenceEnabled boolean # Kept from the bake; playing does not read it.
+---@field events GPUSkinningAnimEvent[]
+GPUSkinningClip = {}
+
+---Lets a piece of work run once a frame, whoever asks first.
+---@class GPUSkinningExecuteOncePerFrame : Host.Object
+---@overload fun(): GPUSkinningExecuteOncePerFrame
+---@field frameCount integer # The frame in which it last ran; -1 before the first.
+GPUSkinningExecuteOncePerFrame = {}
+
+---Not yet run in this frame.
+---@return boolean
+function GPUSkinningExecuteOncePerFrame:CanBeExecute() end
+
+function GPUSkinningExecuteOncePerFrame:MarkAsExecuted() end
+
+---One baked frame of a clip.
+---@class GPUSkinningFrame : Host.Object
+---@overload fun(): GPUSkinningFrame
+---@field matrices Host.Matrix4[] # One a bone: its skinning matrix in this frame.
+---@field rootMotionDeltaPositionQ Host.Quaternion # Turns the model's forward axis into the direction that the root moves in this frame.
+---@field rootMotionDeltaPositionL number # How far the root moves in this frame.
+---@field rootMotionDeltaRotation Host.Quaternion # The turn of the root in this frame.
+---@field rootMotionInvInit boolean
+---@field rootMotionInv Host.Matrix4
+GPUSkinningFrame = {}
+
+---The inverse of the root bone's matrix in this frame, worked out on the first call. Identity for a bone that the
+---frame lacks.
+---@param rootBoneIndex integer
+---@return Host.Matrix4
+function GPUSkinningFrame:RootMotionInv(rootBoneIndex) end
+
+---One variant of a model's material, with the guard that sets its shared values once a frame.
+---@class GPUSkinningMaterial : Host.Object
+---@overload fun(): GPUSkinningMaterial
+---@field material Host.Material?
+---@field executeOncePerFrame GPUSkinningExecuteOncePerFrame?
+GPUSkinningMaterial = {}
+
+---Plays the baked clips of one model: keeps the clip's time, picks the frame and the material variant, writes the
+---frame into the renderer's property block, moves the attach points, applies root motion and raises the clips'
+---events. Its `GPUSkinningPlayerMono` steps it once a frame. Main thread only.
+---@class GPUSkinningPlayer : Host.Object
+---@field IsPlaying boolean # (read-only)
+---@field PlayingClipName string? # (read-only) Empty when no clip is set.
+---@field WrapMode GPUSkinningWrapMode # (read-only) `Once` when no clip is set.
+---@field IsTimeAtTheEndOfLoop boolean # (read-only) The frame shown is the clip's last.
+---@field NormalizedTime number # The frame shown, as a share of the clip from 0 to 1; 0 without a clip.
+---@field timeDiff number # (read-only) Seconds by which a sibling player of the same model should start ahead: given to `Play`, or the clip's length less the shared clock.
+---@field mpb Host.PropertyBlock? # (read-only)
+---@field Position Host.Vector3 # (read-only) Where the player's object stands; zero once it is gone.
+---@field LocalPosition Host.Vector3 # (read-only)
+---@field Joints GPUSkinningPlayerJoint[] # (read-only)
+---@field RootMotionEnabled boolean
+---@field CullingMode GPUSKinningCullingMode
+---@field Visible boolean
+---@field LODEnabled boolean
+---@field onAnimEvent function? # (write-only)
+---@field isAlwayUpdateMaterialProperty boolean # Pushes the property block even while the frame stays the same.
+---@field time number # (read-only)
+---@field crossFadeTime number # (read-only)
+---@field crossFadeProgress number # (read-only)
+---@field lastPlayedTime number # (read-only) Where the clip before stood when it was replaced, advanced since like `time`.
+---@field lastPlayingFrameIndex integer # (read-only)
+---@field rootMotionFrameIndex integer # (read-only) The frame whose root motion was applied last.
+---@field res GPUSkinningPlayerResources? # (read-only)
+GPUSkinningPlayer = {}
+
+---Plays the clip from its start, unless it plays already: then only a `timeDifference` of 0 or more, `isResetTime`,
+---a `Once` clip on its last frame or a stopped player starts it again. A name that the animation lacks stops the
+---player where it stands.
+---@param clipName string
+---@param isResetTime? boolean
+---@param timeDifference? number
+function GPUSkinningPlayer:Play(clipName, isResetTime, timeDifference) end
+
+---Like `Play`, but blends from the clip that plays over `fadeLength` seconds when the clip changes.
+---@param clipName string
+---@param fadeLength number
+---@param isResetTime? boolean
+---@param timeDifference? number
+function GPUSkinningPlayer:CrossFade(clipName, fadeLength, isResetTime, timeDifference) end
+
+function GPUSkinningPlayer:Stop() end
+
+---Goes on from where it stopped, if it has a clip.
+function GPUSkinningPlayer:Resume() end
+
+---Advances by `timeDelta` seconds and shows the frame reached.
+---@param timeDelta number
+function GPUSkinningPlayer:Update(timeDelta) end
+
+---An attach point that a GPU-skinning player keeps on one of its model's bones: what is put under its object follows
+---the bone.
+---@class GPUSkinningPlayerJoint : Host.Component
+---@field boneIndex integer
+---@field boneGUID string
+GPUSkinningPlayerJoint = {}
+
+---@param boneIndex integer
+---@param boneGUID string
+function GPUSkinningPlayerJoint:Init(boneIndex, boneGUID) end
+
+---Plays a baked animation on its object's mesh. It builds its `GPUSkinningPlayer` from the four assets when it first
+---runs, or when `Init` is called, and `StaticUpdate` steps every enabled one once a frame.
+---@class GPUSkinningPlayerMono : Host.Component
+---@field playerManager GPUSkinningPlayerMonoManager? # (static) (read-only) Finds or makes the resources that the component's players share.
+---@field Player GPUSkinningPlayer? # (read-only) Null until it is built.
+---@field isDispathEvent boolean # The soldier that owns the model listens to the player's frame events.
+---@field isIgnoreTimeScale boolean # Plays on unscaled time.
+---@field movieSpeedPercent number # Speed of play, times the speed of the clip.
+---@field anim GPUSkinningAnimation? # Takes the assets and builds the player, unless it is built already.
+---@field mesh Host.Mesh? # Takes the assets and builds the player, unless it is built already.
+---@field mtrl Host.Material? # Takes the assets and builds the player, unless it is built already.
+---@field textureRawData Host.TextAsset? # The bone-matrix texture's half floats, as the bake wrote them.
+---@field defaultPlayingClipIndex integer # The clip that plays once the player is built; negative for none.
+---@field rootMotionEnabled boolean
+---@field lodEnabled boolean
+---@field cullingMode GPUSKinningCullingMode
+---@field player GPUSkinningPlayer? # (read-only)
+GPUSkinningPlayerMono = {}
+
+---Steps every enabled component that has a player, in the order they were enabled. What a handler enables,
+---disables or destroys meanwhile counts from the next pass on, except that one it destroyed is not stepped. A model
+---whose step fails is logged, and the others go on.
+function GPUSkinningPlayerMono.StaticUpdate() end
+
+---Builds the player, unless it is built or an asset is missing.
+---@overload fun(self: GPUSkinningPlayerMono, anim: GPUSkinningAnimation?, mesh: Host.Mesh?, mtrl: Host.Material?, textureRawData: Host.TextAsset?)
+function GPUSkinningPlayerMono:Init() end
+
+---Plays the clip of that name at `speed` times its rate from now on.
+---@param motionName string
+---@param speed number
+function GPUSkinningPlayerMono:SetMotionSpeed(motionName, speed) end
+
+---Steps this one alone, as `StaticUpdate` does.
+function GPUSkinningPlayerMono:CustomUpdate() end
+
+---Keeps one set of resources for each baked animation and material that models play, for as long as one plays it.
+---@class GPUSkinningPlayerMonoManager : Host.Object
+---@field items GPUSkinningPlayerResources[] # (read-only)
+GPUSkinningPlayerMonoManager = {}
+
+---Enters `player` with the resources for its animation and material, made on first use. Null when an asset is
+---missing.
+---@param anim GPUSkinningAnimation?
+---@param mesh Host.Mesh?
+---@param originalMtrl Host.Material?
+---@param textureRawData Host.TextAsset?
+---@param player GPUSkinningPlayerMono?
+---@return GPUSkinningPlayerResources?
+function GPUSkinningPlayerMonoManager:Register(anim, mesh, originalMtrl, textureRawData, player) end
+
+---Takes `player` out of its resources, and frees them when it was the last.
+---@param player GPUSkinningPlayerMono?
+function GPUSkinningPlayerMonoManager:Unregister(player) end
+
+---What every model with the same baked animation and the same material shares: the bone-matrix texture, six
+---variants of the material, the clock, and the group that tells which models are in view and how far away.
+---@class GPUSkinningPlayerResources : Host.Object
+---@field keywords string[] # (static) (read-only) The shader keyword of each variant, in the order of `MaterialState`.
+---@field anim GPUSkinningAnimation? # (read-only)
+---@field mesh Host.Mesh? # (read-only) Of full detail.
+---@field texture Host.Texture? # (read-only)
+---@field players GPUSkinningPlayerMono[] # (read-only) In the order they came.
+---@field mtrls GPUSkinningMaterial[] # (read-only)
+---@field originalMaterial Host.Material? # (read-only)
+---@field executeOncePerFrame GPUSkinningExecuteOncePerFrame? # (read-only)
+---@field time number # Seconds on the clock that these resources share.
+GPUSkinningPlayerResources = {}
+
+---Null before `InitMaterial`.
+---@param state GPUSkinningPlayerResources.MaterialState
+---@return GPUSkinningMaterial?
+function GPUSkinningPlayerResources:GetMaterial(state) end
+
+---@enum GPUSkinningPlayerResources.MaterialState
+GPUSkinningPlayerResources.MaterialState = {
+  RootOn_BlendOff = 0,
+  RootOn_BlendOn_CrossFadeRootOn = 1,
+  RootOn_BlendOn_CrossFadeRootOff = 2,
+  RootOff_BlendOff = 3,
+  RootOff_BlendOn_CrossFadeRootOn = 4,
+  RootOff_BlendOn_CrossFadeRootOff = 5,
+  Count = 6,
+}
+
+---@enum GPUSkinningQuality
+GPUSkinningQuality = {
+  Bone1 = 0,
+  Bone2 = 1,
+  Bone4 = 2,
+}
+
+---Where the bake's settings of a model sit in a scene. Baking happens when the game is packed or loaded, so a running
+---game finds it empty.
+---@class GPUSkinningSampler : Host.Component
+GPUSkinningSampler = {}
+
+---@enum GPUSkinningShaderType
+GPUSkinningShaderType = {
+  Unlit = 0,
+  StandardSpecular = 1,
+  StandardMetallic = 2,
+  Diffuse = 3,
+  IceDiffuse = 4,
+}
+
+---Helpers for baked animations.
+---@class GPUSkinningUtil
+GPUSkinningUtil = {}
+
+---The bone-matrix texture, named "GPUSkinningTextureMatrix", from the bake's half floats. Null when either is
+---missing. Throws `Error` when the bytes do not fill the animation's texture size exactly.
+---@param textureRawData Host.TextAsset?
+---@param anim GPUSkinningAnimation?
+---@return Host.Texture?
+function GPUSkinningUtil.CreateTexture2D(textureRawData, anim) end
+
+---The frame at that share of the clip, from 0 to 1 (clamped); 0 without a clip.
+---@param clip GPUSkinningClip?
+---@param normalizedTime number
+---@return integer
+function GPUSkinningUtil.NormalizeTimeToFrameIndex(clip, normalizedTime) end
+
+---The share of the clip at that frame (clamped to the clip); 0 without a clip, or with one frame.
+---@param clip GPUSkinningClip?
+---@param frameIndex integer
+---@return number
+function GPUSkinningUtil.FrameIndexToNormalizedTime(clip, frameIndex) end
+
+---The bone names from the root down to the bone, joined by "/"; empty for an index outside the bones.
+---@param bones GPUSkinningAnimation?
+---@param boneIndex integer
+---@return string?
+---@overload fun(bones: GPUSkinningBone[], boneIndex: integer): string?
+function GPUSkinningUtil.BoneHierarchyPath(bones, boneIndex) end
+
+---One line a bone, from the root down, indented by four spaces a level.
+---@param anim GPUSkinningAnimation?
+---@return string
+function GPUSkinningUtil.BonesHierarchyTree(anim) end
+
+---Lower-case hexadecimal digits of the MD5 digest of the text's bytes.
+---@param text string
+---@return string
+function GPUSkinningUtil.MD5(text) end
+
+---There is no editor to tell.
+function GPUSkinningUtil.MarkAllScenesDirty() end
+
+---@enum GPUSkinningWrapMode
+GPUSkinningWrapMode = {
+  Once = 0,
+  Loop = 1,
+}
+
 ---The registry of bundle records, by local path. Frame by frame it opens the bundles on its ready list and answers
 ---the fetches of those on its back-list. Main thread only.
 ---@class GameFrameWork.ABAdapter : Host.Object
@@ -4971,6 +5296,28 @@ function Host.Material:SetTextureScale(texture, scale) end
 ---@return Host.Vector2
 function Host.Material:GetTextureScale(texture) end
 
+---@class Host.Matrix4
+---@overload fun(): Host.Matrix4
+---@field identity Host.Matrix4 # (static) (read-only)
+---@field inverse Host.Matrix4 # (read-only)
+---@operator mul(Host.Matrix4): Host.Matrix4
+---@field [integer] number
+Host.Matrix4 = {}
+
+---@param arg1 Host.Vector3
+---@param arg2 Host.Quaternion
+---@param arg3 Host.Vector3
+---@return Host.Matrix4
+function Host.Matrix4.TRS(arg1, arg2, arg3) end
+
+---@param arg1 Host.Vector3
+---@return Host.Vector3
+function Host.Matrix4:MultiplyPoint(arg1) end
+
+---@param arg1 Host.Vector3
+---@return Host.Vector3
+function Host.Matrix4:MultiplyVector(arg1) end
+
 ---Editable triangles, in one or more parts that each take a material. A triangle's front is clockwise. Setting an
 ---array reuses its memory, and only the arrays that were set are uploaded again. An array shorter than `vertices`
 ---counts as absent; a part that names a vertex beyond them is not drawn.
@@ -7115,6 +7462,19 @@ function SoundBankManager:stopVoice(playingID) end
 ---@param voiceEvent string?
 ---@param value number
 function SoundBankManager:SetRTPCValue(voiceEvent, value) end
+
+---A rig for trying a GPU-skinned model and its shader motions from the keyboard, in a test scene:
+---
+---    A  stand          S  run, in a random colour          D  attack, and switch lighting on or off
+---    E  attack         F  run at `test` speed, then 0.1 faster next time
+---    J  the five shader motions in, or out again
+---
+---Frame event 1 returns to "stand"; every frame event is logged.
+---@class TestPlayControl : Host.Component
+---@field test number # The speed that F gives "run" next.
+---@field isReceiveLight boolean # What D writes as "_IsReceiveLight" next time is the opposite.
+---@field _isMotionIn boolean # Whether the motions stand as J last moved them in; they start in.
+TestPlayControl = {}
 
 ---Gives its object's mesh a unit quad whose texture repeats twice each way, for checking an atlas's wrapping.
 ---@class TestScript : Host.Component

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +42,10 @@ class SkinningBake final : public Asset {
 
   /// The first clip of that name, or null.
   const SkinningClip* FindClip(std::string_view clipName) const;
+
+  /// What a mode of play makes of a bake, which a model's file then holds beside it. Set once at start-up; it may run
+  /// on any thread.
+  static inline std::function<Values(const Ref<SkinningBake>& bake)> makeProducts;
 
   /// Who shares the texture and the materials of a bake: `GuidOf` the model's file and its settings.
   std::string guid;

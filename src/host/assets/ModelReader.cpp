@@ -382,7 +382,9 @@ class ModelBuilder {
     for (const Ref<AnimationClip>& clip : clips) values.emplace_back(clip);
     if (const auto settings = SkinningBakeSettings::Read(_decoding.file.settings)) {
       const std::string guid = SkinningBake::GuidOf(_decoding.file.bytes, _decoding.file.settings);
-      values.emplace_back(SkinningBake::Bake(*_root, *settings, guid));
+      const Ref<SkinningBake> bake = SkinningBake::Bake(*_root, *settings, guid);
+      values.emplace_back(bake);
+      if (SkinningBake::makeProducts) std::ranges::move(SkinningBake::makeProducts(bake), std::back_inserter(values));
     }
     _root = {};
     return values;

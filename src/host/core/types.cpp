@@ -1,7 +1,10 @@
+#include <fmt/format.h>
+
 #include "host/core/Asset.h"
 #include "host/core/Comparer.h"
 #include "host/core/DateTime.h"
 #include "host/core/Describe.h"
+#include "host/core/Error.h"
 #include "host/core/Gradient.h"
 #include "host/core/Hashtable.h"
 #include "host/core/Log.h"
@@ -11,6 +14,12 @@
 
 namespace motte::inline host {
 namespace {
+
+/// Throws `Error` for an index of no entry of a 4×4 matrix.
+size_t EntryOf(int index) {
+  if (index < 0 || index >= 16) throw Error(fmt::format("A matrix has entries 0 to 15, not {}", index));
+  return static_cast<size_t>(index);
+}
 
 template <Linear T>
 ClassBuilder<T> LinearClass(Types& types, std::string name) {
@@ -118,6 +127,18 @@ void DescribeMaths(Types& types) {
       .Property("min", &Bounds::min)
       .Property("max", &Bounds::max)
       .Method("Encapsulate", &Bounds::Encapsulate);
+
+  // Column-major, as `m[column * 4 + row]`: `matrix[i]` reads and writes entry i, from 0.
+  types.Class<Matrix4>("Host.Matrix4")
+      .Constructor<>()
+      .Constant("identity", Matrix4{})
+      .StaticMethod("TRS", &Matrix4::Compose)
+      .Property("inverse", &Matrix4::inverse)
+      .Method("MultiplyPoint", [](const Matrix4& self, Vector3 point) { return self.TransformPoint(point); })
+      .Method("MultiplyVector", [](const Matrix4& self, Vector3 vector) { return self.TransformVector(vector); })
+      .StaticMethod("__mul", [](const Matrix4& a, const Matrix4& b) { return a * b; })
+      .Indexer([](const Matrix4& self, int index) { return self.m[EntryOf(index)]; },
+               [](Matrix4& self, int index, float value) { self.m[EntryOf(index)] = value; });
 
   types.Class<Ray>("Host.Ray")
       .Constructor<Vector3, Vector3>()

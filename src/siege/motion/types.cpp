@@ -1,5 +1,6 @@
 #include "host/core/Describe.h"
 #include "siege/motion/ShaderMotionControl.h"
+#include "siege/motion/TestPlayControl.h"
 
 namespace motte {
 
@@ -16,6 +17,11 @@ void DescribeSiegeMotion(Types& types) {
       .Field("isUnscaleTime", &Control::isUnscaleTime, kScriptStored)
       .Field("onProtertyChange", &Control::onProtertyChange, kScript | kWriteOnly)
       .Field("onGetProtertyValue", &Control::onGetProtertyValue, kScript | kWriteOnly);
+
+  types.Class<TestPlayControl, Component>("TestPlayControl")
+      .Field("test", &TestPlayControl::test, kScriptStored)
+      .Field("isReceiveLight", &TestPlayControl::isReceiveLight, kScriptStored)
+      .Field("_isMotionIn", &TestPlayControl::_isMotionIn, kScriptStored);
 }
 
 }  // namespace motte
