@@ -12,6 +12,7 @@ local classes = [[
   EventDelegate UICamera UIEventListener UIGrid UIInput UILabel UIScrollView UISprite UIText UITree UIWidget
   FogElementSetting GeomUtil LineSegmentSetting MeshUtils QuadSprite WorldMapBaseQuad WorldMapController WorldMapData
   ShaderMotionControl SiegeCameraControler SiegeMotionType SiegeSimpleAnimatorControl
+  DynamicBakeMesh GPUSkinningPlayerMono
 ]]
 for class in classes:gmatch("%S+") do
   globals[#globals + 1] = class
