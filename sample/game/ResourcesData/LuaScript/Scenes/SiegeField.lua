@@ -17,6 +17,8 @@ local TURNED_WITHIN = 0.5
 local SiegeField = {moments = {}}
 
 local onLoaded, listener, watching
+-- Where the camera first stands, and the point that it looks at.
+local firstView
 
 -- A box of one unit about its origin. Each face is two triangles, clockwise as seen from outside.
 local function box()
@@ -78,6 +80,7 @@ function SiegeField:Init()
   end
   SiegeField.hero = find("Hero"):GetComponent(SiegeSimpleAnimatorControl)
   SiegeField.rig = find("CameraRig"):GetComponent(SiegeCameraControler)
+  firstView = {at = SiegeField.rig.transform.position, gaze = SiegeField.hero.transform.position}
   onLoaded()
 end
 
@@ -217,13 +220,31 @@ function SiegeField.raiseCrowd(callback)
   end)
 end
 
+-- Holds the camera where it first stood, looking where it first looked, as the crowd was laid out for.
+function SiegeField.viewCrowd()
+  local rig = SiegeField.rig
+  rig.enabled = false
+  rig.transform.position = firstView.at
+  rig.transform:Find("CameraNeck"):LookAt(firstView.gaze)
+end
+
+-- Sends the crowd away but for the soldier of that player, if given, and gives the camera back to its rig.
+function SiegeField.dismissCrowd(keep)
+  for _, mono in ipairs(SiegeField.crowd or {}) do
+    if mono ~= keep then mono.sceneObject:Destroy() end
+  end
+  SiegeField.crowd = keep and {keep} or nil
+  SiegeField.rig.enabled = true
+end
+
 -- The mesh that a crowd's player draws now.
 function SiegeField.meshOf(mono) return mono.sceneObject:GetComponent(Host.MeshHolder).sharedMesh end
 
--- Where the two figures stand, a metre apart, and the camera that looks at them from their front, with no perspective,
--- so that the two are drawn alike; its half-height in metres makes a metre a whole number of pixels on screens 480 and
--- 1,136 pixels high.
-local FIGURES = {at = Host.Vector3(-9, 0, -8), eye = Host.Vector3(-8.5, 0.9, -20), size = 1.6}
+-- Where the two figures stand, a metre apart and turned to face +z, and the camera that looks at them from their front,
+-- its back to the walls and the crowd, with no perspective, so that the two are drawn alike; its half-height in metres
+-- makes a metre a whole number of pixels on screens 480 and 1,136 pixels high.
+local FIGURES = {at = Host.Vector3(-9, 0, -8), eye = Host.Vector3(-9.5, 0.9, 4), size = 1.6,
+                 turn = Host.Quaternion.Euler(Host.Vector3(0, 180, 0))}
 
 -- Stands the figure played two ways side by side, each in its first frame of `clip`, and turns the camera to them.
 -- Calls `callback(figures)` with `figures.skinned` (its `GPUSkinningPlayerMono`) and `figures.flipbook` (its
@@ -231,7 +252,7 @@ local FIGURES = {at = Host.Vector3(-9, 0, -8), eye = Host.Vector3(-8.5, 0.9, -20
 function SiegeField.standFigures(clip, callback)
   load("Siege_A/Figures.prefab", function(template)
     local pair = Host.SceneObject.Instantiate(template)
-    pair.transform.position = FIGURES.at
+    pair.transform.position, pair.transform.rotation = FIGURES.at, FIGURES.turn
     local skinned = pair.transform:Find("Skinned"):GetComponent(GPUSkinningPlayerMono)
     local flipbook = pair.transform:Find("Flipbook"):GetComponent(DynamicBakeMesh)
     skinned:Init()
@@ -244,7 +265,7 @@ function SiegeField.standFigures(clip, callback)
     local camera = neck.sceneObject:GetComponent(Host.Camera)
     camera.orthographic, camera.orthographicSize = true, FIGURES.size
     neck.position = FIGURES.eye
-    neck.rotation = Host.Quaternion.Euler(Host.Vector3.zero)
+    neck.rotation = FIGURES.turn
     SiegeField.figures = {skinned = skinned, flipbook = flipbook}
     callback(SiegeField.figures)
   end)
