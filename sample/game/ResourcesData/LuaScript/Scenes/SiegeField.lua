@@ -150,10 +150,10 @@ end
 -- The crowd beyond the hero, facing the camera's first gaze in rows across it: front ranks near enough for the full
 -- mesh, and behind a gap the reserve, far enough for the lower-detail one and wider than the view, so that those at its
 -- sides are culled. The gap keeps the two apart in the order of drawing, so that each is one run of instances. Each
--- soldier plays "stand" or "run" from its own point in the clip, picked from a seeded source, so that the crowd looks
--- the same in every run.
+-- soldier plays "stand" or "run" from its own point in the clip, picked from the game's one random source, so that
+-- with the setting "randomSeed" the crowd looks the same in every run.
 local CROWD = {
-  template = "Siege_A/Soldier.prefab", seed = 19, clips = {"stand", "run"},
+  template = "Siege_A/Soldier.prefab", clips = {"stand", "run"},
   -- The middle of the front row, the way into the crowd, and the way along a row; a metre between soldiers.
   front = Host.Vector3(-7, 0, 8.5), inward = Host.Vector3(-0.6, 0, 0.8), along = Host.Vector3(0.8, 0, 0.6),
   -- Each block: its columns and rows, and how far its first row is from the front.
@@ -164,7 +164,7 @@ local FIELD = {position = Host.Vector3(0, -0.1, 0), scale = Host.Vector3(200, 0.
 
 local function load(path, callback) GameFrameWork.AssetManager.LoadAsset(path, callback) end
 
--- A uniform pick in [0, 1) from the seeded source.
+-- A uniform pick in [0, 1).
 local function pick() return Host.Random.Range(0, 1000000) / 1000000 end
 
 -- Raises the crowd of 2,000 soldiers, then calls `callback(monos)` with their players, front rank first.
@@ -175,7 +175,6 @@ function SiegeField.raiseCrowd(callback)
     local crowd = Host.SceneObject("Crowd")
     -- The figure faces -z as it is drawn: turned so, it faces the way out of the block.
     local facing = Host.Quaternion.LookRotation(CROWD.inward, Host.Vector3(0, 1, 0))
-    Host.Random.InitState(CROWD.seed)
     local monos = {}
     for _, block in ipairs(CROWD.blocks) do
       for row = 0, block.rows - 1 do
@@ -216,6 +215,17 @@ end
 
 -- The mesh that a crowd's player draws now.
 function SiegeField.meshOf(mono) return mono.sceneObject:GetComponent(Host.MeshHolder).sharedMesh end
+
+-- How many of the crowd are in view on the full mesh (`near`) and on the lower one (`far`), and how many out of view
+-- (`hidden`).
+function SiegeField.crowdCount()
+  local count = {near = 0, far = 0, hidden = 0}
+  for _, mono in ipairs(SiegeField.crowd or {}) do
+    local band = not mono.Player.Visible and "hidden" or SiegeField.meshOf(mono) == mono.mesh and "near" or "far"
+    count[band] = count[band] + 1
+  end
+  return count
+end
 
 -- Where the two figures stand, a metre apart and turned to face +z, and the camera that looks at them from their front,
 -- its back to the walls and the crowd, with no perspective, so that the two are drawn alike; its half-height in metres
