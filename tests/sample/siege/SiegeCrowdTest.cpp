@@ -51,6 +51,8 @@ TEST(SiegeCrowdTest, TwoThousandSoldiersCostOneCallALevelOfDetail) {
       clips[player.PlayingClipName] = true
       starts[("%.2f"):format(player.NormalizedTime)] = true
       if not player.Visible then
+        -- Drawn, it would show a pose and a mesh of when it was last in view.
+        assert(not mono.sceneObject:GetComponent(Host.MeshRenderer).isVisible, "a soldier out of view is drawn")
         bands.hidden = bands.hidden + 1
       else
         -- Bands count from the edge of the soldier's sphere.
