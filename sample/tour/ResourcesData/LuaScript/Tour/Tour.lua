@@ -410,11 +410,14 @@ local function watchTheFigures(SiegeField)
   local later = {SiegeField.silhouettes(stillShot("27-siege-figures-run"))}
   clock.timeScale = scale
   local function share(a, b) return SiegeField.shapeDifference(a, b) / math.max(a.count, 1) end
-  local apart = math.max(share(first[1], first[2]), share(later[1], later[2]))
+  local apart, apartLater = share(first[1], first[2]), share(later[1], later[2])
   local moved = share(first[1], later[1])
-  assert(apart <= 0.03 and moved > 0.1, ("The figures are %.3f apart and moved %.3f"):format(apart, moved))
-  say("the figure played on the GPU and as a flip-book shows one shape, at most 3%% apart, at frame 0 and at frame "
-      .. "%d of its run, where it has moved", figures.skinned.Player.lastPlayingFrameIndex)
+  -- The two are rounded apart along their edges, no more: at most 3 % of the shape.
+  assert(math.max(apart, apartLater) <= 0.03 and moved > 0.1,
+         ("The figures are %.3f and %.3f apart and moved %.3f"):format(apart, apartLater, moved))
+  say("the figure played on the GPU and as a flip-book shows one shape: %.1f%% apart at frame 0, and %.1f%% at frame "
+      .. "%d of its run, %.0f%% away from frame 0", 100 * apart, 100 * apartLater,
+      figures.skinned.Player.lastPlayingFrameIndex, 100 * moved)
 end
 
 -- The siege field: the hero stands, runs to the wall and strikes it, and the camera turns to the wall, which flushes.
