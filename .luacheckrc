@@ -14,6 +14,7 @@ local classes = [[
   ShaderMotionControl SiegeCameraControler SiegeMotionType SiegeSimpleAnimatorControl
   AnimatorPlayControl CameraControler CityClickType CityNpcMoveTaskList LightColorController ResourceMapController
   SceneMove WaterWaveEffect
+  DynamicBakeMesh GPUSkinningPlayerMono
 ]]
 for class in classes:gmatch("%S+") do
   globals[#globals + 1] = class

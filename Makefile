@@ -19,7 +19,8 @@ pictures: build
 	rm -f tests/pictures/*.png tests/sample/pictures/*.png
 	MOTTE_REWRITE_PICTURES=1 ctest --preset $(PRESET) -j $(shell nproc)
 
-# Writes the rigged test figure and its import settings into the sample.
+# Writes the rigged test figure, the soldier made of it with a lower-detail mesh, and their import settings into the
+# sample.
 figure: configure
 	cmake --build --preset $(PRESET) --target motte_write_figure
 	$(BUILD)/motte_write_figure sample/game/ResourcesData/Models

@@ -1,10 +1,12 @@
 #include "Figure.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <nlohmann/json.hpp>
+#include <string_view>
 #include <vector>
 
 namespace motte::figure {
@@ -135,17 +137,19 @@ struct Mesh {
   std::vector<uint16_t> indices;
 };
 
-/// A box along the joint's tip, its near end shared with the parent bone so that the joint bends smoothly.
-void AddBox(Mesh& mesh, int joint) {
+/// A box along the joint's tip, its near end shared with the parent bone so that the joint bends smoothly. `inset`
+/// shrinks it by that share of its width and length, so that it fits inside the full box.
+void AddBox(Mesh& mesh, int joint, float inset = 0) {
   const Joint& bone = kJoints[joint];
-  const Vec3 start = WorldOf(joint);
+  const Vec3 start = Add(WorldOf(joint), Scale(bone.tip, inset / 2));
+  const Vec3 tip = Scale(bone.tip, 1 - inset);
   const Vec3 axis = Unit(bone.tip);
   const Vec3 side = Unit(Cross(axis, std::abs(axis[1]) > 0.9F ? Vec3{0, 0, 1} : Vec3{0, 1, 0}));
   const Vec3 across = Cross(side, axis);
-  const float h = bone.width / 2;
+  const float h = bone.width * (1 - inset) / 2;
   std::array<Vec3, 8> corners;
   for (int i = 0; i < 8; ++i) {
-    const Vec3 base = i < 4 ? start : Add(start, bone.tip);
+    const Vec3 base = i < 4 ? start : Add(start, tip);
     const float s = (i & 1) ? h : -h, a = (i & 2) ? h : -h;
     corners[static_cast<size_t>(i)] = Add(base, Add(Scale(side, s), Scale(across, a)));
   }
@@ -245,11 +249,25 @@ std::vector<std::pair<const char*, std::vector<Channel>>> Clips() {
   };
 }
 
-}  // namespace
+/// The joints that the lower-detail mesh leaves out: the small ones, which a far figure shows in a pixel or none.
+constexpr std::array kFineJoints{"Neck",      "HeadTop", "LeftShoulder", "LeftHand", "RightShoulder",
+                                 "RightHand", "LeftToe", "RightToe",     "Weapon"};
 
-std::string WriteFigure(bool withIndices, bool withNormals, bool wideJoints) {
+/// The figure's mesh; `isLowerDetail` gives the far one, of fewer boxes that fit inside those of the full one.
+Mesh BodyMesh(bool isLowerDetail) {
   Mesh mesh;
-  for (int joint = 0; joint < kJointCount; ++joint) AddBox(mesh, joint);
+  for (int joint = 0; joint < kJointCount; ++joint) {
+    if (!isLowerDetail) {
+      AddBox(mesh, joint);
+    } else if (std::ranges::find(kFineJoints, std::string_view(kJoints[joint].name)) == kFineJoints.end()) {
+      AddBox(mesh, joint, 0.1F);
+    }
+  }
+  return mesh;
+}
+
+/// Writes the mesh's buffers and gives its primitive.
+Json WritePrimitive(Writer& writer, Mesh mesh, bool withIndices, bool withNormals, bool wideJoints) {
   if (!withIndices) {
     Mesh flat;
     const auto copy = [](const auto& from, auto& to, size_t index, size_t width) {
@@ -264,8 +282,6 @@ std::string WriteFigure(bool withIndices, bool withNormals, bool wideJoints) {
     }
     mesh = std::move(flat);
   }
-
-  Writer writer;
   const size_t vertexCount = mesh.positions.size() / 3;
   Json attributes{{"POSITION", writer.AddFloats(mesh.positions, "VEC3", 3)}};
   if (withNormals) attributes["NORMAL"] = writer.Add(mesh.normals, 5126, "VEC3", vertexCount);
@@ -275,6 +291,18 @@ std::string WriteFigure(bool withIndices, bool withNormals, bool wideJoints) {
   attributes["WEIGHTS_0"] = writer.Add(mesh.weights, 5126, "VEC4", vertexCount);
   Json primitive{{"attributes", attributes}, {"material", 0}};
   if (withIndices) primitive["indices"] = writer.Add(mesh.indices, 5123, "SCALAR", mesh.indices.size(), true);
+  return primitive;
+}
+
+std::string WriteModel(bool withIndices, bool withNormals, bool wideJoints, bool withLowerDetail) {
+  Writer writer;
+  Json meshes =
+      Json::array({{{"name", "Figure"},
+                    {"primitives", {WritePrimitive(writer, BodyMesh(false), withIndices, withNormals, wideJoints)}}}});
+  if (withLowerDetail) {
+    meshes.push_back({{"name", "Figure_LOD1"},
+                      {"primitives", {WritePrimitive(writer, BodyMesh(true), withIndices, withNormals, wideJoints)}}});
+  }
 
   std::vector<float> inverseBinds;
   for (int joint = 0; joint < kJointCount; ++joint) {
@@ -295,6 +323,11 @@ std::string WriteFigure(bool withIndices, bool withNormals, bool wideJoints) {
     nodes.push_back(entry);
   }
   nodes.push_back({{"name", "Body"}, {"mesh", 0}, {"skin", 0}});
+  Json roots{kBodyNode, NodeOf(0)};
+  if (withLowerDetail) {
+    nodes.push_back({{"name", "Body_LOD1"}, {"mesh", 1}, {"skin", 0}});
+    roots.push_back(kBodyNode + 1);
+  }
 
   Json joints = Json::array();
   for (int joint = 0; joint < kJointCount; ++joint) joints.push_back(NodeOf(joint));
@@ -319,9 +352,9 @@ std::string WriteFigure(bool withIndices, bool withNormals, bool wideJoints) {
   const Json document{
       {"asset", {{"version", "2.0"}, {"generator", "motte figure"}}},
       {"scene", 0},
-      {"scenes", {{{"nodes", {kBodyNode, NodeOf(0)}}}}},
+      {"scenes", {{{"nodes", roots}}}},
       {"nodes", nodes},
-      {"meshes", {{{"name", "Figure"}, {"primitives", {primitive}}}}},
+      {"meshes", meshes},
       {"materials", {{{"name", "Cloth"}, {"pbrMetallicRoughness", {{"baseColorFactor", {0.85, 0.55, 0.25, 1}}}}}}},
       {"skins", skins},
       {"animations", animations},
@@ -332,20 +365,43 @@ std::string WriteFigure(bool withIndices, bool withNormals, bool wideJoints) {
   return document.dump(1);
 }
 
-std::string WriteFigureSettings() {
-  const Json settings{
+/// The figure's import settings, with the bake's `extra` settings added.
+Json Settings(const Json& extra = Json::object()) {
+  Json bake{{"fps", 30},
+            {"exposedBones", {"Weapon"}},
+            {"lodDistances", {30, 60}},
+            {"clips", {{"attack", {{"events", {{{"frame", 15}, {"id", 1}}}}}}}}};
+  bake.update(extra, true);
+  return Json{
       {"clips",
        {{"stand", {{"wrapMode", "Loop"}}},
         {"run", {{"wrapMode", "Loop"}}},
         {"attack", {{"wrapMode", "Once"}, {"events", {{{"time", 0.5}, {"function", "OnAnimEvent"}, {"string", "1"}}}}}},
         {"die", {{"wrapMode", "ClampForever"}}}}},
       // For drawing crowds of it on the GPU: the weapon gets an attach point, and the blow lands on frame 15.
-      {"gpuSkinning",
-       {{"fps", 30},
-        {"exposedBones", {"Weapon"}},
-        {"lodDistances", {30, 60}},
-        {"clips", {{"attack", {{"events", {{{"frame", 15}, {"id", 1}}}}}}}}}}};
-  return settings.dump(1);
+      {"gpuSkinning", bake}};
+}
+
+}  // namespace
+
+std::string WriteFigure(bool withIndices, bool withNormals, bool wideJoints) {
+  return WriteModel(withIndices, withNormals, wideJoints, false);
+}
+
+std::string WriteFigureSettings() { return Settings().dump(1); }
+
+std::string WriteSoldier() { return WriteModel(true, true, false, true); }
+
+std::string WriteSoldierSettings() {
+  // Far soldiers draw the lower mesh; the sphere about a soldier's feet holds it in every pose, the blow's raised
+  // weapon included; a foot falls on frame 12 of
+  // every stride.
+  return Settings({{"lodMeshes", {"Body_LOD1"}},
+                   {"sphereRadius", 3},
+                   {"clips",
+                    {{"attack", {{"events", {{{"frame", 15}, {"id", 1}}}}}},
+                     {"run", {{"events", {{{"frame", 12}, {"id", 2}}}}}}}}})
+      .dump(1);
 }
 
 }  // namespace motte::figure

@@ -18,4 +18,12 @@ std::string WriteFigure(bool withIndices = true, bool withNormals = true, bool w
 /// frame 15 of "attack".
 std::string WriteFigureSettings();
 
+/// The figure with a lower-detail mesh beside its own, "Body_LOD1", for crowds seen from afar: fewer boxes, each inside
+/// the full one, on the same skin.
+std::string WriteSoldier();
+
+/// The figure's import settings, with the lower mesh drawn from the first distance band on, a bounding sphere of 3 m
+/// about the feet, and the event 2 on frame 12 of "run", where a foot falls.
+std::string WriteSoldierSettings();
+
 }  // namespace motte::figure

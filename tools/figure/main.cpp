@@ -1,4 +1,5 @@
-// Writes the rigged test figure, and its import settings, into a folder: motte_write_figure FOLDER
+// Writes the rigged test figure and the soldier made of it, with their import settings, into a folder:
+// motte_write_figure FOLDER
 #include <fmt/format.h>
 
 #include <fstream>
@@ -14,6 +15,8 @@ int main(int argc, char** argv) {
   const std::pair<std::string, std::string> files[] = {
       {folder + "/Figure.gltf", motte::figure::WriteFigure()},
       {folder + "/Figure.gltf.import", motte::figure::WriteFigureSettings()},
+      {folder + "/Soldier.gltf", motte::figure::WriteSoldier()},
+      {folder + "/Soldier.gltf.import", motte::figure::WriteSoldierSettings()},
   };
   for (const auto& [path, text] : files) {
     std::ofstream out(path, std::ios::binary);

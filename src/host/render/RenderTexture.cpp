@@ -1,7 +1,9 @@
 #include "host/render/RenderTexture.h"
 
 #include <GLES3/gl3.h>
+#include <fmt/format.h>
 
+#include "host/core/Error.h"
 #include "host/render/FramePainter.h"
 #include "host/render/gl/Gpu.h"
 #include "host/scene/Clock.h"
@@ -53,6 +55,18 @@ Image RenderTexture::ReadPixels() {
   Image image(width(), height());
   glReadPixels(0, 0, width(), height(), GL_RGBA, GL_UNSIGNED_BYTE, image.data());
   return image;
+}
+
+Pixel RenderTexture::ReadPixel(int x, int y) {
+  if (x < 0 || y < 0 || x >= width() || y >= height()) {
+    throw Error(fmt::format("({}, {}) is outside a texture of {}x{}", x, y, width(), height()));
+  }
+  FramePainter::instance().CatchUpOn(*this);
+  Gpu::Open();
+  BindAsTarget(false);
+  Pixel pixel;
+  glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &pixel);
+  return pixel;
 }
 
 void RenderTexture::ReleaseOnDevice() {

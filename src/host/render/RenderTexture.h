@@ -23,6 +23,7 @@ class RenderTexture final : public Texture {
   bool isCreated() const { return static_cast<bool>(_gl); }
   /// Throws `Error` when there is no usable graphics device.
   Image ReadPixels() override;
+  Pixel ReadPixel(int x, int y) override;
 
  private:
   friend class Gpu;

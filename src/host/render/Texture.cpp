@@ -13,6 +13,14 @@
 namespace motte::inline host {
 namespace {
 
+/// A channel of half floats as a byte: clamped to 0..1, and 0 for no number.
+uint8_t HalfToByte(const uint8_t* bytes) {
+  uint16_t bits = 0;
+  std::memcpy(&bits, bytes, 2);
+  const float value = std::clamp(FromHalf(bits), 0.0F, 1.0F);
+  return static_cast<uint8_t>(std::lround((std::isnan(value) ? 0.0F : value) * 255));
+}
+
 Ref<Texture> MakeCheck(std::string name) {
   constexpr int kSide = 16, kSquare = 4;
   Image image(kSide, kSide, Pixel::Of(kBlack));
@@ -132,17 +140,18 @@ void Texture::Reset(int width, int height) {
   ReleaseOnDevice();
 }
 
+void Texture::CheckReadable() const {
+  if (_format == TextureFormat::RgbaHalf && _gl && _bytes.empty()) {
+    throw Error(fmt::format("The pixels of \"{}\" are on the graphics device only", name));
+  }
+}
+
 Image Texture::ReadPixels() {
+  CheckReadable();
   if (_format == TextureFormat::RgbaHalf) {
-    if (_gl && _bytes.empty()) throw Error(fmt::format("The pixels of \"{}\" are on the graphics device only", name));
     Image image(_width, _height, {0, 0, 0, 0});
     auto* channels = reinterpret_cast<uint8_t*>(image.data());
-    for (size_t i = 0; i < _bytes.size() / 2; ++i) {
-      uint16_t bits = 0;
-      std::memcpy(&bits, &_bytes[i * 2], 2);
-      const float value = std::clamp(FromHalf(bits), 0.0F, 1.0F);
-      channels[i] = static_cast<uint8_t>(std::lround((std::isnan(value) ? 0.0F : value) * 255));
-    }
+    for (size_t i = 0; i < _bytes.size() / 2; ++i) channels[i] = HalfToByte(&_bytes[i * 2]);
     return image;
   }
   if (_format != TextureFormat::Alpha) {
@@ -153,6 +162,26 @@ Image Texture::ReadPixels() {
   Image image(_width, _height, {255, 255, 255, 0});
   for (size_t i = 0; i < _bytes.size(); ++i) image.data()[i].a = _bytes[i];
   return image;
+}
+
+Pixel Texture::ReadPixel(int x, int y) {
+  if (x < 0 || y < 0 || x >= _width || y >= _height) {
+    throw Error(fmt::format("({}, {}) is outside a texture of {}x{}", x, y, _width, _height));
+  }
+  CheckReadable();
+  const size_t at = static_cast<size_t>(y) * rowSize() + static_cast<size_t>(x) * pixelSize();
+  const bool isZero = at >= _bytes.size();
+  switch (_format) {
+    case TextureFormat::Rgba:
+      return isZero ? Pixel{} : Pixel{_bytes[at], _bytes[at + 1], _bytes[at + 2], _bytes[at + 3]};
+    case TextureFormat::Alpha:
+      return {255, 255, 255, isZero ? uint8_t{0} : _bytes[at]};
+    case TextureFormat::RgbaHalf:
+      if (isZero) return {};
+      return {HalfToByte(&_bytes[at]), HalfToByte(&_bytes[at + 2]), HalfToByte(&_bytes[at + 4]),
+              HalfToByte(&_bytes[at + 6])};
+  }
+  return {};
 }
 
 void Texture::Bind() {

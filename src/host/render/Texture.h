@@ -49,6 +49,9 @@ class Texture : public Asset {
   /// Channels of half floats are clamped to 0..1. Throws `Error` for a texture of half floats whose bytes are on the
   /// device only.
   virtual Image ReadPixels();
+  /// One pixel of what `ReadPixels` gives, without reading the others. Throws `Error` outside the texture, and as
+  /// `ReadPixels` does.
+  virtual Pixel ReadPixel(int x, int y);
   /// What it keeps of its pixels on the CPU: nothing while all are zero, and for half floats once they are uploaded.
   size_t cpuBytes() const { return _bytes.size(); }
 
@@ -70,6 +73,8 @@ class Texture : public Asset {
   void OnUnload() override { Reset(1, 1); }
   size_t pixelSize() const;
   size_t rowSize() const { return static_cast<size_t>(_width) * pixelSize(); }
+  /// Throws `Error` for a texture of half floats whose bytes are on the device only.
+  void CheckReadable() const;
   /// Drops the CPU copy of what the device has, for a format that keeps none.
   void ReleaseUploaded();
 

@@ -44,7 +44,7 @@ void DescribeImages(Types& types) {
       .Property("height", &Texture::height)
       .Field("filter", &Texture::filter)
       .Field("wrap", &Texture::wrap)
-      .Method("GetPixel", [](Texture& self, int x, int y) { return self.ReadPixels().at(x, y).color(); })
+      .Method("GetPixel", [](Texture& self, int x, int y) { return self.ReadPixel(x, y).color(); })
       .Method("EncodePng", [](Texture& self) { return self.ReadPixels().EncodePng(); });
 
   types.Class<RenderTexture, Texture>("Host.RenderTexture")

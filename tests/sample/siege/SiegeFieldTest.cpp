@@ -1,28 +1,11 @@
-#include <fmt/format.h>
-
 #include <iostream>
 
-#include "host/files/Files.h"
+#include "FieldFiles.h"
 #include "support/ScriptedGame.h"
 #include "support/Testing.h"
 
 namespace motte::test {
 namespace {
-
-/// The sample's siege field: its scene, templates, materials, state machine, figure and script, as the game has them.
-std::map<std::string, std::string> FieldFiles() {
-  const std::string game = MOTTE_SAMPLE_GAME;
-  std::map<std::string, std::string> files;
-  const auto take = [&](const std::string& path) { files[path] = Files::Read(game + "/" + path); };
-  for (const char* folder : {"ResourcesData/Siege_A", "ResourcesData/Models"}) {
-    for (const std::string& name : Files::ListFiles(fmt::format("{}/{}", game, folder)))
-      take(fmt::format("{}/{}", folder, name));
-  }
-  take("ResourcesData/Scenes/Siege.scene");
-  take("ResourcesData/LuaScript/Scenes/SiegeField.lua");
-  take("ResourcesData/LuaScript/Core/Meshes.lua");
-  return files;
-}
 
 // The field's story played by the real program, with the times at which its moments came: the hero stands, runs to
 // the wall at a rate that follows its speed while the camera rig follows it, stands on arrival and is told once, its

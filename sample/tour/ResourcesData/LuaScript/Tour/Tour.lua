@@ -357,6 +357,69 @@ local function visitTheWorldMap(home)
   say("back home from the world map")
 end
 
+-- The draw calls of a frame drawn now: with no window, a frame is drawn only when its pixels are asked for.
+local function drawCalls()
+  Host.Screen.ReadPixels()
+  return Host.Drawing.drawCalls
+end
+
+-- The crowd of 2,000 soldiers behind the walls, seen from where the camera first stood: near ones on the full mesh,
+-- far ones on the lower, those aside out of view; all of them in a call or two more than the field without them.
+local function watchTheCrowd(SiegeField)
+  local clock = Host.Clock
+  local scale = clock.timeScale
+  clock.timeScale = 0
+  SiegeField.viewCrowd()
+  Robot.frames(2)
+  local bare = drawCalls()
+  local monos
+  SiegeField.raiseCrowd(function(raised) monos = raised end)
+  await(function() return monos end)
+  Robot.frames(2)
+  local calls = drawCalls()
+  local count = SiegeField.crowdCount()
+  assert(calls > bare and calls <= bare + 2, ("The crowd costs %d draw calls"):format(calls - bare))
+  assert(count.near > 0 and count.far > 0 and count.hidden > 0, "The crowd is not seen at every distance")
+  stillShot("24-siege-crowd")
+  -- A second of its play on: each soldier in a pose of its own, and still as cheap.
+  clock.timeScale = 1
+  Robot.frames(32)
+  clock.timeScale = 0
+  assert(drawCalls() == calls, "The crowd costs more as it plays")
+  stillShot("25-siege-crowd-later")
+  clock.timeScale = scale
+  say("%d soldiers cost %d draw calls more than the field: %d on the full mesh, %d on the lower, %d out of view",
+      #monos, calls - bare, count.near, count.far, count.hidden)
+  SiegeField.dismissCrowd()
+end
+
+-- The figure played from its bone bake on the GPU and as a flip-book of baked meshes, side by side: the same shape
+-- in the first frame of its run and ten frames on.
+local function watchTheFigures(SiegeField)
+  local clock = Host.Clock
+  local scale = clock.timeScale
+  clock.timeScale = 0
+  local figures
+  SiegeField.standFigures("run", function(stood) figures = stood end)
+  await(function() return figures end)
+  local first = {SiegeField.silhouettes(stillShot("26-siege-figures"))}
+  -- Eleven steps of 1/32 s: a third of the way into frame 10 of the clip.
+  clock.timeScale = 1
+  Robot.frames(11)
+  clock.timeScale = 0
+  local later = {SiegeField.silhouettes(stillShot("27-siege-figures-run"))}
+  clock.timeScale = scale
+  local function share(a, b) return SiegeField.shapeDifference(a, b) / math.max(a.count, 1) end
+  local apart, apartLater = share(first[1], first[2]), share(later[1], later[2])
+  local moved = share(first[1], later[1])
+  -- The two are rounded apart along their edges, no more: at most 3 % of the shape.
+  assert(math.max(apart, apartLater) <= 0.03 and moved > 0.1,
+         ("The figures are %.3f and %.3f apart and moved %.3f"):format(apart, apartLater, moved))
+  say("the figure played on the GPU and as a flip-book shows one shape: %.1f%% apart at frame 0, and %.1f%% at frame "
+      .. "%d of its run, %.0f%% away from frame 0", 100 * apart, 100 * apartLater,
+      figures.skinned.Player.lastPlayingFrameIndex, 100 * moved)
+end
+
 -- The siege field: the hero stands, runs to the wall and strikes it, and the camera turns to the wall, which flushes.
 local function visitTheSiegeField(home)
   local SiegeField = require "LuaScript/Scenes/SiegeField.lua"
@@ -393,6 +456,9 @@ local function visitTheSiegeField(home)
       .. "its blow reached the bus as %s, and the camera turned to the struck wall, which alone flushed red", stood,
       rate, arrivals == 1 and "once" or arrivals .. " times", event)
 
+  watchTheCrowd(SiegeField)
+  watchTheFigures(SiegeField)
+
   click(field, "Header/Back")
   Robot.awaitOpen(Ui.HOME)
   Robot.awaitClosed(Ui.SIEGE)
@@ -413,20 +479,20 @@ local function visitTheCity(home)
   CityScene.startWalkers, CityScene.openTheNewArea = startWalkers, openTheNewArea
   say("the city's camera starts at %s", CityVisit.where())
   CityVisit.depth(say)
-  stillShot("24-city")
+  stillShot("28-city")
   startWalkers()
   CityVisit.walkers(say, {})
 
   CityVisit.pinchAndTap(say)
-  stillShot("25-city-close-up")
+  stillShot("29-city-close-up")
   CityVisit.closeUp(say)
   click(city, "Header/Back")
   assert(not CityScene.isCloseUp, "The close-up stays")
 
   CityVisit.drag(say)
-  stillShot("26-city-moved")
+  stillShot("30-city-moved")
   CityVisit.ripple(say, function(name)
-    if name then return stillShot("27-city-ripple") end
+    if name then return stillShot("31-city-ripple") end
     return Host.Screen.ReadPixels()
   end)
   CityVisit.daylight(say)
