@@ -14,6 +14,9 @@ namespace {
 
 constexpr auto kIdleSleep = std::chrono::milliseconds(33);
 
+/// The worker's stop token, on the worker only.
+thread_local std::stop_token tWorkerStop;
+
 struct ThreadUpdateData {
   Ref<ThreadMonoBehavior> target;
   float deltaTime;
@@ -65,6 +68,7 @@ class SharedWorker {
 
  private:
   void ThreadExecuteUpdate(const std::stop_token& stop) {
+    tWorkerStop = stop;
     while (!stop.stop_requested()) {
       std::unique_lock lock(_lock);
       if (_updateList.empty()) {
@@ -115,6 +119,8 @@ void ThreadMonoBehavior::InitThread() { SharedWorker::instance().Start(); }
 void ThreadMonoBehavior::DestroyThread() { SharedWorker::instance().Stop(); }
 
 bool ThreadMonoBehavior::isThreadRun() { return SharedWorker::instance().isRunning(); }
+
+std::stop_token ThreadMonoBehavior::workerStopToken() { return tWorkerStop; }
 
 void ThreadMonoBehavior::SetUpdateFun(UpdateFun updateFun) {
   _onUpdateFun = std::move(updateFun);
