@@ -1,3 +1,4 @@
+#include "host/anim/TweenAnimation.h"
 #include "host/scene/Clock.h"
 #include "lib/util/TimeUtil.h"
 #include "siege/BattleWorld.h"
@@ -165,6 +166,38 @@ TEST_F(SiegeArmyTest, AHitFlashesCountsAndKnocksBackOnlyFromACentre) {
   EXPECT_FALSE(soldier->isImpacting());
   Frames();
   EXPECT_GT(soldier->cooldown(), cooldown);
+}
+
+TEST_F(SiegeArmyTest, TheTemplatesTweenCarriesTheKnockBackAndEndsIt) {
+  const Handle<SiegeTroopBase> troop = Squad("Squad", {0, 0, 0}, true, 0);
+  troop->maxArmyNum = 100;
+  std::vector<Handle<TestSoldier>> soldiers;
+  for (int i = 0; i < 2; ++i) {
+    const Handle<SceneObject> object = SceneObject::Create("Soldier");
+    object->transform().SetPosition({static_cast<float>(i) * 3, 0, 0});
+    const Handle<TweenAnimation> tween = object->AddComponent<TweenAnimation>();
+    tween->isRelative = true;
+    tween->autoPlay = false;
+    tween->duration = 0.25F;
+    soldiers.push_back(object->AddComponent<TestSoldier>());
+    troop->armyList()->items.push_back(soldiers.back());
+    soldiers.back()->InitTroop(troop, {});
+  }
+  Frames();
+  int ends = 0;
+  for (const auto& soldier : soldiers) {
+    soldier->DamageHandler(1, soldier->transform().position() + Vector3{0, 0, -3}, 2, true);
+    EXPECT_TRUE(soldier->isImpacting());
+  }
+  soldiers[1]->onImpactEnd = [&](const Value&, const Handle<Army>&) { ++ends; };
+  soldiers[1]->Dead();
+  Frames(20);
+  // Turned to the blow and driven away from it, out-circular, and free again where it stopped.
+  EXPECT_FALSE(soldiers[0]->isImpacting());
+  EXPECT_THAT(soldiers[0]->myPos(), IsNear(Vector3{0, 0, 2}));
+  EXPECT_THAT(soldiers[0]->transform().position(), IsNear(Vector3{0, 0, 2}));
+  // The dead one's tween ran out without ending a knock-back.
+  EXPECT_EQ(ends, 0);
 }
 
 TEST_F(SiegeArmyTest, ASoldierKilledDuringAKnockBackStillFadesAndGoes) {
