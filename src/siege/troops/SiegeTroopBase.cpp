@@ -209,7 +209,7 @@ bool SiegeTroopBase::DamageHandler(float damageNum, Handle<SiegeArmyBehaviorBase
 
 bool SiegeTroopBase::BaseDamageHandler(float damageNum, const Handle<SiegeArmyBehaviorBase>& army) {
   hp -= damageNum;
-  const float share = maxHp != 0 ? hp / maxHp : 0;
+  const float share = hp / maxHp;
   const double linear = deadVoSpeed;
   const auto blend = static_cast<float>(linear * share + (1 - linear) * share * share);
   const double allowed = std::ceil(static_cast<float>(maxArmyNum) * blend);
