@@ -275,7 +275,7 @@ void SiegeArmyBehaviorBase::UpdateAttackState() {
     return;
   }
   _tempSearchTargetList.clear();
-  const float range = maxAttackDistance * SiegeBattleData::gridSizeY;
+  const float range = maxAttackDistance * SiegeBattleData::gridSizeY.load();
   // By index: `isPriorAttack` is the scripts', and may change the targets.
   for (size_t i = 0; i < troop->_attackTargets.size(); ++i) {
     const Handle<SiegeTroopBase> candidate = troop->_attackTargets[i];

@@ -43,7 +43,7 @@ void SiegeBossTroop::BattleStep() {
   _distanceVec1 = {target->myPos().x, 0, target->myPos().z};
   _distanceVec2 = {_myPos.x, 0, _myPos.z};
   const float gap = std::max(0.0F, Distance(_distanceVec1, _distanceVec2) - armySize - target->armySize);
-  if (gap < SiegeBattleData::gridSizeY * maxAttackDistance) {
+  if (gap < SiegeBattleData::gridSizeY.load() * maxAttackDistance) {
     _isOrderAttack = true;
     StopMove(true);
     return;
