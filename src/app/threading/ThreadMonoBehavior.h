@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <stop_token>
 
 #include "host/scene/Component.h"
 
@@ -21,6 +22,9 @@ class ThreadMonoBehavior : public Component {
   /// Discards the queued steps, and waits for the one under way.
   static void DestroyThread();
   static bool isThreadRun();
+  /// On the shared worker, its stop token, so that a step can wait in a way that stopping the worker cuts short; an
+  /// empty token on any other thread.
+  static std::stop_token workerStopToken();
 
   void SetUpdateFun(UpdateFun updateFun);
   /// Steps that are already queued still run.
