@@ -1,0 +1,191 @@
+#include <cmath>
+
+#include "app/threading/ThreadMonoBehavior.h"
+#include "host/scene/Clock.h"
+#include "host/scene/Scenes.h"
+#include "lib/events/EventManager.h"
+#include "siege/battle/SiegeBattleData.h"
+#include "siege/models/SiegeArmyBehavior.h"
+#include "siege/skinning/SkinningFixture.h"
+#include "support/Testing.h"
+
+namespace motte::test {
+namespace {
+
+/// A soldier whose one player has a looping "stand" and "run", an "attack" with event 1 at its third frame and event
+/// 7 at its fifth, a "die" that plays once, and a clip named after no motion.
+class SiegeArmyBehaviorTest : public Test {
+ protected:
+  SiegeArmyBehaviorTest() {
+    const Ref<GPUSkinningAnimation> anim =
+        MakeAnimation({{"stand", 1, 10, GPUSkinningWrapMode::Loop},
+                       {"run", 1, 10, GPUSkinningWrapMode::Loop},
+                       {"attack", 1, 10, GPUSkinningWrapMode::Once, false, {{2, 1}, {4, 7}}},
+                       {"die", 1, 10, GPUSkinningWrapMode::Once},
+                       {"dance", 1, 10, GPUSkinningWrapMode::Loop}});
+    mono = MakeModel(anim, New<Material>());
+    mono->Player()->SetCullingMode(GPUSKinningCullingMode::AlwaysAnimate);
+    soldier = mono->sceneObject().AddComponent<SiegeArmyBehavior>();
+  }
+  ~SiegeArmyBehaviorTest() override {
+    Scenes::DestroyAll();
+    ThreadMonoBehavior::DestroyThread();
+  }
+
+  std::string playing() const { return mono->Player()->PlayingClipName().value_or(""); }
+  Color shownColor() const { return mono->Player()->mpb()->GetColor("_Color"); }
+
+  Handle<GPUSkinningPlayerMono> mono;
+  Handle<SiegeArmyBehavior> soldier;
+};
+
+TEST_F(SiegeArmyBehaviorTest, AMotionAskedForPlaysInTheNextMainStepWithItsCallbacksOnce) {
+  std::vector<std::string> heard;
+  soldier->SetMotionOutCallBack(SiegeMotionType::stand, [&](const Value&, Handle<SiegeArmyBehaviorBase>) {
+    heard.push_back("out stand");
+  });
+  soldier->SetMotionInCallBack(SiegeMotionType::attack, [&](const Value&, Handle<SiegeArmyBehaviorBase>) {
+    heard.push_back("in attack");
+  });
+  soldier->CustomUpdate();
+  ASSERT_EQ(playing(), "stand");
+
+  soldier->UpdateAnim(SiegeMotionType::attack, false, 0.5F);
+  EXPECT_EQ(playing(), "stand") << "recorded, not played";
+  EXPECT_EQ(soldier->curMotionChange(), "attack");
+  soldier->CustomUpdate();
+  EXPECT_EQ(playing(), "attack");
+  EXPECT_EQ(mono->movieSpeedPercent, 0.5F);
+  EXPECT_THAT(heard, ElementsAre("out stand", "in attack"));
+
+  // The motion that plays: nothing without a reset, a restart without callbacks with one.
+  mono->Player()->Update(0.25F);
+  soldier->UpdateAnim(SiegeMotionType::attack, false);
+  EXPECT_EQ(soldier->curMotionChange(), "");
+  soldier->UpdateAnim(SiegeMotionType::attack, true);
+  soldier->CustomUpdate();
+  EXPECT_EQ(mono->Player()->time, 0);
+  EXPECT_EQ(heard.size(), 2U);
+}
+
+TEST_F(SiegeArmyBehaviorTest, AMotionThatACallbackAsksForIsNotLostEvenDeath) {
+  soldier->SetMotionInCallBack(SiegeMotionType::attack, [&](const Value&, Handle<SiegeArmyBehaviorBase> army) {
+    army->Dead();
+  });
+  soldier->CustomUpdate();
+  soldier->UpdateAnim(SiegeMotionType::attack, false);
+  soldier->CustomUpdate();
+  EXPECT_TRUE(soldier->isDead());
+  EXPECT_EQ(playing(), "attack");
+  EXPECT_EQ(soldier->curMotionChange(), "die");
+  soldier->CustomUpdate();
+  EXPECT_EQ(playing(), "die");
+  // Dead, it asks for nothing more.
+  soldier->UpdateAnim(SiegeMotionType::run, true);
+  EXPECT_EQ(soldier->curMotionChange(), "");
+}
+
+TEST_F(SiegeArmyBehaviorTest, FrameEventOneSendsTheSoldierBackToStandBeforeTheBusHearsIt) {
+  std::vector<std::string> heard;
+  const auto listen = [&](std::string name) {
+    return EventManager::instance().AddHandler(name, [&, name](const Value&, std::string_view, const Values&) {
+      heard.push_back(name + " while " + playing());
+    });
+  };
+  const Ref<EventData> one = listen("SiegeEventType_1");
+  const Ref<EventData> seven = listen("SiegeEventType_7");
+  soldier->CustomUpdate();
+  soldier->UpdateAnim(SiegeMotionType::attack, true);
+  soldier->CustomUpdate();
+  for (int frame = 0; frame < 6; ++frame) mono->Player()->Update(0.1F);
+  // Back on "stand" after event 1, so event 7 of "attack" never comes.
+  EXPECT_THAT(heard, ElementsAre("SiegeEventType_1 while stand"));
+  EXPECT_EQ(playing(), "stand");
+}
+
+TEST_F(SiegeArmyBehaviorTest, AHitFlashesRedAndBackAndASecondHitStartsItAgain) {
+  soldier->CustomUpdate();
+  EXPECT_EQ(shownColor(), kWhite);
+  soldier->GetHitEffect();
+  const auto stepBy = [&](double seconds) {
+    RunFrames(1, seconds);
+    soldier->CustomUpdate();
+    return shownColor();
+  };
+  EXPECT_THAT(stepBy(0.05).g, FloatNear(0.5F, 1e-3F));
+  EXPECT_THAT(stepBy(0.05).g, FloatNear(0, 1e-3F));
+  EXPECT_THAT(stepBy(0.05).g, FloatNear(0.5F, 1e-3F));
+  soldier->GetHitEffect();
+  EXPECT_THAT(stepBy(0.025).g, FloatNear(0.75F, 1e-3F));
+  EXPECT_EQ(stepBy(0.3), kWhite);
+  EXPECT_EQ(shownColor().r, 1);
+}
+
+TEST_F(SiegeArmyBehaviorTest, AClipNamedAfterNoMotionIsToldOnceAndCountsAsStanding) {
+  const LogCapture log;
+  mono->Player()->Play("dance");
+  soldier->CustomUpdate();
+  for (int step = 0; step < 50; ++step) soldier->ThreadUpdate(0.1F, 0.1F);
+  EXPECT_EQ(log.Count("dance"), 1) << log.text();
+  EXPECT_EQ(soldier->GetCurMotionType(), SiegeMotionType::stand);
+}
+
+TEST_F(SiegeArmyBehaviorTest, RunFactorsStayFiniteWhateverTheSpeeds) {
+  soldier->CustomUpdate();
+  soldier->SetMaxMoveMovieSpeed(std::numeric_limits<float>::infinity());
+  soldier->SetMaxMoveMovieSpeed(std::nanf(""));
+  for (const auto& [current, top] : std::vector<std::pair<float, float>>{{0, 0}, {5, 0}, {3, 6}}) {
+    soldier->UpdateRunMotion(current, top, 0.1F);
+    soldier->CustomUpdate();
+    ASSERT_EQ(playing(), "run");
+    const float before = mono->Player()->time;
+    RunFrames(1, 0.1);
+    mono->CustomUpdate();
+    const float after = mono->Player()->time;
+    ASSERT_TRUE(std::isfinite(after)) << current << " of " << top;
+    // Half the top speed plays the run at half its rate; no top speed holds it.
+    EXPECT_NEAR(after - before, top > 0 ? std::fmod(current / top * 0.1F, 1.0F) : 0, 1e-4F) << current;
+  }
+  soldier->SetMoviePlaySpeed(std::nanf(""));
+  EXPECT_EQ(soldier->moviePlaySpeed(), 1);
+}
+
+TEST_F(SiegeArmyBehaviorTest, ADeadBodyGreysSinksDissolvesAndGoesOnTime) {
+  soldier->CustomUpdate();
+  soldier->Dead();
+  EXPECT_TRUE(soldier->isIgnoreTimeScale());
+  const ShaderProperty grey("_GreyFactor"), dissolve("_DissolveFactor");
+  const auto at = [&](float seconds) {
+    soldier->DeadThreadUpdate(seconds - soldier->deadTime());
+    soldier->CustomUpdate();
+  };
+  at(1.5F);
+  EXPECT_FLOAT_EQ(mono->Player()->mpb()->GetFloat(grey), 0.5F);
+  EXPECT_TRUE(mono->Player()->isAlwayUpdateMaterialProperty);
+  at(10.5F);
+  RunSeconds(2);
+  EXPECT_LT(soldier->transform().localPosition().y, -1) << "sinking towards -5 over 4 seconds";
+  at(12.25F);
+  EXPECT_FLOAT_EQ(mono->Player()->mpb()->GetFloat(dissolve), 0.25F);
+  at(12.9F);
+  RunFrames();
+  EXPECT_TRUE(soldier);
+  at(13.1F);
+  RunFrames();
+  EXPECT_FALSE(soldier);
+}
+
+TEST_F(SiegeArmyBehaviorTest, WithoutDissolvingTheBodyStaysDrawnUntilItGoes) {
+  soldier->dissolveWhenDead = false;
+  soldier->CustomUpdate();
+  soldier->Dead();
+  for (const float t : {1.5F, 12.5F}) {
+    soldier->DeadThreadUpdate(t - soldier->deadTime());
+    soldier->CustomUpdate();
+  }
+  EXPECT_EQ(mono->Player()->mpb()->GetFloat("_GreyFactor"), 0);
+  EXPECT_EQ(mono->Player()->mpb()->GetFloat("_DissolveFactor"), 0);
+}
+
+}  // namespace
+}  // namespace motte::test
