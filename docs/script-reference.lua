@@ -7318,6 +7318,120 @@ ShaderPropertyType = {
 ---Passes the animation events of its object's clips on to the event bus as battle events, from `trigerObj`.
 ---@class SiegeAnimatorEventTriger : Host.Component
 
+---One soldier of a squad: the behaviour that every soldier model shares. The main-thread step picks the target,
+---applies what the worker computed, starts attacks and calls the scripts; the worker step counts the cool-down,
+---decides approach, surround, back-off and readiness to attack, walks and turns. Both steps, and every member below
+---that either reads, are under the battle lock (BattleLock.h). Distances are in multiples of
+---`SiegeBattleData.gridSizeY`, measured between rims.
+---
+---A plain one, without a model, is a base soldier (`_isBaseArmy`): it can stand in as a target, and soldiers that
+---attack it keep their own x and close in along the other axes, without surrounding it.
+---@class SiegeArmyBehaviorBase : ThreadMonoBehavior
+---@field isPriorAttack function? # (static) Asked of each target squad while a soldier gathers candidates: true stops the scan at that squad.
+---@field onAttack function?
+---@field onDead function?
+---@field onMoveEnd function?
+---@field onImpact function? # Replaces the built-in knock-back; the third argument is the distance.
+---@field onImpactEnd function? # Replaces the built-in end of a knock-back.
+---@field getAttackMotion function? # Chooses the attack motion, a `SiegeMotionType`; `attack` without it.
+---@field isCanImpact boolean
+---@field moveSpeedDampTime number # Per second: how fast the walking speed eases towards the top speed.
+---@field tempMoveOffsetPos Host.Vector3 # The offset of the last random scatter.
+---@field _turnSmoothing number # Per second: how fast walking and the attack turn turn the soldier.
+---@field minAttackDistance number # In grid units: closer than this the soldier steps back, when its squad allows.
+---@field maxAttackDistance number # In grid units: the attack range.
+---@field attackCD number # Seconds between two attacks.
+---@field parmSelf any # The soldier's script table, first argument of each of its callbacks.
+---@field isIgnoreTimeScale boolean
+---@field moviePlaySpeed number # The animation's playback speed.
+---@field maxMoveMovieSpeed number # (write-only)
+---@field hitPos Host.Transform[] # (read-only) Where projectiles aim: none for the base.
+---@field hitPosOffset number # (read-only)
+---@field attackTargetArmy SiegeArmyBehaviorBase? # (read-only) The current target; none without one.
+---@field isDead boolean # (read-only)
+---@field myTroop SiegeTroopBase? # (read-only) The owning squad; none before `InitTroop` and after death.
+---@field troopOffsetPos Host.Vector3 # (read-only) The place in the squad's formation, relative to its anchor.
+---@field shaderMotionControl ShaderMotionControl? # (read-only)
+---@field myPos Host.Vector3 # (read-only) The simulated position, which the object follows.
+SiegeArmyBehaviorBase = {}
+
+---Sets the simulated position from the object's; the rotation likewise.
+function SiegeArmyBehaviorBase:UpdateCurPosition() end
+
+function SiegeArmyBehaviorBase:UpdateCurRotation() end
+
+---Ties the soldier to `troop` at `offsetPos` in its formation: the first attack may come at once.
+---@param troop SiegeTroopBase?
+---@param offsetPos Host.Vector3
+function SiegeArmyBehaviorBase:InitTroop(troop, offsetPos) end
+
+---Sends the soldier to `targetPosVec3` at its own height. False when its squad may not move, it is dead or has no
+---squad, or that is its destination already.
+---@param targetPosVec3 Host.Vector3
+---@return boolean
+function SiegeArmyBehaviorBase:MoveTo(targetPosVec3) end
+
+---Stops walking where it stands. Nothing when its squad may not move or it has no destination.
+function SiegeArmyBehaviorBase:StopMove() end
+
+---@param isLight boolean
+function SiegeArmyBehaviorBase:Light(isLight) end
+
+---@param layerIndex integer
+function SiegeArmyBehaviorBase:ChangeLayer(layerIndex) end
+
+---Knocks the soldier back from `impactCenter` by `distance`; both steps pause until it ends.
+---@param distance number
+---@param impactCenter Host.Vector3
+---@param isDefaultImpact boolean
+function SiegeArmyBehaviorBase:Impact(distance, impactCenter, isDefaultImpact) end
+
+---Plays the knock-back on the object's tween, `distance` backwards. Without a tween it ends at once.
+---@param distance number
+function SiegeArmyBehaviorBase:ImpactTween(distance) end
+
+---Ends the knock-back tween: `onImpactEnd` when set, else `ImpactEnd`.
+function SiegeArmyBehaviorBase:ImpactEndCallBack() end
+
+---Takes the object's position and resumes both steps.
+function SiegeArmyBehaviorBase:ImpactEnd() end
+
+---Asks the model to play a motion; a negative `movieSpeedPercent` keeps the playback speed. Main thread or worker.
+---@param motionType SiegeMotionType
+---@param isResetTime boolean
+---@param movieSpeedPercent? number
+function SiegeArmyBehaviorBase:UpdateAnim(motionType, isResetTime, movieSpeedPercent) end
+
+---Chooses the target among `targetList`: the first live one that no soldier of the own squad targets, else the
+---first live one, else none.
+---@param targetList SiegeArmyBehaviorBase[]
+function SiegeArmyBehaviorBase:SearchAttackTarget(targetList) end
+
+---Starts an attack now: a skill attack with `isSkill`.
+---@param isSkill boolean
+function SiegeArmyBehaviorBase:Attack(isSkill) end
+
+---Celebrates at its next chance, after its hesitation.
+function SiegeArmyBehaviorBase:Celebrate() end
+
+function SiegeArmyBehaviorBase:CancleCelebrate() end
+
+---A hit: flashes, counts the damage with the squad (which may kill the soldier), and knocks it back from
+---`impactCenter` by `impactForce` unless that is the zero vector.
+---@param damageNum number
+---@param impactCenter Host.Vector3
+---@param impactForce number
+---@param isDefaultImpact boolean
+function SiegeArmyBehaviorBase:DamageHandler(damageNum, impactCenter, impactForce, isDefaultImpact) end
+
+---The model's flash.
+function SiegeArmyBehaviorBase:GetHitEffect() end
+
+function SiegeArmyBehaviorBase:Dead() end
+
+---The main-thread step: queues the worker step, then applies what the worker decided.
+function SiegeArmyBehaviorBase:CustomUpdate() end
+
 ---What the whole battle shares. The scripts write it on the main thread; the soldiers' steps on the worker thread
 ---read `isBattling` and `gridSizeY`, and see a change at their next step at the latest.
 ---@class SiegeBattleData
@@ -7327,6 +7441,18 @@ ShaderPropertyType = {
 ---@field attackList ArrayList? # (static)
 ---@field isBattling boolean # (static) While false, squads and soldiers take no decision of their own and projectiles park; script orders still work.
 SiegeBattleData = {}
+
+---Fights its targets in stages: a target may be held back under a stage key, and the smallest waiting stage begins
+---when the current targets are gone. It walks straight along z.
+---@class SiegeBossTroop : SiegeTroopBase
+---@field getAttackIndex function? # The stage key of a target being added; 0 for none.
+---@field curAttackListIndex integer # (read-only) The key of the stage being fought.
+SiegeBossTroop = {}
+
+---With `getAttackIndex` answering a key other than 0, the target waits in that stage.
+---@param myUnitId integer
+---@param target SiegeTroopBase?
+function SiegeBossTroop:AddAttackTarget(myUnitId, target) end
 
 ---The camera rig of the siege: it follows `lookAtTarget` at a fixed offset scaled by `zoom`, while its child
 ---"CameraNeck", which holds the camera, turns towards a gaze object. All of it runs on unscaled time, so a slowed
@@ -7375,6 +7501,13 @@ function SiegeCameraControler:ForceUpdateLookAtDir() end
 ---@param evtType string
 function SiegeCameraControler:OnCameraAnimEvent(evtType) end
 
+---Walks to a fixed point first, and fights from there.
+---@class SiegeLocateTroop : SiegeTroopBase
+SiegeLocateTroop = {}
+
+---@param arg1 Host.Vector3
+function SiegeLocateTroop:SetLocate(arg1) end
+
 ---@enum SiegeMotionType
 SiegeMotionType = {
   stand = 0,
@@ -7392,6 +7525,11 @@ SiegeMotionType = {
   stand01 = 12,
   stand02 = 13,
 }
+
+---Closes in on its first target squad and orders its soldiers to fight once in range. In lane mode (no back-off, or
+---unable to move) it measures along z and drops a target that came too close.
+---@class SiegeNormalTroop : SiegeTroopBase
+SiegeNormalTroop = {}
 
 ---A single actor of the siege (a hero, a messenger, a figure of a cut scene) played by state machines instead of the
 ---baked players. Sent to a point, it turns towards it, runs there at a rate that follows its speed, stands on arrival
@@ -7438,6 +7576,133 @@ function SiegeSimpleAnimatorControl:MoveTo(targetPos) end
 
 ---Stands still where it is, if it was going somewhere.
 function SiegeSimpleAnimatorControl:StopMove() end
+
+---A squad: one unit of the battle with one pool of hit points, its soldiers, the squads it fights, an anchor that
+---walks across the field and the orders it gives its soldiers. Main thread only; it never queues a worker step. Its
+---steps and orders hold the battle lock (BattleLock.h), since the soldiers' worker steps read its fields. Distances
+---are in multiples of `SiegeBattleData.gridSizeY`, between rims; the zero vector means no destination.
+---
+---The scripts make it from a template, put its soldiers in `armyList`, tie each to it (`InitTroop`), fill in its
+---numbers and call `Init`. The kinds decide what it does in the battle.
+---@class SiegeTroopBase : ThreadMonoBehavior
+---@field onClientSimulateSearchTarget function? # (static) Asked, with the squad, for new targets when a squad has no live target while the battle runs.
+---@field onMoveEndHandler function?
+---@field onDamageHandler function? # Replaces the soldier-count rule: true when the struck soldier must die.
+---@field onInitHandler function? # At the end of `Init`, with its position and side.
+---@field onDestroyHandler function?
+---@field isBeset boolean # Soldiers of other squads may surround this squad's soldiers.
+---@field canBeset boolean # This squad's soldiers surround their targets.
+---@field besetAngle number # In radians: the arc over which the soldiers that share one target spread around it.
+---@field armySize number # The radius of one soldier of this squad.
+---@field troopType string # The scripts' label.
+---@field isCanAttack boolean # The squad takes battle decisions.
+---@field isDamaging boolean # While set, the per-frame step is skipped.
+---@field yOfferSet Host.Vector3 # The scripts' offset.
+---@field minAttackDistance number # In grid units: a target closer than this is too close.
+---@field maxAttackDistance number # In grid units: the attack range.
+---@field isBackMove boolean # Soldiers step back from a target that is too close; a normal squad then measures the full distance, not along z.
+---@field isCanMove boolean # When clear, every move and stop order is ignored.
+---@field maxArmyNum integer # Soldiers shown at full hit points.
+---@field hp number
+---@field maxHp number
+---@field deadVoSpeed number # The linear share of the soldier-count curve.
+---@field normalMoveSpeed number # The speed at which `run` plays at its natural rate.
+---@field endDistanceCheck number # The arrival tolerance, times `moveSpeedPercent`.
+---@field maxStupidTime number # In seconds: the longest random hesitation of a soldier before a walk.
+---@field parmSelf any # The squad's script table, first argument of each of its callbacks.
+---@field moveSpeedDampTime number # How fast the anchor's speed eases towards its top speed, per second.
+---@field maxMoveSpeed number # The top speed; setting it sets each soldier's run factor to it over `normalMoveSpeed`.
+---@field isIgnoreTimeScale boolean # Squad and soldiers run on unscaled time.
+---@field isOrderAttack boolean
+---@field moveSpeedPercent number # The speed factor; setting it sets each soldier's playback speed to it.
+---@field attackTargets SiegeTroopBase[] # (read-only) The target squads, the first being the current one.
+---@field isAttack boolean # (read-only) The attacking side.
+---@field isDead boolean # (read-only)
+---@field armyList Host.List? # (read-only) The soldiers, in the order the scripts added them. The scripts fill it.
+---@field myPos Host.Vector3 # (read-only) The anchor.
+SiegeTroopBase = {}
+
+---Puts `newTarget` in the place of `oldTarget`; nothing when that is not a target.
+---@param myUnitId integer
+---@param oldTarget SiegeTroopBase?
+---@param newTarget SiegeTroopBase?
+function SiegeTroopBase:ReplaceAndAddAttackTarget(myUnitId, oldTarget, newTarget) end
+
+---Appends `target` unless it is one already.
+---@param myUnitId integer
+---@param target SiegeTroopBase?
+function SiegeTroopBase:AddAttackTarget(myUnitId, target) end
+
+---The targets become a copy of `list`, order and repeats kept.
+---@param myUnitId integer
+---@param list SiegeTroopBase[]
+function SiegeTroopBase:SetAttackTargets(myUnitId, list) end
+
+---Places the squad at `curPos` on the side `isAttack`, with `hpNum` hit points.
+---@param curPos Host.Vector3
+---@param isAttack boolean
+---@param hpNum number
+function SiegeTroopBase:Init(curPos, isAttack, hpNum) end
+
+---Walks the anchor, and each soldier to its place in the formation around the destination.
+---@param targetPosVec3 Host.Vector3
+function SiegeTroopBase:MoveTo(targetPosVec3) end
+
+---As `MoveTo`, and calls `callBack(parm)` once every soldier has arrived or died; at once without soldiers.
+---@param targetPosVec3 Host.Vector3
+---@param callBack function?
+---@param parm any
+function SiegeTroopBase:MoveToAndAllEndCallBack(targetPosVec3, callBack, parm) end
+
+---Every soldier plays `motionType`.
+---@param motionType SiegeMotionType
+---@param isReset boolean
+function SiegeTroopBase:UpdateArmyMotion(motionType, isReset) end
+
+---Walks to `targetPosVec3`, each soldier to a random point within `radius` of it.
+---@param targetPosVec3 Host.Vector3
+---@param radius number
+function SiegeTroopBase:RandomMoveTo(targetPosVec3, radius) end
+
+---Counts a hit on `army`: true when that soldier must die.
+---@param damageNum number
+---@param army SiegeArmyBehaviorBase?
+---@return boolean
+function SiegeTroopBase:DamageHandler(damageNum, army) end
+
+---Damage spread over the squad; each soldier is knocked back with the chance `randomImpact`.
+---@param damageNum number
+---@param randomImpact number
+---@param impactCenter Host.Vector3
+---@param impactForce number
+---@param isDefaultImpact boolean
+function SiegeTroopBase:RangeDamageHandler(damageNum, randomImpact, impactCenter, impactForce, isDefaultImpact) end
+
+---Whether a soldier of this squad targets `army`. False while the squad may not attack.
+---@param army SiegeArmyBehaviorBase?
+---@return boolean
+function SiegeTroopBase:IsArmyAttacking(army) end
+
+---Kills the squad and its soldiers, and tells the scripts. With `isKill` the soldiers' objects go at once.
+---@param isKill boolean
+function SiegeTroopBase:Dead(isKill) end
+
+---Every live soldier attacks at once, with its skill.
+function SiegeTroopBase:AttackNow() end
+
+function SiegeTroopBase:Celebrate() end
+
+function SiegeTroopBase:CancleCelebrate() end
+
+---Stops; with `isUpdateArmy` each soldier goes back to its place around the anchor, else each stops where it is.
+---@param isUpdateArmy? boolean
+function SiegeTroopBase:StopMove(isUpdateArmy) end
+
+function SiegeTroopBase:CustomUpdate() end
+
+---Spreads the soldiers that share `attacker`'s target over `besetAngle`.
+---@param attacker SiegeArmyBehaviorBase?
+function SiegeTroopBase:ConfigBesetAngle(attacker) end
 
 ---A wall whose `ShaderMotionControl`, on the same object, moves colours and floats of the wall's own material: a
 ---change shows on this wall only, even where walls share a material.

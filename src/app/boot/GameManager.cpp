@@ -130,6 +130,7 @@ void GameManager::ReadyRestartGame() {
   step("AssetManager", AssetManager::DestroyAll);
   step({}, [] { LevelManager::instance().ResetLoginScene(); });
   step({}, [] { clearWorldMap(); });
+  step({}, [] { endSiegeBattle(); });
   step({}, [] { SocketConnection::instance().Disconnect(false, true, 0); });
   if (LuaManager::OPEN_DYNAMIC_DOWN) DynamicDownManager::instance().StopThread();
   RichLabelManager::intance().ClearAll();

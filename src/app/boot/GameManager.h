@@ -17,6 +17,8 @@ class GameManager : public Object {
   static void LogCleanUp(std::string_view subject);
   /// Empties the world map's atlas descriptions, sprites and cells; the world map connects it.
   static inline Hook<void()> clearWorldMap;
+  /// Ends a siege battle under way and forgets the scripts' part in it; the siege connects it.
+  static inline Hook<void()> endSiegeBattle;
 
   /// Finds the overlay that covers a soft restart, the first time, and keeps it across scene loads.
   void InitRestartObject();

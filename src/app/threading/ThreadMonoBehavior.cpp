@@ -4,6 +4,7 @@
 #include <deque>
 #include <mutex>
 
+#include "app/threading/WorkerLock.h"
 #include "host/core/Error.h"
 #include "host/core/Thread.h"
 #include "host/scene/Clock.h"
@@ -25,6 +26,12 @@ struct ThreadUpdateData {
 };
 
 /// The worker and what it shares with the main thread, all under one lock.
+///
+/// The steps that the frame's pass queues are held back until the pass has queued them all, so that no worker step
+/// runs beside a main-thread step of the same frame; then they run in the order queued. The frame fences wait for
+/// them: a stepped frame waits for its own steps before it goes on, so that a stepped run plays the same every time;
+/// any other frame waits at its start for the steps of the frame before, so that the worker is never more than one
+/// frame behind.
 class SharedWorker {
  public:
   static SharedWorker& instance() { return Singleton<SharedWorker>(); }
@@ -38,22 +45,55 @@ class SharedWorker {
   }
 
   void Queue(ThreadUpdateData item) {
-    bool wasIdle = false;
     {
       const std::lock_guard lock(_lock);
-      wasIdle = _updateList.empty();
-      _updateList.push_back(std::move(item));
+      if (_batchDepth > 0) {
+        _held.push_back(std::move(item));
+      } else {
+        Release(std::move(item));
+      }
     }
-    if (wasIdle) _queued.notify_one();
+    _queued.notify_one();
     Start();
+  }
+
+  void BeginBatch() {
+    const std::lock_guard lock(_lock);
+    ++_batchDepth;
+  }
+
+  /// Hands the held steps to the worker once the outermost pass ends.
+  void EndBatch() {
+    {
+      const std::lock_guard lock(_lock);
+      if (--_batchDepth > 0 || _held.empty()) return;
+      for (ThreadUpdateData& item : _held) Release(std::move(item));
+      _held.clear();
+    }
+    _queued.notify_one();
+  }
+
+  /// Waits until every step handed to the worker so far has run, or was dropped. Not where that could wait for ever:
+  /// on the worker itself, or while this thread holds a lock that a step may be waiting for.
+  void AwaitReleased() {
+    if (WorkerLock::anyHeldHere() || tWorkerStop.stop_possible()) return;
+    std::unique_lock lock(_lock);
+    const uint64_t target = _released;
+    _stepDone.wait(lock, [&] { return _done >= target || !_isThreadRun; });
   }
 
   void Stop() {
     _thread.Stop();
     std::deque<ThreadUpdateData> discarded;
-    const std::lock_guard lock(_lock);
-    discarded.swap(_updateList);
-    _isThreadRun = false;
+    std::vector<ThreadUpdateData> held;
+    {
+      const std::lock_guard lock(_lock);
+      discarded.swap(_updateList);
+      held.swap(_held);
+      _done = _released;
+      _isThreadRun = false;
+    }
+    _stepDone.notify_all();
   }
 
   void SetEnabledCount(size_t count) {
@@ -67,13 +107,23 @@ class SharedWorker {
   }
 
  private:
+  /// Under `_lock`.
+  void Release(ThreadUpdateData item) {
+    _updateList.push_back(std::move(item));
+    ++_released;
+  }
+
   void ThreadExecuteUpdate(const std::stop_token& stop) {
     tWorkerStop = stop;
     while (!stop.stop_requested()) {
       std::unique_lock lock(_lock);
       if (_updateList.empty()) {
-        _isThreadRun = _enabledCount > 0;
-        if (!_isThreadRun) return;
+        _isThreadRun = _enabledCount > 0 || !_held.empty();
+        if (!_isThreadRun) {
+          lock.unlock();
+          _stepDone.notify_all();
+          return;
+        }
         // A step queued meanwhile, or a stop, cuts the nap short.
         _queued.wait_for(lock, stop, kIdleSleep, [this] { return !_updateList.empty(); });
         continue;
@@ -84,6 +134,10 @@ class SharedWorker {
       Run(item);
       // The item may be the behaviour's last owner, and components are freed on the main thread.
       MainThread::Post([spent = std::move(item)] {});
+      lock.lock();
+      ++_done;
+      lock.unlock();
+      _stepDone.notify_all();
     }
   }
 
@@ -100,7 +154,14 @@ class SharedWorker {
 
   std::mutex _lock;
   std::condition_variable_any _queued;
+  std::condition_variable _stepDone;
   std::deque<ThreadUpdateData> _updateList;
+  /// Queued by the pass under way, not yet handed to the worker.
+  std::vector<ThreadUpdateData> _held;
+  int _batchDepth = 0;
+  /// Steps handed to the worker, and steps run or dropped since the process began.
+  uint64_t _released = 0;
+  uint64_t _done = 0;
   size_t _enabledCount = 0;
   bool _isThreadRun = false;
   Thread _thread;
@@ -109,9 +170,20 @@ class SharedWorker {
 }  // namespace
 
 void ThreadMonoBehavior::StaticUpdate() {
-  for (const Handle<ThreadMonoBehavior>& behaviour : std::vector(_monos)) {
-    if (behaviour) behaviour->CustomUpdate();
+  SharedWorker& worker = SharedWorker::instance();
+  const bool stepped = Clock::isStepped();
+  if (!stepped) worker.AwaitReleased();
+  {
+    worker.BeginBatch();
+    struct EndBatch {
+      SharedWorker& worker;
+      ~EndBatch() { worker.EndBatch(); }
+    } end{worker};
+    for (const Handle<ThreadMonoBehavior>& behaviour : std::vector(_monos)) {
+      if (behaviour) behaviour->CustomUpdate();
+    }
   }
+  if (stepped) worker.AwaitReleased();
 }
 
 void ThreadMonoBehavior::InitThread() { SharedWorker::instance().Start(); }

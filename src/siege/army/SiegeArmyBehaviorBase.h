@@ -210,8 +210,10 @@ class SiegeArmyBehaviorBase : public ThreadMonoBehavior {
   void ApplyWorkerResults();
   /// Tells the arrival watchers, once.
   void ReportArrival();
-  /// Whether the battle may take decisions for this soldier: its squad exists and is ordered to fight.
-  bool isOrderedToFight() const;
+  /// Worker: waits out the hesitation, then plays `win`.
+  void ThreadUpdateCelebrate(float time);
+  /// Worker: moves the soldier sideways out of a target it overlaps by `depth` (negative), relative to `aim`.
+  void PushOutOfOverlap(Vector2 aim, float depth);
 
   std::vector<Ref<SiegeAllArrived>> _arrivalWatchers;
 };

@@ -16,11 +16,15 @@ class SiegeAllArrived : public Object {
 
   /// Counts `army`, once; the last one calls back and detaches the counter from all.
   void Arrive(const Handle<SiegeArmyBehaviorBase>& army);
+  /// Calls back at once when every soldier has been counted already, or there are none.
+  void Start();
   /// Detaches the counter from every soldier; it then never calls back.
   void Detach();
   bool isDone() const { return _isDone; }
 
  private:
+  void Finish();
+
   std::vector<Handle<SiegeArmyBehaviorBase>> _armies;
   std::vector<bool> _arrived;
   size_t _arrivedCount = 0;

@@ -8,6 +8,7 @@
 #include "host/core/Callback.h"
 #include "host/core/List.h"
 #include "host/core/Maths.h"
+#include "siege/army/SiegeArmyBehaviorBase.h"
 #include "siege/battle/SiegeMotionType.h"
 #include "siege/battle/SiegeScripts.h"
 
@@ -18,7 +19,6 @@ class Types;
 namespace motte {
 
 class SiegeAllArrived;
-class SiegeArmyBehaviorBase;
 
 /// A squad: one unit of the battle with one pool of hit points, its soldiers, the squads it fights, an anchor that
 /// walks across the field and the orders it gives its soldiers. Main thread only; it never queues a worker step. Its
@@ -159,6 +159,9 @@ class SiegeTroopBase : public ThreadMonoBehavior {
   friend class SiegeArmyBehaviorBase;
   friend void DescribeSiegeTroops(Types& types);
 
+  /// The kinds' per-frame step: the anchor's walk, then the kind's battle step, under the battle lock. Nothing when
+  /// dead or while `isDamaging` is set.
+  void StepTroop();
   /// The anchor's walk of this frame.
   void UpdateMove();
   /// The common start of every kind's battle step: false when the squad takes no decision this frame.

@@ -55,9 +55,12 @@ TEST_F(SharedWorkerTest, TheWorkerEndsWhenIdleAndQueuingStartsAnother) {
 
 TEST_F(SharedWorkerTest, ABehaviourOutlivesItsRunningStepAndItsQueuedOnesAreDropped) {
   const auto doomed = Make("doomed", true);
-  Make("b");
-  ThreadMonoBehavior::StaticUpdate();
-  ThreadMonoBehavior::StaticUpdate();
+  const auto other = Make("b");
+  // Queued one by one, outside a frame's pass, whose fence would wait for the blocked step.
+  for (int frame = 0; frame < 2; ++frame) {
+    doomed->CustomUpdate();
+    other->CustomUpdate();
+  }
   ASSERT_TRUE(StepsReach(1));
   doomed->sceneObject().Destroy();
   RunFrames();

@@ -21,6 +21,7 @@ TEST(BindCustomTest, ScriptsReachEveryFrameworkClassByItsFullName) {
         SkinnedMaterialList ObjectFogController GlobalObjectFogController ResourceMapFogCameraController PostEffectBase
         WaterWaveEffect TvInterfereEffect IgnoreTimeParticleSystem AnimatorPlayControl FollowTarget
         SiegeBattleData SiegeCameraControler SiegeMotionType SiegeSimpleAnimatorControl ShaderMotionControl
+        SiegeArmyBehaviorBase SiegeTroopBase SiegeNormalTroop SiegeLocateTroop SiegeBossTroop
         DynamicBakeMesh]],
       ["GameFrameWork."] = [[
         CommandBase GameCommandBase GameLuaCommand AppFrame Instruction GameGlobalData EventManager EventData LuaManager
