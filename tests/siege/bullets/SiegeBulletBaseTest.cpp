@@ -3,6 +3,7 @@
 #include "host/scene/Clock.h"
 #include "host/scene/SceneObject.h"
 #include "host/scene/Scenes.h"
+#include "resources/loading/AssetManager.h"
 #include "siege/army/SiegeArmyBehaviorBase.h"
 #include "siege/battle/SiegeBattleData.h"
 #include "siege/bullets/SiegeBulletBase.h"
@@ -11,11 +12,15 @@
 namespace motte::test {
 namespace {
 
+/// Stands for the boot component, which runs the pools' filling.
+class Boot : public Component {};
+
 /// Arrows made from a template that has a tail, flown by hand one frame at a time.
 class SiegeBulletBaseTest : public Test {
  protected:
   SiegeBulletBaseTest() {
     SiegeBattleData::isBattling = true;
+    AssetManager::gameStartMono = SceneObject::Create("Boot")->AddComponent<Boot>();
     _template = SceneObject::CreateDormant("Arrow");
     const Handle<SceneObject> tail = SceneObject::Create("Tail", _template->transform());
     original = _template->AddComponent<SiegeBulletBase>();
@@ -31,8 +36,7 @@ class SiegeBulletBaseTest : public Test {
 
   /// A live arrow, readied at `from`.
   Handle<SiegeBulletBase> Ready(Vector3 from) {
-    const Handle<SiegeBulletBase> bullet =
-        SceneObject::Instantiate(*_template)->GetComponent<SiegeBulletBase>();
+    const Handle<SiegeBulletBase> bullet = SceneObject::Instantiate(*_template)->GetComponent<SiegeBulletBase>();
     const Handle<SceneObject> hand = SceneObject::Create("Hand");
     hand->transform().SetPosition(from);
     bullet->ReadyShot({}, hand->transform(), {});
@@ -137,8 +141,7 @@ TEST_F(SiegeBulletBaseTest, WithoutATargetItFliesToTheGivenPointEvenWhenAimedAtA
 }
 
 TEST_F(SiegeBulletBaseTest, OnlyAReadiedProjectileFliesAndItStaysApartFromItsShooter) {
-  const Handle<SiegeBulletBase> unready =
-      SceneObject::Instantiate(*_template)->GetComponent<SiegeBulletBase>();
+  const Handle<SiegeBulletBase> unready = SceneObject::Instantiate(*_template)->GetComponent<SiegeBulletBase>();
   unready->SetEnabled(true);
   unready->Init({}, {3, 0, 0}, {}, false);
   Fly();
@@ -148,6 +151,7 @@ TEST_F(SiegeBulletBaseTest, OnlyAReadiedProjectileFliesAndItStaysApartFromItsSho
   const Handle<SceneObject> shooter = SceneObject::Create("Shooter");
   const Handle<SceneObject> hand = SceneObject::Create("Hand", shooter->transform());
   const Handle<SceneObject> aim = SceneObject::Create("Aim");
+  SiegeBulletBase::AddBulletSrc(original, 0);
   aim->transform().SetPosition({0, 0, 10});
   const Handle<SiegeBulletBase> bullet = SiegeBulletBase::GetBullet("arrow");
   ASSERT_TRUE(bullet);
@@ -218,14 +222,16 @@ TEST_F(SiegeBulletBaseTest, ATemplateGoneWithItsSceneLetsTheTypeBeRegisteredAgai
   SiegeBulletBase::AddBulletSrc(live->GetComponent<SiegeBulletBase>(), 2);
   RunFrames(3);
   ASSERT_EQ(SiegeBulletBase::pooled("arrow").size(), 2U);
-  Scenes::DestroyAll();
+  // A scene change takes the template and the copies.
+  for (const Handle<SiegeBulletBase>& bullet : SiegeBulletBase::pooled("arrow")) bullet->sceneObject().Destroy();
+  live->Destroy();
   RunFrames();
   EXPECT_TRUE(SiegeBulletBase::pooled("arrow").empty());
   EXPECT_FALSE(SiegeBulletBase::GetBullet("arrow"));
 
   SiegeBulletBase::AddBulletSrc(original, 1);
   RunFrames(2);
-  EXPECT_EQ(SiegeBulletBase::pooled("arrow").size(), 1U);
+  ASSERT_EQ(SiegeBulletBase::pooled("arrow").size(), 1U);
   // `ClearBuff` forgets the template and destroys the pooled.
   const Handle<SiegeBulletBase> pooled = SiegeBulletBase::pooled("arrow").front();
   SiegeBulletBase::ClearBuff();

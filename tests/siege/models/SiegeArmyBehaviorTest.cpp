@@ -41,12 +41,10 @@ class SiegeArmyBehaviorTest : public Test {
 
 TEST_F(SiegeArmyBehaviorTest, AMotionAskedForPlaysInTheNextMainStepWithItsCallbacksOnce) {
   std::vector<std::string> heard;
-  soldier->SetMotionOutCallBack(SiegeMotionType::stand, [&](const Value&, Handle<SiegeArmyBehaviorBase>) {
-    heard.push_back("out stand");
-  });
-  soldier->SetMotionInCallBack(SiegeMotionType::attack, [&](const Value&, Handle<SiegeArmyBehaviorBase>) {
-    heard.push_back("in attack");
-  });
+  soldier->SetMotionOutCallBack(SiegeMotionType::stand,
+                                [&](const Value&, Handle<SiegeArmyBehaviorBase>) { heard.push_back("out stand"); });
+  soldier->SetMotionInCallBack(SiegeMotionType::attack,
+                               [&](const Value&, Handle<SiegeArmyBehaviorBase>) { heard.push_back("in attack"); });
   soldier->CustomUpdate();
   ASSERT_EQ(playing(), "stand");
 
@@ -69,9 +67,8 @@ TEST_F(SiegeArmyBehaviorTest, AMotionAskedForPlaysInTheNextMainStepWithItsCallba
 }
 
 TEST_F(SiegeArmyBehaviorTest, AMotionThatACallbackAsksForIsNotLostEvenDeath) {
-  soldier->SetMotionInCallBack(SiegeMotionType::attack, [&](const Value&, Handle<SiegeArmyBehaviorBase> army) {
-    army->Dead();
-  });
+  soldier->SetMotionInCallBack(SiegeMotionType::attack,
+                               [&](const Value&, Handle<SiegeArmyBehaviorBase> army) { army->Dead(); });
   soldier->CustomUpdate();
   soldier->UpdateAnim(SiegeMotionType::attack, false);
   soldier->CustomUpdate();
@@ -88,9 +85,12 @@ TEST_F(SiegeArmyBehaviorTest, AMotionThatACallbackAsksForIsNotLostEvenDeath) {
 TEST_F(SiegeArmyBehaviorTest, FrameEventOneSendsTheSoldierBackToStandBeforeTheBusHearsIt) {
   std::vector<std::string> heard;
   const auto listen = [&](std::string name) {
-    return EventManager::instance().AddHandler(name, [&, name](const Value&, std::string_view, const Values&) {
-      heard.push_back(name + " while " + playing());
-    });
+    // The soldier's object sends it.
+    const Value sender(Handle<SceneObject>(&soldier->sceneObject()));
+    return EventManager::instance().AddHandler(
+        name,
+        [&, name](const Value&, std::string_view, const Values&) { heard.push_back(name + " while " + playing()); },
+        sender);
   };
   const Ref<EventData> one = listen("SiegeEventType_1");
   const Ref<EventData> seven = listen("SiegeEventType_7");

@@ -42,10 +42,6 @@ class TinyBattleTest : public Test {
     SiegeBattleData::gridSizeY = 1;
     SiegeBattleData::isBattling = true;
     _material = Material::Create("GPUSkinning/Unlit");
-    _arrow = SceneObject::CreateDormant("Arrow");
-    const Handle<SiegeBulletBase> arrow = _arrow->AddComponent<SiegeBulletBase>();
-    arrow->bulletType = "arrow";
-    arrow->tail = SceneObject::Create("Tail", _arrow->transform())->AddComponent<MeshHolder>();
   }
   ~TinyBattleTest() override {
     SiegeBulletBase::ClearBuff();
@@ -53,13 +49,17 @@ class TinyBattleTest : public Test {
     SiegeBattleData::gridSizeY = 0;
     Scenes::DestroyAll();
     ThreadMonoBehavior::DestroyThread();
-    _arrow->DestroyNow();
+    if (_arrow) _arrow->DestroyNow();
   }
 
   void Stage(int seed) {
     Random::InitState(seed);
     const Handle<SceneObject> pass = SceneObject::Create("Battle");
     AssetManager::gameStartMono = pass->AddComponent<BattlePass>();
+    _arrow = SceneObject::CreateDormant("Arrow");
+    const Handle<SiegeBulletBase> arrow = _arrow->AddComponent<SiegeBulletBase>();
+    arrow->bulletType = "arrow";
+    arrow->tail = SceneObject::Create("Tail", _arrow->transform())->AddComponent<MeshHolder>();
     SiegeBulletBase::AddBulletSrc(_arrow->GetComponent<SiegeBulletBase>(), 8);
     attackers = Squad({0, 0, 0}, true);
     defenders = Squad({0, 0, 12}, false);
@@ -97,7 +97,8 @@ class TinyBattleTest : public Test {
   void Shoot(const Handle<SiegeArmyBehaviorBase>& shooter) {
     const Handle<SiegeBulletBase> arrow = SiegeBulletBase::GetBullet("arrow");
     if (!arrow) return;
-    const Handle<GPUSkinningPlayerJoint> weapon = shooter->sceneObject().GetComponentInChildren<GPUSkinningPlayerJoint>();
+    const Handle<GPUSkinningPlayerJoint> weapon =
+        shooter->sceneObject().GetComponentInChildren<GPUSkinningPlayerJoint>();
     arrow->ReadyShot(shooter, weapon ? Handle<Transform>(weapon->transform()) : Handle<Transform>(shooter->transform()),
                      {});
     const Handle<SiegeArmyBehaviorBase> target = shooter->attackTargetArmy();
