@@ -63,8 +63,11 @@ class SiegeBulletBase : public ThreadMonoBehavior {
   /// The point of the curve `curTime` seconds into the flight, with `hVec` from the launch point to the end point.
   Vector3 GetFlyPosition(float curTime, Vector3 hVec) const;
 
+  /// The soldier it flies at; none without one, and once it is recycled.
   const Handle<SiegeArmyBehaviorBase>& attackTargetArmy() const { return _attackTargetArmy; }
+  /// That soldier's squad.
   const Handle<SiegeTroopBase>& attackTargetTroop() const { return _attackTargetTroop; }
+  /// The shooter's squad.
   const Handle<SiegeTroopBase>& myTroop() const { return _myTroop; }
   /// Readied and not yet arrived.
   bool isAlive() const { return _isAlive; }
@@ -84,9 +87,17 @@ class SiegeBulletBase : public ThreadMonoBehavior {
   float gravity = -1;
   /// The flight time, as a factor on the square root of the distance.
   float flyTimeDamp = 1.5F;
-  Action onReadyHandler, onDamageHandler, onUsedHandler, onRecycleHandler;
+  /// Called when it is readied.
+  Action onReadyHandler;
+  /// Called when it arrives, in place of recycling it: it stays where it landed until the scripts recycle it.
+  Action onDamageHandler;
+  /// Called when it is taken from its pool.
+  Action onUsedHandler;
+  /// Called when it is put back into its pool.
+  Action onRecycleHandler;
   /// Flies on unscaled time.
   bool isIgnoreTimeScale = false;
+  /// Draws the tail while it flies.
   bool isTail = true;
   /// The longest tail, as a share of the flight time.
   float tailTimePercent = 0.2F;

@@ -1,6 +1,7 @@
 #include "host/anim/Animator.h"
 #include "host/core/Describe.h"
 #include "host/scene/Transform.h"
+#include "siege/battle/LockedMember.h"
 #include "siege/models/SiegeArmyBehavior.h"
 #include "siege/models/SiegeArmyBehaviorLocate.h"
 #include "siege/models/SiegeBossBehavior.h"
@@ -11,7 +12,8 @@
 namespace motte {
 namespace {
 
-/// What every model offers: its motion callbacks, its death and its flash.
+/// What every model offers: its motion callbacks, its death and its flash. The members that the worker reads are
+/// written under the battle lock.
 template <class Model>
 void DescribeModel(ClassBuilder<Model>& model) {
   model.Method("SetMotionInCallBack", &SiegeSoldierModel::SetMotionInCallBack)
@@ -21,14 +23,17 @@ void DescribeModel(ClassBuilder<Model>& model) {
       .Field("deadFlyDistance", &SiegeSoldierModel::deadFlyDistance, kScriptStored)
       .Field("deadDownYPos", &SiegeSoldierModel::deadDownYPos, kScriptStored)
       .Field("deadDestoryTime", &SiegeSoldierModel::deadDestoryTime, kScriptStored)
-      .Field("isAutoRotation", &SiegeSoldierModel::isAutoRotation, kScriptStored)
-      .Field("isReverseDir", &SiegeSoldierModel::isReverseDir, kScriptStored)
+      .Property("isAutoRotation", &LockedGet<&SiegeSoldierModel::isAutoRotation>,
+                &LockedSet<&SiegeSoldierModel::isAutoRotation>, kScriptStored)
+      .Property("isReverseDir", &LockedGet<&SiegeSoldierModel::isReverseDir>,
+                &LockedSet<&SiegeSoldierModel::isReverseDir>, kScriptStored)
       .Field("hitShaderColorName", &SiegeSoldierModel::hitShaderColorName, kScriptStored)
       .Field("receiveLightShaderName", &SiegeSoldierModel::receiveLightShaderName, kScriptStored)
       .Field("hitEffectTime", &SiegeSoldierModel::hitEffectTime, kScriptStored)
       .Field("hitColor", &SiegeSoldierModel::hitColor, kScriptStored)
       .Field("_initColor", &SiegeSoldierModel::_initColor, kStored)
-      .Field("lookAtTarget", &SiegeSoldierModel::lookAtTarget, kScriptStored);
+      .Property("lookAtTarget", &LockedGet<&SiegeSoldierModel::lookAtTarget>,
+                &LockedSet<&SiegeSoldierModel::lookAtTarget>, kScriptStored);
 }
 
 template <class Boss>
