@@ -38,32 +38,32 @@ void SiegeBulletBase::AddBulletSrc(const Handle<SiegeBulletBase>& bullet, int bu
   if (!bullet) return;
   const std::string type = bullet->bulletType;
   if (TemplateOf(type)) return;
-  _bulletSrcMap[type] = &bullet->sceneObject();
+  const Handle<SceneObject> original = &bullet->sceneObject();
+  _bulletSrcMap[type] = original;
   _bulletBuff.try_emplace(type);
   // The boot component outlives the battle's scenes; without one the template itself fills its pool.
   const Handle<Component> runner =
       AssetManager::gameStartMono ? AssetManager::gameStartMono : Handle<Component>(bullet);
-  Filling& filling = _creatingBuff[type];
-  filling.runner = runner;
-  filling.routine = 0;
-  const RoutineId started = runner->StartRoutine(FillPool(type, buffNum));
-  // A routine that is over at once has already taken itself out.
+  const uint64_t generation = ++_fillings;
+  _creatingBuff[type] = {runner, 0, generation};
+  const RoutineId started = runner->StartRoutine(FillPool(type, buffNum, original, generation));
+  // A filling that is over at once has already taken itself out.
   const auto running = _creatingBuff.find(type);
-  if (running != _creatingBuff.end() && running->second.routine == 0) running->second.routine = started;
+  if (running != _creatingBuff.end() && running->second.generation == generation) running->second.routine = started;
 }
 
-Routine SiegeBulletBase::FillPool(std::string bulletType, int buffNum) {
-  // Exactly `buffNum` less the pool's size at the start, whatever is taken meanwhile.
-  for (auto made = static_cast<int>(_bulletBuff[bulletType].idle.size()); made < buffNum; ++made) {
-    const Handle<SceneObject> original = TemplateOf(bulletType);
-    if (!original) break;
+Routine SiegeBulletBase::FillPool(std::string bulletType, int buffNum, Handle<SceneObject> original,
+                                  uint64_t generation) {
+  // Exactly `buffNum` less the pool's size at the start, whatever is taken meanwhile, while the template lasts.
+  for (auto made = static_cast<int>(_bulletBuff[bulletType].idle.size()); made < buffNum && original; ++made) {
     if (const Handle<SiegeBulletBase> copy = MakeCopy(*original)) {
       copy->_isPooled = true;
       _bulletBuff[bulletType].idle.push_back(copy);
     }
     co_await Wait::NextFrame();
   }
-  _creatingBuff.erase(bulletType);
+  const auto filling = _creatingBuff.find(bulletType);
+  if (filling != _creatingBuff.end() && filling->second.generation == generation) _creatingBuff.erase(filling);
 }
 
 Handle<SceneObject> SiegeBulletBase::TemplateOf(const std::string& bulletType) {

@@ -111,6 +111,8 @@ class SiegeBulletBase : public ThreadMonoBehavior {
   struct Filling {
     Handle<Component> runner;
     RoutineId routine = 0;
+    /// Tells a filling from the one that a type registered anew started.
+    uint64_t generation = 0;
   };
 
   void OnCreate() override;
@@ -120,7 +122,7 @@ class SiegeBulletBase : public ThreadMonoBehavior {
   static Handle<SceneObject> TemplateOf(const std::string& bulletType);
   /// A parked, disabled copy of the template.
   static Handle<SiegeBulletBase> MakeCopy(const SceneObject& original);
-  static Routine FillPool(std::string bulletType, int buffNum);
+  static Routine FillPool(std::string bulletType, int buffNum, Handle<SceneObject> original, uint64_t generation);
 
   void BuildTailMesh();
   /// Follows the hand that holds it.
@@ -132,6 +134,7 @@ class SiegeBulletBase : public ThreadMonoBehavior {
   static inline std::map<std::string, Filling, std::less<>> _creatingBuff;
   static inline std::map<std::string, Handle<SceneObject>, std::less<>> _bulletSrcMap;
   static inline std::map<std::string, Pool, std::less<>> _bulletBuff;
+  static inline uint64_t _fillings = 0;
 
   bool _isAlive = false;
   Ref<Mesh> _tailMesh;

@@ -45,14 +45,19 @@ std::vector<Ref<GPUSkinningPlayer>> SiegeArmyBehavior::players() const {
   return built;
 }
 
-bool SiegeArmyBehavior::hasPlayers() const {
-  return std::any_of(_anims.begin(), _anims.end(), [](const auto& mono) { return mono && mono->Player(); });
+bool SiegeArmyBehavior::hasPlayers() const { return firstPlayer() != nullptr; }
+
+GPUSkinningPlayer* SiegeArmyBehavior::firstPlayer() const {
+  for (const Handle<GPUSkinningPlayerMono>& mono : _anims) {
+    if (mono && mono->Player()) return mono->Player().get();
+  }
+  return nullptr;
 }
 
 std::string SiegeArmyBehavior::PlayingName() const {
-  const std::vector<Ref<GPUSkinningPlayer>> built = players();
-  if (built.empty() || !built.front()->IsPlaying()) return {};
-  return built.front()->PlayingClipName().value_or(std::string());
+  const GPUSkinningPlayer* first = firstPlayer();
+  if (!first || !first->IsPlaying() || !first->playingClip) return {};
+  return first->playingClip->name;
 }
 
 void SiegeArmyBehavior::PlayOnPlayers(const std::string& motion, bool isResetTime) {

@@ -41,6 +41,8 @@ class SiegeArmyBehavior : public SiegeSoldierModel {
 
   /// The players that are built, in order.
   std::vector<Ref<GPUSkinningPlayer>> players() const;
+  /// The first of them; null without one.
+  GPUSkinningPlayer* firstPlayer() const;
 
   int _hitShaderColorId = 0;
   int _dissolveFactoId = 0;
