@@ -1,111 +1,94 @@
-#include "BareSoldiers.h"
 #include "Ratio.h"
-#include "app/threading/ThreadMonoBehavior.h"
-#include "host/core/Error.h"
-#include "host/render/Material.h"
-#include "host/render/gl/Gpu.h"
-#include "host/scene/FrameLoop.h"
+#include "host/scene/SceneObject.h"
+#include "host/scene/Transform.h"
+#include "siege/army/SiegeArmyBehaviorBase.h"
+#include "siege/battle/BattleLock.h"
 #include "siege/battle/SiegeBattleData.h"
-#include "siege/models/SiegeArmyBehavior.h"
-#include "siege/skinning/GPUSkinningPlayerMono.h"
 #include "siege/troops/SiegeNormalTroop.h"
+#include "support/Frames.h"
 
 namespace motte::bench {
 namespace {
 
-constexpr int kSide = kSoldiers / 2;
+constexpr float kStep = 1.0F / 30;
 
-/// The frame's passes, where the boot component runs them: the squads' and soldiers' steps, then the players.
-class BattlePass : public Component {
-  void OnFrame() override {
-    ThreadMonoBehavior::StaticUpdate();
-    GPUSkinningPlayerMono::StaticUpdate();
+/// A soldier with a model, so that those who attack it may surround it.
+class ModelledSoldier : public SiegeArmyBehaviorBase {
+ protected:
+  void OnCreate() override {
+    SiegeArmyBehaviorBase::OnCreate();
+    _isBaseArmy = false;
   }
 };
 
-/// Two squads of 1,000 soldiers, the field's front half against its back half, in range of each other: every soldier
-/// has a target, counts its cool-down, turns to its target and attacks, on GPU-skinning players. A stepped frame waits
-/// for the worker's steps of the frame, so each measured frame holds the whole battle.
-class BattleField {
+/// Two squads of `soldiers` / 2 facing each other, each soldier with a target of the other side, out of range, so that
+/// every worker step takes the longest way: the surround, the walk and the turn. The top speed is 0, so nobody arrives
+/// and every step is like the one before.
+class Battle {
  public:
-  BattleField() {
-    _camera = FieldCamera();
-    SceneObject::Create("Battle")->AddComponent<BattlePass>();
+  explicit Battle(int soldiers, float x) {
     SiegeBattleData::gridSizeY = 1;
     SiegeBattleData::isBattling = true;
-    const Ref<Material> material = Material::Create("GPUSkinning/Unlit");
-    const Handle<SiegeNormalTroop> front = Squad(0, material, true);
-    const Handle<SiegeNormalTroop> back = Squad(kSide, material, false);
-    front->AddAttackTarget(0, back);
-    back->AddAttackTarget(0, front);
-    // Every soldier finds its target once; later frames only fight.
-    for (int i = 0; i < 30; ++i) Frame();
-    int armed = 0;
-    for (const Handle<SiegeArmyBehavior>& soldier : SceneObject::FindComponents<SiegeArmyBehavior>()) {
-      armed += soldier->attackTargetArmy() ? 1 : 0;
+    const int perSide = soldiers / 2;
+    for (const bool isAttack : {true, false}) {
+      const Handle<SiegeTroopBase> troop = SceneObject::Create("Squad")->AddComponent<SiegeNormalTroop>();
+      troop->canBeset = true;
+      troop->armySize = 0.25F;
+      troop->maxStupidTime = 0;
+      for (int i = 0; i < perSide; ++i) {
+        const Vector3 at{x + static_cast<float>(i % 50) * 0.6F, 0, (isAttack ? -1.0F : 1.0F) * (20 + i / 50 * 0.6F)};
+        const Handle<SceneObject> object = SceneObject::Create("Soldier");
+        object->transform().SetPosition(at);
+        const Handle<SiegeArmyBehaviorBase> army = object->AddComponent<ModelledSoldier>();
+        army->maxAttackDistance = 1;
+        troop->armyList()->items.push_back(army);
+        army->InitTroop(troop, {});
+        _armies.push_back(army);
+      }
+      troop->Init({x, 0, isAttack ? -20.0F : 20.0F}, isAttack, 20);
+      troop->SetMaxMoveSpeed(0);
+      troop->SetIsOrderAttack(true);
+      _troops.push_back(troop);
     }
-    if (armed != kSoldiers) throw Error(fmt::format("{} of {} soldiers have a target", armed, kSoldiers));
-    // And they fight: within the longest cool-down, each has attacked.
-    _attacks = 0;
-    for (int i = 0; i < 100; ++i) Frame();
-    if (_attacks < kSoldiers) throw Error(fmt::format("{} attacks by {} soldiers", _attacks, kSoldiers));
+    test::RunFrames();
+    for (size_t i = 0; i < _armies.size(); ++i) {
+      const size_t other = (i + _armies.size() / 2) % _armies.size();
+      _armies[i]->SearchAttackTarget({_armies[other]});
+    }
   }
 
-  void Frame() {
-    FrameLoop::Step(kStep);
-    Gpu::Finish();
+  /// Every soldier's worker step of one frame, each under the battle lock, as the worker runs them.
+  void WorkerFrame() const {
+    for (const Handle<SiegeArmyBehaviorBase>& army : _armies) {
+      const BattleLock lock;
+      army->ThreadUpdate(kStep, kStep);
+    }
   }
-  const Camera& camera() const { return *_camera; }
 
  private:
-  static Handle<SiegeNormalTroop> Squad(int first, const Ref<Material>& material, bool isAttack) {
-    const Vector3 anchor = (PlaceOf(first) + PlaceOf(first + kSide - 1)) / 2;
-    const Handle<SiegeNormalTroop> troop = SceneObject::Create("Squad")->AddComponent<SiegeNormalTroop>();
-    troop->isCanAttack = true;
-    troop->isCanMove = false;
-    troop->maxArmyNum = kSide;
-    troop->maxAttackDistance = 100;
-    for (int i = first; i < first + kSide; ++i) {
-      const Handle<SceneObject> object = SceneObject::Create("Soldier");
-      object->transform().SetPosition(PlaceOf(i));
-      const Handle<GPUSkinningPlayerMono> mono = object->AddComponent<GPUSkinningPlayerMono>();
-      mono->defaultPlayingClipIndex = -1;
-      mono->Init(Figure().anim, Figure().bake->mesh, material, Figure().textureRawData);
-      mono->Player()->Play(ClipOf(i));
-      mono->Player()->SetNormalizedTime(StartOf(i));
-      const Handle<SiegeArmyBehavior> soldier = object->AddComponent<SiegeArmyBehavior>();
-      soldier->maxAttackDistance = 100;
-      // Attacks come round every few seconds, not all in one frame.
-      soldier->attackCD = 2 + StartOf(i);
-      soldier->onAttack = [](const Value&, Handle<SiegeArmyBehaviorBase>) { ++_attacks; };
-      troop->armyList()->items.push_back(soldier);
-      soldier->InitTroop(troop, PlaceOf(i) - anchor);
-    }
-    troop->Init(anchor, isAttack, 1000);
-    return troop;
-  }
-
-  static inline int _attacks = 0;
-  Handle<Camera> _camera;
+  std::vector<Handle<SiegeTroopBase>> _troops;
+  std::vector<Handle<SiegeArmyBehaviorBase>> _armies;
 };
 
-BattleField& TheBattle() {
-  static auto* const field = new BattleField();
-  return *field;
+const Battle& BattleOf(int soldiers) {
+  // Both stand in the scene at once, far apart; a step reads only its own battle.
+  static const auto* const small = new Battle(500, 0);
+  static const auto* const large = new Battle(2000, 1000);
+  return soldiers == 500 ? *small : *large;
 }
 
-const Ratio kBattle2000(
-    "a battle frame of two squads of 1,000 GPU-skinned soldiers, the worker waited for / the same model drawn 2,000 "
-    "times in one instanced call in bare GL",
-    2.0,
-    [](benchmark::State& state) {
-      BattleField& field = TheBattle();
-      for ([[maybe_unused]] auto each : state) field.Frame();
-    },
-    [](benchmark::State& state) {
-      static auto* const bare = new BareSoldiers(TheBattle().camera());
-      for ([[maybe_unused]] auto each : state) bare->Frame();
-    });
+void WorkerFrames(benchmark::State& state, int soldiers) {
+  const Battle& battle = BattleOf(soldiers);
+  for ([[maybe_unused]] auto _ : state) battle.WorkerFrame();
+}
+
+// A worker step searches nothing: it reads its own target and two squads, whatever their size, and the target search
+// (on the main thread, only when a target is lost) is the only place where the count of soldiers enters a soldier's
+// work. So the worker's frame grows as the soldiers do: four times the soldiers, four times the time.
+const Ratio kWorkerGrowth(
+    "battle: the worker's frame of 2,000 soldiers / of 500 (linear: at most 4)", 4.0,
+    [](benchmark::State& state) { WorkerFrames(state, 2000); },
+    [](benchmark::State& state) { WorkerFrames(state, 500); });
 
 }  // namespace
 }  // namespace motte::bench

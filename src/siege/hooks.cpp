@@ -18,6 +18,8 @@ void ConnectSiege() {
   GameManager::endSiegeBattle = [] {
     const BattleLock lock;
     SiegeBattleData::isBattling = false;
+    SiegeBattleData::gridSizeX = 0;
+    SiegeBattleData::gridSizeY = 0;
     SiegeBattleData::defendList->Clear();
     SiegeBattleData::attackList->Clear();
     SiegeTroopBase::onClientSimulateSearchTarget = nullptr;

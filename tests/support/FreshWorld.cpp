@@ -94,6 +94,7 @@ void FreshWorld::Reset() {
   step(AssetManager::DestroyAll);
   step(LuaRuntime::DestoryLua);
   step([] { GameManager::clearWorldMap(); });
+  step([] { GameManager::endSiegeBattle(); });
   ThreadMonoBehavior::DestroyThread();
   CameraManager::instance().Destroy();
   GameCommandBase::Destroy();

@@ -48,9 +48,12 @@ SiegeArmyBehaviorBase::~SiegeArmyBehaviorBase() { const BattleLock lock; }
 void SiegeArmyBehaviorBase::OnCreate() {
   _shaderMotionControl = GetComponent<ShaderMotionControl>();
   _impactTween = GetComponent<TweenAnimation>();
-  // The template's knock-back tween ends the knock-back when it completes.
+  // The template's knock-back tween ends the knock-back when it completes; the same tween also carries the body back
+  // at death, which ends no knock-back.
   if (_impactTween && !_impactTween->onComplete) {
-    _impactTween->onComplete = {this, &SiegeArmyBehaviorBase::ImpactEndCallBack};
+    _impactTween->onComplete = {this, [this] {
+                                  if (_isImpacting) ImpactEndCallBack();
+                                }};
   }
   if (Value self = ScriptSelfOf(sceneObject()); !self.isNone()) parmSelf = std::move(self);
 }
