@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "app/threading/ThreadMonoBehavior.h"
+#include "host/anim/TweenAnimation.h"
 #include "host/scene/Clock.h"
 #include "host/scene/Scenes.h"
 #include "lib/events/EventManager.h"
@@ -173,6 +174,24 @@ TEST_F(SiegeArmyBehaviorTest, ADeadBodyGreysSinksDissolvesAndGoesOnTime) {
   at(13.1F);
   RunFrames();
   EXPECT_FALSE(soldier);
+}
+
+TEST_F(SiegeArmyBehaviorTest, AtDeathTheBodyTurnsByARandomAngleAndSlidesBack) {
+  const Handle<GPUSkinningPlayerMono> model = MakeModel(mono->anim, New<Material>());
+  const Handle<TweenAnimation> tween = model->sceneObject().AddComponent<TweenAnimation>();
+  tween->isRelative = true;
+  tween->autoPlay = false;
+  tween->duration = 0.5F;
+  const Handle<SiegeArmyBehavior> dying = model->sceneObject().AddComponent<SiegeArmyBehavior>();
+  dying->deadDirAngle = 60;
+  RunFrames();
+  dying->Dead();
+  const Quaternion turned = dying->transform().rotation();
+  const float degrees = std::abs(turned.eulerAngles().y > 180 ? turned.eulerAngles().y - 360 : turned.eulerAngles().y);
+  EXPECT_LE(degrees, 30.0F);
+  const Vector3 back = dying->transform().forward() * -dying->deadFlyDistance;
+  RunSeconds(1);
+  EXPECT_NEAR(Distance(dying->transform().position(), back), 0.0F, 1e-4F);
 }
 
 TEST_F(SiegeArmyBehaviorTest, WithoutDissolvingTheBodyStaysDrawnUntilItGoes) {
