@@ -40,7 +40,8 @@ void SiegeBulletBase::AddBulletSrc(const Handle<SiegeBulletBase>& bullet, int bu
   if (TemplateOf(type)) return;
   const Handle<SceneObject> original = &bullet->sceneObject();
   _bulletSrcMap[type] = original;
-  _bulletBuff.try_emplace(type);
+  // What a scene change took counts no more towards the pool's size.
+  std::erase_if(_bulletBuff[type].idle, [](const Handle<SiegeBulletBase>& idle) { return !idle; });
   // The boot component outlives the battle's scenes; without one the template itself fills its pool.
   const Handle<Component> runner =
       AssetManager::gameStartMono ? AssetManager::gameStartMono : Handle<Component>(bullet);
@@ -93,7 +94,7 @@ Handle<SiegeBulletBase> SiegeBulletBase::GetBullet(const std::string& bulletType
   // Entries destroyed while idle, by a scene change or by the scripts, are passed over.
   while (!bullet && !pool.idle.empty()) {
     bullet = pool.idle.front();
-    pool.idle.erase(pool.idle.begin());
+    pool.idle.pop_front();
   }
   if (!bullet) {
     const Handle<SceneObject> original = TemplateOf(bulletType);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <map>
 #include <string>
 #include <vector>
@@ -106,7 +107,7 @@ class SiegeBulletBase : public ThreadMonoBehavior {
   friend void DescribeSiegeBullets(Types& types);
 
   struct Pool {
-    std::vector<Handle<SiegeBulletBase>> idle;
+    std::deque<Handle<SiegeBulletBase>> idle;
   };
   struct Filling {
     Handle<Component> runner;
