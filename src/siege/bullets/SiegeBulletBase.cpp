@@ -42,6 +42,7 @@ void SiegeBulletBase::AddBulletSrc(const Handle<SiegeBulletBase>& bullet, int bu
   _bulletSrcMap[type] = original;
   // What a scene change took counts no more towards the pool's size.
   std::erase_if(_bulletBuff[type].idle, [](const Handle<SiegeBulletBase>& idle) { return !idle; });
+  if (static_cast<int>(_bulletBuff[type].idle.size()) >= buffNum) return;
   // The boot component outlives the battle's scenes; without one the template itself fills its pool.
   const Handle<Component> runner =
       AssetManager::gameStartMono ? AssetManager::gameStartMono : Handle<Component>(bullet);

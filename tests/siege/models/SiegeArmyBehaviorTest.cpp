@@ -6,8 +6,10 @@
 #include "host/scene/Scenes.h"
 #include "lib/events/EventManager.h"
 #include "siege/battle/SiegeBattleData.h"
+#include "siege/bullets/SiegeBulletBase.h"
 #include "siege/models/SiegeArmyBehavior.h"
 #include "siege/skinning/SkinningFixture.h"
+#include "support/Script.h"
 #include "support/Testing.h"
 
 namespace motte::test {
@@ -204,6 +206,53 @@ TEST_F(SiegeArmyBehaviorTest, WithoutDissolvingTheBodyStaysDrawnUntilItGoes) {
   }
   EXPECT_EQ(mono->Player()->mpb()->GetFloat("_GreyFactor"), 0);
   EXPECT_EQ(mono->Player()->mpb()->GetFloat("_DissolveFactor"), 0);
+}
+
+}  // namespace
+}  // namespace motte::test
+
+namespace motte::test {
+namespace {
+
+TEST(SiegeModelScriptTest, ScriptsHearASoldiersMotionsAndLaunchProjectilesAtIt) {
+  SiegeBattleData::isBattling = true;
+  const Handle<GPUSkinningPlayerMono> mono = MakeModel(
+      MakeAnimation({{"stand", 1, 10, GPUSkinningWrapMode::Loop}, {"attack", 1, 10, GPUSkinningWrapMode::Once}}),
+      New<Material>());
+  const Handle<SceneObject> arrow = SceneObject::CreateDormant("Arrow");
+  arrow->AddComponent<SiegeBulletBase>()->bulletType = "arrow";
+  Script script;
+  script.Set("object", Handle<SceneObject>(&mono->sceneObject()));
+  script.Set("arrow", arrow);
+  script.Run(R"(
+    local soldier = object:AddComponent(SiegeArmyBehavior)
+    expect(soldier.hitColor, Host.Color(1, 0, 0, 1)) expect(soldier.deadDestoryTime, 10)
+    expect(soldier.dissolveFactoName, "_DissolveFactor") expect(soldier.isAutoRotation, true)
+    soldier.lookAtTarget = Host.Vector3(0, 0, 5)
+    expect(soldier.lookAtTarget, Host.Vector3(0, 0, 5))
+    soldier.parmSelf = {name = "archer"}
+    soldier:SetMotionInCallBack(SiegeMotionType.attack, function(self, who) began = {self.name, who == soldier} end)
+    soldier:CustomUpdate()
+    soldier:UpdateAnim(SiegeMotionType.attack, false)
+    soldier:CustomUpdate()
+    expect(began[1], "archer") expect(began[2], true)
+
+    SiegeBulletBase.AddBulletSrc(arrow:GetComponent(SiegeBulletBase), 0)
+    local bullet = SiegeBulletBase.GetBullet("arrow")
+    bullet.onDamageHandler = function() landed = true end
+    bullet:ReadyShot(nil, object.transform, nil)
+    bullet:Init(soldier, Host.Vector3(0, 0, 0), nil, false)
+    expect(bullet.attackTargetArmy, soldier)
+    frames(2)
+    bullet:CustomUpdate()
+    expect(landed, true)
+    bullet:Recycle()
+    expect(SiegeBulletBase.GetBullet("arrow"), bullet)
+    fails("cannot be read", function() return bullet.onDamageHandler end)
+  )");
+  SiegeBattleData::isBattling = false;
+  SiegeBulletBase::ClearBuff();
+  arrow->DestroyNow();
 }
 
 }  // namespace
