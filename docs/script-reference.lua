@@ -7321,31 +7321,11 @@ ShaderPropertyType = {
 ---The ordinary soldier, drawn by the GPU-skinning players of its object and its children, which play in step. The
 ---flash and the shader motions go into the players' property blocks; a dead body greys from 1 to 2 seconds after
 ---death and dissolves in the last second before it is removed.
----@class SiegeArmyBehavior : SiegeArmyBehaviorBase
----@field audios any[]
----@field deadDirAngle number
----@field deadFlyDistance number
----@field deadDownYPos number
----@field deadDestoryTime number
----@field isAutoRotation boolean
----@field isReverseDir boolean
----@field hitShaderColorName string
----@field receiveLightShaderName string
----@field hitEffectTime number
----@field hitColor Host.Color
----@field lookAtTarget Host.Vector3
+---@class SiegeArmyBehavior : SiegeSoldierModel
 ---@field dissolveWhenDead boolean
 ---@field dissolveFactoName string
 ---@field greyFactorName string
 SiegeArmyBehavior = {}
-
----@param arg1 SiegeMotionType
----@param arg2 function?
-function SiegeArmyBehavior:SetMotionInCallBack(arg1, arg2) end
-
----@param arg1 SiegeMotionType
----@param arg2 function?
-function SiegeArmyBehavior:SetMotionOutCallBack(arg1, arg2) end
 
 ---The four shader property identifiers from their names.
 function SiegeArmyBehavior:UpdateShaderName() end
@@ -7613,54 +7593,14 @@ function SiegeCameraControler:OnCameraAnimEvent(evtType) end
 ---named as the motion, an integer parameter "curMotion" that picks the next motion, released (-1) once its state
 ---plays, and a float "runMotionSpeed" for the rate of the run. The flash goes into the skinned renderers' own
 ---materials; a lit soldier draws them with the shared unlit shader.
----@class SiegeCompatibleAnimatorBehavior : SiegeArmyBehaviorBase
----@field audios any[]
----@field deadDirAngle number
----@field deadFlyDistance number
----@field deadDownYPos number
----@field deadDestoryTime number
----@field isAutoRotation boolean
----@field isReverseDir boolean
----@field hitShaderColorName string
----@field receiveLightShaderName string
----@field hitEffectTime number
----@field hitColor Host.Color
----@field lookAtTarget Host.Vector3
+---@class SiegeCompatibleAnimatorBehavior : SiegeSoldierModel
 ---@field _anims Host.Animator[] # The state machines; the first is the one read. Set on the template, or by the scripts.
 SiegeCompatibleAnimatorBehavior = {}
 
----@param arg1 SiegeMotionType
----@param arg2 function?
-function SiegeCompatibleAnimatorBehavior:SetMotionInCallBack(arg1, arg2) end
-
----@param arg1 SiegeMotionType
----@param arg2 function?
-function SiegeCompatibleAnimatorBehavior:SetMotionOutCallBack(arg1, arg2) end
-
 ---The ordinary soldier on flip-books of baked meshes. The flash goes into each player's own material, and a lit
 ---soldier draws it with the shared unlit shader.
----@class SiegeCompatibleArmyBehavior : SiegeArmyBehaviorBase
----@field audios any[]
----@field deadDirAngle number
----@field deadFlyDistance number
----@field deadDownYPos number
----@field deadDestoryTime number
----@field isAutoRotation boolean
----@field isReverseDir boolean
----@field hitShaderColorName string
----@field receiveLightShaderName string
----@field hitEffectTime number
----@field hitColor Host.Color
----@field lookAtTarget Host.Vector3
+---@class SiegeCompatibleArmyBehavior : SiegeSoldierModel
 SiegeCompatibleArmyBehavior = {}
-
----@param arg1 SiegeMotionType
----@param arg2 function?
-function SiegeCompatibleArmyBehavior:SetMotionInCallBack(arg1, arg2) end
-
----@param arg1 SiegeMotionType
----@param arg2 function?
-function SiegeCompatibleArmyBehavior:SetMotionOutCallBack(arg1, arg2) end
 
 ---The two shader property identifiers from their names.
 function SiegeCompatibleArmyBehavior:UpdateShaderName() end
@@ -7748,6 +7688,39 @@ function SiegeSimpleAnimatorControl:MoveTo(targetPos) end
 
 ---Stands still where it is, if it was going somewhere.
 function SiegeSimpleAnimatorControl:StopMove() end
+
+---What every soldier model adds to the soldier behaviour, whatever plays its animation: motions asked for and played,
+---with a callback on entering and on leaving each; the hit flash; the attack turn while standing; and the body's
+---fly-back, grey-out, sinking and removal after death. A subclass says how its players are driven.
+---
+---Clips change only on the main thread. `UpdateAnim` and `UpdateRunMotion` may run on the worker: they record the
+---motion, playback speed and run factor on the soldier under the battle lock, and the main-thread step hands them to
+---the players. The step takes the request before the motion callbacks run, so a motion that they ask for, `die`
+---among them, waits for the next step instead of being lost. The worker reads the playing clip from a copy that the
+---main step keeps, never from the players.
+---@class SiegeSoldierModel : SiegeArmyBehaviorBase
+---@field audios any[] # For the scripts; the model does not read them.
+---@field deadDirAngle number # Degrees: at death the body turns by a random angle within half of this either way.
+---@field deadFlyDistance number # How far the body slides back at death.
+---@field deadDownYPos number # The local height the body sinks to.
+---@field deadDestoryTime number # Seconds after death until the body sinks; it is removed 3 seconds later.
+---@field isAutoRotation boolean # Turns towards its target while standing.
+---@field isReverseDir boolean # Faces the other way.
+---@field hitShaderColorName string # The shader colour that the flash sets.
+---@field receiveLightShaderName string # Shader float: 1 when the model receives the scene's light, 0 when not.
+---@field hitEffectTime number # Seconds of the flash.
+---@field hitColor Host.Color # The colour at the flash's peak.
+---@field lookAtTarget Host.Vector3 # A point to face; zero faces the target soldier.
+local SiegeSoldierModel = {}
+
+---Called when `motion` starts, or is left; replaces the one set before.
+---@param motion SiegeMotionType
+---@param action function?
+function SiegeSoldierModel:SetMotionInCallBack(motion, action) end
+
+---@param motion SiegeMotionType
+---@param action function?
+function SiegeSoldierModel:SetMotionOutCallBack(motion, action) end
 
 ---A squad: one unit of the battle with one pool of hit points, its soldiers, the squads it fights, an anchor that
 ---walks across the field and the orders it gives its soldiers. Main thread only; it never queues a worker step. Its

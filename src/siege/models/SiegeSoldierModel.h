@@ -81,13 +81,15 @@ class SiegeSoldierModel : public SiegeArmyBehaviorBase {
   bool isAutoRotation = true;
   /// Faces the other way.
   bool isReverseDir = false;
+  /// The shader colour that the flash sets.
   std::string hitShaderColorName = "_Color";
   /// Shader float: 1 when the model receives the scene's light, 0 when not.
   std::string receiveLightShaderName = "_IsReceiveLight";
   /// Seconds of the flash.
   float hitEffectTime = 0.2F;
-  /// The colour at the flash's peak, and outside it.
+  /// The colour at the flash's peak.
   Color hitColor{1, 0, 0, 1};
+  /// The colour outside the flash.
   Color _initColor = kWhite;
   /// A point to face; zero faces the target soldier.
   Vector3 lookAtTarget;

@@ -12,30 +12,6 @@
 namespace motte {
 namespace {
 
-/// What every model offers: its motion callbacks, its death and its flash. The members that the worker reads are
-/// written under the battle lock.
-template <class Model>
-void DescribeModel(ClassBuilder<Model>& model) {
-  model.Method("SetMotionInCallBack", &SiegeSoldierModel::SetMotionInCallBack)
-      .Method("SetMotionOutCallBack", &SiegeSoldierModel::SetMotionOutCallBack)
-      .Field("audios", &SiegeSoldierModel::audios, kScriptStored)
-      .Field("deadDirAngle", &SiegeSoldierModel::deadDirAngle, kScriptStored)
-      .Field("deadFlyDistance", &SiegeSoldierModel::deadFlyDistance, kScriptStored)
-      .Field("deadDownYPos", &SiegeSoldierModel::deadDownYPos, kScriptStored)
-      .Field("deadDestoryTime", &SiegeSoldierModel::deadDestoryTime, kScriptStored)
-      .Property("isAutoRotation", &LockedGet<&SiegeSoldierModel::isAutoRotation>,
-                &LockedSet<&SiegeSoldierModel::isAutoRotation>, kScriptStored)
-      .Property("isReverseDir", &LockedGet<&SiegeSoldierModel::isReverseDir>,
-                &LockedSet<&SiegeSoldierModel::isReverseDir>, kScriptStored)
-      .Field("hitShaderColorName", &SiegeSoldierModel::hitShaderColorName, kScriptStored)
-      .Field("receiveLightShaderName", &SiegeSoldierModel::receiveLightShaderName, kScriptStored)
-      .Field("hitEffectTime", &SiegeSoldierModel::hitEffectTime, kScriptStored)
-      .Field("hitColor", &SiegeSoldierModel::hitColor, kScriptStored)
-      .Field("_initColor", &SiegeSoldierModel::_initColor, kStored)
-      .Property("lookAtTarget", &LockedGet<&SiegeSoldierModel::lookAtTarget>,
-                &LockedSet<&SiegeSoldierModel::lookAtTarget>, kScriptStored);
-}
-
 template <class Boss>
 void DescribeBoss(ClassBuilder<Boss>& boss) {
   boss.Field("canGetHit", &Boss::canGetHit, kScriptStored)
@@ -46,8 +22,28 @@ void DescribeBoss(ClassBuilder<Boss>& boss) {
 }  // namespace
 
 void DescribeSiegeModels(Types& types) {
-  auto army = types.Class<SiegeArmyBehavior, SiegeArmyBehaviorBase>("SiegeArmyBehavior");
-  DescribeModel(army);
+  // What every model offers: its motion callbacks, its death and its flash. The members that the worker reads are
+  // written under the battle lock. Scripts reach the models, not this base, by name.
+  using Model = SiegeSoldierModel;
+  types.Class<Model, SiegeArmyBehaviorBase>("SiegeSoldierModel")
+      .Unlisted()
+      .Method("SetMotionInCallBack", &Model::SetMotionInCallBack)
+      .Method("SetMotionOutCallBack", &Model::SetMotionOutCallBack)
+      .Field("audios", &Model::audios, kScriptStored)
+      .Field("deadDirAngle", &Model::deadDirAngle, kScriptStored)
+      .Field("deadFlyDistance", &Model::deadFlyDistance, kScriptStored)
+      .Field("deadDownYPos", &Model::deadDownYPos, kScriptStored)
+      .Field("deadDestoryTime", &Model::deadDestoryTime, kScriptStored)
+      .Property("isAutoRotation", &LockedGet<&Model::isAutoRotation>, &LockedSet<&Model::isAutoRotation>, kScriptStored)
+      .Property("isReverseDir", &LockedGet<&Model::isReverseDir>, &LockedSet<&Model::isReverseDir>, kScriptStored)
+      .Field("hitShaderColorName", &Model::hitShaderColorName, kScriptStored)
+      .Field("receiveLightShaderName", &Model::receiveLightShaderName, kScriptStored)
+      .Field("hitEffectTime", &Model::hitEffectTime, kScriptStored)
+      .Field("hitColor", &Model::hitColor, kScriptStored)
+      .Field("_initColor", &Model::_initColor, kStored)
+      .Property("lookAtTarget", &LockedGet<&Model::lookAtTarget>, &LockedSet<&Model::lookAtTarget>, kScriptStored);
+
+  auto army = types.Class<SiegeArmyBehavior, SiegeSoldierModel>("SiegeArmyBehavior");
   army.Method("UpdateShaderName", &SiegeArmyBehavior::UpdateShaderName)
       .Field("dissolveWhenDead", &SiegeArmyBehavior::dissolveWhenDead, kScriptStored)
       .Field("dissolveFactoName", &SiegeArmyBehavior::dissolveFactoName, kScriptStored)
@@ -58,19 +54,16 @@ void DescribeSiegeModels(Types& types) {
 
   types.Class<SiegeArmyBehaviorLocate, SiegeArmyBehavior>("SiegeArmyBehaviorLocate");
 
-  auto animator =
-      types.Class<SiegeCompatibleAnimatorBehavior, SiegeArmyBehaviorBase>("SiegeCompatibleAnimatorBehavior");
-  DescribeModel(animator);
-  animator.Field("_anims", &SiegeCompatibleAnimatorBehavior::_anims, kScriptStored);
+  types.Class<SiegeCompatibleAnimatorBehavior, SiegeSoldierModel>("SiegeCompatibleAnimatorBehavior")
+      .Field("_anims", &SiegeCompatibleAnimatorBehavior::_anims, kScriptStored);
 
   auto animatorBoss =
       types.Class<SiegeCompatibleBossBehavior, SiegeCompatibleAnimatorBehavior>("SiegeCompatibleBossBehavior");
   DescribeBoss(animatorBoss);
   animatorBoss.Method("UpdateShaderName", &SiegeCompatibleBossBehavior::UpdateShaderName);
 
-  auto baked = types.Class<SiegeCompatibleArmyBehavior, SiegeArmyBehaviorBase>("SiegeCompatibleArmyBehavior");
-  DescribeModel(baked);
-  baked.Method("UpdateShaderName", &SiegeCompatibleArmyBehavior::UpdateShaderName);
+  types.Class<SiegeCompatibleArmyBehavior, SiegeSoldierModel>("SiegeCompatibleArmyBehavior")
+      .Method("UpdateShaderName", &SiegeCompatibleArmyBehavior::UpdateShaderName);
 }
 
 }  // namespace motte
