@@ -139,6 +139,12 @@ class SharedWorker {
       lock.unlock();
       _stepDone.notify_all();
     }
+    // Stopped: a frame must not wait for it, and the next step queued starts another.
+    {
+      const std::lock_guard lock(_lock);
+      _isThreadRun = false;
+    }
+    _stepDone.notify_all();
   }
 
   static void Run(const ThreadUpdateData& item) {

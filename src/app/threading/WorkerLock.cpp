@@ -16,7 +16,10 @@ bool WorkerLock::Lock(const std::stop_token& stop) {
     ++tHeld;
     return true;
   }
-  if (!_released.wait(lock, stop, [this] { return _depth == 0; })) return false;
+  ++_waiting;
+  const bool free = _released.wait(lock, stop, [this] { return _depth == 0; });
+  --_waiting;
+  if (!free) return false;
   _owner = self;
   _depth = 1;
   ++tHeld;
@@ -29,6 +32,8 @@ void WorkerLock::Unlock() {
     --tHeld;
     if (--_depth > 0) return;
     _owner = {};
+    // Most of the time nobody waits, and a notification would cost as much as the lock itself.
+    if (_waiting == 0) return;
   }
   _released.notify_all();
 }

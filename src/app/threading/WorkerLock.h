@@ -27,6 +27,8 @@ class WorkerLock {
   std::condition_variable_any _released;
   std::thread::id _owner;
   int _depth = 0;
+  /// Threads waiting for it.
+  int _waiting = 0;
 };
 
 }  // namespace motte

@@ -294,13 +294,34 @@ void SiegeArmyBehaviorBase::SearchAttackTarget(const Armies& targetList) {
   const BattleLock lock;
   if (_isDead) return;
   SiegeTroopBase* troop = _myTroop.get();
+  // Which candidates the own squad targets already: asked of the squad for the first live one, which is usually free,
+  // and looked up in a sorted copy of the squad's targets after that, so that a search costs no more than a pass over
+  // the squad and one over the candidates.
+  thread_local std::vector<const SiegeArmyBehaviorBase*> targeted;
+  bool isTargetedKnown = false;
+  const auto isTaken = [&](const Handle<SiegeArmyBehaviorBase>& candidate) {
+    if (!troop || !troop->isCanAttack) return false;
+    if (!isTargetedKnown) {
+      isTargetedKnown = true;
+      if (!troop->IsArmyAttacking(candidate)) return false;
+      targeted.clear();
+      for (const Handle<SiegeArmyBehaviorBase>& army : troop->_armyList->items) {
+        if (const SiegeArmyBehaviorBase* each = army.get()) {
+          if (const SiegeArmyBehaviorBase* target = each->_attackTargetArmy.get()) targeted.push_back(target);
+        }
+      }
+      std::ranges::sort(targeted);
+      return true;
+    }
+    return std::ranges::binary_search(targeted, candidate.get());
+  };
   Handle<SiegeArmyBehaviorBase> firstLive;
   Handle<SiegeArmyBehaviorBase> chosen;
   for (const Handle<SiegeArmyBehaviorBase>& candidate : targetList) {
     const SiegeArmyBehaviorBase* army = candidate.get();
     if (!army || army->_isDead) continue;
     if (!firstLive) firstLive = candidate;
-    if (!troop || !troop->IsArmyAttacking(candidate)) {
+    if (!isTaken(candidate)) {
       chosen = candidate;
       break;
     }

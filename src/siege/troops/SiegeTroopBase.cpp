@@ -84,12 +84,10 @@ void SiegeTroopBase::Init(Vector3 curPos, bool isAttack, float hpNum) {
   onInitHandler(parmSelf, curPos, isAttack);
 }
 
-std::vector<Handle<SiegeArmyBehaviorBase>> SiegeTroopBase::SendArmies(Vector3 destination) {
-  std::vector<Handle<SiegeArmyBehaviorBase>> accepted;
+void SiegeTroopBase::SendArmies(Vector3 destination) {
   for (const auto& army : armies()) {
-    if (army && army->MoveTo(destination + army->troopOffsetPos())) accepted.push_back(army);
+    if (army) army->MoveTo(destination + army->troopOffsetPos());
   }
-  return accepted;
 }
 
 void SiegeTroopBase::DetachWalkEnd() {
@@ -109,19 +107,17 @@ void SiegeTroopBase::MoveTo(Vector3 targetPosVec3) {
 void SiegeTroopBase::MoveToAndAllEndCallBack(Vector3 targetPosVec3, Callback<void(Value parm)> callBack, Value parm) {
   const BattleLock lock;
   DetachWalkEnd();
-  std::vector<Handle<SiegeArmyBehaviorBase>> walkers;
   if (isCanMove) {
     _isOrderAttack = false;
     _isRandomMove = false;
     _moveTargetPos = targetPosVec3;
-    walkers = SendArmies(targetPosVec3);
   }
   const std::vector<Handle<SiegeArmyBehaviorBase>> all = armies();
   const auto walkEnd = New<SiegeAllArrived>(all, std::move(callBack), std::move(parm));
   _walkEnd = walkEnd;
   for (const auto& army : all) {
-    // One that refused the walk (there already, dead, gone or held) has arrived.
-    if (army && std::ranges::find(walkers, army) != walkers.end()) {
+    // One that refuses the walk (there already, dead, gone or held) has arrived.
+    if (isCanMove && army && army->MoveTo(targetPosVec3 + army->troopOffsetPos())) {
       army->AddArrivalWatcher(walkEnd);
     } else {
       walkEnd->Arrive(army);
@@ -209,7 +205,7 @@ bool SiegeTroopBase::DamageHandler(float damageNum, Handle<SiegeArmyBehaviorBase
 
 bool SiegeTroopBase::BaseDamageHandler(float damageNum, const Handle<SiegeArmyBehaviorBase>& army) {
   hp -= damageNum;
-  const float share = maxHp != 0 ? hp / maxHp : 0;
+  const float share = hp / maxHp;
   const double linear = deadVoSpeed;
   const auto blend = static_cast<float>(linear * share + (1 - linear) * share * share);
   const double allowed = std::ceil(static_cast<float>(maxArmyNum) * blend);

@@ -190,8 +190,8 @@ class SiegeTroopBase : public ThreadMonoBehavior {
   Vector3 _myPos;
 
  private:
-  /// Sends every soldier to the destination plus its offset; gives those that took the order.
-  std::vector<Handle<SiegeArmyBehaviorBase>> SendArmies(Vector3 destination);
+  /// Sends every soldier to the destination plus its offset.
+  void SendArmies(Vector3 destination);
   bool BaseDamageHandler(float damageNum, const Handle<SiegeArmyBehaviorBase>& army);
   /// Forgets the common end of the walk before.
   void DetachWalkEnd();

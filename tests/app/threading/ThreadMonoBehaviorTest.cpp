@@ -116,6 +116,16 @@ TEST_F(SharedWorkerTest, AStepQueuedByTheFramesPassRunsOnlyOnceThePassIsOver) {
   EXPECT_THAT(seen.TakeAll(), ElementsAre(5, 5, 5, 5, 5, 10, 10, 10, 10, 10, 15, 15, 15, 15, 15));
 }
 
+TEST_F(SharedWorkerTest, AWorkerStoppedFromOutsideIsNotWaitedForAndTheNextStepStartsAnother) {
+  Make("a");
+  ThreadMonoBehavior::StaticUpdate();
+  ASSERT_TRUE(StepsReach(1));
+  Thread::StopAll();
+  ThreadMonoBehavior::StaticUpdate();
+  ASSERT_TRUE(StepsReach(2));
+  EXPECT_THAT(steps.TakeAll(), ElementsAre("a", "a"));
+}
+
 TEST(WorkerLockTest, TheHolderMayTakeItAgainAndAStopCutsAWaitShort) {
   WorkerLock lock;
   EXPECT_FALSE(WorkerLock::anyHeldHere());
