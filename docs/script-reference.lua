@@ -7691,6 +7691,18 @@ ShaderPropertyType = {
 ---Passes the animation events of its object's clips on to the event bus as battle events, from `trigerObj`.
 ---@class SiegeAnimatorEventTriger : Host.Component
 
+---The ordinary soldier, drawn by the GPU-skinning players of its object and its children, which play in step. The
+---flash and the shader motions go into the players' property blocks; a dead body greys from 1 to 2 seconds after
+---death and dissolves in the last second before it is removed.
+---@class SiegeArmyBehavior : SiegeSoldierModel
+---@field dissolveWhenDead boolean
+---@field dissolveFactoName string
+---@field greyFactorName string
+SiegeArmyBehavior = {}
+
+---The four shader property identifiers from their names.
+function SiegeArmyBehavior:UpdateShaderName() end
+
 ---One soldier of a squad: the behaviour that every soldier model shares. The main-thread step picks the target,
 ---applies what the worker computed, starts attacks and calls the scripts; the worker step counts the cool-down,
 ---decides approach, surround, back-off and readiness to attack, walks and turns. Both steps, and every member below
@@ -7805,6 +7817,10 @@ function SiegeArmyBehaviorBase:Dead() end
 ---The main-thread step: queues the worker step, then applies what the worker decided.
 function SiegeArmyBehaviorBase:CustomUpdate() end
 
+---A soldier that attacks from where it stands: it never approaches, surrounds or backs off.
+---@class SiegeArmyBehaviorLocate : SiegeArmyBehavior
+SiegeArmyBehaviorLocate = {}
+
 ---What the whole battle shares. The scripts write it on the main thread; the soldiers' steps on the worker thread
 ---read `isBattling` and `gridSizeY`, and see a change at their next step at the latest.
 ---@class SiegeBattleData
@@ -7814,6 +7830,11 @@ function SiegeArmyBehaviorBase:CustomUpdate() end
 ---@field attackList ArrayList? # (static)
 ---@field isBattling boolean # (static) While false, squads and soldiers take no decision of their own and projectiles park; script orders still work.
 SiegeBattleData = {}
+
+---A boss on GPU-skinning players: several hit points for projectiles, and it fights squads, not soldiers.
+---@class SiegeBossBehavior : SiegeArmyBehavior
+---@field canGetHit boolean
+SiegeBossBehavior = {}
 
 ---Fights its targets in stages: a target may be held back under a stage key, and the smallest waiting stage begins
 ---when the current targets are gone. It walks straight along z.
@@ -7826,6 +7847,73 @@ SiegeBossTroop = {}
 ---@param myUnitId integer
 ---@param target SiegeTroopBase?
 function SiegeBossTroop:AddAttackTarget(myUnitId, target) end
+
+---An arrow, stone or shell of the battle. The scripts register a template a type (`AddBulletSrc`), which fills that
+---type's pool one copy a frame; for a shot they take one (`GetBullet`), hold it at the shooter's hand while the attack
+---winds up (`ReadyShot`), launch it (`Init`) and hear when it arrives (`onDamageHandler`). It flies on a parabola
+---whose time depends only on the launch distance and whose end follows the live target, and can draw a ribbon behind
+---it.
+---
+---Main thread only: the frame driver calls `CustomUpdate` of every enabled projectile, and no worker step is queued.
+---@class SiegeBulletBase : ThreadMonoBehavior
+---@field POSITION Host.Vector3 # (static) Where idle projectiles are parked.
+---@field tail Host.MeshHolder? # Where the tail ribbon is drawn.
+---@field bulletType string # The pool it belongs to.
+---@field gravity number # The vertical acceleration of the flight curve.
+---@field flyTimeDamp number # The flight time, as a factor on the square root of the distance.
+---@field onReadyHandler function? # (write-only) Called when it is readied.
+---@field onDamageHandler function? # (write-only) Called when it arrives, in place of recycling it: it stays where it landed until the scripts recycle it.
+---@field onUsedHandler function? # (write-only) Called when it is taken from its pool.
+---@field onRecycleHandler function? # (write-only) Called when it is put back into its pool.
+---@field isIgnoreTimeScale boolean # Flies on unscaled time.
+---@field isTail boolean # Draws the tail while it flies.
+---@field tailTimePercent number # The longest tail, as a share of the flight time.
+---@field attackTargetArmy SiegeArmyBehaviorBase? # (read-only) The soldier it flies at; none without one, and once it is recycled.
+---@field attackTargetTroop SiegeTroopBase? # (read-only) That soldier's squad.
+---@field myTroop SiegeTroopBase? # (read-only) Launches a readied projectile from where it stands. It flies to the live soldier's hit point, or to the squad's anchor with `isFocusTroop`, and to the last end point it knew once that target is gone or dead; without a target, to `targetPos`.
+SiegeBulletBase = {}
+
+---Registers `bullet`'s object as the template of its `bulletType`, and fills that pool to `buffNum`, one copy a
+---frame. Nothing when the type has a live template already.
+---@param bullet SiegeBulletBase?
+---@param buffNum integer
+function SiegeBulletBase.AddBulletSrc(bullet, buffNum) end
+
+---An idle projectile of the type, or a new copy of its template; none with neither.
+---@param bulletType string
+---@return SiegeBulletBase?
+function SiegeBulletBase.GetBullet(bulletType) end
+
+---Puts a projectile back into its type's pool while a battle runs; outside one it stays parked, out of every pool.
+---A projectile already in its pool is not added twice.
+---@param bullet SiegeBulletBase?
+function SiegeBulletBase.RecycleBullet(bullet) end
+
+---Forgets every template, destroys every pooled projectile and stops the pools' filling.
+function SiegeBulletBase.ClearBuff() end
+
+---Holds the projectile at `readyTranform`, turned from there towards `lookAtTranform` when that is given, until
+---`Init`. It follows that point without becoming part of the shooter, so a shooter that goes takes no projectile
+---with it. `army` is accepted and not used.
+---@param army SiegeArmyBehaviorBase?
+---@param readyTranform Host.Transform?
+---@param lookAtTranform Host.Transform?
+function SiegeBulletBase:ReadyShot(army, readyTranform, lookAtTranform) end
+
+---Launches a readied projectile from where it stands. It flies to the live soldier's hit point, or to the squad's
+---anchor with `isFocusTroop`, and to the last end point it knew once that target is gone or dead; without a target,
+---to `targetPos`.
+---@param targetArmy SiegeArmyBehaviorBase?
+---@param targetPos Host.Vector3
+---@param myTroop SiegeTroopBase?
+---@param isFocusTroop boolean
+function SiegeBulletBase:Init(targetArmy, targetPos, myTroop, isFocusTroop) end
+
+---Drops the targets, disables the projectile, parks it and hands it to `RecycleBullet`.
+function SiegeBulletBase:Recycle() end
+
+---The flight of one frame.
+function SiegeBulletBase:CustomUpdate() end
 
 ---The camera rig of the siege: it follows `lookAtTarget` at a fixed offset scaled by `zoom`, while its child
 ---"CameraNeck", which holds the camera, turns towards a gaze object. All of it runs on unscaled time, so a slowed
@@ -7873,6 +7961,30 @@ function SiegeCameraControler:ForceUpdateLookAtDir() end
 ---Where the rig's own animations send their events.
 ---@param evtType string
 function SiegeCameraControler:OnCameraAnimEvent(evtType) end
+
+---The ordinary soldier on the engine's state machines instead of GPU skinning. Each animator has a state per motion,
+---named as the motion, an integer parameter "curMotion" that picks the next motion, released (-1) once its state
+---plays, and a float "runMotionSpeed" for the rate of the run. The flash goes into the skinned renderers' own
+---materials; a lit soldier draws them with the shared unlit shader.
+---@class SiegeCompatibleAnimatorBehavior : SiegeSoldierModel
+---@field _anims Host.Animator[] # The state machines; the first is the one read. Set on the template, or by the scripts.
+SiegeCompatibleAnimatorBehavior = {}
+
+---The ordinary soldier on flip-books of baked meshes. The flash goes into each player's own material, and a lit
+---soldier draws it with the shared unlit shader.
+---@class SiegeCompatibleArmyBehavior : SiegeSoldierModel
+SiegeCompatibleArmyBehavior = {}
+
+---The two shader property identifiers from their names.
+function SiegeCompatibleArmyBehavior:UpdateShaderName() end
+
+---A boss on the engine's state machines. Its shader motions and its light go into the skinned renderers' materials.
+---@class SiegeCompatibleBossBehavior : SiegeCompatibleAnimatorBehavior
+---@field canGetHit boolean
+SiegeCompatibleBossBehavior = {}
+
+---The two shader property identifiers from their names.
+function SiegeCompatibleBossBehavior:UpdateShaderName() end
 
 ---Walks to a fixed point first, and fights from there.
 ---@class SiegeLocateTroop : SiegeTroopBase
@@ -7949,6 +8061,39 @@ function SiegeSimpleAnimatorControl:MoveTo(targetPos) end
 
 ---Stands still where it is, if it was going somewhere.
 function SiegeSimpleAnimatorControl:StopMove() end
+
+---What every soldier model adds to the soldier behaviour, whatever plays its animation: motions asked for and played,
+---with a callback on entering and on leaving each; the hit flash; the attack turn while standing; and the body's
+---fly-back, grey-out, sinking and removal after death. A subclass says how its players are driven.
+---
+---Clips change only on the main thread. `UpdateAnim` and `UpdateRunMotion` may run on the worker: they record the
+---motion, playback speed and run factor on the soldier under the battle lock, and the main-thread step hands them to
+---the players. The step takes the request before the motion callbacks run, so a motion that they ask for, `die`
+---among them, waits for the next step instead of being lost. The worker reads the playing clip from a copy that the
+---main step keeps, never from the players.
+---@class SiegeSoldierModel : SiegeArmyBehaviorBase
+---@field audios any[] # For the scripts; the model does not read them.
+---@field deadDirAngle number # Degrees: at death the body turns by a random angle within half of this either way.
+---@field deadFlyDistance number # How far the body slides back at death.
+---@field deadDownYPos number # The local height the body sinks to.
+---@field deadDestoryTime number # Seconds after death until the body sinks; it is removed 3 seconds later.
+---@field isAutoRotation boolean # Turns towards its target while standing.
+---@field isReverseDir boolean # Faces the other way.
+---@field hitShaderColorName string # The shader colour that the flash sets.
+---@field receiveLightShaderName string # Shader float: 1 when the model receives the scene's light, 0 when not.
+---@field hitEffectTime number # Seconds of the flash.
+---@field hitColor Host.Color # The colour at the flash's peak.
+---@field lookAtTarget Host.Vector3 # A point to face; zero faces the target soldier.
+local SiegeSoldierModel = {}
+
+---Called when `motion` starts, or is left; replaces the one set before.
+---@param motion SiegeMotionType
+---@param action function?
+function SiegeSoldierModel:SetMotionInCallBack(motion, action) end
+
+---@param motion SiegeMotionType
+---@param action function?
+function SiegeSoldierModel:SetMotionOutCallBack(motion, action) end
 
 ---A squad: one unit of the battle with one pool of hit points, its soldiers, the squads it fights, an anchor that
 ---walks across the field and the orders it gives its soldiers. Main thread only; it never queues a worker step. Its

@@ -22,7 +22,9 @@ TEST(BindCustomTest, ScriptsReachEveryFrameworkClassByItsFullName) {
         WaterWaveEffect TvInterfereEffect IgnoreTimeParticleSystem AnimatorPlayControl FollowTarget
         SiegeBattleData SiegeCameraControler SiegeMotionType SiegeSimpleAnimatorControl ShaderMotionControl
         SiegeArmyBehaviorBase SiegeTroopBase SiegeNormalTroop SiegeLocateTroop SiegeBossTroop
-        DynamicBakeMesh]],
+        DynamicBakeMesh
+        SiegeBulletBase SiegeArmyBehavior SiegeBossBehavior SiegeArmyBehaviorLocate SiegeCompatibleAnimatorBehavior
+        SiegeCompatibleBossBehavior SiegeCompatibleArmyBehavior]],
       ["GameFrameWork."] = [[
         CommandBase GameCommandBase GameLuaCommand AppFrame Instruction GameGlobalData EventManager EventData LuaManager
         SceneObjectUtil PoolGameObjectData PoolData LuaEventDelegate CSUpdateManager LuaSamePropertyObjectUtil
