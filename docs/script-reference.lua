@@ -4741,6 +4741,14 @@ Host.CanvasText = {}
 ---@return integer
 function Host.CanvasText:CountVisibleCharacters(text) end
 
+---A cylinder with a half ball at each end, along one of its object's axes. Its height, ends included, scales with
+---that axis, and its radius with the larger of the other two; it is never shorter than a ball of its radius.
+---@class Host.CapsuleCollider : Host.Collider
+---@field radius number
+---@field height number # From end to end.
+---@field direction integer
+Host.CapsuleCollider = {}
+
 ---@class Host.ClickEvent : Host.Object
 ---@overload fun(): Host.ClickEvent
 ---@field listenerCount integer # (read-only)
@@ -5583,7 +5591,15 @@ function Host.Matrix4:MultiplyVector(arg1) end
 ---@field boneWeights Host.BoneWeight[] # For a `SkinnedMeshRenderer`, and for shaders that skin on the device, which read them as `aBoneIndices` and `aBoneWeights`.
 ---@field bindposes Host.Matrix4[] # For each bone, from the mesh's space to the bone's, in the pose that the mesh was made in.
 ---@field partCount integer # (read-only)
+---@field bounds Host.Bounds # Of the vertices, unless others were set.
 Host.Mesh = {}
+
+---Back to those of the vertices.
+function Host.Mesh:RecalculateBounds() end
+
+---A mesh of its own with the same content and name, to edit without touching this one.
+---@return Host.Mesh?
+function Host.Mesh:Copy() end
 
 ---Adds parts as needed. Throws `Error` for a negative index, or a count that is no multiple of three.
 ---@param indices integer[]
@@ -9355,10 +9371,10 @@ function Vantrel_Core.ExtendFunction.LoadSniperScene(sceneName, func) end
 
 ---Receives the animation events of an animated object's clips, by the names of its methods, and passes them on.
 ---@class Vantrel_Core.FpsCommonAnimatorCall : Host.Component
----@field FireStartAction function?
----@field FireFinishedAction function?
----@field ReloadFinishedAction function?
----@field AimInFinishedAction function?
+---@field FireStartAction function? # Run by the methods of their names.
+---@field FireFinishedAction function? # Run by the methods of their names.
+---@field ReloadFinishedAction function? # Run by the methods of their names.
+---@field AimInFinishedAction function? # Run by the methods of their names.
 Vantrel_Core.FpsCommonAnimatorCall = {}
 
 ---Does nothing.
@@ -9438,7 +9454,7 @@ function Vantrel_Core.IJsonConvert:ToString(arg1) end
 
 ---Passes the drags over its canvas object to a function.
 ---@class Vantrel_Core.InputMono : Host.Component
----@field onDragEvent function?
+---@field onDragEvent function? # Gets each drag's movement, in screen pixels.
 Vantrel_Core.InputMono = {}
 
 ---Gives `onDragEvent` the event's movement since the previous one, in screen pixels.
@@ -9477,11 +9493,11 @@ Vantrel_Core.ObjectJsonConvert = {}
 ---mirror.
 ---@class Vantrel_Core.SniperGameManager : Host.Component
 ---@field Instance Vantrel_Core.SniperGameManager? # (static) The live manager.
----@field runtimeObjsNode Host.Transform?
----@field runtimeUINode Host.Transform?
----@field runtimeBattleNode Host.Transform?
+---@field runtimeObjsNode Host.Transform? # "RuntimeObjsNode", under the manager's object: the root of the mode's objects.
+---@field runtimeUINode Host.Transform? # "RuntimeUINode", under that.
+---@field runtimeBattleNode Host.Transform? # "RuntimeBattleNode", under that too, during a battle only.
 ---@field assetsCacheingList string[] # (read-only) Every path whose preload was started, until `AssetsAndCacheUnload`.
----@field dataFileName string
+---@field dataFileName string # The save file, under the persistent root.
 Vantrel_Core.SniperGameManager = {}
 
 ---Opens the home view.
@@ -9683,14 +9699,15 @@ function Vantrel_Core.UIManager:CloseView(path, func) end
 ---Destroys every open view and stops every load. The assets stay loaded.
 function Vantrel_Core.UIManager:CloseAllView() end
 
----These keep the transform's world placement.
+---Keeps the transform's world placement.
 ---@param view Host.Transform?
 function Vantrel_Core.UIManager:AddViewToBgCanvas(view) end
 
+---Keeps the transform's world placement.
 ---@param view Host.Transform?
 function Vantrel_Core.UIManager:AddViewToViewCanvas(view) end
 
----Also sets its local scale to 1.
+---Sets its local scale to 1.
 ---@param view Host.Transform?
 function Vantrel_Core.UIManager:AddViewToLaunchCanvas(view) end
 
@@ -9710,9 +9727,11 @@ function Vantrel_Core.UIManager:SetBgCameraTransformInfo(position, eulerAngles) 
 ---@param time number
 function Vantrel_Core.UIManager:BgCameraAnim(position, eulerAngles, time) end
 
+---Switches the background camera's object on or off.
 ---@param active boolean
 function Vantrel_Core.UIManager:SetBgCameraActive(active) end
 
+---The canvas "ViewCanvas", under which views open.
 ---@return Host.Transform?
 function Vantrel_Core.UIManager:GetViewCanvas() end
 

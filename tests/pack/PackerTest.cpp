@@ -13,6 +13,7 @@
 #include "host/core/Settings.h"
 #include "host/files/Files.h"
 #include "host/render/Shader.h"
+#include "host/scene/LayerMask.h"
 #include "pack/Packer.h"
 #include "resources/bundles/AssetPackManager.h"
 #include "resources/compression/LZCompresser.h"
@@ -283,6 +284,13 @@ TEST_F(Packer, BadInputIsNamedAndLeavesTheOutputAsItWas) {
                 ThrowsMessage<Error>(AllOf(StartsWith("game.json: "), HasSubstr(reason))));
   }
   EXPECT_EQ(TreeOf(game.out()), before);
+}
+
+TEST_F(Packer, TheLayersOfGameJsonAreNamedInTheRun) {
+  game.config = R"("layers": {"Body": 8, "NpcItem": 9})";
+  game.PackAndOpen();
+  EXPECT_EQ(LayerMask::NameToLayer("NpcItem"), 9);
+  EXPECT_EQ(LayerMask::GetMask(std::vector<std::string>{"Body", "Default"}), 0x101);
 }
 
 TEST_F(Packer, ReplacesOnlyWhatItMade) {

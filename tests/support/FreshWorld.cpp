@@ -95,6 +95,7 @@ void FreshWorld::Reset() {
   step(AssetManager::DestroyAll);
   step(LuaRuntime::DestoryLua);
   step([] { GameManager::clearWorldMap(); });
+  step([] { GameManager::clearSniper(); });
   ThreadMonoBehavior::DestroyThread();
   CameraManager::instance().Destroy();
   GameCommandBase::Destroy();

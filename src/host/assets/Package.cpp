@@ -71,11 +71,13 @@ Package Package::Decode(const Hashtable& info) {
 std::string Package::Encode() const {
   const auto texts = New<Hashtable>();
   for (const auto& [key, value] : settings) texts->Set(key, value);
-  const auto numbers = New<Hashtable>();
-  for (const auto& [key, value] : layers) numbers->Set(key, value);
-  return Document::Write(
-             Hashtable::Of({{"name", name}, {"version", version}, {"settings", texts}, {"layers", numbers}})) +
-         '\n';
+  const auto info = Hashtable::Of({{"name", name}, {"version", version}, {"settings", texts}});
+  if (!layers.empty()) {
+    const auto numbers = New<Hashtable>();
+    for (const auto& [key, value] : layers) numbers->Set(key, value);
+    info->Set("layers", numbers);
+  }
+  return Document::Write(info) + '\n';
 }
 
 }  // namespace motte::inline host

@@ -16,7 +16,7 @@ class Canvas final : public Component {
  public:
   /// A graphic that a canvas draws, with the settings of the groups above it.
   struct Shown {
-    Graphic* graphic;
+    Handle<Graphic> graphic;
     float alpha;
     /// Whether the pointer stops at it: it takes the pointer, and no group above it lets the pointer through.
     bool blocksRaycasts;

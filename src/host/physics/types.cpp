@@ -1,5 +1,6 @@
 #include "host/core/Describe.h"
 #include "host/physics/BoxCollider.h"
+#include "host/physics/CapsuleCollider.h"
 #include "host/physics/Collision.h"
 #include "host/physics/MeshCollider.h"
 #include "host/physics/Physics.h"
@@ -29,6 +30,10 @@ void DescribeHostPhysics(Types& types) {
   types.Class<BoxCollider2D, BoxCollider>("Host.BoxCollider2D");
   types.Class<SphereCollider, Collider>("Host.SphereCollider")
       .Property("radius", &SphereCollider::radius, &SphereCollider::SetRadius, kScriptStored);
+  types.Class<CapsuleCollider, Collider>("Host.CapsuleCollider")
+      .Property("radius", &CapsuleCollider::radius, &CapsuleCollider::SetRadius, kScriptStored)
+      .Property("height", &CapsuleCollider::height, &CapsuleCollider::SetHeight, kScriptStored)
+      .Property("direction", &CapsuleCollider::direction, &CapsuleCollider::SetDirection, kScriptStored);
   types.Class<MeshCollider, Collider>("Host.MeshCollider")
       .Property("sharedMesh", &MeshCollider::sharedMesh, &MeshCollider::SetSharedMesh, kScriptStored)
       .Property("convex", &MeshCollider::convex, &MeshCollider::SetConvex, kScriptStored);

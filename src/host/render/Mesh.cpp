@@ -146,6 +146,16 @@ const Bounds& Mesh::bounds() const {
   return _bounds.emplace(Bounds{(low + high) / 2, high - low});
 }
 
+void Mesh::SetBounds(Bounds bounds) {
+  _bounds = bounds;
+  Touch();
+}
+
+void Mesh::RecalculateBounds() {
+  _bounds.reset();
+  Touch();
+}
+
 void Mesh::OnUnload() {
   Clear();
   _vertices.shrink_to_fit();

@@ -66,8 +66,13 @@ class Mesh final : public Asset {
   /// A mesh of its own with the same content and name, to edit without touching this one.
   Ref<Mesh> Copy() const;
 
-  /// Of the vertices.
+  /// Of the vertices, unless others were set.
   const Bounds& bounds() const;
+  /// Kept until the vertices change. Cameras cull its renderers by them, so bounds that reach further than the
+  /// vertices keep a mesh that a shader moves, or one that must never be culled, in view.
+  void SetBounds(Bounds bounds);
+  /// Back to those of the vertices.
+  void RecalculateBounds();
   /// Moves on with every change of the content, and differs between meshes: two readings that are equal saw the same
   /// mesh as it was.
   uint64_t version() const { return _version; }

@@ -57,12 +57,21 @@ std::string LayerMask::LayerToName(int layer) {
   return layer >= 0 && layer < SceneObject::kLayerCount ? names().layers[layer] : std::string();
 }
 
-int LayerMask::GetMask(std::span<const std::string> names) {
+namespace {
+
+template <class Names>
+int MaskOf(const Names& names) {
   unsigned mask = 0;
-  for (const std::string& name : names) {
-    if (const int layer = NameToLayer(name); layer >= 0) mask |= 1U << layer;
+  for (const auto& name : names) {
+    if (const int layer = LayerMask::NameToLayer(name); layer >= 0) mask |= 1U << layer;
   }
   return static_cast<int>(mask);
 }
+
+}  // namespace
+
+int LayerMask::GetMask(std::span<const std::string> names) { return MaskOf(names); }
+
+int LayerMask::GetMask(std::initializer_list<std::string_view> names) { return MaskOf(names); }
 
 }  // namespace motte::inline host

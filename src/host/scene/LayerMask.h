@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -26,6 +27,8 @@ class LayerMask {
   static std::string LayerToName(int layer);
   /// The layers of those names; unknown names add nothing.
   static int GetMask(std::span<const std::string> names);
+  /// `~LayerMask::GetMask({"NpcItem"})` admits every layer but that one.
+  static int GetMask(std::initializer_list<std::string_view> names);
 };
 
 }  // namespace motte::inline host

@@ -157,10 +157,10 @@ void DescribeHostScene(Types& types) {
   types.Class<LayerMask>("Host.LayerMask")
       .StaticMethod("NameToLayer", &LayerMask::NameToLayer)
       .StaticMethod("LayerToName", &LayerMask::LayerToName)
-      .StaticMethod("GetMask", [](Name a) { return LayerMask::GetMask(Names{a}); })
-      .StaticMethod("GetMask", [](Name a, Name b) { return LayerMask::GetMask(Names{a, b}); })
-      .StaticMethod("GetMask", [](Name a, Name b, Name c) { return LayerMask::GetMask(Names{a, b, c}); })
-      .StaticMethod("GetMask", [](Name a, Name b, Name c, Name d) { return LayerMask::GetMask(Names{a, b, c, d}); })
+      .StaticMethod("GetMask", [](Name a) { return LayerMask::GetMask({a}); })
+      .StaticMethod("GetMask", [](Name a, Name b) { return LayerMask::GetMask({a, b}); })
+      .StaticMethod("GetMask", [](Name a, Name b, Name c) { return LayerMask::GetMask({a, b, c}); })
+      .StaticMethod("GetMask", [](Name a, Name b, Name c, Name d) { return LayerMask::GetMask({a, b, c, d}); })
       .StaticMethod("GetMask", [](const Names& names) { return LayerMask::GetMask(names); });
 
   types.Class<FrameLoop>("Host.FrameLoop")

@@ -84,8 +84,11 @@ class SniperGameManager : public Component, public ILoadT<Value> {
   static void HandleException(std::string_view condition, std::string_view stackTrace, Log::Level type);
   static void HandleExceptionThreaded(std::string_view condition, std::string_view stackTrace, Log::Level type);
 
+  /// "RuntimeObjsNode", under the manager's object: the root of the mode's objects.
   Handle<Transform> runtimeObjsNode;
+  /// "RuntimeUINode", under that.
   Handle<Transform> runtimeUINode;
+  /// "RuntimeBattleNode", under that too, during a battle only.
   Handle<Transform> runtimeBattleNode;
   /// Objects placed under the UI node, by their full resource path.
   OrderedMap<std::string, Handle<SceneObject>> uiNodeObjsDict;
@@ -93,6 +96,7 @@ class SniperGameManager : public Component, public ILoadT<Value> {
   OrderedMap<std::string, Value> assetsCacheDict;
   /// Every path whose preload was started, until `AssetsAndCacheUnload`.
   std::vector<std::string> assetsCacheingList;
+  /// The save file, under the persistent root.
   std::string dataFileName = "sniper.es3";
 
  protected:

@@ -14,6 +14,7 @@ class FpsCommonAnimatorCall : public Component {
   void ReloadFinished() const { ReloadFinishedAction(); }
   void AimInFinished() const { AimInFinishedAction(); }
 
+  /// Run by the methods of their names.
   Action FireStartAction, FireFinishedAction, ReloadFinishedAction, AimInFinishedAction;
 };
 

@@ -17,6 +17,7 @@ class InputMono : public Component, public PointerHandler {
   bool Takes(PointerEventKind kind) const override { return kind == PointerEventKind::Drag; }
   void OnPointerEvent(PointerEventKind /*kind*/, PointerEvent& event) override { OnDrag(&event); }
 
+  /// Gets each drag's movement, in screen pixels.
   OnDargEvent onDragEvent;
 };
 

@@ -1,5 +1,7 @@
 #include "sniper/views/LuaBaseBehaviour.h"
 
+#include <fmt/format.h>
+
 #include "host/core/Error.h"
 #include "host/core/Log.h"
 #include "host/core/Text.h"

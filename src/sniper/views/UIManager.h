@@ -32,10 +32,11 @@ class UIManager : public Component {
   void CloseView(const std::string& path, const Action& func);
   /// Destroys every open view and stops every load. The assets stay loaded.
   void CloseAllView();
-  /// These keep the transform's world placement.
+  /// Keeps the transform's world placement.
   void AddViewToBgCanvas(const Handle<Transform>& view) const;
+  /// Keeps the transform's world placement.
   void AddViewToViewCanvas(const Handle<Transform>& view) const;
-  /// Also sets its local scale to 1.
+  /// Sets its local scale to 1.
   void AddViewToLaunchCanvas(const Handle<Transform>& view) const;
   /// Does nothing.
   void SetBgImage(const Ref<Sprite>& sprite) const;
@@ -44,7 +45,9 @@ class UIManager : public Component {
   /// Eases the background camera's local position and rotation there over `time` seconds, out-cubic; the rotation
   /// takes the shortest way.
   void BgCameraAnim(Vector3 position, Vector3 eulerAngles, float time) const;
+  /// Switches the background camera's object on or off.
   void SetBgCameraActive(bool active) const;
+  /// The canvas "ViewCanvas", under which views open.
   Handle<Transform> GetViewCanvas() const { return _viewCanvas; }
   /// Destroys the manager's object, with every view, and stops every load.
   void Dispose();

@@ -75,6 +75,35 @@ TEST(CanvasDrawingTest, CanvasesAreDrawnOverTheSceneInSortOrderWithTheirGroupsAl
   EXPECT_THAT(bare.at(140, 60), IsColor(kBlue));
 }
 
+TEST(CanvasDrawingTest, AScaledCanvasDrawsWrappedTextAtItsPixelsAndTurnedImages) {
+  Screen::SetDisplaySize(320, 240);
+  const Handle<Canvas> canvas = MakeCanvas();
+  const Handle<CanvasScaler> scaler = canvas->sceneObject().AddComponent<CanvasScaler>();
+  scaler->uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
+  scaler->referenceResolution = {160, 120};
+
+  // Two lines in the lower right corner of a box of 100 by 60 units, which is 200 by 120 pixels.
+  AddImage(*canvas, {10, 10, 100, 60}, {0.2F, 0.2F, 0.2F, 1}, "Box");
+  const Handle<CanvasText> text = AddText(*canvas, {10, 10, 100, 60}, "Wind 3 m/s 风速", 16);
+  text->alignment = TextAnchor::LowerRight;
+  text->color = kGreen;
+  const Handle<CanvasImage> turned = AddImage(*canvas, {130, 80, 20, 20}, kRed, "Turned");
+  turned->rectTransform().SetPivot({0.5F, 0.5F});
+  turned->rectTransform().SetAnchoredPosition({140, 90});
+  turned->transform().SetLocalEulerAngles({0, 0, 45});
+
+  const Image frame = DrawFrame();
+  const Rect ink = InkBounds(Crop(frame, 20, 20, 200, 120), {0.2F, 0.2F, 0.2F, 1});
+  EXPECT_NEAR(ink.xMax(), 200, 3);
+  EXPECT_NEAR(ink.y, 0, 10);
+  EXPECT_GT(ink.height, 40);
+  EXPECT_LT(ink.width, 200);
+  // The diamond's corners lie on its axes, 20 × √2 pixels from its middle.
+  EXPECT_THAT(frame.at(280, 180 + 26), IsColor(kRed));
+  EXPECT_THAT(frame.at(280 + 26, 180), IsColor(kRed));
+  EXPECT_THAT(frame.at(280 + 18, 180 + 18), IsColor(kBlack));
+}
+
 TEST(CanvasTextTest, VisibleCharactersAreThoseOfTheLinesThatFit) {
   Screen::SetDisplaySize(400, 400);
   const Handle<Canvas> canvas = MakeCanvas();

@@ -248,11 +248,12 @@ TEST_F(Sound, AStateOrASwitchChoosesTheClipWhenTheEventIsPosted) {
     sounds.Stop(id);
     return result;
   };
-  // Neither value has a clip of its own at first, and the stereo one is heard in each speaker alone.
+  // Dry, where the game starts, has no clip of its own, so the event's own plays.
   EXPECT_THAT(heard("Wind", owner), IsTone(440, 1));
   sounds.SetState("Weather", "Rain");
-  EXPECT_THAT(heard("Wind", other), IsTone(660, 1));
-  EXPECT_THAT(heard("Wind", other), Field(&Ears::Heard::left, FloatNear(1, 0.06)));
+  // Each channel of the stereo clip reaches its own speaker whole.
+  EXPECT_THAT(heard("Wind", other), AllOf(IsTone(660, 1), Field(&Ears::Heard::left, FloatNear(1, 0.06)),
+                                          Field(&Ears::Heard::right, FloatNear(1, 0.06))));
 
   const PlayingId playing = sounds.Post("Wind", owner);
   sounds.SetState("Weather", "Dry");
@@ -319,6 +320,7 @@ TEST_F(PlacedSound, WithoutAnEnabledListenerItIsSilentAndTheLastEnabledCounts) {
   const Ears ears;
   Script lua;
   listener->SetEnabled(false);
+  EXPECT_THAT(SoundListener::all(), ElementsAre(listener));
   Place({0, 0, 2});
   sounds.Post("Buzz", speaker);
   EXPECT_THAT(ears.Listen(), IsSilence());

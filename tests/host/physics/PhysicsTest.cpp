@@ -1,4 +1,5 @@
 #include "host/physics/BoxCollider.h"
+#include "host/physics/CapsuleCollider.h"
 #include "host/physics/Physics.h"
 #include "host/physics/SphereCollider.h"
 #include "host/scene/LayerMask.h"
@@ -70,7 +71,7 @@ TEST(PhysicsTest, NamedLayersMakeTheMasksOfCasts) {
     const std::optional<RaycastHit> first = Physics::Raycast(Forward(), 100, layers);
     EXPECT_EQ(first ? first->collider->sceneObject().name : "", expected.empty() ? "" : expected.front());
   }
-  EXPECT_THAT(Physics::RaycastAll(Forward(), 25, ~mask({"Body"})), SizeIs(1));
+  EXPECT_THAT(Physics::RaycastAll(Forward(), 25, ~LayerMask::GetMask({"Body"})), SizeIs(1));
 }
 
 TEST(PhysicsTest, ALayerHasOneNameAndANameOneLayer) {
@@ -130,6 +131,49 @@ TEST(PhysicsTest, AFlatBoxAtTheScaleOfTheUiIsExactToAFractionOfAPixel) {
   EXPECT_FALSE(Physics::Raycast(Forward(50.1F * kPixel)));
   box->transform().SetLocalScale({});
   EXPECT_FALSE(Physics::Raycast(Forward()));
+}
+
+TEST(PhysicsTest, ACapsuleIsHitOnItsSideAndItsEnds) {
+  const auto capsule = Place<CapsuleCollider>({0, 0, 10});
+  capsule->SetHeight(3);
+  struct Case {
+    Ray ray;
+    std::optional<float> distance;
+    Vector3 normal;
+  };
+  const float capDepth = std::sqrt(0.25F - 0.04F);
+  const Case cases[] = {
+      {Forward(), 9.5F, {0, 0, -1}},
+      {Forward(0, -0.9F), 9.5F, {0, 0, -1}},
+      {Forward(0, 1.2F), 10 - capDepth, Vector3{0, 0.2F, -capDepth} * 2},
+      {Forward(0, -1.2F), 10 - capDepth, Vector3{0, -0.2F, -capDepth} * 2},
+      {Forward(0, 1.6F), std::nullopt, {}},
+      {Forward(0.6F, 0), std::nullopt, {}},
+      {{{0, 10, 10}, {0, -1, 0}}, 8.5F, {0, 1, 0}},
+      {{{0, -10, 10}, {0, 1, 0}}, 8.5F, {0, -1, 0}},
+      {{{5, 0.5F, 10}, {-1, 0, 0}}, 4.5F, {1, 0, 0}},
+      {{{0, 0, 10}, {0, 0, 1}}, std::nullopt, {}},
+      {{{0, 1.4F, 10}, {0, 1, 0}}, std::nullopt, {}},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(testing::Message() << each.ray.origin.y << " " << each.ray.direction.y);
+    const std::optional<RaycastHit> hit = capsule->Raycast(each.ray, 100);
+    ASSERT_EQ(hit.has_value(), each.distance.has_value());
+    if (!hit) continue;
+    EXPECT_NEAR(hit->distance, *each.distance, 1e-4F);
+    EXPECT_THAT(hit->normal, IsNear(each.normal));
+  }
+
+  // Along z, and scaled: its radius follows the larger of x and y, its height z.
+  capsule->SetDirection(CapsuleCollider::kZ);
+  capsule->transform().SetLocalScale({2, 1, 1});
+  EXPECT_NEAR(capsule->Raycast(Forward(), 100)->distance, 8.5F, 1e-4F);
+  EXPECT_NEAR(capsule->Raycast(Forward(0, 0.99F), 100)->distance, 9.5F - std::sqrt(1 - 0.99F * 0.99F), 1e-3F);
+  EXPECT_THAT(capsule->bounds().size, IsNear(Vector3{2, 2, 3}));
+  // One shorter than its width is a ball.
+  capsule->SetHeight(0.5F);
+  EXPECT_NEAR(capsule->Raycast(Forward(), 100)->distance, 9, 1e-4F);
+  EXPECT_THAT([&] { capsule->SetDirection(3); }, FailsWith("3 is no direction"));
 }
 
 TEST(PhysicsTest, OnlyPickingSeesA2DCollider) {

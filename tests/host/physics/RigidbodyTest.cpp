@@ -1,5 +1,6 @@
 #include "host/core/Describe.h"
 #include "host/physics/BoxCollider.h"
+#include "host/physics/CapsuleCollider.h"
 #include "host/physics/Collision.h"
 #include "host/physics/MeshCollider.h"
 #include "host/physics/Physics.h"
@@ -10,6 +11,7 @@
 #include "host/scene/Clock.h"
 #include "host/scene/SceneObject.h"
 #include "host/scene/Transform.h"
+#include "host/script/LuaTable.h"
 #include "support/Frames.h"
 #include "support/Script.h"
 #include "support/Testing.h"
@@ -310,9 +312,29 @@ class Toucher final : public Component {
   std::vector<Collision> met;
 };
 
+/// Hands its collisions to a script's table, as the components that scripts bind do.
+class ScriptToucher final : public Component {
+ public:
+  void OnCollisionEnter(const Collision& collision) { table->CallMethod("onCollisionEnter", collision); }
+
+  Ref<LuaTable> table;
+};
+
+/// Once a process.
+void DescribeTouchers() {
+  [[maybe_unused]] static const bool described = [] {
+    Types::instance().Class<Toucher, Component>("Toucher").Method("OnCollisionEnter", &Toucher::OnCollisionEnter,
+                                                                  kNative);
+    Types::instance()
+        .Class<ScriptToucher, Component>("ScriptToucher")
+        .Method("OnCollisionEnter", &ScriptToucher::OnCollisionEnter, kNative)
+        .Field("table", &ScriptToucher::table);
+    return true;
+  }();
+}
+
 TEST_F(RigidbodyTest, BothObjectsHearOnceThatTheirCollidersBeganToTouch) {
-  Types::instance().Class<Toucher, Component>("Toucher").Method("OnCollisionEnter", &Toucher::OnCollisionEnter,
-                                                                kNative);
+  DescribeTouchers();
   const auto ground = Ground();
   const auto body = Body<SphereCollider>({0, 2, 0});
   const auto underneath = ground->sceneObject().AddComponent<Toucher>();
@@ -337,6 +359,49 @@ TEST_F(RigidbodyTest, BothObjectsHearOnceThatTheirCollidersBeganToTouch) {
   Steps(32 * 2);
   EXPECT_THAT(above->met, SizeIs(2));
   EXPECT_THAT(underneath->met, SizeIs(2));
+}
+
+TEST_F(RigidbodyTest, ABodyThatFallsOntoACapsuleTellsBothOnce) {
+  DescribeTouchers();
+  // A log lying along x, and a ball that falls onto it from a metre above.
+  const auto log = Place<CapsuleCollider>({0, 0, 0});
+  log->SetDirection(CapsuleCollider::kX);
+  log->SetHeight(4);
+  const auto underneath = log->sceneObject().AddComponent<Toucher>();
+  const auto body = Body<SphereCollider>({0.5F, 1.5F, 0});
+  body->GetComponent<SphereCollider>()->SetRadius(0.25F);
+
+  Script script;
+  script.Set("ball", &body->sceneObject());
+  script.Set("log", &log->sceneObject());
+  script.Run(R"(
+    met = {}
+    ball:AddComponent(ScriptToucher).table = {onCollisionEnter = function(self, collision) met[#met + 1] = collision end}
+  )");
+  Steps(8);
+  EXPECT_THAT(underneath->met, IsEmpty());
+  Steps(32 * 2);
+  ASSERT_THAT(underneath->met, SizeIs(1));
+  EXPECT_EQ(underneath->met[0].rigidbody.get(), body.get());
+  EXPECT_LT(underneath->met[0].relativeVelocity.y, -3);
+  script.Run(R"(
+    expect(#met, 1)
+    local collision = met[1]
+    expect(collision.sceneObject, log)
+    expect(collision.collider, log:GetComponent(Host.CapsuleCollider))
+    expect(collision.rigidbody, nil)
+    expect(collision.relativeVelocity.y > 3, true)
+    expect(math.abs(collision.contacts[1].normal.y - 1) < 0.05, true)
+    expect(math.abs(collision.contacts[1].point.y - 0.5) < 0.05, true)
+  )");
+  // It lies on the top of the log.
+  EXPECT_NEAR(body->transform().position().y, 0.75F, 0.02F);
+
+  // A capsule that a body carries stands on its end.
+  Ground();
+  const auto standing = Body<CapsuleCollider>({5, 3, 5});
+  Steps(32 * 3);
+  EXPECT_NEAR(standing->transform().position().y, 1, 0.05F);
 }
 
 TEST_F(RigidbodyTest, ScriptsMakeDebris) {

@@ -4,6 +4,7 @@
 #include "host/assets/SceneLoader.h"
 #include "host/canvas/CanvasScaler.h"
 #include "host/media/sound/SoundListener.h"
+#include "host/render/Mesh.h"
 #include "host/scene/FrameLoop.h"
 #include "host/scene/SceneObject.h"
 #include "lib/storage/SaveFile.h"
@@ -121,11 +122,13 @@ TEST_F(SniperGameManagerTest, PreloadsOncePerPathAndPlacesCopiesFromThePool) {
     local battle = manager:GetBattleNode()
     expect(battle.sceneObject.name, "RuntimeBattleNode")
     local placedBy
-    local pooled = manager:LoadResIntoBattleNode({path = target, position = Host.Vector3(1, 2, 3),
+    local turn = Host.Quaternion.Euler(0, 90, 0)
+    local pooled = manager:LoadResIntoBattleNode({path = target, position = Host.Vector3(1, 2, 3), rotation = turn,
                                                   loadCall = function(obj) placedBy = obj end})
     expect(placedBy, pooled)
     expect(pooled.transform.parent, battle)
     expect(pooled.transform.localPosition, Host.Vector3(1, 2, 3))
+    expect(pooled.transform.localRotation, turn)
     expect(pooled.transform:Find("Head") ~= nil, true)
     local copy = manager:LoadResIntoBattleNode({path = target, loadByPool = false})
     expect(manager:RecycleObj(copy), false)
@@ -208,6 +211,40 @@ TEST_F(SniperGameManagerTest, RecyclingDestroysCopiesButNeverTheCachedAsset) {
     expect(manager:Instantiate(sky), texture)
     expect(manager:Instantiate("Scenes/Sniper/Sky.png"), texture)
   )");
+}
+
+TEST_F(SniperGameManagerTest, AMeshIsCopiedForEachUseAndOnlyTheCopyIsDestroyed) {
+  const Handle<SniperGameManager> manager = Enter();
+  const Ref<Mesh> cached = New<Mesh>();
+  cached->SetVertices({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
+  manager->assetsCacheDict.Add("Assets/ResourcesData/Scenes/Sniper/Bolt.mesh", Value(cached));
+  const Value first = ObjectPoolManager::Instance().Pop("Scenes/Sniper/Bolt.mesh");
+  const Value second = manager->Instantiate("Scenes/Sniper/Bolt.mesh");
+  ASSERT_TRUE(first.As<Mesh>() && second.As<Mesh>());
+  EXPECT_NE(first.As<Mesh>(), cached.get());
+  EXPECT_NE(first.As<Mesh>(), second.As<Mesh>());
+  EXPECT_EQ(first.As<Mesh>()->vertices().size(), 3U);
+
+  manager->RecycleAllObj();
+  EXPECT_TRUE(first.isDestroyed());
+  EXPECT_FALSE(cached->isDestroyed());
+  EXPECT_FALSE(second.isDestroyed());
+}
+
+TEST_F(SniperGameManagerTest, ReleasesWhatItsUINodeRegisterHolds) {
+  const Handle<SniperGameManager> manager = Enter();
+  const Handle<SceneObject> badge = SceneObject::Create("Badge", manager->GetUINode());
+  const Handle<SceneObject> medal = SceneObject::Create("Medal", manager->GetUINode());
+  manager->uiNodeObjsDict.Add("Assets/ResourcesData/Scenes/Sniper/UI/Badge.prefab", badge);
+  manager->uiNodeObjsDict.Add("Assets/ResourcesData/Scenes/Sniper/UI/Medal.prefab", medal);
+  EXPECT_FALSE(manager->LoadResIntoUINode("UI/Badge"));
+
+  EXPECT_TRUE(manager->ReleaseResFromUINode("UI/Badge"));
+  EXPECT_FALSE(badge);
+  EXPECT_FALSE(manager->ReleaseResFromUINode("UI/Badge"));
+  manager->ReleaseAllUINodeRes();
+  EXPECT_FALSE(medal);
+  EXPECT_TRUE(manager->uiNodeObjsDict.empty());
 }
 
 TEST_F(SniperGameManagerTest, BattlesSilenceTheListenersAndGiveThemBackAfter) {

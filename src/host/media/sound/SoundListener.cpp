@@ -1,6 +1,6 @@
 #include "host/media/sound/SoundListener.h"
 
-#include <vector>
+#include "host/scene/SceneObject.h"
 
 namespace motte::inline host {
 namespace {
@@ -19,6 +19,8 @@ Handle<SoundListener> SoundListener::current() {
   std::erase_if(enabled, [](const Handle<SoundListener>& listener) { return !listener; });
   return enabled.empty() ? nullptr : enabled.back();
 }
+
+std::vector<Handle<SoundListener>> SoundListener::all() { return SceneObject::FindComponents<SoundListener>(); }
 
 void SoundListener::OnEnable() { Enabled().emplace_back(this); }
 

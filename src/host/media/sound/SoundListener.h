@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "host/core/Handle.h"
 #include "host/scene/Component.h"
 
@@ -13,6 +15,8 @@ class SoundListener final : public Component {
  public:
   /// The one that counts; empty when none is enabled.
   static Handle<SoundListener> current();
+  /// Every listener on an active object, enabled or not, in the order of the scene's tree.
+  static std::vector<Handle<SoundListener>> all();
 
  private:
   void OnEnable() override;
