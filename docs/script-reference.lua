@@ -9769,7 +9769,8 @@ function Vantrel_Core.ExtendFunction.AddMaterial(renderer, material) end
 function Vantrel_Core.ExtendFunction.PlayParticle(transform) end
 
 ---Puts the particle systems under the object on real time, and poses its animation's default clip through its
----length on real time, then calls `complete`. The clip is sampled, never played.
+---length on real time, then calls `complete`. The clip is sampled, never played. The sniper scene's manager runs
+---the routine, which ends with the manager or the animation.
 ---@param object Host.SceneObject?
 ---@param complete function?
 function Vantrel_Core.ExtendFunction.PlayUnscaleAnimation(object, complete) end

@@ -1,5 +1,7 @@
 #include "sniper/camera/BezierSpline.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 
 #include "host/core/Error.h"

@@ -1,5 +1,7 @@
 #include "sniper/camera/BulletPath.h"
 
+#include <fmt/format.h>
+
 #include "host/core/Error.h"
 #include "host/scene/Clock.h"
 #include "host/scene/SceneObject.h"

@@ -14,6 +14,7 @@ namespace motte {
 /// Turns objects into JSON text and back. A failure throws `Error`.
 class IJsonConvert : public Object {
  public:
+  using Object::ToString;
   /// An object of `type`, or a table when there is none.
   virtual Value ToObject(std::string_view content, const Type* type) = 0;
   virtual std::string ToString(const Value& value) = 0;

@@ -74,7 +74,7 @@ void DescribeSniperComponents(Types& types) {
       .Method("ToObject", [](IJsonConvert& self, std::string_view content) { return self.ToObject(content, nullptr); })
       .Method("ToObject", [](IJsonConvert& self, std::string_view content,
                              const Type& type) { return self.ToObject(content, &type); })
-      .Method("ToString", &IJsonConvert::ToString);
+      .Method("ToString", Overload<const Value&>(&IJsonConvert::ToString));
   types.Class<DefaultJsonConvert, IJsonConvert>("Vantrel_Core.DefaultJsonConvert")
       .StaticProperty("INSTANCE", &DefaultJsonConvert::INSTANCE);
   types.Class<ObjectJsonConvert, IJsonConvert>("Vantrel_Core.ObjectJsonConvert")

@@ -309,8 +309,9 @@ void ExtendFunction::PlayUnscaleAnimation(Handle<SceneObject> object, Action com
   }
   const Handle<Animation> anim = object->GetComponent<Animation>();
   if (!anim) throw Error(fmt::format("{} has no Animation", object->ToString()));
-  // On the animation, so that the routine ends with it.
-  anim->StartRoutine(
+  const Handle<SniperGameManager> manager = SniperGameManager::Instance;
+  if (!manager) throw Error("There is no SniperGameManager to run the animation on");
+  manager->StartRoutine(
       SimulateAnimationTimeline(anim, anim->clip ? anim->clip->name : std::string(), std::move(complete)));
 }
 

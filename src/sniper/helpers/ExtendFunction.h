@@ -108,7 +108,8 @@ class ExtendFunction {
   /// Restarts every active particle system under the transform and plays it.
   static void PlayParticle(Handle<Transform> transform);
   /// Puts the particle systems under the object on real time, and poses its animation's default clip through its
-  /// length on real time, then calls `complete`. The clip is sampled, never played.
+  /// length on real time, then calls `complete`. The clip is sampled, never played. The sniper scene's manager runs
+  /// the routine, which ends with the manager or the animation.
   static void PlayUnscaleAnimation(Handle<SceneObject> object, Action complete);
   static Routine SimulateAnimationTimeline(Handle<Animation> anim, std::string clipName, Action complete);
 

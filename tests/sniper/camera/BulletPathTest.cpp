@@ -4,6 +4,7 @@
 #include "host/tween/AnimationCurve.h"
 #include "sniper/camera/BezierSpline.h"
 #include "sniper/camera/BulletPath.h"
+#include "support/Script.h"
 #include "support/Testing.h"
 
 namespace motte::test {
@@ -117,6 +118,30 @@ TEST_F(BulletPathTest, AFlightEndsWithItsObject) {
   RunFrames(120);
   EXPECT_EQ(landings, 0);
   EXPECT_EQ(bulletZ(), reached);
+}
+
+TEST_F(BulletPathTest, ScriptsSetTheFlightUpAndHearWhenItLands) {
+  Script script;
+  script.Set("flight", flight);
+  script.Set("camera", camera);
+  script.Set("target", target->transform());
+  script.Run(R"(
+    flight.time = 0.5
+    flight.PathEase = Host.Ease.InOutSine
+    flight.RotateCamera = true
+    flight.ShakeInfo = {Host.Vector3(1, 2, 3)}
+    expect(flight.ShakeInfo[1].z, 3)
+    local curve = Host.AnimationCurve()
+    curve:AddKey(0, 0, 0.5, 0.5)
+    curve:AddKey(1, 0.5, 0.5, 0.5)
+    flight.BulletCurve = curve
+    landed = false
+    flight:Run(camera, target, Host.Vector3(0, 0, 0), Host.Vector3(0, 0, 10), function() landed = true end)
+    frames(20)
+    expect(landed, true)
+  )");
+  EXPECT_NEAR(bulletZ(), 5, 1e-3F);
+  EXPECT_EQ(flight->PathEase, Ease::InOutSine);
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "host/anim/SkinnedMeshRenderer.h"
 #include "host/canvas/CanvasText.h"
 #include "host/canvas/Dropdown.h"

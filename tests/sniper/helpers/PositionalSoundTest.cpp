@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "app/boot/GameManager.h"
 #include "host/files/Files.h"
 #include "host/files/Roots.h"

@@ -5,6 +5,7 @@
 #include "host/scene/Clock.h"
 #include "host/scene/SceneObject.h"
 #include "sniper/helpers/ExtendFunction.h"
+#include "sniper/scene/SniperGameManager.h"
 #include "support/Testing.h"
 
 namespace motte::test {
@@ -26,6 +27,7 @@ class RealTimePlaybackTest : public Test {
     animation->playAutomatically = false;
     animation->AddClip(clip, "Wave");
     animation->clip = clip;
+    SceneObject::Create("Sniper")->AddComponent<SniperGameManager>();
     Clock::SetTimeScale(0);
   }
   float armX() const { return arm->transform().localPosition().x; }
@@ -64,6 +66,9 @@ TEST_F(RealTimePlaybackTest, ThePlaybackEndsWithItsFigureAndNeedsItsClip) {
   RunSeconds(0.25);
   EXPECT_EQ(log.Count("can't get clip ->  from animation -> Other"), 1);
   EXPECT_EQ(completions, 0);
+
+  SniperGameManager::Instance->sceneObject().DestroyNow();
+  EXPECT_THAT([&] { F::PlayUnscaleAnimation(other, nullptr); }, FailsWith("no SniperGameManager"));
 }
 
 TEST_F(RealTimePlaybackTest, AParticleSystemIsRestartedAndPlayed) {
