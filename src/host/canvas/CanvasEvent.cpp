@@ -1,5 +1,7 @@
 #include "host/canvas/CanvasEvent.h"
 
+#include <fmt/format.h>
+
 #include "host/core/Log.h"
 #include "host/scene/Component.h"
 

@@ -1,5 +1,7 @@
 #include "host/canvas/Dropdown.h"
 
+#include <fmt/format.h>
+
 #include "host/canvas/Button.h"
 #include "host/canvas/Canvas.h"
 #include "host/canvas/CanvasImage.h"
