@@ -1,9 +1,9 @@
 #include "ui/toolkit/text/UILabel.h"
 
 #include "host/core/Text.h"
+#include "host/text/TextLayout.h"
 #include "ui/toolkit/panels/UIRoot.h"
 #include "ui/toolkit/text/GlyphSource.h"
-#include "host/text/TextLayout.h"
 
 namespace motte {
 namespace {
