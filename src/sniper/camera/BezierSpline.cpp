@@ -45,7 +45,8 @@ Vector3 BezierSpline::GetPoint(int rCurveIndex, float rPercent) const {
 }
 
 std::tuple<int, float> BezierSpline::GetCurvePercent(float rPercent) {
-  if (mLength == 0) CalculateCurveLengths();
+  // Stored lengths that do not fit the curves are measured again rather than read past.
+  if (mLength == 0 || mCurveLengths.size() != static_cast<size_t>(std::max(CurveCount(), 0))) CalculateCurveLengths();
   const float percent = Wrap(rPercent);
   const int last = CurveCount() - 1;
   if (percent == 0) return {0, 0.0F};

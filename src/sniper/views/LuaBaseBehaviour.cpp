@@ -25,6 +25,13 @@ Ref<LuaFunction> FunctionOf(const LuaTable& table, std::string_view name, std::s
   return function;
 }
 
+/// Whether the key is one of the indices 1 to `length`.
+bool IsSequenceKey(const Value& key, int length) {
+  if (!key.isNumber()) return false;
+  const double index = key.AsDouble();
+  return index >= 1 && index <= length && index == static_cast<double>(static_cast<int64_t>(index));
+}
+
 }  // namespace
 
 void LuaBaseBehaviour::OnCreate() {
@@ -51,11 +58,11 @@ void LuaBaseBehaviour::Init(const Ref<LuaTable>& pams) {
   const Ref<LuaTable> base = UiBase();
   Values list{Value(&sceneObject())};
   if (pams) {
+    // The sequence in its order, then the other entries in the table's.
     const int length = pams->length();
-    if (length > 0) {
-      for (int index = 1; index <= length; ++index) list.push_back(pams->Get(index));
-    } else {
-      for (auto& [key, value] : pams->Entries()) list.push_back(std::move(value));
+    for (int index = 1; index <= length; ++index) list.push_back(pams->Get(index));
+    for (auto& [key, value] : pams->Entries()) {
+      if (!IsSequenceKey(key, length)) list.push_back(std::move(value));
     }
   }
   FunctionOf(*base, "initPanel", "SniperUiBase")->Call(base, list);

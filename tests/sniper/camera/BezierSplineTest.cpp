@@ -66,6 +66,11 @@ TEST_F(BezierSplineTest, MeasurementsFitTheCurvesThatThereAre) {
   spline->mCurveLengths = {2};
   EXPECT_THAT(spline->GetPoint(0.9F), IsNear(Vector3{15.4F, 0, 0}));
   EXPECT_EQ(spline->mCurveLengths.size(), 3U);
+  // The same, with a total that was stored along with them.
+  spline->mCurveLengths = {2};
+  spline->mLength = 6;
+  EXPECT_THAT(spline->GetPoint(0.9F), IsNear(Vector3{15.4F, 0, 0}));
+  EXPECT_EQ(spline->mCurveLengths.size(), 3U);
   spline->AddControlPoint();
   EXPECT_EQ(spline->CurveCount(), 4);
   EXPECT_EQ(spline->mCurveLengths.size(), 4U);

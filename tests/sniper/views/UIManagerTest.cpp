@@ -31,7 +31,7 @@ TEST_F(UIManagerTest, OpensAViewBoundToItsModuleOncePerPath) {
     Vantrel_Core.SniperGameManager.Instance:GoHome()
     Vantrel_Core.SniperGameManager.Instance:GoHome()
     local opened
-    UI:OpenView("Scenes/Sniper/UI/Panels/Shop", {"gold", "gems"}, function(view) opened = view end)
+    UI:OpenView("Scenes/Sniper/UI/Panels/Shop", {"gold", "gems", tab = "offers"}, function(view) opened = view end)
     expect(ViewsUnder(UI:GetViewCanvas()), "")
     frames(3)
     expect(ViewsUnder(UI:GetViewCanvas()), "HomePanel.prefab,Shop")
@@ -39,7 +39,8 @@ TEST_F(UIManagerTest, OpensAViewBoundToItsModuleOncePerPath) {
     expect(opened.name, "Shop")
     expect(#panels, 2)
     expect(#panels[1], 1) expect(panels[1][1].name, "HomePanel.prefab")
-    expect(#panels[2], 3) expect(panels[2][1], opened) expect(panels[2][2], "gold") expect(panels[2][3], "gems")
+    expect(#panels[2], 4) expect(panels[2][1], opened) expect(panels[2][2], "gold") expect(panels[2][3], "gems")
+    expect(panels[2][4], "offers")
     expect(Shop.updates > 0, true)
     local updates = Shop.updates
     frames(2)
