@@ -117,8 +117,15 @@ void SiegeSoldierModel::UpdateAnim(SiegeMotionType motionType, bool isResetTime,
   const BattleLock lock;
   if (!lock || _isDead || !_hasPlayers) return;
   const std::string name(MotionName(motionType));
-  if (isResetTime || name != _playingName) RequestMotion(name, isResetTime);
-  if (movieSpeedPercent >= 0 && std::isfinite(movieSpeedPercent)) _curMotionSpeed = movieSpeedPercent;
+  const bool isRequest = isResetTime || name != _playingName;
+  if (isRequest) RequestMotion(name, isResetTime);
+  const bool isSpeed = movieSpeedPercent >= 0 && std::isfinite(movieSpeedPercent);
+  if (!speedGoesWithMotion()) {
+    if (isSpeed) _curMotionSpeed = movieSpeedPercent;
+  } else if (isRequest) {
+    // Each request brings its own speed, or none.
+    _curMotionSpeed = isSpeed ? movieSpeedPercent : -1;
+  }
   if (motionType == SiegeMotionType::die && MainThread::IsCurrent()) FlyBack();
 }
 

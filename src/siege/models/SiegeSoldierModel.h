@@ -117,7 +117,7 @@ class SiegeSoldierModel : public SiegeArmyBehaviorBase {
   virtual void DeadLook(float /*deadTime*/) {}
   /// Eases the attack turn rather than snapping to it.
   virtual bool smoothsAttackTurn() const { return false; }
-  /// Gives the playback speed to the players only with a motion.
+  /// Gives the playback speed to the players only with the motion that it was asked with.
   virtual bool speedGoesWithMotion() const { return false; }
 
   /// Records `motion` for the next main step. Under the battle lock.
