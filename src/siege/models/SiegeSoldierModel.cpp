@@ -121,7 +121,13 @@ void SiegeSoldierModel::UpdateAnim(SiegeMotionType motionType, bool isResetTime,
   if (isRequest) RequestMotion(name, isResetTime);
   const bool isSpeed = movieSpeedPercent >= 0 && std::isfinite(movieSpeedPercent);
   if (!speedGoesWithMotion()) {
-    if (isSpeed) _curMotionSpeed = movieSpeedPercent;
+    if (isSpeed && MainThread::IsCurrent()) {
+      // What the worker recorded before is older.
+      _curMotionSpeed = -1;
+      WritePlaySpeed(movieSpeedPercent);
+    } else if (isSpeed) {
+      _curMotionSpeed = movieSpeedPercent;
+    }
   } else if (isRequest) {
     // Each request brings its own speed, or none.
     _curMotionSpeed = isSpeed ? movieSpeedPercent : -1;
@@ -227,6 +233,8 @@ float SiegeSoldierModel::moviePlaySpeed() const { return hasPlayers() ? PlaySpee
 void SiegeSoldierModel::SetMoviePlaySpeed(float speed) {
   const BattleLock lock;
   if (_isDead || !std::isfinite(speed) || !hasPlayers()) return;
+  // A speed that the worker recorded before is older; one that goes with a motion still comes with it.
+  if (!speedGoesWithMotion()) _curMotionSpeed = -1;
   WritePlaySpeed(speed);
 }
 

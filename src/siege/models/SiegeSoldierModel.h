@@ -33,7 +33,8 @@ class SiegeSoldierModel : public SiegeArmyBehaviorBase {
   /// Restarts the flash.
   void GetHitEffect() override;
   /// Asks for `motionType`, played by the next main-thread step: unless it plays already and no `isResetTime` is
-  /// asked. A `movieSpeedPercent` of 0 or more becomes every player's playback speed. Main thread or worker.
+  /// asked. A `movieSpeedPercent` of 0 or more becomes every player's playback speed: at once on the main thread, and
+  /// in the next main-thread step from the worker. Main thread or worker.
   void UpdateAnim(SiegeMotionType motionType, bool isResetTime, float movieSpeedPercent = -1) override;
   /// Fits the run to the speed: the run plays at `curSpeed` ÷ `maxSpeed` × `maxMoveMovieSpeed`, and is asked for when
   /// it does not play. A top speed of 0 holds the run still. Worker.
