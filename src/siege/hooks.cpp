@@ -5,6 +5,7 @@
 #include "siege/army/SiegeArmyBehaviorBase.h"
 #include "siege/battle/BattleLock.h"
 #include "siege/battle/SiegeBattleData.h"
+#include "siege/bullets/SiegeBulletBase.h"
 #include "siege/skinning/GPUSkinningPlayerMono.h"
 #include "siege/troops/SiegeTroopBase.h"
 
@@ -13,9 +14,10 @@ namespace motte {
 /// Gives the framework below the siege's frame pass and restart, and the players' view of a model's bake.
 void ConnectSiege() {
   GameStart::updateSkinningPlayers = [] { GPUSkinningPlayerMono::StaticUpdate(); };
-  // The squads and soldiers go with the scene; what outlives them is the battle's state and the scripts' functions,
-  // which belong to a script state that is about to close.
+  // The squads and soldiers go with the scene; what outlives them is the battle's state, the projectiles' pools and
+  // their filling, and the scripts' functions, which belong to a script state that is about to close.
   GameManager::endSiegeBattle = [] {
+    SiegeBulletBase::ClearBuff();
     const BattleLock lock;
     SiegeBattleData::isBattling = false;
     SiegeBattleData::gridSizeX = 0;

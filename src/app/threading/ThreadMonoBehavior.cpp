@@ -198,7 +198,7 @@ void ThreadMonoBehavior::DestroyThread() { SharedWorker::instance().Stop(); }
 
 bool ThreadMonoBehavior::isThreadRun() { return SharedWorker::instance().isRunning(); }
 
-std::stop_token ThreadMonoBehavior::workerStopToken() { return tWorkerStop; }
+const std::stop_token& ThreadMonoBehavior::workerStopToken() { return tWorkerStop; }
 
 void ThreadMonoBehavior::SetUpdateFun(UpdateFun updateFun) {
   _onUpdateFun = std::move(updateFun);

@@ -24,7 +24,7 @@ class ThreadMonoBehavior : public Component {
   static bool isThreadRun();
   /// On the shared worker, its stop token, so that a step can wait in a way that stopping the worker cuts short; an
   /// empty token on any other thread.
-  static std::stop_token workerStopToken();
+  static const std::stop_token& workerStopToken();
 
   void SetUpdateFun(UpdateFun updateFun);
   /// Steps that are already queued still run.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <stop_token>
@@ -8,9 +9,10 @@
 namespace motte {
 
 /// A re-entrant lock over state that worker steps share with the main thread. The thread that holds it may take it
-/// again; each `Lock` that succeeded takes one `Unlock`. A worker waits for it in a way that its stop request cuts
-/// short, so stopping the worker never waits on a holder of the lock. While a thread holds any worker lock, the frame
-/// fences of `ThreadMonoBehavior` do not wait for the worker on it: the worker may be waiting for that very lock.
+/// again, at the cost of a counter; each `Lock` that succeeded takes one `Unlock`. A worker waits for it in a way that
+/// its stop request cuts short, so stopping the worker never waits on a holder of the lock. While a thread holds any
+/// worker lock, the frame fences of `ThreadMonoBehavior` do not wait for the worker on it: the worker may be waiting
+/// for that very lock.
 class WorkerLock {
  public:
   /// Waits for the lock. False, without the lock, when `stop` was requested before it was had.
@@ -25,10 +27,15 @@ class WorkerLock {
  private:
   mutable std::mutex _mutex;
   std::condition_variable_any _released;
-  std::thread::id _owner;
-  int _depth = 0;
-  /// Threads waiting for it.
+  /// Written only by the thread that takes or gives up the lock, so a thread finds its own id here only while it
+  /// holds it.
+  std::atomic<std::thread::id> _owner;
+  /// Under `_mutex`.
+  bool _isLocked = false;
+  /// Threads waiting for it; under `_mutex`.
   int _waiting = 0;
+  /// Takes of the holder; touched only by the holder.
+  int _depth = 0;
 };
 
 }  // namespace motte

@@ -101,7 +101,8 @@ void DescribeSiegeArmy(Types& types) {
                 })
       .Property("hitPos", &Army::hitPos)
       .Property("hitPosOffset", &Army::hitPosOffset)
-      .Property("attackTargetArmy", &Army::attackTargetArmy)
+      // The worker drops a target that it finds dead or gone.
+      .Property("attackTargetArmy", &LockedGet<&Army::_attackTargetArmy>)
       .Property("isDead", &Army::isDead)
       .Property("myTroop", &Army::myTroop)
       .Property("troopOffsetPos", &Army::troopOffsetPos)

@@ -117,8 +117,21 @@ void SiegeSoldierModel::UpdateAnim(SiegeMotionType motionType, bool isResetTime,
   const BattleLock lock;
   if (!lock || _isDead || !_hasPlayers) return;
   const std::string name(MotionName(motionType));
-  if (isResetTime || name != _playingName) RequestMotion(name, isResetTime);
-  if (movieSpeedPercent >= 0 && std::isfinite(movieSpeedPercent)) _curMotionSpeed = movieSpeedPercent;
+  const bool isRequest = isResetTime || name != _playingName;
+  if (isRequest) RequestMotion(name, isResetTime);
+  const bool isSpeed = movieSpeedPercent >= 0 && std::isfinite(movieSpeedPercent);
+  if (!speedGoesWithMotion()) {
+    if (isSpeed && MainThread::IsCurrent()) {
+      // What the worker recorded before is older.
+      _curMotionSpeed = -1;
+      WritePlaySpeed(movieSpeedPercent);
+    } else if (isSpeed) {
+      _curMotionSpeed = movieSpeedPercent;
+    }
+  } else if (isRequest) {
+    // Each request brings its own speed, or none.
+    _curMotionSpeed = isSpeed ? movieSpeedPercent : -1;
+  }
   if (motionType == SiegeMotionType::die && MainThread::IsCurrent()) FlyBack();
 }
 
@@ -220,6 +233,8 @@ float SiegeSoldierModel::moviePlaySpeed() const { return hasPlayers() ? PlaySpee
 void SiegeSoldierModel::SetMoviePlaySpeed(float speed) {
   const BattleLock lock;
   if (_isDead || !std::isfinite(speed) || !hasPlayers()) return;
+  // A speed that the worker recorded before is older; one that goes with a motion still comes with it.
+  if (!speedGoesWithMotion()) _curMotionSpeed = -1;
   WritePlaySpeed(speed);
 }
 

@@ -33,7 +33,8 @@ class SiegeSoldierModel : public SiegeArmyBehaviorBase {
   /// Restarts the flash.
   void GetHitEffect() override;
   /// Asks for `motionType`, played by the next main-thread step: unless it plays already and no `isResetTime` is
-  /// asked. A `movieSpeedPercent` of 0 or more becomes every player's playback speed. Main thread or worker.
+  /// asked. A `movieSpeedPercent` of 0 or more becomes every player's playback speed: at once on the main thread, and
+  /// in the next main-thread step from the worker. Main thread or worker.
   void UpdateAnim(SiegeMotionType motionType, bool isResetTime, float movieSpeedPercent = -1) override;
   /// Fits the run to the speed: the run plays at `curSpeed` ÷ `maxSpeed` × `maxMoveMovieSpeed`, and is asked for when
   /// it does not play. A top speed of 0 holds the run still. Worker.
@@ -117,7 +118,7 @@ class SiegeSoldierModel : public SiegeArmyBehaviorBase {
   virtual void DeadLook(float /*deadTime*/) {}
   /// Eases the attack turn rather than snapping to it.
   virtual bool smoothsAttackTurn() const { return false; }
-  /// Gives the playback speed to the players only with a motion.
+  /// Gives the playback speed to the players only with the motion that it was asked with.
   virtual bool speedGoesWithMotion() const { return false; }
 
   /// Records `motion` for the next main step. Under the battle lock.

@@ -1,7 +1,5 @@
 #include "siege/troops/SiegeAllArrived.h"
 
-#include <algorithm>
-
 #include "siege/army/SiegeArmyBehaviorBase.h"
 
 namespace motte {
@@ -15,13 +13,13 @@ SiegeAllArrived::SiegeAllArrived(std::vector<Handle<SiegeArmyBehaviorBase>> armi
 
 void SiegeAllArrived::Arrive(const Handle<SiegeArmyBehaviorBase>& army) {
   if (_isDone) return;
-  const auto at = std::ranges::find(_armies, army);
-  if (at == _armies.end()) return;
-  const auto index = static_cast<size_t>(at - _armies.begin());
-  if (_arrived[index]) return;
-  _arrived[index] = true;
-  if (++_arrivedCount < _armies.size()) return;
-  Finish();
+  // A soldier listed twice, or an empty place in the list, counts once for each place.
+  for (size_t i = 0; i < _armies.size(); ++i) {
+    if (_arrived[i] || _armies[i] != army) continue;
+    _arrived[i] = true;
+    if (++_arrivedCount == _armies.size()) Finish();
+    return;
+  }
 }
 
 void SiegeAllArrived::Start() {

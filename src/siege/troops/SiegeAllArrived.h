@@ -14,7 +14,7 @@ class SiegeAllArrived : public Object {
  public:
   SiegeAllArrived(std::vector<Handle<SiegeArmyBehaviorBase>> armies, Callback<void(Value parm)> callBack, Value parm);
 
-  /// Counts `army`, once; the last one calls back and detaches the counter from all.
+  /// Counts one place of `army` in the list, once; the last one calls back and detaches the counter from all.
   void Arrive(const Handle<SiegeArmyBehaviorBase>& army);
   /// Calls back at once when every soldier has been counted already, or there are none.
   void Start();

@@ -1,4 +1,5 @@
 #include "app/boot/GameManager.h"
+#include "host/core/Type.h"
 #include "host/scene/Scenes.h"
 #include "siege/BattleWorld.h"
 
@@ -44,9 +45,17 @@ class BattleThreadsTest : public BattleWorld {
       if (troop) troop->CustomUpdate();
       if (!troop) continue;
       for (const auto& army : std::vector(troop->armyList()->items)) {
-        if (army) army->CustomUpdate();
+        if (!army) continue;
+        army->CustomUpdate();
+        // As a script reads it, while the worker may be dropping the target of the step just queued.
+        if (army) targetOf().Get(Value(army));
       }
     }
+  }
+
+  static const Member& targetOf() {
+    static const Member& member = *Types::instance().Get("SiegeArmyBehaviorBase").Find("attackTargetArmy");
+    return member;
   }
 
   static int Alive(const Handle<SiegeTroopBase>& troop) {

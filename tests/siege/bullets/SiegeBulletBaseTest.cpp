@@ -1,3 +1,4 @@
+#include "app/boot/GameManager.h"
 #include "host/render/Mesh.h"
 #include "host/render/MeshHolder.h"
 #include "host/scene/Clock.h"
@@ -238,6 +239,22 @@ TEST_F(SiegeBulletBaseTest, ATemplateGoneWithItsSceneLetsTheTypeBeRegisteredAgai
   RunFrames();
   EXPECT_FALSE(pooled);
   EXPECT_FALSE(SiegeBulletBase::GetBullet("arrow"));
+}
+
+TEST_F(SiegeBulletBaseTest, ASoftRestartTearsThePoolsDownAndStopsTheirFilling) {
+  SiegeBulletBase::AddBulletSrc(original, 10);
+  RunFrames(2);
+  const std::vector<Handle<SiegeBulletBase>> made = SiegeBulletBase::pooled("arrow");
+  ASSERT_FALSE(made.empty());
+  GameManager::endSiegeBattle();
+  RunFrames(3);
+  for (const Handle<SiegeBulletBase>& bullet : made) EXPECT_FALSE(bullet);
+  EXPECT_TRUE(SiegeBulletBase::pooled("arrow").empty());
+  // The next battle registers its type afresh, even with a template that outlived the restart.
+  SiegeBattleData::isBattling = true;
+  SiegeBulletBase::AddBulletSrc(original, 1);
+  RunFrames(2);
+  EXPECT_EQ(SiegeBulletBase::pooled("arrow").size(), 1U);
 }
 
 TEST_F(SiegeBulletBaseTest, TheTailIsTwoRibbonsThatGrowAndShrinkBehindTheHead) {

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <thread>
 
 #include "app/threading/ThreadMonoBehavior.h"
 #include "host/anim/TweenAnimation.h"
@@ -54,9 +55,19 @@ TEST_F(SiegeArmyBehaviorTest, AMotionAskedForPlaysInTheNextMainStepWithItsCallba
   soldier->UpdateAnim(SiegeMotionType::attack, false, 0.5F);
   EXPECT_EQ(playing(), "stand") << "recorded, not played";
   EXPECT_EQ(soldier->curMotionChange(), "attack");
+  EXPECT_EQ(mono->movieSpeedPercent, 0.5F) << "a speed asked on the main thread is set at once";
   soldier->CustomUpdate();
   EXPECT_EQ(playing(), "attack");
   EXPECT_EQ(mono->movieSpeedPercent, 0.5F);
+  // A speed that the worker recorded gives way to one that is set after it.
+  {
+    std::thread worker([&] { soldier->UpdateAnim(SiegeMotionType::attack, false, 2); });
+    worker.join();
+  }
+  soldier->SetMoviePlaySpeed(3);
+  soldier->CustomUpdate();
+  EXPECT_EQ(mono->movieSpeedPercent, 3);
+  soldier->SetMoviePlaySpeed(0.5F);
   EXPECT_THAT(heard, ElementsAre("out stand", "in attack"));
 
   // The motion that plays: nothing without a reset, a restart without callbacks with one.

@@ -273,6 +273,14 @@ TEST_F(SiegeModelKindsTest, AnAnimatorSoldierAsksItsStateMachinesAndFlashesItsOw
   EXPECT_EQ(own->shader(), Shader::Find("Mobile/Unlit (Supports Lightmap)"));
   soldier->Light(false);
   EXPECT_EQ(own->shader(), shared->shader());
+
+  // A playback speed goes only with the motion that it was asked with.
+  ASSERT_EQ(soldier->GetCurMotionType(), SiegeMotionType::run);
+  soldier->UpdateAnim(SiegeMotionType::run, false, 3);
+  soldier->UpdateAnim(SiegeMotionType::stand, false, -1);
+  soldier->CustomUpdate();
+  EXPECT_EQ(animator->GetInteger("curMotion"), static_cast<int>(SiegeMotionType::stand));
+  EXPECT_EQ(animator->speed, 2);
 }
 
 TEST_F(SiegeModelKindsTest, ABakedSoldierPlaysItsFlipBooksAndSendsTheirMessages) {

@@ -114,6 +114,14 @@ TEST_F(SiegeTroopTest, AnEmptySquadsCommonWalkEndsAtOnceAndAFallenSoldierCountsA
   troop->MoveTo({0, 0, 1});
   Frames(200);
   EXPECT_EQ(ends.size(), 1U);
+
+  // A soldier listed twice and an empty place count once for each place.
+  troop->armyList()->items.push_back(SoldierOf(troop, 0));
+  troop->armyList()->items.emplace_back();
+  troop->armyList()->items.emplace_back();
+  troop->MoveToAndAllEndCallBack({0, 0, 6}, [&](const Value& parm) { ends.push_back(parm); }, "again");
+  Frames(200);
+  EXPECT_THAT(ends, ElementsAre(Value("there"), Value("again")));
 }
 
 TEST_F(SiegeTroopTest, ANewWalkDetachesTheCountersOfTheOldOne) {
