@@ -190,5 +190,68 @@ TEST(SiegeBattleTest, TheSquadsFightOnTheirCoolDownsAndFallAsTheirHitPointsDo) {
   EXPECT_THAT(outcome.err, Not(AnyOf(HasSubstr("error: "), HasSubstr("warning: "))));
 }
 
+// Eight seconds into the battle, with arrows in the air and the footmen met, the picture depends on the seed alone.
+TEST(SiegeBattleTest, TheSameSeedDrawsTheSameBattle) {
+  const ScriptedGame game(InTheBattle(R"(
+    local squads
+    SiegeBattle.start(function(raised) squads = raised end)
+    await(function() return squads end)
+    frames(256)
+    local screen = Host.Screen.ReadPixels()
+    -- Both sides show: pixels of each side's colour, lit or not.
+    local blue, red = 0, 0
+    for y = 0, Host.Screen.height - 1, 2 do
+      for x = 0, Host.Screen.width - 1, 2 do
+        local colour = screen:GetPixel(x, y)
+        if colour.b > colour.r + 0.2 and colour.b > colour.g + 0.1 then blue = blue + 1 end
+        if colour.r > colour.g + 0.3 and colour.r > colour.b + 0.2 then red = red + 1 end
+      end
+    end
+    assert(blue > 200 and red > 200, ("blue %d and red %d pixels"):format(blue, red))
+    print("picture " .. GPUSkinningUtil.MD5(screen:EncodePng()))
+  )"),
+                          FieldFiles());
+  const auto picture = [&](const char* seed) {
+    const Program::Outcome outcome = game.Play({"--frames", "600", "--size", "320x568", "--set", seed});
+    EXPECT_THAT(outcome, EndsWell());
+    const size_t at = outcome.out.find("picture ");
+    return at == std::string::npos ? std::string() : outcome.out.substr(at, outcome.out.find('\n', at) - at);
+  };
+  const std::string first = picture("randomSeed=9");
+  ASSERT_THAT(first, StartsWith("picture "));
+  EXPECT_EQ(picture("randomSeed=9"), first);
+  EXPECT_NE(picture("randomSeed=10"), first);
+}
+
+// A soft restart in the middle of a battle ends it cleanly, and the game that starts again fights a second one.
+TEST(SiegeBattleTest, ASoftRestartEndsTheBattleAndASecondOneIsFought) {
+  const ScriptedGame game(InTheBattle(R"(
+    local store = GameFrameWork.LocalData.instance
+    local start = (store:GetData("BattleStarts") or 0) + 1
+    store:SetData("BattleStarts", start)
+    local squads, fell = nil, {}
+    SiegeBattle.start(function(raised) squads = raised end, function(name, details)
+      if name == "fell" then table.insert(fell, details.squad.name) end
+    end)
+    await(function() return squads end)
+    if start == 1 then
+      -- In the thick of it: soldiers walking, striking and dying, arrows in the air.
+      await(function() return SiegeBattle.shots > 50 and squads[1].troop.hp < 90 end)
+      print(("battle 1 halted with %d arrows loosed"):format(SiegeBattle.shots))
+      GameManager.instance:RestartGame()
+      forever()
+    end
+    expect(SiegeBattleData.isBattling, true)
+    await(function() return #fell > 0 end)
+    print("battle 2: " .. fell[1] .. " fell")
+  )"),
+                          FieldFiles());
+  const Program::Outcome outcome = game.Play({"--frames", "4000", "--set", "randomSeed=2"});
+  ASSERT_THAT(outcome, EndsWell());
+  EXPECT_THAT(outcome.out, HasSubstr("battle 1 halted with "));
+  EXPECT_THAT(outcome.out, HasSubstr("battle 2: red footman fell"));
+  EXPECT_THAT(outcome.err, Not(AnyOf(HasSubstr("error: "), HasSubstr("warning: "))));
+}
+
 }  // namespace
 }  // namespace motte::test
