@@ -211,8 +211,9 @@ function SiegeBattle.dismiss()
   SiegeBattleData.isBattling = false
   SiegeTroopBase.onClientSimulateSearchTarget = nil
   SiegeBulletBase.ClearBuff()
-  if root then root:Destroy() end
-  if arrowTemplate then arrowTemplate:Destroy() end
+  for _, object in ipairs({root, arrowTemplate}) do
+    if Host.Object.IsAlive(object) then object:Destroy() end
+  end
   root, arrowTemplate, listener, nocked = nil, nil, nil, {}
   SiegeBattle.squads = {}
 end

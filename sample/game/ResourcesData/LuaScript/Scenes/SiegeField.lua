@@ -3,6 +3,7 @@
 -- colour. `SiegeField.play(listener)` tells the listener each moment of that as it comes, with the game's time.
 -- Behind the walls a crowd of soldiers can be raised, and beside the road the figure can stand played two ways.
 local Meshes = require "LuaScript/Core/Meshes.lua"
+local SiegeBattle = require "LuaScript/Scenes/SiegeBattle.lua"
 
 local NAME = "Siege.scene"
 -- Where the hero stops: before the left wall, a little aside from the gate.
@@ -68,6 +69,7 @@ end
 
 function SiegeField:BeforeDispose()
   stopWatching()
+  SiegeBattle.dismiss()
   if SiegeField.unsubscribe then SiegeField.unsubscribe() end
   SiegeField.hero, SiegeField.rig, SiegeField.walls, SiegeField.unsubscribe, listener = nil, nil, nil, nil, nil
   SiegeField.crowd, SiegeField.figures = nil, nil
