@@ -5,7 +5,7 @@
 -- `TroopDead` when a squad falls.
 local Meshes = require "LuaScript/Core/Meshes.lua"
 
-local SiegeBattle = {squads = {}, fallen = {}, shots = 0, landings = {}}
+local SiegeBattle = {squads = {}, fallen = {}, shots = 0}
 
 local ARROW, SOLDIERS = "Siege_A/Arrow.prefab", 200
 local ZERO = Host.Vector3(0, 0, 0)
@@ -53,16 +53,14 @@ end
 
 -- A blow, with this side's weight, on the soldier if it still stands.
 local function strike(squad, target)
-  if not target or not stands(target) then return end
+  if not stands(target) then return end
   tell("struck", {soldier = target})
   target:DamageHandler(pick(squad.kind.blow) * squad.side.might, ZERO, 0, true)
 end
 
 -- The arrow lands: it strikes its soldier, and goes back to its pool.
 local function land(arrow, squad, target)
-  local landing = {at = arrow.transform.position, target = target, targetAt = stands(target) and target.myPos}
-  table.insert(SiegeBattle.landings, landing)
-  tell("landed", landing)
+  tell("landed", {at = arrow.transform.position, target = target, targetAt = stands(target) and target.myPos})
   strike(squad, target)
   arrow:Recycle()
 end
@@ -87,7 +85,7 @@ local function onBlow(squad, soldier)
   local arrow = nocked[soldier]
   nocked[soldier] = nil
   if not arrow then return end
-  if soldier.isDead or not target or not stands(target) then return arrow:Recycle() end
+  if soldier.isDead or not stands(target) then return arrow:Recycle() end
   arrow.onDamageHandler = function() land(arrow, squad, target) end
   arrow:Init(target, target.transform.position, soldier.myTroop, false)
   SiegeBattle.shots = SiegeBattle.shots + 1
@@ -100,7 +98,6 @@ local function onDead(squad, soldier)
     nocked[soldier] = nil
     arrow:Recycle()
   end
-  squad.deaths = squad.deaths + 1
   tell("died", {soldier = soldier, squad = squad})
 end
 
@@ -115,7 +112,7 @@ end
 local function raiseSquad(template, side, kindName)
   local kind = KINDS[kindName]
   local name = side.name .. " " .. kindName
-  local squad = {name = name, side = side, kind = kind, deaths = 0}
+  local squad = {name = name, side = side, kind = kind}
   local at = FIELD.centre - FIELD.ahead * (side.toward * kind.from)
   local troop = Host.SceneObject(name, root.transform):AddComponent(SiegeNormalTroop)
   squad.troop = troop
@@ -161,7 +158,7 @@ end
 -- table).
 function SiegeBattle.start(callback, onMoment)
   listener = onMoment
-  SiegeBattle.squads, SiegeBattle.fallen, SiegeBattle.shots, SiegeBattle.landings = {}, {}, 0, {}
+  SiegeBattle.squads, SiegeBattle.fallen, SiegeBattle.shots = {}, {}, 0
   local templates = {}
   local paths = {ARROW, SIDES[1].template, SIDES[2].template}
   local function loaded()
@@ -211,9 +208,8 @@ function SiegeBattle.dismiss()
   SiegeBattleData.isBattling = false
   SiegeTroopBase.onClientSimulateSearchTarget = nil
   SiegeBulletBase.ClearBuff()
-  for _, object in ipairs({root, arrowTemplate}) do
-    if Host.Object.IsAlive(object) then object:Destroy() end
-  end
+  if Host.Object.IsAlive(root) then root:Destroy() end
+  if Host.Object.IsAlive(arrowTemplate) then arrowTemplate:Destroy() end
   root, arrowTemplate, listener, nocked = nil, nil, nil, {}
   SiegeBattle.squads = {}
 end
