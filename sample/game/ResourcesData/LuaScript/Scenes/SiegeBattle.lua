@@ -152,11 +152,12 @@ local function fillQuiver(template)
   SiegeBulletBase.AddBulletSrc(arrow, 2 * KINDS.archer.columns * KINDS.archer.rows)
 end
 
--- Raises both sides and starts the battle, then calls `callback(squads)`. `onMoment(name, details)`, if given, hears
--- "attacked" and "died" (with the soldier and its squad's table), "struck" (with the soldier), "loosed" (with the
--- arrow), "landed" (where it landed, its target and where that stood, unless it was gone) and "fell" (with the squad's
--- table).
+-- Ends the battle under way, if any, raises both sides and starts a new one, then calls `callback(squads)`.
+-- `onMoment(name, details)`, if given, hears "attacked" and "died" (with the soldier and its squad's table), "struck"
+-- (with the soldier), "loosed" (with the arrow), "landed" (where it landed, its target and where that stood, unless it
+-- was gone) and "fell" (with the squad's table).
 function SiegeBattle.start(callback, onMoment)
+  SiegeBattle.dismiss()
   listener = onMoment
   SiegeBattle.squads, SiegeBattle.fallen, SiegeBattle.shots = {}, {}, 0
   local templates = {}
