@@ -14,7 +14,8 @@ local classes = [[
   ShaderMotionControl SiegeCameraControler SiegeMotionType SiegeSimpleAnimatorControl
   AnimatorPlayControl CameraControler CityClickType CityNpcMoveTaskList LightColorController ResourceMapController
   SceneMove WaterWaveEffect
-  DynamicBakeMesh GPUSkinningPlayerMono
+  DynamicBakeMesh GPUSkinningPlayerMono GPUSkinningPlayerJoint
+  SiegeArmyBehavior SiegeBattleData SiegeBulletBase SiegeNormalTroop SiegeTroopBase
 ]]
 for class in classes:gmatch("%S+") do
   globals[#globals + 1] = class

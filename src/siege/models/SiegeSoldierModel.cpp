@@ -32,6 +32,8 @@ float DegreesBetween(Quaternion a, Quaternion b) {
 void SiegeSoldierModel::OnCreate() {
   SiegeArmyBehaviorBase::OnCreate();
   _isBaseArmy = false;
+  // A template's own colour shows from the start, not only once a first flash has faded back to it.
+  _curColor = _initColor;
 }
 
 void SiegeSoldierModel::OnFirstFrame() {

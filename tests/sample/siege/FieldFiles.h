@@ -20,6 +20,7 @@ inline std::map<std::string, std::string> FieldFiles() {
   }
   take("ResourcesData/Scenes/Siege.scene");
   take("ResourcesData/LuaScript/Scenes/SiegeField.lua");
+  take("ResourcesData/LuaScript/Scenes/SiegeBattle.lua");
   take("ResourcesData/LuaScript/Core/Meshes.lua");
   return files;
 }

@@ -135,6 +135,24 @@ TEST_F(SiegeArmyBehaviorTest, AHitFlashesRedAndBackAndASecondHitStartsItAgain) {
   EXPECT_EQ(shownColor().r, 1);
 }
 
+// A template's colour outside the flash is drawn from the start, not only once a first flash has faded back to it.
+TEST_F(SiegeArmyBehaviorTest, TheColourOutsideTheFlashShowsBeforeAnyHit) {
+  const Color blue{0.2F, 0.3F, 0.8F, 1};
+  const Handle<GPUSkinningPlayerMono> tinted = MakeModel(mono->anim, New<Material>());
+  tinted->sceneObject().SetActive(false);
+  const Handle<SiegeArmyBehavior> model = tinted->sceneObject().AddComponent<SiegeArmyBehavior>();
+  model->_initColor = blue;
+  tinted->sceneObject().SetActive(true);
+  EXPECT_EQ(tinted->Player()->mpb()->GetColor("_Color"), blue);
+  model->GetHitEffect();
+  RunFrames(1, 0.1);
+  model->CustomUpdate();
+  EXPECT_EQ(tinted->Player()->mpb()->GetColor("_Color"), model->hitColor);
+  RunFrames(1, 0.2);
+  model->CustomUpdate();
+  EXPECT_EQ(tinted->Player()->mpb()->GetColor("_Color"), blue);
+}
+
 TEST_F(SiegeArmyBehaviorTest, AClipNamedAfterNoMotionIsToldOnceAndCountsAsStanding) {
   const LogCapture log;
   mono->Player()->Play("dance");

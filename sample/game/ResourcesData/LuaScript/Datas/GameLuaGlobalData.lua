@@ -1,5 +1,6 @@
 -- The services that the framework calls by name. Each gets its own table as the first argument.
 local CityData = require "LuaScript/Game/CityData.lua"
+local SiegeBattle = require "LuaScript/Scenes/SiegeBattle.lua"
 local Startup = require "LuaScript/Game/Startup.lua"
 local Tables = require "LuaScript/Core/Tables.lua"
 local Texts = require "LuaScript/Core/Texts.lua"
@@ -12,6 +13,7 @@ local Data = {
   ConfirmBoxPanelManager = {},
   LoginData = {},
   CityData = CityData,
+  SiegeBattleControler = SiegeBattle,
   -- How the scripts rate this device: it skins on the graphics processor and has memory to spare.
   UserDeviceInfo = {isGpuSkin = true, memoryLevel = 3},
 }

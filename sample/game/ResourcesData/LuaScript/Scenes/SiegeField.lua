@@ -3,6 +3,7 @@
 -- colour. `SiegeField.play(listener)` tells the listener each moment of that as it comes, with the game's time.
 -- Behind the walls a crowd of soldiers can be raised, and beside the road the figure can stand played two ways.
 local Meshes = require "LuaScript/Core/Meshes.lua"
+local SiegeBattle = require "LuaScript/Scenes/SiegeBattle.lua"
 
 local NAME = "Siege.scene"
 -- Where the hero stops: before the left wall, a little aside from the gate.
@@ -68,6 +69,7 @@ end
 
 function SiegeField:BeforeDispose()
   stopWatching()
+  SiegeBattle.dismiss()
   if SiegeField.unsubscribe then SiegeField.unsubscribe() end
   SiegeField.hero, SiegeField.rig, SiegeField.walls, SiegeField.unsubscribe, listener = nil, nil, nil, nil, nil
   SiegeField.crowd, SiegeField.figures = nil, nil
@@ -167,11 +169,15 @@ local function load(path, callback) GameFrameWork.AssetManager.LoadAsset(path, c
 -- A uniform pick in [0, 1).
 local function pick() return Host.Random.Range(0, 1000000) / 1000000 end
 
+local function stretchGround()
+  local ground = find("Ground").transform
+  ground.position, ground.localScale = FIELD.position, FIELD.scale
+end
+
 -- Raises the crowd of 2,000 soldiers, then calls `callback(monos)` with their players, front rank first.
 function SiegeField.raiseCrowd(callback)
   load(CROWD.template, function(template)
-    local ground = find("Ground").transform
-    ground.position, ground.localScale = FIELD.position, FIELD.scale
+    stretchGround()
     local crowd = Host.SceneObject("Crowd")
     -- The figure faces -z as it is drawn: turned so, it faces the way out of the block.
     local facing = Host.Quaternion.LookRotation(CROWD.inward, Host.Vector3(0, 1, 0))
@@ -211,6 +217,20 @@ function SiegeField.dismissCrowd(keep)
   end
   SiegeField.crowd = keep and {keep} or nil
   SiegeField.rig.enabled = true
+end
+
+-- Where the camera looks at a battle from: high behind its near side, at a point a little beyond its middle.
+local BATTLE_VIEW = {eye = Host.Vector3(0, 21, -31), gaze = Host.Vector3(0, 0, 3)}
+
+-- Holds the camera over the battle whose middle is `centre`, with perspective, on a field wide enough for it.
+function SiegeField.viewBattle(centre)
+  stretchGround()
+  local rig = SiegeField.rig
+  rig.enabled = false
+  local neck = rig.transform:Find("CameraNeck")
+  neck.sceneObject:GetComponent(Host.Camera).orthographic = false
+  neck.position = centre + BATTLE_VIEW.eye
+  neck:LookAt(centre + BATTLE_VIEW.gaze)
 end
 
 -- The mesh that a crowd's player draws now.

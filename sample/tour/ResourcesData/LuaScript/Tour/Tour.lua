@@ -420,6 +420,39 @@ local function watchTheFigures(SiegeField)
       figures.skinned.Player.lastPlayingFrameIndex, 100 * moved)
 end
 
+-- The battle before the walls, two squads a side of 200 soldiers each: the squads march at each other, arrows fly with
+-- their tails, the struck flash white, and the dead grey, sink and vanish as the squads fall one by one.
+local function watchTheBattle(field)
+  local SiegeBattle = require "LuaScript/Scenes/SiegeBattle.lua"
+  local clock = Host.Clock
+  local scale = clock.timeScale
+  clock.timeScale = 0
+  click(field, "Header/Battle")
+  local squads = await(function() return #SiegeBattle.squads == 4 and SiegeBattle.squads end)
+  clock.timeScale = 1
+  Robot.frames(96)
+  stillShot("27a-siege-battle-march")
+  await(function() return SiegeBattle.shots >= 300 end, true)
+  stillShot("27b-siege-battle-arrows")
+  local red = squads[3]
+  await(function() return red.isFallen end, true)
+  -- Those that fell with their squad have greyed.
+  Robot.frames(56)
+  stillShot("27c-siege-battle-fallen")
+  local blue = squads[1]
+  local standing, hp = SiegeBattle.standing(blue), blue.troop.hp
+  local f = hp / blue.troop.maxHp
+  assert(standing == math.ceil(200 * (0.3 * f + 0.7 * f * f)), "The blue footmen do not follow their hit points")
+  local fell = SiegeBattle.fallen
+  await(function() return #fell == 3 end, true)
+  local later = {}
+  for index = 2, #fell do table.insert(later, fell[index].name) end
+  say("the battle of two squads a side, 200 soldiers each: %s fell, leaving %d blue footmen of %.1f hit points; then "
+      .. "%s", fell[1].name, standing, hp, table.concat(later, ", "))
+  SiegeBattle.dismiss()
+  clock.timeScale = scale
+end
+
 -- The siege field: the hero stands, runs to the wall and strikes it, and the camera turns to the wall, which flushes.
 local function visitTheSiegeField(home)
   local SiegeField = require "LuaScript/Scenes/SiegeField.lua"
@@ -458,6 +491,7 @@ local function visitTheSiegeField(home)
 
   watchTheCrowd(SiegeField)
   watchTheFigures(SiegeField)
+  watchTheBattle(field)
 
   click(field, "Header/Back")
   Robot.awaitOpen(Ui.HOME)
