@@ -5,6 +5,7 @@
 #include "host/render/Display.h"
 #include "host/render/Frustum.h"
 #include "host/render/LogOnce.h"
+#include "host/render/SceneLighting.h"
 #include "host/render/SceneLightmaps.h"
 #include "host/scene/FrameLoop.h"
 #include "host/scene/SceneObject.h"
@@ -64,7 +65,10 @@ class FramePainter::Painting {
  public:
   Painting(FramePainter& painter, bool withPixels) : _painter(painter) {
     if (painter._isPainting) throw Error("A camera cannot draw while a drawing is under way");
-    if (withPixels) Gpu::Open();
+    if (withPixels) {
+      Gpu::Open();
+      SceneLighting::Apply();
+    }
     painter._isPainting = true;
     painter.CloseGaps();
   }
@@ -228,6 +232,9 @@ void FramePainter::PaintCamera(Camera& camera, bool withPixels) {
   Ref<RenderTexture> target = camera.targetTexture;
   if (!target && !_isIntoWindow) target = &screen();
   ListItems(camera, listing);
+  static const ShaderProperty kCameraPosition("_CameraPosition");
+  const Vector3 eye = camera.transform().position();
+  Shader::globals().SetVector(kCameraPosition, {eye.x, eye.y, eye.z, 1});
   std::optional<DepthGlobalsKept> depthGlobals;
   if (WantsDepth(camera)) {
     depthGlobals.emplace();
@@ -372,7 +379,7 @@ void FramePainter::ListItems(const Camera& camera, Listing& listing) {
     const float distance = Dot(bounds.center - eye, forward);
     if (std::isnan(distance)) continue;
 
-    Texture* lightmap = SceneLightmaps::At(renderer->lightmapIndex);
+    const LightmapData* lightmap = SceneLightmaps::At(renderer->lightmapIndex);
     const Renderer::Materials& materials = renderer->_materials;
     for (int index = 0; index < std::ssize(materials); ++index) {
       if (!materials[index]) continue;
