@@ -11,7 +11,7 @@ class LightmapData final : public Object {
   /// The light that falls on a surface, as a colour. An entry without it lights nothing.
   Ref<Texture> lightmapColor;
   /// Where that light mostly comes from, as a direction packed into 0..1 in rgb, and how much of it comes from there
-  /// in alpha. Read only in `LightmapsMode::CombinedDirectional`.
+  /// in alpha. Read only while the scene's maps are `CombinedDirectional`.
   Ref<Texture> lightmapDir;
   /// How much of the mixed light reaches a surface, in red: 1 in full, 0 in shadow. Without one, the map holds all the
   /// light that a surface takes.
