@@ -65,12 +65,11 @@ class FramePainter::Painting {
  public:
   Painting(FramePainter& painter, bool withPixels) : _painter(painter) {
     if (painter._isPainting) throw Error("A camera cannot draw while a drawing is under way");
-    if (withPixels) {
-      Gpu::Open();
-      SceneLighting::Apply();
-    }
+    if (withPixels) Gpu::Open();
     painter._isPainting = true;
     painter.CloseGaps();
+    // After the mark: reading the skybox may want a drawing of its own.
+    if (withPixels) SceneLighting::Apply();
   }
   ~Painting() { _painter._isPainting = _painter._isIntoWindow = false; }
 
