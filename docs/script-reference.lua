@@ -4282,6 +4282,13 @@ function Hashtable:Clear() end
 
 Host = {}
 
+---@enum Host.AmbientMode
+Host.AmbientMode = {
+  Skybox = 0,
+  Trilight = 1,
+  Flat = 2,
+}
+
 ---Plays clips by name on its object and the objects below it: one alone, or several while one fades into another.
 ---It moves on in the frame step of animation, after `OnFrame` and before `OnLateFrame`, on the scaled clock. Events
 ---of the clips call the methods of the components of its object, as `Component::ReceiveMessage` does.
@@ -5173,6 +5180,13 @@ function Host.EventSystem.Raycast(screenPoint) end
 ---@return boolean
 function Host.EventSystem.IsPointerOverGraphic() end
 
+---@enum Host.FogMode
+Host.FogMode = {
+  Linear = 1,
+  Exponential = 2,
+  ExponentialSquared = 3,
+}
+
 ---A typeface, and the atlas that its glyphs are drawn into as they are asked for. Sizes are the em in pixels, kept
 ---within 1 to `kMaxSize`. A character that it lacks comes from the default font, or else is drawn as a box. Any thread
 ---may make one; only the main thread uses it.
@@ -5405,6 +5419,35 @@ function Host.LayerMask.LayerToName(layer) end
 ---@overload fun(a: string, b: string, c: string, d: string): integer
 ---@overload fun(names: string[]): integer
 function Host.LayerMask.GetMask(names) end
+
+---Baked samples of the light from all around, at points of the world: what lights a moving object where no light
+---map reaches.
+---@class Host.LightProbes : Host.Asset
+---@overload fun(): Host.LightProbes
+---@field positions Host.Vector3[] # In the world.
+---@field colors Host.Color[] # One for each position; a missing one counts as black.
+Host.LightProbes = {}
+
+---The light at the point: the probes' colours weighted by the inverse square of their distance, that of a probe
+---on the point alone. Black without probes.
+---@param point Host.Vector3
+---@return Host.Color
+function Host.LightProbes:Sample(point) end
+
+---One entry of the scene's light maps: the baked light, where it comes from, and the shadow mask of the lights that
+---are mixed rather than baked.
+---@class Host.LightmapData : Host.Object
+---@overload fun(): Host.LightmapData
+---@field lightmapColor Host.Texture? # The light that falls on a surface, as a colour. An entry without it lights nothing.
+---@field lightmapDir Host.Texture? # Where that light mostly comes from, as a direction packed into 0..1 in rgb, and how much of it comes from there in alpha. Read only while the scene's maps are `CombinedDirectional`.
+---@field shadowMask Host.Texture? # How much of the mixed light reaches a surface, in red: 1 in full, 0 in shadow. Without one, the map holds all the light that a surface takes.
+Host.LightmapData = {}
+
+---@enum Host.LightmapsMode
+Host.LightmapsMode = {
+  NonDirectional = 0,
+  CombinedDirectional = 1,
+}
 
 ---@class Host.List : Host.Object
 ---@field Count integer # (read-only)
@@ -6026,11 +6069,32 @@ function Host.Rigidbody:IsSleeping() end
 
 function Host.Rigidbody:WakeUp() end
 
+---The scene's light from all around, its skybox and its fog. Each frame that is drawn gives them to the shaders as
+---globals: "_AmbientSky", "_AmbientEquator" and "_AmbientGround" (colours), "_SceneFogColor" and "_SceneFogParams"
+---(x the fog mode, 0 without fog; y the density; z and w the start and end distances); and, for each camera as it
+---draws, "_CameraPosition" in the world. builtin/Shaders/Ambient.glsl and SceneFog.glsl read them. Main thread only.
+---@class Host.SceneLighting
+---@field ambientMode Host.AmbientMode # (static)
+---@field ambientSkyColor Host.Color # (static)
+---@field ambientEquatorColor Host.Color # (static)
+---@field ambientGroundColor Host.Color # (static)
+---@field skybox Host.Material? # (static) Its main texture is a panorama, latitude up its height from the bottom; its main colour tints it.
+---@field fog boolean # (static)
+---@field fogColor Host.Color # (static)
+---@field fogMode Host.FogMode # (static)
+---@field fogDensity number # (static)
+---@field fogStartDistance number # (static) In world units from the camera.
+---@field fogEndDistance number # (static)
+---@field ambientColors Host.Color[] # (static) (read-only)
+Host.SceneLighting = {}
+
 ---The baked light maps of the scene, which renderers name by their `lightmapIndex`. Entering a scene in single mode
 ---sets them to those that its file names, none when it names none; an additive scene that names some puts them in
 ---their place. Main thread only.
 ---@class Host.SceneLightmaps
----@field lightmaps Host.Texture[] # (static)
+---@field lightmaps Host.Texture[] # (static) The entries' colour maps.
+---@field data Host.LightmapData[] # (static)
+---@field lightmapsMode Host.LightmapsMode # (static)
 Host.SceneLightmaps = {}
 
 ---A named node of the scene that carries components. The scene owns it: hold it in a `Handle`.
@@ -9780,6 +9844,13 @@ function Vantrel_Core.ExtendFunction.PlayUnscaleAnimation(object, complete) end
 ---@param func function?
 function Vantrel_Core.ExtendFunction.LoadSniperScene(sceneName, func) end
 
+---Makes the info's colour maps, each with the shadow mask of its place, the scene's light maps, read in `mode`; its
+---direction maps and its other fields stay out. Nothing without colour maps. Throws `Error` when there are fewer
+---shadow masks than colour maps.
+---@param info Vantrel_Core.LightMapInfo?
+---@param mode Host.LightmapsMode
+function Vantrel_Core.ExtendFunction.SetLightMapData(info, mode) end
+
 ---Receives the animation events of an animated object's clips, by the names of its methods, and passes them on.
 ---@class Vantrel_Core.FpsCommonAnimatorCall : Host.Component
 ---@field FireStartAction function? # Run by the methods of their names.
@@ -9888,6 +9959,42 @@ function Vantrel_Core.JsonUtil.ToString(value) end
 ---@overload fun(content: string, throwable: boolean, type: table|string): any
 function Vantrel_Core.JsonUtil.ToObject(content, type) end
 
+---The light-map sets of one scene, authored as an `.asset`.
+---@class Vantrel_Core.LightMapDataObj : Host.Asset
+---@overload fun(): Vantrel_Core.LightMapDataObj
+---@field CityName string
+---@field Infos Vantrel_Core.LightMapInfo[]
+Vantrel_Core.LightMapDataObj = {}
+
+---One light-map set of a scene: its baked maps and the lighting that goes with them. `ExtendFunction.SetLightMapData`
+---installs the colour maps, the shadow masks and the mode; the rest is for the scripts that switch the sets.
+---@class Vantrel_Core.LightMapInfo : Host.Object
+---@overload fun(): Vantrel_Core.LightMapInfo
+---@field Title string
+---@field Skybox Host.Material?
+---@field Mode Host.LightmapsMode
+---@field Probes Host.LightProbes?
+---@field AmbientColor Host.Color
+---@field AmbientMode Host.AmbientMode
+---@field SkyColor Host.Color
+---@field EquatorColor Host.Color
+---@field GroundColor Host.Color
+---@field UseFog boolean
+---@field FogColor Host.Color
+---@field FogMode Host.FogMode
+---@field FogDensity number
+---@field LinearFogStartDistance number # In world units from the camera.
+---@field LinearFogEndDistance number
+---@field ReflectionIntensity number
+---@field ReflectionBounces integer
+---@field LightmapsColor Host.Texture[] # Entry i of the set is colour map i, direction map i and shadow mask i.
+---@field LightmapsDir Host.Texture[] # Entry i of the set is colour map i, direction map i and shadow mask i.
+---@field ShadowMask Host.Texture[] # Entry i of the set is colour map i, direction map i and shadow mask i.
+---@field TerrainRendererInfo Vantrel_Core.RendererInfo?
+---@field RendererInfos Vantrel_Core.RendererInfo[]
+---@field GoShowList string[] # Names of the objects that show under this set.
+Vantrel_Core.LightMapInfo = {}
+
 ---Binds an opened view to its script module, which the main table's "SniperUiBase" requires by the view's name
 ---without ".prefab", and gives the module the view's frames and its end. The binding is made when the component is
 ---created; a module that breaks its rules leaves the view unbound, with an error line.
@@ -9896,6 +10003,14 @@ function Vantrel_Core.JsonUtil.ToObject(content, type) end
 ---@class Vantrel_Core.ObjectJsonConvert : Vantrel_Core.IJsonConvert
 ---@field INSTANCE Vantrel_Core.ObjectJsonConvert # (static) (read-only)
 Vantrel_Core.ObjectJsonConvert = {}
+
+---Where one renderer of a light-map set finds its light.
+---@class Vantrel_Core.RendererInfo : Host.Object
+---@overload fun(): Vantrel_Core.RendererInfo
+---@field renderer Host.Renderer?
+---@field LightmapIndex integer # In the set's `LightmapsColor`; -1 for none.
+---@field LightmapOffsetScale Host.Vector4 # As a renderer's `lightmapScaleOffset`: x and y scale its second texture coordinates, z and w are added.
+Vantrel_Core.RendererInfo = {}
 
 ---The sniper mode's kept singleton, on an object of the sniper scene. It builds the node tree under which the mode's
 ---objects live ("RuntimeObjsNode" with "RuntimeUINode", and "RuntimeBattleNode" during a battle), preloads and caches
@@ -10141,6 +10256,10 @@ function Vantrel_Core.UIManager:BgCameraAnim(position, eulerAngles, time) end
 ---Switches the background camera's object on or off.
 ---@param active boolean
 function Vantrel_Core.UIManager:SetBgCameraActive(active) end
+
+---True: a flat ambient light of grey 180 of 255; false: the ambient light of the skybox.
+---@param set boolean
+function Vantrel_Core.UIManager:SetEnvironmentLightingSetting(set) end
 
 ---The canvas "ViewCanvas", under which views open.
 ---@return Host.Transform?

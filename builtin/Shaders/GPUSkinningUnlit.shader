@@ -9,6 +9,7 @@
 @instanced _GPUSkinning_FrameIndex_PixelSegmentation _GPUSkinning_RootMotion
 @instanced _GPUSkinning_FrameIndex_PixelSegmentation_Blend_CrossFade _GPUSkinning_RootMotion_CrossFade
 @include GPUSkinning.glsl
+@include Ambient.glsl
 
 uniform sampler2D _MainTex;
 uniform vec4 _MainTex_ST;
@@ -17,17 +18,16 @@ uniform float _GreyFactor;
 uniform float _DissolveFactor;
 uniform float _IsReceiveLight;
 varying vec2 vUv;
-varying float vLight;
+varying vec3 vLight;
 
 @vertex
 const vec3 kToLight = normalize(vec3(-0.3, 0.8, -0.5));
-const float kAmbient = 0.45;
 
 void main() {
   mat4 skin = GPUSkinningMatrix(aBoneIndices, aBoneWeights);
   vUv = aUv * _MainTex_ST.xy + _MainTex_ST.zw;
   vec3 normal = normalize(mat3(uModel) * (mat3(skin) * aNormal));
-  vLight = _IsReceiveLight > 0.5 ? mix(kAmbient, 1.0, max(dot(normal, kToLight), 0.0)) : 1.0;
+  vLight = _IsReceiveLight > 0.5 ? mix(AmbientLight(normal), vec3(1.0), max(dot(normal, kToLight), 0.0)) : vec3(1.0);
   gl_Position = uModelViewProjection * (skin * vec4(aPosition, 1.0));
 }
 

@@ -12,6 +12,7 @@
 @default _FogFalloff 1
 @default _FogRelativeWorldOrLocal 1
 @include Lightmap.glsl
+@include Ambient.glsl
 
 uniform sampler2D _MainTex;
 uniform vec4 _MainTex_ST;
@@ -34,21 +35,21 @@ uniform float _StandardFogDensity;
 uniform vec4 _StandardFogColor;
 uniform vec4 _RealTime;
 varying vec2 vUv;
-varying float vLight;
+varying vec3 vLight;
 varying float vHeight;
 varying float vDistanceFog;
 
 @vertex
 const vec3 kToLight = normalize(vec3(-0.3, 0.8, -0.5));
-const float kAmbient = 0.45;
 
 void main() {
   vUv = aUv * _MainTex_ST.xy + _MainTex_ST.zw;
 #ifdef LIGHTMAP
-  vLight = 1.0;
+  vLight = vec3(1.0);
   LightmapPlace();
 #else
-  vLight = mix(kAmbient, 1.0, max(dot(normalize(mat3(uModel) * aNormal), kToLight), 0.0));
+  vec3 normal = normalize(mat3(uModel) * aNormal);
+  vLight = mix(AmbientLight(normal), vec3(1.0), max(dot(normal, kToLight), 0.0));
 #endif
   vec4 world = uModel * vec4(aPosition, 1.0);
   float height = mix(aPosition.y, world.y, step(0.5, _FogRelativeWorldOrLocal));

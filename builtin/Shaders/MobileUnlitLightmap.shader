@@ -1,6 +1,7 @@
-// Opaque and unlit: its texture alone, times its light map where it has one.
+// Opaque and unlit: its texture alone, times its light map where it has one; then the scene's fog.
 @shader Mobile/Unlit (Supports Lightmap)
 @include Lightmap.glsl
+@include SceneFog.glsl
 
 uniform sampler2D _MainTex;
 uniform vec4 _MainTex_ST;
@@ -10,8 +11,9 @@ varying vec2 vUv;
 void main() {
   vUv = aUv * _MainTex_ST.xy + _MainTex_ST.zw;
   LightmapPlace();
+  FogPlace(uModel * vec4(aPosition, 1.0));
   gl_Position = uModelViewProjection * vec4(aPosition, 1.0);
 }
 
 @fragment
-void main() { fragColor = vec4(texture(_MainTex, vUv).rgb * LightmapLight(), 1.0); }
+void main() { fragColor = vec4(Fogged(texture(_MainTex, vUv).rgb * LightmapLight()), 1.0); }

@@ -19,6 +19,7 @@
 #include "host/media/sound/SoundBanks.h"
 #include "host/media/sound/Sounds.h"
 #include "host/physics/Physics.h"
+#include "host/render/SceneLighting.h"
 #include "host/render/SceneLightmaps.h"
 #include "host/render/Screen.h"
 #include "host/scene/FrameLoop.h"
@@ -117,6 +118,8 @@ void FreshWorld::Reset() {
   // The host as the process started it.
   Scenes::DestroyAll();
   SceneLightmaps::SetLightmaps({});
+  SceneLightmaps::SetLightmapsMode(LightmapsMode::NonDirectional);
+  SceneLighting::Reset();
   Thread::StopAll();
   // What the destroyed objects gave back on their way out.
   PoolManager::instance().ClearPool();

@@ -12,6 +12,8 @@
 
 namespace motte::inline host {
 
+class LightmapData;
+
 /// One part of a renderer's mesh with one material.
 struct DrawItem {
   /// Transparent, sorting order, queue, distance, place: the lowest is drawn first.
@@ -23,7 +25,7 @@ struct DrawItem {
   /// The renderer's, in the world.
   Bounds bounds;
   /// The renderer's light map, if it has one, and where its second texture coordinates find it.
-  Texture* lightmap = nullptr;
+  const LightmapData* lightmap = nullptr;
   Vector4 lightmapScaleOffset{1, 1, 0, 0};
 };
 

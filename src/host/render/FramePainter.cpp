@@ -5,6 +5,7 @@
 #include "host/render/Display.h"
 #include "host/render/Frustum.h"
 #include "host/render/LogOnce.h"
+#include "host/render/SceneLighting.h"
 #include "host/render/SceneLightmaps.h"
 #include "host/scene/FrameLoop.h"
 #include "host/scene/SceneObject.h"
@@ -67,6 +68,8 @@ class FramePainter::Painting {
     if (withPixels) Gpu::Open();
     painter._isPainting = true;
     painter.CloseGaps();
+    // After the mark: reading the skybox may want a drawing of its own.
+    if (withPixels) SceneLighting::Apply();
   }
   ~Painting() { _painter._isPainting = _painter._isIntoWindow = false; }
 
@@ -228,6 +231,9 @@ void FramePainter::PaintCamera(Camera& camera, bool withPixels) {
   Ref<RenderTexture> target = camera.targetTexture;
   if (!target && !_isIntoWindow) target = &screen();
   ListItems(camera, listing);
+  static const ShaderProperty kCameraPosition("_CameraPosition");
+  const Vector3 eye = camera.transform().position();
+  Shader::globals().SetVector(kCameraPosition, {eye.x, eye.y, eye.z, 1});
   std::optional<DepthGlobalsKept> depthGlobals;
   if (WantsDepth(camera)) {
     depthGlobals.emplace();
@@ -372,7 +378,7 @@ void FramePainter::ListItems(const Camera& camera, Listing& listing) {
     const float distance = Dot(bounds.center - eye, forward);
     if (std::isnan(distance)) continue;
 
-    Texture* lightmap = SceneLightmaps::At(renderer->lightmapIndex);
+    const LightmapData* lightmap = SceneLightmaps::At(renderer->lightmapIndex);
     const Renderer::Materials& materials = renderer->_materials;
     for (int index = 0; index < std::ssize(materials); ++index) {
       if (!materials[index]) continue;

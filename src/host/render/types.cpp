@@ -1,7 +1,9 @@
 #include "host/core/Describe.h"
 #include "host/render/CullingGroup.h"
 #include "host/render/Drawing.h"
+#include "host/render/LightProbes.h"
 #include "host/render/MeshRenderer.h"
+#include "host/render/SceneLighting.h"
 #include "host/render/SceneLightmaps.h"
 #include "host/render/Screen.h"
 #include "host/render/SpriteRenderer.h"
@@ -179,8 +181,46 @@ void DescribeRenderers(Types& types) {
 
   types.Class<MeshRenderer, Renderer>("Host.MeshRenderer");
 
+  types.Enum<LightmapsMode>("Host.LightmapsMode", {{"NonDirectional", LightmapsMode::NonDirectional},
+                                                   {"CombinedDirectional", LightmapsMode::CombinedDirectional}});
+  types.Class<LightmapData>("Host.LightmapData")
+      .Constructor<>()
+      .Field("lightmapColor", &LightmapData::lightmapColor, kScriptStored)
+      .Field("lightmapDir", &LightmapData::lightmapDir, kScriptStored)
+      .Field("shadowMask", &LightmapData::shadowMask, kScriptStored);
+  types.Class<LightProbes, Asset>("Host.LightProbes")
+      .Constructor<>()
+      .Field("positions", &LightProbes::positions, kScriptStored)
+      .Field("colors", &LightProbes::colors, kScriptStored)
+      .Method("Sample", &LightProbes::Sample);
   types.Class<SceneLightmaps>("Host.SceneLightmaps")
-      .StaticProperty("lightmaps", &SceneLightmaps::lightmaps, &SceneLightmaps::SetLightmaps);
+      .StaticProperty("lightmaps", &SceneLightmaps::lightmaps, &SceneLightmaps::SetLightmaps)
+      .StaticProperty("data", &SceneLightmaps::data, &SceneLightmaps::SetData)
+      .StaticProperty("lightmapsMode", &SceneLightmaps::lightmapsMode, &SceneLightmaps::SetLightmapsMode);
+
+  using L = SceneLighting;
+  types.Enum<AmbientMode>(
+      "Host.AmbientMode",
+      {{"Skybox", AmbientMode::Skybox}, {"Trilight", AmbientMode::Trilight}, {"Flat", AmbientMode::Flat}});
+  types.Enum<FogMode>("Host.FogMode", {{"Linear", FogMode::Linear},
+                                       {"Exponential", FogMode::Exponential},
+                                       {"ExponentialSquared", FogMode::ExponentialSquared}});
+  types.Class<SceneLighting>("Host.SceneLighting")
+      .StaticField("ambientMode", &L::ambientMode)
+      .StaticField("ambientSkyColor", &L::ambientSkyColor)
+      .StaticField("ambientEquatorColor", &L::ambientEquatorColor)
+      .StaticField("ambientGroundColor", &L::ambientGroundColor)
+      .StaticField("skybox", &L::skybox)
+      .StaticField("fog", &L::fog)
+      .StaticField("fogColor", &L::fogColor)
+      .StaticField("fogMode", &L::fogMode)
+      .StaticField("fogDensity", &L::fogDensity)
+      .StaticField("fogStartDistance", &L::fogStartDistance)
+      .StaticField("fogEndDistance", &L::fogEndDistance)
+      .StaticProperty("ambientColors", [] {
+        const auto colours = L::AmbientColors();
+        return std::vector<Color>(colours.begin(), colours.end());
+      });
 
   types.Class<SpriteRenderer, Renderer>("Host.SpriteRenderer")
       .Field("sprite", &SpriteRenderer::sprite, kScriptStored)

@@ -15,6 +15,7 @@ class Animation;
 class Camera;
 class CanvasText;
 class Dropdown;
+enum class LightmapsMode;
 class LuaTable;
 class Material;
 class PathTween;
@@ -26,6 +27,8 @@ struct RaycastHit;
 }  // namespace motte::inline host
 
 namespace motte {
+
+class LightMapInfo;
 
 /// What the sniper's scripts ask of the engine in one call: tweens and paths, ray casts, positional sound, text
 /// fitting, shader changes and playback on real time. Main thread only; the tweens' and routines' callbacks come in
@@ -112,6 +115,12 @@ class ExtendFunction {
   /// the routine, which ends with the manager or the animation.
   static void PlayUnscaleAnimation(Handle<SceneObject> object, Action complete);
   static Routine SimulateAnimationTimeline(Handle<Animation> anim, std::string clipName, Action complete);
+
+  // Light maps.
+  /// Makes the info's colour maps, each with the shadow mask of its place, the scene's light maps, read in `mode`; its
+  /// direction maps and its other fields stay out. Nothing without colour maps. Throws `Error` when there are fewer
+  /// shadow masks than colour maps.
+  static void SetLightMapData(const Ref<LightMapInfo>& info, LightmapsMode mode);
 
   /// Enters the sniper mode: loads the scene and calls `func` once it is there; see `SniperSceneLoading`.
   static void LoadSniperScene(const std::string& sceneName, const Action& func);

@@ -9,6 +9,7 @@
 #include "host/script/LuaTable.h"
 #include "host/tween/PathTween.h"
 #include "sniper/helpers/ExtendFunction.h"
+#include "sniper/lightmaps/LightMapInfo.h"
 
 namespace motte {
 
@@ -48,7 +49,9 @@ void DescribeSniperHelpers(Types& types) {
       .StaticMethod("AddMaterial", &F::AddMaterial)
       .StaticMethod("PlayParticle", &F::PlayParticle)
       .StaticMethod("PlayUnscaleAnimation", &F::PlayUnscaleAnimation)
-      .StaticMethod("LoadSniperScene", &F::LoadSniperScene);
+      .StaticMethod("LoadSniperScene", &F::LoadSniperScene)
+      // Light maps.
+      .StaticMethod("SetLightMapData", &F::SetLightMapData);
 }
 
 }  // namespace motte

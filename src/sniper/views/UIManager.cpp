@@ -7,6 +7,7 @@
 #include "host/canvas/CanvasScaler.h"
 #include "host/core/Error.h"
 #include "host/core/Log.h"
+#include "host/render/SceneLighting.h"
 #include "host/scene/SceneObject.h"
 #include "host/script/LuaTable.h"
 #include "host/tween/Tweens.h"
@@ -165,6 +166,16 @@ void UIManager::BgCameraAnim(Vector3 position, Vector3 eulerAngles, float time) 
 }
 
 void UIManager::SetBgCameraActive(bool active) const { _bgCamera->sceneObject().SetActive(active); }
+
+void UIManager::SetEnvironmentLightingSetting(bool set) const {
+  if (!set) {
+    SceneLighting::ambientMode = AmbientMode::Skybox;
+    return;
+  }
+  SceneLighting::ambientMode = AmbientMode::Flat;
+  // "#B4B4B4"
+  SceneLighting::ambientSkyColor = {180 / 255.0F, 180 / 255.0F, 180 / 255.0F, 1};
+}
 
 void UIManager::Dispose() {
   _opening.clear();

@@ -47,6 +47,8 @@ class UIManager : public Component {
   void BgCameraAnim(Vector3 position, Vector3 eulerAngles, float time) const;
   /// Switches the background camera's object on or off.
   void SetBgCameraActive(bool active) const;
+  /// True: a flat ambient light of grey 180 of 255; false: the ambient light of the skybox.
+  void SetEnvironmentLightingSetting(bool set) const;
   /// The canvas "ViewCanvas", under which views open.
   Handle<Transform> GetViewCanvas() const { return _viewCanvas; }
   /// Destroys the manager's object, with every view, and stops every load.

@@ -27,6 +27,7 @@ void DescribeSniperViews(Types& types) {
       .Method("SetBgCameraTransformInfo", &UIManager::SetBgCameraTransformInfo)
       .Method("BgCameraAnim", &UIManager::BgCameraAnim)
       .Method("SetBgCameraActive", &UIManager::SetBgCameraActive)
+      .Method("SetEnvironmentLightingSetting", &UIManager::SetEnvironmentLightingSetting)
       .Method("GetViewCanvas", &UIManager::GetViewCanvas)
       .Method("Dispose", &UIManager::Dispose);
 

@@ -50,6 +50,16 @@ TEST_F(UIManagerTest, OpensAViewBoundToItsModuleOncePerPath) {
   EXPECT_EQ(log.Count(">>> UIManager >> OpenView > path:Scenes/Sniper/UI/Panels/HomePanel.prefab, pams:"), 1);
 }
 
+TEST_F(UIManagerTest, TheEnvironmentLightIsAFlatGreyOrTheSkyboxs) {
+  lua.Run(R"(
+    UI:SetEnvironmentLightingSetting(true)
+    expect(Host.SceneLighting.ambientMode, Host.AmbientMode.Flat)
+    expect(Host.SceneLighting.ambientColors[2], Host.Color(180 / 255, 180 / 255, 180 / 255, 1))
+    UI:SetEnvironmentLightingSetting(false)
+    expect(Host.SceneLighting.ambientMode, Host.AmbientMode.Skybox)
+  )");
+}
+
 TEST_F(UIManagerTest, ClosesViewsAndReleasesWhatCloseViewClosed) {
   lua.Run(R"(
     UI:OpenView("Scenes/Sniper/UI/Panels/Shop")

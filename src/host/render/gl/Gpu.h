@@ -18,6 +18,8 @@ struct PixelArea {
 };
 
 /// The graphics device, through one OpenGL ES 3 context on the main thread. Call `Open` before the rest.
+class LightmapData;
+
 class Gpu {
  public:
   /// How a mesh is placed on the target.
@@ -26,7 +28,7 @@ class Gpu {
     const Matrix4& viewProjection;
     bool usesDepth;
     /// For a light-mapped renderer: its map, and where its second texture coordinates find it.
-    Texture* lightmap = nullptr;
+    const LightmapData* lightmap = nullptr;
     Vector4 lightmapScaleOffset{1, 1, 0, 0};
     /// For an instanced draw, whose `model` is that of its first instance: what its instances differ in, and how many
     /// there are.

@@ -5,6 +5,7 @@
 
 #include "host/core/Error.h"
 #include "host/core/Text.h"
+#include "host/render/SceneLightmaps.h"
 #include "host/render/Shader.h"
 #include "host/render/gl/InstanceData.h"
 
@@ -73,6 +74,16 @@ Texture& TextureOf(ShaderProperty property, const Program::Inputs& inputs) {
   const auto* texture = ValueOf<Ref<Texture>>(property, inputs);
   if (!texture || !*texture) return *Texture::White();
   return (*texture)->isDestroyed() ? *Texture::Placeholder() : **texture;
+}
+
+const Ref<Texture>& Black() {
+  static const Ref<Texture> black = New<Texture>(Image(1, 1, Pixel::Of(kBlack)));
+  return black;
+}
+
+bool IsDirectional(const LightmapData& entry) {
+  return SceneLightmaps::lightmapsMode() == LightmapsMode::CombinedDirectional && entry.lightmapDir &&
+         !entry.lightmapDir->isDestroyed();
 }
 
 /// Where instanced draws read what their instances differ in: both stages find an instance's texels through
@@ -148,6 +159,9 @@ void Program::ListUniforms() {
                                                             {"uViewport", Source::Viewport},
                                                             {"_Lightmap", Source::Lightmap},
                                                             {"_LightmapST", Source::LightmapScaleOffset},
+                                                            {"_LightmapDir", Source::LightmapDir},
+                                                            {"_LightmapDirectional", Source::LightmapDirectional},
+                                                            {"_ShadowMask", Source::ShadowMask},
                                                             {"uInstanceData", Source::Instances}};
   glUseProgram(_gl.id());
   GLint count = 0, textureUnits = 0;
@@ -197,11 +211,20 @@ void Program::Supply(Uniform& uniform, const Inputs& inputs) {
     }
     case Uniform::Source::Lightmap:
       if (!inputs.lightmap || uniform.type != GL_SAMPLER_2D) break;
-      glActiveTexture(GL_TEXTURE0 + uniform.textureUnit);
-      return (inputs.lightmap->isDestroyed() ? *Texture::Placeholder() : *inputs.lightmap).Bind();
+      return BindMap(uniform, inputs.lightmap->lightmapColor.get(), *Texture::Placeholder());
     case Uniform::Source::LightmapScaleOffset:
       if (!inputs.lightmap) break;
       return Send(uniform, inputs.lightmapScaleOffset);
+    case Uniform::Source::LightmapDir:
+      if (!inputs.lightmap || uniform.type != GL_SAMPLER_2D) break;
+      return BindMap(uniform, inputs.lightmap->lightmapDir.get(), *Texture::White());
+    case Uniform::Source::LightmapDirectional:
+      if (!inputs.lightmap) break;
+      return Send(uniform, Vector4{IsDirectional(*inputs.lightmap) ? 1.0F : 0.0F, 0, 0, 0});
+    case Uniform::Source::ShadowMask:
+      if (!inputs.lightmap || uniform.type != GL_SAMPLER_2D) break;
+      // Without a mask the map holds all the light, so no mixed light gets through.
+      return BindMap(uniform, inputs.lightmap->shadowMask.get(), *Black());
     case Uniform::Source::Instances:
       if (!inputs.instances) return;
       glActiveTexture(GL_TEXTURE0 + uniform.textureUnit);
@@ -223,6 +246,12 @@ void Program::Supply(Uniform& uniform, const Inputs& inputs) {
     const auto* vector = ValueOf<Vector4>(uniform.property, inputs);
     Send(uniform, vector ? *vector : Vector4{});
   }
+}
+
+void Program::BindMap(const Uniform& uniform, Texture* texture, Texture& fallback) {
+  glActiveTexture(GL_TEXTURE0 + uniform.textureUnit);
+  if (!texture) return fallback.Bind();
+  (texture->isDestroyed() ? *Texture::Placeholder() : *texture).Bind();
 }
 
 void Program::Send(Uniform& uniform, Vector4 value) {

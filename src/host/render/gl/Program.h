@@ -6,6 +6,7 @@
 namespace motte::inline host {
 
 class InstanceData;
+class LightmapData;
 
 /// One compiled pass of a shader. It needs the context.
 class Program {
@@ -17,8 +18,9 @@ class Program {
     const ShaderValues& material;
     /// Goes over the material; may be null.
     const ShaderValues* block;
-    /// "_Lightmap" and "_LightmapST"; without a map they come from the values like any other.
-    Texture* lightmap = nullptr;
+    /// "_Lightmap", "_LightmapST", "_LightmapDir", "_LightmapDirectional" and "_ShadowMask"; without a map they come
+    /// from the values like any other.
+    const LightmapData* lightmap = nullptr;
     Vector4 lightmapScaleOffset;
     /// For an instanced draw: what its instances differ in.
     InstanceData* instances = nullptr;
@@ -45,6 +47,9 @@ class Program {
       Viewport,
       Lightmap,
       LightmapScaleOffset,
+      LightmapDir,
+      LightmapDirectional,
+      ShadowMask,
       Instances
     };
 
@@ -61,6 +66,8 @@ class Program {
 
   void ListUniforms();
   static void Supply(Uniform& uniform, const Inputs& inputs);
+  /// Binds one of a light map's textures to the uniform's unit: `fallback` where it has none.
+  static void BindMap(const Uniform& uniform, Texture* texture, Texture& fallback);
   static void Send(Uniform& uniform, Vector4 value);
   static void Send(Uniform& uniform, const Matrix4& value);
 
