@@ -5388,10 +5388,10 @@ Host.KeyCode = {
 ---@field renderers Host.Renderer[]
 Host.LOD = {}
 
----Shows one level of its renderers to each camera, by how much of the camera's view the group fills: the first level
----whose height the group reaches, and none when it is smaller than the last. The group's size is measured about its
----reference point, so that each camera picks its level afresh in every frame, drawn or not. A renderer of no level,
----and every renderer while the group is disabled, is drawn as if there were no group.
+---Shows each camera one level of its renderers, picked afresh in every frame, drawn or not, by the share of the
+---camera's view height that the group fills: its `size`, scaled with it, at the distance of its reference point. The
+---first level whose height that share reaches shows, and none once it is below the last level's. A renderer of no
+---level, and every renderer while the group is disabled, is drawn as if there were no group.
 ---@class Host.LODGroup : Host.Component
 ---@field lodCount integer # (read-only)
 ---@field localReferencePoint Host.Vector3 # In the group's own space: where its distance to a camera is measured from.
@@ -9819,7 +9819,7 @@ function Vantrel_Core.ExtendFunction.AddMaterial(renderer, material) end
 ---@return Host.SceneObject?
 function Vantrel_Core.ExtendFunction.CombineMeshMat(trans, name, excludes) end
 
----Gives the object under the transform a level-of-detail group of two levels: "high", its parts combined, down to
+---Gives the transform's object a level-of-detail group of two levels: "high", its parts combined, down to
 ---a fifth of the view's height, and then "low", the same parts with the meshes of the human's "Low.mesh". The parts
 ---themselves are deactivated. Meshes that arrive later are swapped in then, and "low" is combined again. An earlier
 ---group's levels are destroyed first. False when there was nothing to combine.

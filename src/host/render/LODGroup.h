@@ -16,10 +16,10 @@ struct LOD {
   std::vector<Handle<Renderer>> renderers;
 };
 
-/// Shows one level of its renderers to each camera, by how much of the camera's view the group fills: the first level
-/// whose height the group reaches, and none when it is smaller than the last. The group's size is measured about its
-/// reference point, so that each camera picks its level afresh in every frame, drawn or not. A renderer of no level,
-/// and every renderer while the group is disabled, is drawn as if there were no group.
+/// Shows each camera one level of its renderers, picked afresh in every frame, drawn or not, by the share of the
+/// camera's view height that the group fills: its `size`, scaled with it, at the distance of its reference point. The
+/// first level whose height that share reaches shows, and none once it is below the last level's. A renderer of no
+/// level, and every renderer while the group is disabled, is drawn as if there were no group.
 class LODGroup final : public Component {
  public:
   /// At most this many levels.

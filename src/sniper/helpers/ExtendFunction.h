@@ -110,7 +110,7 @@ class ExtendFunction {
   /// material, on their bones, with the root bone of the first active one. None when nothing is left to combine.
   static Handle<SceneObject> CombineMeshMat(Handle<Transform> trans, std::string name,
                                             std::vector<Handle<Transform>> excludes);
-  /// Gives the object under the transform a level-of-detail group of two levels: "high", its parts combined, down to
+  /// Gives the transform's object a level-of-detail group of two levels: "high", its parts combined, down to
   /// a fifth of the view's height, and then "low", the same parts with the meshes of the human's "Low.mesh". The parts
   /// themselves are deactivated. Meshes that arrive later are swapped in then, and "low" is combined again. An earlier
   /// group's levels are destroyed first. False when there was nothing to combine.
