@@ -36,11 +36,9 @@ struct LowDetail {
   std::vector<Handle<SkinnedMeshRenderer>> parts;
   Handle<SkinnedMeshRenderer> low;
   Handle<LODGroup> group;
-  bool isAnswered = false;
 
   /// Gives each part the meshes named after its object.
   void SwapIn(const Value& answer) {
-    isAnswered = true;
     const Ref<Array> meshes = answer.As<Array>();
     if (!meshes) return;
     for (const Handle<SkinnedMeshRenderer>& part : parts) {
