@@ -5396,6 +5396,43 @@ Host.KeyCode = {
   F1 = 300,
 }
 
+---@class Host.LOD
+---@overload fun(): Host.LOD
+---@field screenRelativeTransitionHeight number
+---@field renderers Host.Renderer[]
+Host.LOD = {}
+
+---Shows each camera one level of its renderers, picked afresh in every frame, drawn or not, by the share of the
+---camera's view height that the group fills: its `size`, scaled with it, at the distance of its reference point. The
+---first level whose height that share reaches shows, and none once it is below the last level's. A renderer of no
+---level, and every renderer while the group is disabled, is drawn as if there were no group.
+---@class Host.LODGroup : Host.Component
+---@field lodCount integer # (read-only)
+---@field localReferencePoint Host.Vector3 # In the group's own space: where its distance to a camera is measured from.
+---@field size number # In the group's own units: the largest side of its bounds.
+Host.LODGroup = {}
+
+---@return Host.LOD[]
+function Host.LODGroup:GetLODs() end
+
+---Throws `Error` for more than `kMaxLevels` levels or for heights that rise from one level to the next. Renderers
+---that the levels leave out are drawn as before.
+---@param lods Host.LOD[]
+function Host.LODGroup:SetLODs(lods) end
+
+---Makes the reference point and size those of the bounds of all the levels' renderers.
+function Host.LODGroup:RecalculateBounds() end
+
+---The level that the camera sees, or -1 for none.
+---@param camera Host.Camera
+---@return integer
+function Host.LODGroup:LevelFor(camera) end
+
+---The share of the camera's view, by height, that the group fills.
+---@param camera Host.Camera
+---@return number
+function Host.LODGroup:ScreenHeightIn(camera) end
+
 ---The names of the layers of scene objects, and masks made of them: bit n of a mask stands for layer n. Layer 0 is
 ---"Default" and layer 5 "UI"; a game names others in its game.json. Main thread only.
 ---@class Host.LayerMask
@@ -6344,6 +6381,15 @@ Host.SkinnedMeshRenderer = {}
 ---other arrays and parts copied from `sharedMesh`. The mesh may then be drawn by a `MeshRenderer`.
 ---@param mesh Host.Mesh
 function Host.SkinnedMeshRenderer:BakeMesh(mesh) end
+
+---Makes this renderer draw the parts as one: several skinned renderers that share a skeleton. Its mesh becomes a
+---new one of their meshes' vertices and arrays in their own spaces, each part's bone indices moved past the bones of
+---the parts before it; its bones and bind poses are the parts' in turn, and its root bone the first part's. Merged,
+---all triangles form one part under the first part's first material; otherwise each part of each mesh stays a part
+---with its own material. Dead or meshless parts are left out; with none left the renderer draws nothing.
+---@param parts Host.SkinnedMeshRenderer[]
+---@param mergeSubMeshes? boolean
+function Host.SkinnedMeshRenderer:Combine(parts, mergeSubMeshes) end
 
 ---The bone animation of a skinned model, sampled into matrices for a vertex shader to read from a texture.
 ---
@@ -9827,6 +9873,23 @@ function Vantrel_Core.ExtendFunction.ReFadeMaterials(transform) end
 ---@param renderer Host.SkinnedMeshRenderer?
 ---@param material Host.Material?
 function Vantrel_Core.ExtendFunction.AddMaterial(renderer, material) end
+
+---Combines the active skinned renderers under the transform, its own included and those on the `excludes` left
+---out, into one on a new object of that name under it, at the world's origin: one part under the first one's
+---material, on their bones, with the root bone of the first active one. None when nothing is left to combine.
+---@param trans Host.Transform?
+---@param name string
+---@param excludes Host.Transform[]
+---@return Host.SceneObject?
+function Vantrel_Core.ExtendFunction.CombineMeshMat(trans, name, excludes) end
+
+---Gives the transform's object a level-of-detail group of two levels: "high", its parts combined, down to
+---a fifth of the view's height, and then "low", the same parts with the meshes of the human's "Low.mesh". The parts
+---themselves are deactivated. Meshes that arrive later are swapped in then, and "low" is combined again. An earlier
+---group's levels are destroyed first. False when there was nothing to combine.
+---@param trans Host.Transform?
+---@return boolean
+function Vantrel_Core.ExtendFunction.LodGroup(trans) end
 
 ---Restarts every active particle system under the transform and plays it.
 ---@param transform Host.Transform?

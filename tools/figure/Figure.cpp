@@ -294,14 +294,21 @@ Json WritePrimitive(Writer& writer, Mesh mesh, bool withIndices, bool withNormal
   return primitive;
 }
 
-std::string WriteModel(bool withIndices, bool withNormals, bool wideJoints, bool withLowerDetail) {
+/// A skinned node of a model: its object's name, and its mesh's.
+struct Body {
+  std::string node, meshName;
+  Mesh mesh;
+};
+
+/// The skeleton, its clips and the bodies on it, all on one skin. The first body comes before the skeleton among the
+/// scene's roots, the others after it. `withAnimations` false leaves the clips out, for a file of meshes.
+std::string WriteModel(const std::vector<Body>& bodies, bool withIndices, bool withNormals, bool wideJoints,
+                       bool withAnimations = true) {
   Writer writer;
-  Json meshes =
-      Json::array({{{"name", "Figure"},
-                    {"primitives", {WritePrimitive(writer, BodyMesh(false), withIndices, withNormals, wideJoints)}}}});
-  if (withLowerDetail) {
-    meshes.push_back({{"name", "Figure_LOD1"},
-                      {"primitives", {WritePrimitive(writer, BodyMesh(true), withIndices, withNormals, wideJoints)}}});
+  Json meshes = Json::array();
+  for (const Body& body : bodies) {
+    meshes.push_back({{"name", body.meshName},
+                      {"primitives", {WritePrimitive(writer, body.mesh, withIndices, withNormals, wideJoints)}}});
   }
 
   std::vector<float> inverseBinds;
@@ -322,11 +329,11 @@ std::string WriteModel(bool withIndices, bool withNormals, bool wideJoints, bool
     if (!children.empty()) entry["children"] = children;
     nodes.push_back(entry);
   }
-  nodes.push_back({{"name", "Body"}, {"mesh", 0}, {"skin", 0}});
-  Json roots{kBodyNode, NodeOf(0)};
-  if (withLowerDetail) {
-    nodes.push_back({{"name", "Body_LOD1"}, {"mesh", 1}, {"skin", 0}});
-    roots.push_back(kBodyNode + 1);
+  Json roots = Json::array();
+  for (size_t index = 0; index < bodies.size(); ++index) {
+    nodes.push_back({{"name", bodies[index].node}, {"mesh", index}, {"skin", 0}});
+    roots.push_back(kBodyNode + static_cast<int>(index));
+    if (index == 0) roots.push_back(NodeOf(0));
   }
 
   Json joints = Json::array();
@@ -336,7 +343,8 @@ std::string WriteModel(bool withIndices, bool withNormals, bool wideJoints, bool
                              {"inverseBindMatrices", writer.Add(inverseBinds, 5126, "MAT4", kJointCount)}}});
 
   Json animations = Json::array();
-  for (const auto& [name, channels] : Clips()) {
+  const auto clips = withAnimations ? Clips() : decltype(Clips()){};
+  for (const auto& [name, channels] : clips) {
     Json samplers = Json::array(), targets = Json::array();
     for (const Channel& channel : channels) {
       const size_t width = std::string(channel.path) == "rotation" ? 4 : 3;
@@ -349,7 +357,7 @@ std::string WriteModel(bool withIndices, bool withNormals, bool wideJoints, bool
     animations.push_back({{"name", name}, {"samplers", samplers}, {"channels", targets}});
   }
 
-  const Json document{
+  Json document{
       {"asset", {{"version", "2.0"}, {"generator", "motte figure"}}},
       {"scene", 0},
       {"scenes", {{{"nodes", roots}}}},
@@ -362,7 +370,41 @@ std::string WriteModel(bool withIndices, bool withNormals, bool wideJoints, bool
       {"bufferViews", writer.views},
       {"buffers", {writer.Buffer()}},
   };
+  if (!withAnimations) document.erase("animations");
   return document.dump(1);
+}
+
+std::string WriteModel(bool withIndices, bool withNormals, bool wideJoints, bool withLowerDetail) {
+  std::vector<Body> bodies{{"Body", "Figure", BodyMesh(false)}};
+  if (withLowerDetail) bodies.push_back({"Body_LOD1", "Figure_LOD1", BodyMesh(true)});
+  return WriteModel(bodies, withIndices, withNormals, wideJoints);
+}
+
+/// The first and last joints whose boxes each of `kHumanParts` holds: "Head" from "Neck" to "HeadTop" and so on.
+constexpr std::array<std::pair<int, int>, kHumanParts.size()> kPartJoints{{{4, 6}, {0, 3}, {7, 14}, {15, 22}}};
+
+/// The joints that the lowest detail keeps: the long bones and the trunk.
+constexpr std::array kCoarseJoints{"Hips",         "Spine1",       "Chest",         "Head",
+                                   "LeftUpperArm", "LeftLowerArm", "RightUpperArm", "RightLowerArm",
+                                   "LeftUpperLeg", "LeftLowerLeg", "RightUpperLeg", "RightLowerLeg"};
+
+/// The human's parts at one level of detail: 0 every box, 1 without the fine joints, 2 only the coarse ones, each
+/// level's boxes inside those of the level before.
+std::vector<Body> HumanParts(int level) {
+  std::vector<Body> parts;
+  for (size_t index = 0; index < kHumanParts.size(); ++index) {
+    const auto [first, last] = kPartJoints[index];
+    Body part{kHumanParts[index], kHumanParts[index], {}};
+    for (int joint = first; joint <= last; ++joint) {
+      const std::string_view jointName = kJoints[joint].name;
+      const bool isFine = std::ranges::find(kFineJoints, jointName) != kFineJoints.end();
+      const bool isCoarse = std::ranges::find(kCoarseJoints, jointName) != kCoarseJoints.end();
+      if ((level == 1 && isFine) || (level == 2 && !isCoarse)) continue;
+      AddBox(part.mesh, joint, 0.1F * static_cast<float>(level));
+    }
+    parts.push_back(std::move(part));
+  }
+  return parts;
 }
 
 /// The figure's import settings, with the bake's `extra` settings added.
@@ -391,6 +433,16 @@ std::string WriteFigure(bool withIndices, bool withNormals, bool wideJoints) {
 std::string WriteFigureSettings() { return Settings().dump(1); }
 
 std::string WriteSoldier() { return WriteModel(true, true, false, true); }
+
+std::string WriteHuman() { return WriteModel(HumanParts(0), true, true, false); }
+
+std::string WriteHumanSettings() {
+  Json settings = Settings();
+  settings.erase("gpuSkinning");
+  return settings.dump(1);
+}
+
+std::string WriteHumanMeshes(int level) { return WriteModel(HumanParts(level), true, true, false, false); }
 
 std::string WriteSoldierSettings() {
   // Far soldiers draw the lower mesh; the sphere about a soldier's feet holds it in every pose, the blow's raised

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 namespace motte::figure {
@@ -25,5 +26,16 @@ std::string WriteSoldier();
 /// The figure's import settings, with the lower mesh drawn from the first distance band on, a bounding sphere of 3 m
 /// about the feet, and the event 2 on frame 12 of "run", where a foot falls.
 std::string WriteSoldierSettings();
+
+/// The human's parts, one skinned node and mesh each, all on the figure's skeleton and sharing its material.
+inline constexpr std::array<const char*, 4> kHumanParts{"Head", "Torso", "Arms", "Legs"};
+
+/// A human of several parts on one skeleton, with the figure's clips: its full detail.
+std::string WriteHuman();
+/// Its import settings: the clips' wrap modes and the event of "attack".
+std::string WriteHumanSettings();
+/// A file of the human's meshes at a lower level of detail, 1 or 2, named after the parts that they replace, each
+/// inside the part of the level before; on the same skin, so that they come with its bind poses.
+std::string WriteHumanMeshes(int level);
 
 }  // namespace motte::figure

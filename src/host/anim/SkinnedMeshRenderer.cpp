@@ -22,6 +22,20 @@ Matrix4 Blend(const std::vector<Matrix4>& palette, const BoneWeight& weights) {
   return sum;
 }
 
+/// Appends a part's array to the combined one, or what shaders read in its place when the part has none. The combined
+/// array is left empty while no part before had it.
+template <class T>
+void AppendArray(std::vector<T>& combined, const std::vector<T>& own, size_t before, size_t count, T filler) {
+  const bool has = own.size() >= count;
+  if (!has && combined.empty()) return;
+  combined.resize(before, filler);
+  if (has) {
+    combined.insert(combined.end(), own.begin(), own.begin() + static_cast<std::ptrdiff_t>(count));
+  } else {
+    combined.resize(before + count, filler);
+  }
+}
+
 }  // namespace
 
 SkinnedMeshRenderer::SkinnedMeshRenderer() = default;
@@ -96,6 +110,78 @@ void SkinnedMeshRenderer::BakeMesh(Mesh& mesh) {
   mesh.SetUv2s(skinned.uv2s());
   mesh.SetColors(skinned.colors());
   for (int part = 0; part < skinned.partCount(); ++part) mesh.SetTriangles(skinned.triangles(part), part);
+}
+
+void SkinnedMeshRenderer::Combine(const std::vector<Handle<SkinnedMeshRenderer>>& parts, bool mergeSubMeshes) {
+  std::vector<Vector3> vertices, normals;
+  std::vector<Vector4> tangents;
+  std::vector<Vector2> uvs, uv2s;
+  std::vector<Color> colors;
+  std::vector<BoneWeight> weights;
+  std::vector<Matrix4> bindposes;
+  std::vector<std::vector<int>> triangles;
+  std::vector<Handle<Transform>> combinedBones;
+  Materials materials;
+  Handle<Transform> root;
+  bool isFirst = true;
+
+  for (const Handle<SkinnedMeshRenderer>& part : parts) {
+    if (!part || !part->sharedMesh || part->sharedMesh->isDestroyed()) continue;
+    const Mesh& mesh = *part->sharedMesh;
+    const size_t before = vertices.size(), count = mesh.vertices().size();
+    const int firstBone = static_cast<int>(combinedBones.size());
+    if (isFirst) {
+      root = part->rootBone;
+      if (mergeSubMeshes) materials.push_back(part->sharedMaterial());
+      isFirst = false;
+    }
+
+    vertices.insert(vertices.end(), mesh.vertices().begin(), mesh.vertices().end());
+    AppendArray(normals, mesh.normals(), before, count, Vector3{0, 0, -1});
+    AppendArray(tangents, mesh.tangents(), before, count, Vector4{1, 0, 0, 1});
+    AppendArray(uvs, mesh.uvs(), before, count, Vector2{});
+    AppendArray(uv2s, mesh.uv2s(), before, count, Vector2{});
+    AppendArray(colors, mesh.colors(), before, count, kWhite);
+    AppendArray(weights, mesh.boneWeights(), before, count, BoneWeight{});
+    for (size_t v = before; v < weights.size(); ++v) {
+      for (int& bone : weights[v].boneIndex) bone += firstBone;
+    }
+
+    // Bones and bind poses go in pairs, so that the next part's indices find theirs.
+    const size_t bones = std::max(part->bones.size(), mesh.bindposes().size());
+    combinedBones.insert(combinedBones.end(), part->bones.begin(), part->bones.end());
+    combinedBones.resize(static_cast<size_t>(firstBone) + bones);
+    bindposes.insert(bindposes.end(), mesh.bindposes().begin(), mesh.bindposes().end());
+    bindposes.resize(combinedBones.size());
+
+    for (int index = 0; index < mesh.partCount(); ++index) {
+      if (!mergeSubMeshes || triangles.empty()) triangles.emplace_back();
+      std::vector<int>& into = triangles.back();
+      for (int vertex : mesh.triangles(index)) into.push_back(vertex + static_cast<int>(before));
+      if (!mergeSubMeshes) {
+        const Materials& own = part->sharedMaterials();
+        materials.push_back(own.empty() ? nullptr : own[std::min<size_t>(index, own.size() - 1)]);
+      }
+    }
+  }
+
+  auto combined = New<Mesh>();
+  combined->name = sceneObject().name;
+  combined->SetVertices(vertices);
+  combined->SetNormals(normals);
+  combined->SetTangents(tangents);
+  combined->SetUvs(uvs);
+  combined->SetUv2s(uv2s);
+  combined->SetColors(colors);
+  combined->SetBoneWeights(std::move(weights));
+  combined->SetBindposes(std::move(bindposes));
+  for (size_t index = 0; index < triangles.size(); ++index) {
+    combined->SetTriangles(triangles[index], static_cast<int>(index));
+  }
+  sharedMesh = combined;
+  bones = std::move(combinedBones);
+  rootBone = root;
+  SetSharedMaterials(std::move(materials));
 }
 
 }  // namespace motte::inline host

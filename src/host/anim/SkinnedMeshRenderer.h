@@ -26,6 +26,13 @@ class SkinnedMeshRenderer final : public Renderer {
   /// other arrays and parts copied from `sharedMesh`. The mesh may then be drawn by a `MeshRenderer`.
   void BakeMesh(Mesh& mesh);
 
+  /// Makes this renderer draw the parts as one: several skinned renderers that share a skeleton. Its mesh becomes a
+  /// new one of their meshes' vertices and arrays in their own spaces, each part's bone indices moved past the bones of
+  /// the parts before it; its bones and bind poses are the parts' in turn, and its root bone the first part's. Merged,
+  /// all triangles form one part under the first part's first material; otherwise each part of each mesh stays a part
+  /// with its own material. Dead or meshless parts are left out; with none left the renderer draws nothing.
+  void Combine(const std::vector<Handle<SkinnedMeshRenderer>>& parts, bool mergeSubMeshes = true);
+
  private:
   Mesh* shownMesh() override;
 

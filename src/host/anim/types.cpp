@@ -109,7 +109,9 @@ void DescribeOthers(Types& types) {
       .Field("sharedMesh", &SkinnedMeshRenderer::sharedMesh, kScriptStored)
       .Field("bones", &SkinnedMeshRenderer::bones, kScriptStored)
       .Field("rootBone", &SkinnedMeshRenderer::rootBone, kScriptStored)
-      .Method("BakeMesh", &SkinnedMeshRenderer::BakeMesh);
+      .Method("BakeMesh", &SkinnedMeshRenderer::BakeMesh)
+      .Method("Combine", &SkinnedMeshRenderer::Combine)
+      .Defaults(true);
   types.Class<SkinningBake, Asset>("Host.SkinningBake")
       .Property("guid", [](const SkinningBake& bake) { return bake.guid; })
       .Property("totalBonesNum", &SkinningBake::totalBonesNum)

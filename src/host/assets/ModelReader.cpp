@@ -238,18 +238,6 @@ Ref<Mesh> ReadMesh(const Model& model, const tinygltf::Mesh& source) {
 
 }  // namespace
 
-Values ReadMeshes(const Decoding& decoding) {
-  const Model model = Parse(decoding.file.bytes);
-  if (model.meshes.empty()) throw Error("The model has no mesh");
-  Values meshes;
-  for (const tinygltf::Mesh& source : model.meshes) {
-    const Ref<Mesh> mesh = ReadMesh(model, source);
-    mesh->name = source.name.empty() ? decoding.name() : source.name;
-    meshes.emplace_back(mesh);
-  }
-  return meshes;
-}
-
 namespace {
 
 using Json = nlohmann::json;
@@ -301,6 +289,27 @@ void SetPose(const tinygltf::Node& node, Transform& pose) {
     pose.SetLocalScale(
         {static_cast<float>(node.scale[0]), static_cast<float>(node.scale[1]), static_cast<float>(node.scale[2])});
   }
+}
+
+/// The skin's bind poses, one a joint, for a mesh on it; throws `Error` when the mesh names a joint that it lacks.
+std::vector<Matrix4> BindposesOf(const Model& model, const tinygltf::Skin& skin, const Mesh& mesh) {
+  std::vector<Matrix4> bindposes(skin.joints.size());
+  if (skin.inverseBindMatrices >= 0) {
+    const Elements matrices(model, skin.inverseBindMatrices);
+    if (matrices.count() < skin.joints.size()) throw Error("A skin has fewer bind matrices than joints");
+    for (size_t j = 0; j < skin.joints.size(); ++j) {
+      float m[16];
+      for (size_t i = 0; i < 16; ++i) m[i] = static_cast<float>(matrices.Get(j, i));
+      bindposes[j] = ToMatrix(m);
+    }
+  }
+  for (const BoneWeight& weight : mesh.boneWeights()) {
+    for (int joint : weight.boneIndex) {
+      if (joint < 0 || static_cast<size_t>(joint) >= skin.joints.size())
+        throw Error("A vertex names a joint that the skin does not have");
+    }
+  }
+  return bindposes;
 }
 
 std::string NodeName(const Model& model, int index) {
@@ -449,23 +458,7 @@ class ModelBuilder {
     const tinygltf::Skin& skin = At(_model.skins, node.skin);
     // Each skin has bind poses of its own, so a mesh that two skins share is copied.
     mesh = mesh->Copy();
-    std::vector<Matrix4> bindposes(skin.joints.size());
-    if (skin.inverseBindMatrices >= 0) {
-      const Elements matrices(_model, skin.inverseBindMatrices);
-      if (matrices.count() < skin.joints.size()) throw Error("A skin has fewer bind matrices than joints");
-      for (size_t j = 0; j < skin.joints.size(); ++j) {
-        float m[16];
-        for (size_t i = 0; i < 16; ++i) m[i] = static_cast<float>(matrices.Get(j, i));
-        bindposes[j] = ToMatrix(m);
-      }
-    }
-    for (const BoneWeight& weight : mesh->boneWeights()) {
-      for (int joint : weight.boneIndex) {
-        if (joint < 0 || static_cast<size_t>(joint) >= skin.joints.size())
-          throw Error("A vertex names a joint that the skin does not have");
-      }
-    }
-    mesh->SetBindposes(std::move(bindposes));
+    mesh->SetBindposes(BindposesOf(_model, skin, *mesh));
     const auto renderer = object.AddComponent<SkinnedMeshRenderer>();
     renderer->sharedMesh = mesh;
     renderer->SetSharedMaterials(std::move(materials));
@@ -553,6 +546,24 @@ class ModelBuilder {
 };
 
 }  // namespace
+
+Values ReadMeshes(const Decoding& decoding) {
+  const Model model = Parse(decoding.file.bytes);
+  if (model.meshes.empty()) throw Error("The model has no mesh");
+  Values meshes;
+  for (size_t index = 0; index < model.meshes.size(); ++index) {
+    const tinygltf::Mesh& source = model.meshes[index];
+    const Ref<Mesh> mesh = ReadMesh(model, source);
+    mesh->name = source.name.empty() ? decoding.name() : source.name;
+    // A mesh that a skin moves comes with that skin's bind poses, so that it can take the place of another on it.
+    const auto skinned = std::ranges::find_if(model.nodes, [&](const tinygltf::Node& node) {
+      return node.mesh == static_cast<int>(index) && node.skin >= 0;
+    });
+    if (skinned != model.nodes.end()) mesh->SetBindposes(BindposesOf(model, At(model.skins, skinned->skin), *mesh));
+    meshes.emplace_back(mesh);
+  }
+  return meshes;
+}
 
 Values ReadModel(const Decoding& decoding) {
   const Model model = Parse(decoding.file.bytes);

@@ -273,7 +273,7 @@ void FramePainter::Look(Camera& camera, Listing& listing) {
       Renderer* renderer = _renderers[place];
       if (!renderer) continue;
       const Snapshot& snapshot = Record(*renderer, listing.snapshots[place], listing);
-      if (!camera.Sees(snapshot.layer)) continue;
+      if (!camera.Sees(snapshot.layer) || snapshot.isHiddenByLevel) continue;
       if (snapshot.mesh && !frustum.Touches(snapshot.bounds)) continue;
       listing.seen.push_back(place);
     }
@@ -308,7 +308,8 @@ bool FramePainter::IsUnchanged(Renderer& renderer, Snapshot& snapshot, const Lis
       renderer.renderQueue != snapshot.renderQueue || renderer.sceneObject().layer() != snapshot.layer ||
       renderer._materials.size() != snapshot.materialCount || renderer.lightmapIndex != snapshot.lightmapIndex ||
       renderer.lightmapScaleOffset != snapshot.lightmapScaleOffset ||
-      (renderer.lightmapIndex >= 0 && SceneLightmaps::version() != snapshot.lightmaps)) {
+      (renderer.lightmapIndex >= 0 && SceneLightmaps::version() != snapshot.lightmaps) ||
+      renderer.IsHiddenByLevelFor(*listing.camera) != snapshot.isHiddenByLevel) {
     return false;
   }
   for (uint32_t index = 0; index < snapshot.materialCount; ++index) {
@@ -344,7 +345,8 @@ const FramePainter::Snapshot& FramePainter::Record(Renderer& renderer, Snapshot&
               .lightmaps = SceneLightmaps::version(),
               .block = renderer._block.version(),
               .firstMaterial = static_cast<uint32_t>(listing.materials.size()),
-              .materialCount = static_cast<uint32_t>(renderer._materials.size())};
+              .materialCount = static_cast<uint32_t>(renderer._materials.size()),
+              .isHiddenByLevel = renderer.IsHiddenByLevelFor(*listing.camera)};
   for (const Ref<Material>& material : renderer._materials) {
     listing.materials.emplace_back(material.get(), material ? material->stateVersion() : 0);
   }

@@ -66,6 +66,8 @@ class FramePainter {
     uint64_t block = 0;
     /// Its materials, as places in `Listing::materials`.
     uint32_t firstMaterial = 0, materialCount = 0;
+    /// Whether its level-of-detail group showed the camera another level.
+    bool isHiddenByLevel = false;
   };
   /// What a camera found, listed and planned in its latest look.
   struct Listing {

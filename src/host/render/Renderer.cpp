@@ -2,6 +2,7 @@
 
 #include "host/core/Log.h"
 #include "host/render/FramePainter.h"
+#include "host/render/LODGroup.h"
 #include "host/scene/SceneObject.h"
 #include "host/scene/Transform.h"
 
@@ -25,6 +26,12 @@ const Renderer::Materials& Renderer::materials() {
 void Renderer::SetPropertyBlock(const PropertyBlock* block) {
   _block.Clear();
   if (block) _block.Merge(*block);
+}
+
+bool Renderer::IsHiddenByLevelFor(const Camera& camera) const {
+  if (!_lodGroup || !_lodGroup->isActiveAndEnabled()) return false;
+  const int level = _lodGroup->LevelFor(camera);
+  return level < 0 || (_lodLevels >> level & 1) == 0;
 }
 
 Bounds Renderer::localBounds() {

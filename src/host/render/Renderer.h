@@ -7,6 +7,8 @@
 
 namespace motte::inline host {
 
+class LODGroup;
+
 /// Base of what cameras draw. Opaque materials come before the others; within each group the order is by
 /// `sortingOrder`, render queue, distance, and at last the order in which the renderers were enabled.
 class Renderer : public Component {
@@ -53,6 +55,9 @@ class Renderer : public Component {
   /// renderer without a mesh is seen by every camera of its layer.
   Signal<Camera&> aboutToRender;
 
+  /// Whether a `LODGroup` shows the camera a level that this renderer is not part of.
+  bool IsHiddenByLevelFor(const Camera& camera) const;
+
  protected:
   /// Null when there is nothing to draw.
   virtual Mesh* shownMesh() = 0;
@@ -69,6 +74,7 @@ class Renderer : public Component {
  private:
   friend class FramePainter;
   friend class BatchedDraws;
+  friend class LODGroup;
 
   /// Runs the object's hook for `isVisible`, unless the components heard of it already.
   void TellVisibility();
@@ -76,6 +82,9 @@ class Renderer : public Component {
   Materials _materials;
   std::vector<Handle<Material>> _ownCopies;
   ShaderValues _block;
+  /// The group whose levels it is in, and which of them, one bit a level.
+  Handle<LODGroup> _lodGroup;
+  uint32_t _lodLevels = 0;
   /// The last `bounds`, and the versions of the pose and the mesh that they were found for.
   Bounds _bounds;
   uint64_t _boundsPose = 0, _boundsMeshVersion = 0, _boundsSetVersion = 0;

@@ -1,6 +1,7 @@
 #include "host/core/Describe.h"
 #include "host/render/CullingGroup.h"
 #include "host/render/Drawing.h"
+#include "host/render/LODGroup.h"
 #include "host/render/LightProbes.h"
 #include "host/render/MeshRenderer.h"
 #include "host/render/SceneLighting.h"
@@ -193,6 +194,21 @@ void DescribeRenderers(Types& types) {
       .Field("positions", &LightProbes::positions, kScriptStored)
       .Field("colors", &LightProbes::colors, kScriptStored)
       .Method("Sample", &LightProbes::Sample);
+
+  types.Class<LOD>("Host.LOD")
+      .Constructor<>()
+      .Field("screenRelativeTransitionHeight", &LOD::screenRelativeTransitionHeight)
+      .Field("renderers", &LOD::renderers);
+  types.Class<LODGroup, Component>("Host.LODGroup")
+      .Method("GetLODs", &LODGroup::GetLODs)
+      .Method("SetLODs", &LODGroup::SetLODs)
+      .Property("lodCount", &LODGroup::lodCount)
+      .Method("RecalculateBounds", &LODGroup::RecalculateBounds)
+      .Method("LevelFor", &LODGroup::LevelFor)
+      .Method("ScreenHeightIn", &LODGroup::ScreenHeightIn)
+      .Field("localReferencePoint", &LODGroup::localReferencePoint, kScriptStored)
+      .Field("size", &LODGroup::size, kScriptStored);
+
   types.Class<SceneLightmaps>("Host.SceneLightmaps")
       .StaticProperty("lightmaps", &SceneLightmaps::lightmaps, &SceneLightmaps::SetLightmaps)
       .StaticProperty("data", &SceneLightmaps::data, &SceneLightmaps::SetData)

@@ -107,6 +107,18 @@ class ExtendFunction {
   /// The new material first, then the old ones in reverse order.
   static void AddMaterial(Handle<SkinnedMeshRenderer> renderer, Ref<Material> material);
 
+  // Mesh combining and levels of detail.
+  /// Combines the active skinned renderers under the transform, its own included and those on the `excludes` left
+  /// out, into one on a new object of that name under it, at the world's origin: one part under the first one's
+  /// material, on their bones, with the root bone of the first active one. None when nothing is left to combine.
+  static Handle<SceneObject> CombineMeshMat(Handle<Transform> trans, std::string name,
+                                            std::vector<Handle<Transform>> excludes);
+  /// Gives the transform's object a level-of-detail group of two levels: "high", its parts combined, down to
+  /// a fifth of the view's height, and then "low", the same parts with the meshes of the human's "Low.mesh". The parts
+  /// themselves are deactivated. Meshes that arrive later are swapped in then, and "low" is combined again. An earlier
+  /// group's levels are destroyed first. False when there was nothing to combine.
+  static bool LodGroup(Handle<Transform> trans);
+
   // Playback on real time.
   /// Restarts every active particle system under the transform and plays it.
   static void PlayParticle(Handle<Transform> transform);

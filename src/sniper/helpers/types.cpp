@@ -47,6 +47,9 @@ void DescribeSniperHelpers(Types& types) {
       .StaticMethod("UpdateFadeMaterials", &F::UpdateFadeMaterials)
       .StaticMethod("ReFadeMaterials", &F::ReFadeMaterials)
       .StaticMethod("AddMaterial", &F::AddMaterial)
+      // Mesh combining and levels of detail.
+      .StaticMethod("CombineMeshMat", &F::CombineMeshMat)
+      .StaticMethod("LodGroup", &F::LodGroup)
       .StaticMethod("PlayParticle", &F::PlayParticle)
       .StaticMethod("PlayUnscaleAnimation", &F::PlayUnscaleAnimation)
       .StaticMethod("LoadSniperScene", &F::LoadSniperScene)
