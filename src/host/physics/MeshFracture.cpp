@@ -87,11 +87,28 @@ Polygon Cap(Polygon points, Vector3 normal, float tolerance) {
     return std::atan2(Dot(offset, v), Dot(offset, u));
   };
   std::ranges::sort(distinct, {}, angle);
+  // Corners where the cut crossed a face's inner edge lie on the cap's sides, and add nothing.
+  for (size_t k = 0; k < distinct.size() && distinct.size() > 3;) {
+    const Vector3 before = distinct[(k + distinct.size() - 1) % distinct.size()].position;
+    const Vector3 after = distinct[(k + 1) % distinct.size()].position;
+    const Vector3 at = distinct[k].position;
+    if (Length(Cross(at - before, after - at)) <= tolerance * (Length(at - before) + Length(after - at))) {
+      distinct.erase(distinct.begin() + static_cast<ptrdiff_t>(k));
+    } else {
+      ++k;
+    }
+  }
   return distinct;
 }
 
 /// The part of the solid where Dot(normal, p) <= distance, closed by a cap; none when nothing of it is left.
 Solid Clip(const Solid& solid, Vector3 normal, float distance, float tolerance, bool counterClockwise) {
+  // A plane that cuts nothing away leaves the solid whole, even where a face of it lies in the plane.
+  const bool cuts = std::ranges::any_of(solid, [&](const Polygon& face) {
+    return std::ranges::any_of(
+        face, [&](const Corner& corner) { return Dot(normal, corner.position) - distance > tolerance; });
+  });
+  if (!cuts) return solid;
   Solid kept;
   Polygon onPlane;
   for (const Polygon& face : solid) {
