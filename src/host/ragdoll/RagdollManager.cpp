@@ -146,10 +146,11 @@ void RagdollManager::BlendToAnimation() {
 }
 
 RagdollManager::Pose RagdollManager::BaseOf(Part& part) const {
-  const Pose now{part.bone->localPosition(), part.bone->localRotation()};
-  if (part.written && part.written->position == now.position && part.written->rotation == now.rotation) {
-    return part.base;
-  }
+  // Each channel on its own, as a clip may pose one and leave the other.
+  Pose now{part.bone->localPosition(), part.bone->localRotation()};
+  if (!part.written) return now;
+  if (part.written->position == now.position) now.position = part.base.position;
+  if (part.written->rotation == now.rotation) now.rotation = part.base.rotation;
   return now;
 }
 

@@ -1,3 +1,5 @@
+#include "host/anim/Animation.h"
+#include "host/anim/AnimationClip.h"
 #include "host/physics/BoxCollider.h"
 #include "host/physics/PhysicsWorld.h"
 #include "host/physics/Rigidbody.h"
@@ -15,6 +17,12 @@ namespace motte::test {
 namespace {
 
 constexpr float kStep = 1.0F / 32;
+
+/// Degrees between two rotations.
+float Angle(Quaternion a, Quaternion b) {
+  const float dot = std::abs(a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w);
+  return 2 * std::acos(std::min(dot, 1.0F)) / kRadiansPerDegree;
+}
 
 /// A figure standing on a floor: hips, spine and head upwards, and a leg hanging from the hips to near the floor.
 class RagdollManagerTest : public Test {
@@ -186,6 +194,39 @@ TEST_F(RagdollManagerTest, BlendingBackReturnsTheBonesToTheirPoseAndTheBodiesToK
   const std::vector<Vector3> standing = Positions();
   Steps(8);
   EXPECT_EQ(Positions(), standing);
+}
+
+TEST_F(RagdollManagerTest, TheAnimationPausesWhileRagdolledAndTheBonesBlendBackToIt) {
+  // The clip holds the spine bent by 20 degrees.
+  const Quaternion bent = Quaternion::AngleAxis(20, {0, 0, 1});
+  auto clip = New<AnimationClip>();
+  clip->name = "Lean";
+  clip->wrapMode = WrapMode::Loop;
+  clip->AddCurve({{"Hips/Spine", CurveBinding::Kind::Rotation, "", ""},
+                  Interpolation::Linear,
+                  {0, 1},
+                  {bent.x, bent.y, bent.z, bent.w, bent.x, bent.y, bent.z, bent.w}});
+  const Handle<Animation> animation = figure->AddComponent<Animation>();
+  animation->AddClip(clip, "Lean");
+  ASSERT_TRUE(animation->Play("Lean"));
+  Steps(2);
+  const std::vector<Pose> animated = LocalPoses();
+  EXPECT_LT(Angle(animated[kSpine].rotation, bent), 0.01F);
+
+  manager->StartRagdoll({kHead}, {4, 0, 0}, {});
+  EXPECT_FALSE(animation->enabled());
+  Steps(40);
+  EXPECT_GT(Angle(bones[kSpine]->localRotation(), bent), 1.0F);
+  manager->BlendToAnimation();
+  EXPECT_TRUE(animation->enabled());
+  Steps(static_cast<int>(manager->blendTime / kStep) + 2);
+  EXPECT_EQ(manager->state(), RagdollManager::State::Animated);
+  const std::vector<Pose> back = LocalPoses();
+  for (int part = 0; part < 4; ++part) {
+    SCOPED_TRACE(kBones[part].name);
+    EXPECT_LT(Angle(back[part].rotation, animated[part].rotation), 0.01F);
+    EXPECT_LT(Distance(back[part].position, animated[part].position), 1e-4F);
+  }
 }
 
 TEST_F(RagdollManagerTest, ARagdollEndsWithItsObject) {
