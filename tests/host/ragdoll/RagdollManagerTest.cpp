@@ -227,6 +227,14 @@ TEST_F(RagdollManagerTest, TheAnimationPausesWhileRagdolledAndTheBonesBlendBackT
     EXPECT_LT(Angle(back[part].rotation, animated[part].rotation), 0.01F);
     EXPECT_LT(Distance(back[part].position, animated[part].position), 1e-4F);
   }
+
+  // Ended while the animation is paused: both go with the figure.
+  manager->StartRagdoll({kHead}, {4, 0, 0}, {});
+  Steps(2);
+  figure->Destroy();
+  Steps(2);
+  EXPECT_FALSE(animation);
+  EXPECT_FALSE(manager);
 }
 
 TEST_F(RagdollManagerTest, ARagdollEndsWithItsObject) {
