@@ -4497,6 +4497,12 @@ function Host.Asset:Unload() end
 ---@field pause boolean # (static) Holds every sound where it is.
 Host.AudioListener = {}
 
+---Marks a bone's collider as one part of a ragdoll: what a ray or a bullet hits there tells the manager which part.
+---@class Host.BodyPartCollider : Host.Component
+---@field index integer # The part's number in its manager, from 0.
+---@field manager Host.RagdollManager?
+Host.BodyPartCollider = {}
+
 ---@class Host.BoneWeight
 ---@overload fun(): Host.BoneWeight
 ---@field boneIndex0 integer
@@ -5701,6 +5707,15 @@ function Host.Mesh:Clear() end
 ---@field convex boolean
 Host.MeshCollider = {}
 
+---Cuts closed meshes into pieces, and makes physical objects of pieces. The source is never changed.
+---@class Host.MeshFracture
+Host.MeshFracture = {}
+
+---Cubic units, of a closed mesh; 0 for one that has no triangles.
+---@param mesh Host.Mesh
+---@return number
+function Host.MeshFracture.Volume(mesh) end
+
 ---Holds the mesh that the `MeshRenderer` of its object draws. The copies of a template share its mesh, and one that
 ---edits it through `mesh` edits a copy of its own, as a renderer does with its materials.
 ---@class Host.MeshHolder : Host.Component
@@ -5961,6 +5976,68 @@ function Host.Quaternion.Slerp(arg1, arg2, arg3) end
 ---@param arg3 number
 ---@return Host.Quaternion
 function Host.Quaternion.Lerp(arg1, arg2, arg3) end
+
+---Turns an animated figure into a ragdoll and back, and makes it flinch when hit. Each part is a bone with a capsule
+---and a rigid body of its own, kinematic while the figure is animated, so that rays and bodies meet the animated pose.
+---Going ragdoll disables the object's `Animation`, turns the bodies dynamic and joins each to its parent part with a
+---cone-twist joint; `BlendToAnimation` undoes that and blends the bones from where they fell back to the animated
+---pose. A hit reaction bends the chain from the part hit up to the first part, springs it back, and fades out after
+---`hitReactionTime`, all over the animated pose. Its parts and joints end with it.
+---@class Host.RagdollManager : Host.Component
+---@field partCount integer # (read-only)
+---@field state Host.RagdollManager.State # (read-only)
+---@field isRagdolled boolean # (read-only)
+---@field isReacting boolean # (read-only) True while a hit reaction moves the bones.
+---@field hitInterval number # Seconds within which a second hit is ignored.
+---@field hitReactionTime number # Seconds that a hit reaction lasts before it fades out over `blendTime`.
+---@field blendTime number # Seconds of a blend back to the animation.
+---@field hitBend number # Degrees that a part bends for each metre a second of a hit across it, at most 60.
+---@field swingLimit number # Degrees that a joint lets a part swing from its parent's axis, and turn about its own.
+---@field twistLimit number
+Host.RagdollManager = {}
+
+---Makes the bone a part of `mass` kilograms: a capsule of `radius` metres along its local +y, `length` metres
+---long from the bone's origin, with a kinematic `Rigidbody` and a `BodyPartCollider`. The part's parent is the
+---nearest bone above it that is a part. Gives the part's number. Throws `Error` for a bone that is not under this
+---object or is a part already, or for a size or mass that is not above 0.
+---@param bone Host.Transform?
+---@param radius number
+---@param length number
+---@param mass number
+---@return integer
+function Host.RagdollManager:AddBodyPart(bone, radius, length, mass) end
+
+---@param part integer
+---@return Host.Transform?
+function Host.RagdollManager:GetBone(part) end
+
+----1 for the first part, or an index out of range.
+---@param part integer
+---@return integer
+function Host.RagdollManager:GetParentPart(part) end
+
+---Bends the hit parts' chains by `forceVelocity` (metres a second, world space) across them, and springs them back.
+---Ignored while ragdolled, and within `hitInterval` of the last hit taken.
+---@param parts integer[]
+---@param forceVelocity Host.Vector3
+function Host.RagdollManager:StartHitReaction(parts, forceVelocity) end
+
+---Goes ragdoll where the bones stand, the hit parts gaining `partVelocity` and every part `overallVelocity`
+---(metres a second, world space). When already ragdolled, only pushes. Ignored within `hitInterval` of the last hit.
+---@param parts integer[]
+---@param partVelocity Host.Vector3
+---@param overallVelocity Host.Vector3
+function Host.RagdollManager:StartRagdoll(parts, partVelocity, overallVelocity) end
+
+---Stops being a ragdoll and blends back to the animation over `blendTime`. Nothing unless ragdolled.
+function Host.RagdollManager:BlendToAnimation() end
+
+---@enum Host.RagdollManager.State
+Host.RagdollManager.State = {
+  Animated = 0,
+  Ragdolled = 1,
+  BlendToAnimation = 2,
+}
 
 ---The one source of the randomness that shows on screen. With the setting "randomSeed" every run draws the same
 ---numbers, so that screenshots repeat; without it each run starts somewhere else. Any thread may draw, but only draws
@@ -6366,6 +6443,23 @@ function Host.Shader.SetGlobalTexture(key, value) end
 ---@param key any
 ---@return Host.Vector4
 function Host.Shader.GetGlobalVector(key) end
+
+---Breaks the mesh of its object into convex pieces that fall under physics: `cuts` planes through `fractureCenter`,
+---turned by the seeded random source, cut the mesh into up to 2^`cuts` pieces. Each piece is an object with the
+---source's material and layer, a convex collider and a body with its share of `mass` by volume, all under a new root
+---that takes the source's place. The mesh should be closed and convex, as a crate's is.
+---@class Host.Shatter : Host.Component
+---@field fractureCenter Host.Vector3 # Where the planes cross, in the object's own space.
+---@field cuts integer
+---@field mass number # Kilograms, shared among the pieces.
+---@field useGravity boolean
+Host.Shatter = {}
+
+---Fragments at once; the source object is deactivated. Gives the new root. Throws `Error` for another mode, or an
+---object without a mesh and a renderer.
+---@param mode? integer
+---@return Host.SceneObject?
+function Host.Shatter:Fragment(mode) end
 
 ---Draws `sharedMesh` bent by its bones, on the CPU. The mesh's `boneWeights` give each vertex up to four bones by
 ---index into `bones`, and its `bindposes` the bones' world-to-bone matrices in the pose that the mesh was made in (in
@@ -9701,6 +9795,23 @@ Vantrel_Core.DayOrNightType = {
 ---@field INSTANCE Vantrel_Core.DefaultJsonConvert # (static) (read-only)
 Vantrel_Core.DefaultJsonConvert = {}
 
+---Helps set a ragdoll up: makes its bodies heavier, and copies components from a model's bones to another's.
+---@class Vantrel_Core.DollUtils : Host.Component
+---@field Model Host.SceneObject?
+---@field TargetList Host.SceneObject[]
+Vantrel_Core.DollUtils = {}
+
+---Triples the mass of every active rigid body on its object and below.
+function Vantrel_Core.DollUtils:Run() end
+
+---Gives `destination` a component of the type of `component`, adding one when it has none, with every member that
+---can be read and written copied over but "name" and "connectedBody"; gives that component. Throws `Error` for a
+---transform, which every object has.
+---@param component Host.Component?
+---@param destination Host.SceneObject?
+---@return Host.Component?
+function Vantrel_Core.DollUtils:CopyComponent(component, destination) end
+
 ---Turns the scripts' event tables into dictionaries.
 ---@class Vantrel_Core.EventManagerUtil : Host.Object
 ---@field INSTANCE Vantrel_Core.EventManagerUtil # (static) (read-only)
@@ -9770,6 +9881,22 @@ function Vantrel_Core.ExtendFunction.TweenLookAt(transform, point, duration) end
 ---@param wayIndex integer
 ---@return Host.Vector3[]
 function Vantrel_Core.ExtendFunction.GetNpcEscapePath(curPos, table, wayIndex) end
+
+---The part flinches from `forceVelocity`, metres a second in world space.
+---@param ragdollMgr Host.RagdollManager?
+---@param transform Host.Transform?
+---@param forceVelocity Host.Vector3
+function Vantrel_Core.ExtendFunction.StartHitReaction(ragdollMgr, transform, forceVelocity) end
+
+---The figure falls as a ragdoll, the part pushed by `forceVelocity`.
+---@param ragdollMgr Host.RagdollManager?
+---@param transform Host.Transform?
+---@param forceVelocity Host.Vector3
+function Vantrel_Core.ExtendFunction.StartRagdoll(ragdollMgr, transform, forceVelocity) end
+
+---Blends the manager back to its animation.
+---@param ragdollMgr Host.RagdollManager?
+function Vantrel_Core.ExtendFunction.DisableRagdoll(ragdollMgr) end
 
 ---Every hit but those of the layer "NpcItem", nearest first.
 ---@param ray Host.Ray
@@ -10005,6 +10132,13 @@ Vantrel_Core.InputMono = {}
 ---Gives `onDragEvent` the event's movement since the previous one, in screen pixels.
 ---@param event Host.PointerEvent?
 function Vantrel_Core.InputMono:OnDrag(event) end
+
+---A prop that breaks: the shatter component on its object or under it fragments when told.
+---@class Vantrel_Core.ItemBreakable : Host.Component
+Vantrel_Core.ItemBreakable = {}
+
+---Fragments the prop at once from `kFractureCenter`. Nothing when there is nothing to shatter.
+function Vantrel_Core.ItemBreakable:Break() end
 
 ---JSON through whichever converter `JSON_CONVERT` holds. Failures are logged as errors.
 ---@class Vantrel_Core.JsonUtil

@@ -1,5 +1,7 @@
 #include "host/physics/PhysicsWorld.h"
 
+#include <BulletDynamics/ConstraintSolver/btConeTwistConstraint.h>
+
 #include <numeric>
 
 #include "host/core/Convert.h"
@@ -104,6 +106,11 @@ void PhysicsWorld::Join(Rigidbody& rigidbody) {
 
 void PhysicsWorld::Leave(Rigidbody& rigidbody) {
   if (!rigidbody._body) return;
+  // A joint never outlives the Bullet body that it holds.
+  for (size_t index = _joints.size(); index-- > 0;) {
+    ConeTwistJoint& joint = *_joints[index];
+    if (joint._parent == &rigidbody || joint._child == &rigidbody) Disconnect(joint);
+  }
   DynamicBody& body = *rigidbody._body;
   rigidbody._velocity = FromBullet(body.body.getLinearVelocity());
   rigidbody._angularVelocity = FromBullet(body.body.getAngularVelocity());
@@ -141,6 +148,37 @@ void PhysicsWorld::Refresh(Rigidbody& rigidbody) {
   native.setGravity(rigidbody._useGravity ? ToBullet(_gravity) : btVector3(0, 0, 0));
   world.addRigidBody(&native);
   native.activate(true);
+}
+
+void PhysicsWorld::Connect(ConeTwistJoint& joint, Vector3 pivot, Vector3 twistAxis, float swing, float twist) {
+  Rigidbody& parent = *joint._parent;
+  Rigidbody& child = *joint._child;
+  if (!parent._body || !child._body || &parent == &child || !IsFinite(pivot)) return;
+  Sync(parent);
+  Sync(child);
+  // Bullet twists about the frame's x axis.
+  const Vector3 axis = Normalized(twistAxis);
+  const btQuaternion turn =
+      axis == Vector3{} ? btQuaternion::getIdentity() : shortestArcQuat(btVector3(1, 0, 0), ToBullet(axis));
+  const btTransform frame(turn, ToBullet(pivot));
+  btRigidBody& a = parent._body->body;
+  btRigidBody& b = child._body->body;
+  joint._constraint = std::make_unique<btConeTwistConstraint>(a, b, a.getWorldTransform().inverse() * frame,
+                                                              b.getWorldTransform().inverse() * frame);
+  const float swingRadians = std::clamp(swing, 0.0F, 180.0F) * kRadiansPerDegree;
+  joint._constraint->setLimit(swingRadians, swingRadians, std::clamp(twist, 0.0F, 180.0F) * kRadiansPerDegree);
+  // Joined bodies pass through each other, as neighbouring limbs overlap.
+  _dynamics->world.addConstraint(joint._constraint.get(), true);
+  _joints.push_back(&joint);
+  a.activate(true);
+  b.activate(true);
+}
+
+void PhysicsWorld::Disconnect(ConeTwistJoint& joint) {
+  if (!joint._constraint) return;
+  _dynamics->world.removeConstraint(joint._constraint.get());
+  joint._constraint.reset();
+  std::erase(_joints, &joint);
 }
 
 void PhysicsWorld::Rebuild(Rigidbody& rigidbody) {

@@ -3,6 +3,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include "host/physics/Collider.h"
+#include "host/physics/ConeTwistJoint.h"
 #include "host/physics/Rigidbody.h"
 
 // Private to this folder.
@@ -57,6 +58,10 @@ class PhysicsWorld {
   void Leave(Rigidbody& rigidbody);
   /// Takes the body's mass, gravity and kind anew.
   void Refresh(Rigidbody& rigidbody);
+  /// Puts the joint's constraint in the world, its frames taken from where its bodies stand now.
+  void Connect(ConeTwistJoint& joint, Vector3 pivot, Vector3 twistAxis, float swing, float twist);
+  /// Takes it out; nothing for one that is out.
+  void Disconnect(ConeTwistJoint& joint);
 
   /// What the Bullet world holds: bodies and fixed colliders.
   int objectCount() const;
@@ -87,6 +92,7 @@ class PhysicsWorld {
 
   std::unique_ptr<Dynamics> _dynamics;
   std::vector<Rigidbody*> _bodies;
+  std::vector<ConeTwistJoint*> _joints;
   // Kept, so that a quiet step allocates nothing.
   std::vector<Move> _moves;
   /// The pairs that touched after the last step, in order.

@@ -3,8 +3,10 @@
 #include "host/physics/CapsuleCollider.h"
 #include "host/physics/Collision.h"
 #include "host/physics/MeshCollider.h"
+#include "host/physics/MeshFracture.h"
 #include "host/physics/Physics.h"
 #include "host/physics/Rigidbody.h"
+#include "host/physics/Shatter.h"
 #include "host/physics/SphereCollider.h"
 #include "host/render/Mesh.h"
 #include "host/scene/SceneObject.h"
@@ -68,6 +70,15 @@ void DescribeHostPhysics(Types& types) {
       .Property("transform", [](const Collision& collision) {
         return collision.collider ? &collision.collider->transform() : nullptr;
       });
+
+  types.Class<MeshFracture>("Host.MeshFracture").StaticMethod("Volume", &MeshFracture::Volume);
+  types.Class<Shatter, Component>("Host.Shatter")
+      .Method("Fragment", &Shatter::Fragment)
+      .Defaults(0)
+      .Field("fractureCenter", &Shatter::fractureCenter, kScriptStored)
+      .Field("cuts", &Shatter::cuts, kScriptStored)
+      .Field("mass", &Shatter::mass, kScriptStored)
+      .Field("useGravity", &Shatter::useGravity, kScriptStored);
 
   types.Class<Physics>("Host.Physics")
       .StaticMethod("Raycast", &Physics::Raycast)

@@ -19,6 +19,7 @@ enum class LightmapsMode;
 class LuaTable;
 class Material;
 class PathTween;
+class RagdollManager;
 class SceneObject;
 class SkinnedMeshRenderer;
 class Transform;
@@ -71,6 +72,15 @@ class ExtendFunction {
   static bool VectorIsRight(Vector3 right, Vector3 v2);
   /// The pitch, in degrees from 0 to 360, of a look from the transform to the point.
   static float TurnToTargetAngle(Handle<Transform> transform, Vector3 targetPos);
+
+  // Ragdolls. The part hit is the body-part collider on the transform, and its own manager takes the hit, within
+  // its hit interval; `ragdollMgr` is not used. Nothing for a transform that is no body part.
+  /// The part flinches from `forceVelocity`, metres a second in world space.
+  static void StartHitReaction(Handle<RagdollManager> ragdollMgr, Handle<Transform> transform, Vector3 forceVelocity);
+  /// The figure falls as a ragdoll, the part pushed by `forceVelocity`.
+  static void StartRagdoll(Handle<RagdollManager> ragdollMgr, Handle<Transform> transform, Vector3 forceVelocity);
+  /// Blends the manager back to its animation.
+  static void DisableRagdoll(Handle<RagdollManager> ragdollMgr);
 
   // Positional sound, through the sound player template of `GameConstant`, which must have been preloaded.
   /// Posts the event on the owner's emitter: a copy of the template, attached to the owner where it stands, made on

@@ -4,6 +4,7 @@
 #include "host/canvas/Dropdown.h"
 #include "host/core/Describe.h"
 #include "host/physics/Collider.h"
+#include "host/ragdoll/RagdollManager.h"
 #include "host/render/Camera.h"
 #include "host/scene/SceneObject.h"
 #include "host/script/LuaTable.h"
@@ -27,6 +28,9 @@ void DescribeSniperHelpers(Types& types) {
       .StaticMethod("DOFieldOfView", &F::DOFieldOfView)
       .StaticMethod("TweenLookAt", &F::TweenLookAt)
       .StaticMethod("GetNpcEscapePath", &F::GetNpcEscapePath)
+      .StaticMethod("StartHitReaction", &F::StartHitReaction)
+      .StaticMethod("StartRagdoll", &F::StartRagdoll)
+      .StaticMethod("DisableRagdoll", &F::DisableRagdoll)
       .StaticMethod("RaycastAll", &F::RaycastAll)
       .StaticMethod("GetRayCastFirstOfAll", &F::GetRayCastFirstOfAll)
       .StaticMethod("CheckNpcRaycast", &F::CheckNpcRaycast)

@@ -8,7 +8,7 @@
 #include "host/core/Error.h"
 #include "host/core/Random.h"
 #include "host/core/Settings.h"
-#include "host/physics/MeshCollider.h"
+#include "host/physics/MeshFracture.h"
 #include "host/physics/Rigidbody.h"
 #include "host/render/MeshHolder.h"
 #include "host/render/MeshRenderer.h"
@@ -283,16 +283,10 @@ Handle<SceneObject> MeshUtils::CreateDebrisObjects(const SceneObject& srcGo, con
   const Handle<SceneObject> root = SceneObject::Create(srcGo.name + " debris");
   const float share = mass / static_cast<float>(meshes.size());
   for (size_t k = 0; k < meshes.size(); ++k) {
-    const Handle<SceneObject> piece = SceneObject::Create(fmt::format("{} {}", root->name, k), root->transform());
-    piece->SetLayer(srcGo.layer());
-    piece->AddComponent<MeshHolder>()->SetMesh(meshes[k]);
-    piece->AddComponent<MeshRenderer>()->SetSharedMaterial(material);
-    piece->AddComponent<MeshCollider>()->SetConvex(true);
-    const Handle<Rigidbody> body = piece->AddComponent<Rigidbody>();
-    body->SetUseGravity(useGravity);
-    body->SetMass(share);
+    const Handle<SceneObject> piece = MeshFracture::MakePiece(root->transform(), fmt::format("{} {}", root->name, k),
+                                                              meshes[k], material, srcGo.layer(), useGravity, share);
     const int cell = static_cast<int>(k);
-    body->AddForce(PushOf(cell / cols, cell % cols, rows, cols, forces));
+    piece->GetComponent<Rigidbody>()->AddForce(PushOf(cell / cols, cell % cols, rows, cols, forces));
   }
   root->transform().SetParent(srcGo.transform().parent(), false);
   root->transform().SetPosition(srcGo.transform().position());
