@@ -4490,6 +4490,11 @@ function Host.Asset:Unload() end
 ---@field pause boolean # (static) Holds every sound where it is.
 Host.AudioListener = {}
 
+---@param arg1 number
+---@return number
+---@return number
+function Host.AudioListener.MixPeaks(arg1) end
+
 ---@class Host.BoneWeight
 ---@overload fun(): Host.BoneWeight
 ---@field boneIndex0 integer
