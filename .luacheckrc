@@ -15,6 +15,7 @@ local classes = [[
   AnimatorPlayControl CameraControler CityClickType CityNpcMoveTaskList LightColorController ResourceMapController
   SceneMove WaterWaveEffect
   DynamicBakeMesh GPUSkinningPlayerMono
+  Vantrel_Core
 ]]
 for class in classes:gmatch("%S+") do
   globals[#globals + 1] = class
