@@ -39,6 +39,7 @@ Canvas DrawScope() {
 
 Canvas DrawTargetFace() {
   Canvas face(128, 128);
+  face.Fill(Box(0, 0, 128, 128), Colour::Of("#d9cfb4"), true);
   const char* colours[] = {"#f4f1e8", "#c8352a", "#f4f1e8", "#c8352a", "#f4f1e8", "#c8352a"};
   float radius = 62;
   for (const char* colour : colours) {

@@ -146,7 +146,7 @@ function SniperRange.fire()
   end
   ExtendFunction.Play3DSound("TargetHit", target.sceneObject)
   local shot = {target = target, lane = lane, point = hit.point, distance = hit.distance,
-                rings = rings(target, hit.point), firedAt = Host.Clock.unscaledTime}
+                rings = rings(target, hit.point), firedAt = Host.Clock.unscaledTime, firedAtGame = Host.Clock.time}
   SniperRange.shot = nil
   views():CloseView(SCOPE, function() SniperRange.views.ScopePanel = nil end)
 
