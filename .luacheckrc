@@ -16,6 +16,7 @@ local classes = [[
   SceneMove WaterWaveEffect
   DynamicBakeMesh GPUSkinningPlayerMono GPUSkinningPlayerJoint
   SiegeArmyBehavior SiegeBattleData SiegeBulletBase SiegeNormalTroop SiegeTroopBase
+  Vantrel_Core
 ]]
 for class in classes:gmatch("%S+") do
   globals[#globals + 1] = class

@@ -4497,6 +4497,11 @@ function Host.Asset:Unload() end
 ---@field pause boolean # (static) Holds every sound where it is.
 Host.AudioListener = {}
 
+---@param arg1 number
+---@return number
+---@return number
+function Host.AudioListener.MixPeaks(arg1) end
+
 ---Marks a bone's collider as one part of a ragdoll: what a ray or a bullet hits there tells the manager which part.
 ---@class Host.BodyPartCollider : Host.Component
 ---@field index integer # The part's number in its manager, from 0.

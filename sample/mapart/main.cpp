@@ -2,7 +2,8 @@
 //
 // Draws the world map's sprite sheet and writes it, its description, the atlas template and the pictures of the
 // marching lines and the watchtower into GAME's ResourcesData/WorldMap_A; the city's ground, its sheet of figures and
-// the resource map's pictures into ResourcesData/City_A; and the tile configuration made from the text file GRID into
+// the resource map's pictures into ResourcesData/City_A; the sniper's scope and target into
+// ResourcesData/Scenes/Sniper; and the tile configuration made from the text file GRID into
 // ResourcesData/Scenes/WorldMap/config. The same input gives the same bytes.
 
 #include <fmt/format.h>
@@ -17,6 +18,7 @@
 #include "mapart/Atlas.h"
 #include "mapart/City.h"
 #include "mapart/Marks.h"
+#include "mapart/Sniper.h"
 #include "mapart/TileGrid.h"
 
 namespace {
@@ -123,6 +125,12 @@ void WriteCity(const fs::path& folder) {
   WritePicture(folder / "ResourceLand.png", motte::mapart::DrawResourceLand());
 }
 
+/// The sniper's scope and the face of its targets.
+void WriteSniper(const fs::path& folder) {
+  WritePicture(folder / "UI" / "Scope.png", motte::mapart::DrawScope());
+  WritePicture(folder / "TargetFace.png", motte::mapart::DrawTargetFace());
+}
+
 void WriteTiles(const fs::path& gridFile, const fs::path& folder) {
   const TileGrid grid = TileGrid::Parse(Read(gridFile));
   Write(folder / "client_slg1.txt", Compress(grid.Encode()));
@@ -137,6 +145,7 @@ int main(int count, char** arguments) try {
   WriteAtlas(resources / "WorldMap_A");
   WriteMarks(resources / "WorldMap_A");
   WriteCity(resources / "City_A");
+  WriteSniper(resources / "Scenes" / "Sniper");
   WriteTiles(arguments[1], resources / "Scenes" / "WorldMap" / "config");
   return 0;
 } catch (const std::exception& failure) {

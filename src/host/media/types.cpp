@@ -3,6 +3,7 @@
 #include "host/media/sound/SoundEmitter.h"
 #include "host/media/sound/SoundListener.h"
 #include "host/media/sound/SoundSetup.h"
+#include "host/media/sound/Sounds.h"
 #include "host/media/video/VideoPlayer.h"
 
 namespace motte::inline host {
@@ -10,7 +11,8 @@ namespace motte::inline host {
 void DescribeHostMedia(Types& types) {
   types.Class<AudioListener>("Host.AudioListener")
       .StaticProperty("volume", &AudioListener::volume, &AudioListener::SetVolume)
-      .StaticField("pause", &AudioListener::pause);
+      .StaticField("pause", &AudioListener::pause)
+      .StaticMethod("MixPeaks", [](double seconds) { return Sounds::instance().MixPeaks(seconds); });
 
   types.Class<SoundSetup, Component>("Host.SoundSetup").Field("basePath", &SoundSetup::basePath, kScriptStored);
   types.Class<SoundListener, Component>("Host.SoundListener").StaticProperty("current", &SoundListener::current);

@@ -385,6 +385,29 @@ TEST_F(Sound, AHeadlessRunDoesNotLookForADevice) {
   EXPECT_EQ(log.text(), "");
 }
 
+// A run set to mix in memory is heard by its scripts, headless too: the peaks lean to the speaker on the sound's side.
+TEST_F(PlacedSound, ARunSetToMixInMemoryGivesItsScriptsThePeakOfEachSpeaker) {
+  Script lua;
+  lua.Set("speaker", speaker);
+  lua.Run(R"(fails("not mixed in memory", Host.AudioListener.MixPeaks, 0.1))");
+  sounds.Reset();
+  Settings::Set(Settings::kHeadless, "true");
+  Settings::Set(Sounds::kInMemory, "true");
+  Place({4, 0, 0});
+  sounds.Post("Buzz", speaker);
+  RunFrames(1);
+  lua.Run(R"(
+    local left, right = Host.AudioListener.MixPeaks(0.25)
+    assert(right > 0.3 and left < 0.05 * right, left .. " " .. right)
+    fails("more than 0", Host.AudioListener.MixPeaks, 0)
+    speaker.transform.position = Host.Vector3(-4, 0, 0))");
+  RunFrames(1);
+  sounds.MixPeaks(0.05);  // the mixer fades into the change
+  const auto [left, right] = sounds.MixPeaks(0.25);
+  EXPECT_GT(left, 0.3F);
+  EXPECT_LT(right, 0.05F * left);
+}
+
 TEST_F(Sound, TheDeviceLeavesNoThreadBehind) {
   // The tests' silent driver mixes on a thread of its own, as one for real speakers does.
   const auto threadCount = [] { return Files::ListFolders("/proc/self/task").size(); };

@@ -2,6 +2,7 @@
 cjson = require "cjson" -- the connection decodes replies through this global
 
 local Events = require "LuaScript/Core/Events.lua"
+local SniperUiBase = require "LuaScript/Sniper/SniperUiBase.lua"
 local Startup = require "LuaScript/Game/Startup.lua"
 local UpdateList = require "LuaScript/Core/UpdateList.lua"
 
@@ -18,6 +19,7 @@ local Main = {
   AddLateUpdateFun = lateUpdate.add,
   RemoveLateUpdateFun = lateUpdate.remove,
   ParseJsonByCJson = cjson.decode,
+  SniperUiBase = SniperUiBase, -- binds the sniper mode's views to their scripts
 }
 
 function Main.Start()

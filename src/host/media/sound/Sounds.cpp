@@ -78,7 +78,21 @@ SoundDevice& Sounds::MixInMemory() {
   CloseDevice();
   _device = SoundDevice::OpenInMemory();
   if (!_device) throw Error("Sound cannot be mixed in memory");
+  _isInMemory = true;
   return *_device;
+}
+
+std::tuple<float, float> Sounds::MixPeaks(double seconds) {
+  if (!HasDevice() || !_isInMemory) throw Error("The sounds are not mixed in memory");
+  if (!(seconds > 0 && seconds <= 60)) throw Error("A mix lasts more than 0 and at most 60 seconds");
+  std::vector<float> samples(static_cast<size_t>(seconds * SoundDevice::kMemoryRate) * SoundDevice::kMemoryChannels);
+  _device->Mix(samples);
+  float left = 0, right = 0;
+  for (size_t i = 0; i + 1 < samples.size(); i += 2) {
+    left = std::max(left, std::abs(samples[i]));
+    right = std::max(right, std::abs(samples[i + 1]));
+  }
+  return {left, right};
 }
 
 void Sounds::Reset() {
@@ -88,7 +102,10 @@ void Sounds::Reset() {
 }
 
 bool Sounds::HasDevice() {
-  if (!std::exchange(_hasTriedDevice, true) && !Settings::Flag(Settings::kHeadless, false)) {
+  if (std::exchange(_hasTriedDevice, true)) return _device != nullptr;
+  if (Settings::Flag(kInMemory, false)) {
+    MixInMemory();
+  } else if (!Settings::Flag(Settings::kHeadless, false)) {
     _device = SoundDevice::OpenSpeakers();
     if (!_device) Log::Warning("There is no sound device, so the game plays in silence");
   }
@@ -98,6 +115,7 @@ bool Sounds::HasDevice() {
 void Sounds::CloseDevice() {
   _playing.clear();
   _device.reset();
+  _isInMemory = false;
   _hasTriedDevice = true;
 }
 

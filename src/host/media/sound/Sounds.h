@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <tuple>
 
 #include "host/core/Handle.h"
 #include "host/media/sound/SoundBank.h"
@@ -42,8 +43,15 @@ class Sounds {
   /// For the events posted on the object from now on. It is forgotten with the object.
   void SetSwitch(std::string_view group, std::string_view value, SceneObject& owner);
 
+  /// The setting that sends the sounds of a run to memory instead of the speakers, headless or not, so that a run can
+  /// be heard through `MixPeaks`.
+  static constexpr std::string_view kInMemory = "soundInMemory";
+
   /// Ends all sounds, and sends the later ones to memory instead of the speakers. Throws `Error` when it cannot.
   SoundDevice& MixInMemory();
+  /// Plays on for that many seconds into memory, and gives the peak of the left and of the right speaker, where a
+  /// sample at full scale has 1. Throws `Error` unless the sounds go to memory.
+  std::tuple<float, float> MixPeaks(double seconds);
   /// Ends all sounds, forgets the states and closes the device, so that the next sound looks for one again, as at the
   /// start.
   void Reset();
@@ -85,6 +93,7 @@ class Sounds {
 
   std::unique_ptr<SoundDevice> _device;
   bool _hasTriedDevice = false;
+  bool _isInMemory = false;
   /// The oldest first.
   std::vector<Playing> _playing;
   PlayingId _lastId = 0;

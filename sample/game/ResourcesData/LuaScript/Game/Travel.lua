@@ -1,9 +1,11 @@
--- The ways between the hill, behind the home screen, the world map, the siege field, the city and its resource map.
+-- The ways between the hill, behind the home screen, the world map, the siege field, the sniper's range, the city and
+-- its resource map.
 -- The window that leaves closes once the one that comes is open, so that the screen is never bare.
 local CityScene = require "LuaScript/Scenes/CityScene.lua"
 local HillScene = require "LuaScript/Scenes/HillScene.lua"
 local ResourceMapScene = require "LuaScript/Scenes/ResourceMapScene.lua"
 local SiegeField = require "LuaScript/Scenes/SiegeField.lua"
+local SniperRange = require "LuaScript/Scenes/SniperRange.lua"
 local Ui = require "LuaScript/Core/Ui.lua"
 local WorldMapScene = require "LuaScript/Scenes/WorldMapScene.lua"
 
@@ -15,6 +17,11 @@ end
 
 function Travel.toSiege()
   SiegeField.load(function() Ui.open(Ui.SIEGE, nil, function() Ui.close(Ui.HOME) end) end)
+end
+
+-- The sniper mode draws its own views, so the home screen goes once the range is there.
+function Travel.toSniper()
+  SniperRange.load(function() Ui.close(Ui.HOME) end)
 end
 
 -- To the city from the window `from`: the home screen's, unless another is given.

@@ -20,6 +20,7 @@ function Home:build(view)
   Ui.onClick(view, "Keep/Upgrade", Castle.upgrade)
   Ui.onClick(view, "WorldMap", Travel.toWorldMap)
   Ui.onClick(view, "Siege", Travel.toSiege)
+  Ui.onClick(view, "Sniper", Travel.toSniper)
   Ui.onClick(view, "City", function() Travel.toCity() end)
   Ui.find(view, "Season/Title", GameFrameWork.XUILocalize):Text(Season.titleKey)
 end

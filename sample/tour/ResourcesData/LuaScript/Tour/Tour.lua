@@ -547,6 +547,14 @@ local function visitTheCity(home)
   say("back home from the city")
 end
 
+-- The sniper's range: a mode in its own scene, on the engine's canvas.
+local function visitTheSniperRange(home)
+  local SniperVisit = require "LuaScript/Tour/SniperVisit.lua"
+  local view = SniperVisit.enter(say, click, home)
+  view = SniperVisit.fire(say, SniperVisit.aim(say, view))
+  SniperVisit.leave(say, view)
+end
+
 local STARTS = {
   watchTheUpdate,
   function()
@@ -566,6 +574,7 @@ local STARTS = {
     visitTheWorldMap(home)
     visitTheSiegeField(home)
     visitTheCity(home)
+    visitTheSniperRange(home)
     say("the end")
     GameManager.instance:QuitGame()
   end,

@@ -1,0 +1,106 @@
+#include <fmt/format.h>
+
+#include "host/files/Files.h"
+#include "support/ScriptedGame.h"
+#include "support/Testing.h"
+
+namespace motte::test {
+namespace {
+
+/// The sample's sniper range: its scene, templates, pictures, materials, scripts and sounds, as the game has them.
+std::map<std::string, std::string> RangeFiles() {
+  const std::string game = MOTTE_SAMPLE_GAME;
+  std::map<std::string, std::string> files;
+  const auto take = [&](const std::string& path) { files[path] = Files::Read(game + "/" + path); };
+  for (const char* folder : {"ResourcesData/Scenes/Sniper", "ResourcesData/Scenes/Sniper/UI",
+                             "ResourcesData/Scenes/Sniper/UI/Panels", "ResourcesData/LuaScript/Sniper", "Sounds"}) {
+    for (const std::string& name : Files::ListFiles(fmt::format("{}/{}", game, folder)))
+      take(fmt::format("{}/{}", folder, name));
+  }
+  for (const char* script : {"Scenes/SniperRange.lua", "Core/Meshes.lua", "Core/Sound.lua"})
+    take(fmt::format("ResourcesData/LuaScript/{}", script));
+  return files;
+}
+
+// The first run enters the range, aims, shoots and saves; the second reads the save back and leaves it at that.
+constexpr const char* kStory = R"(
+  local SniperRange = require "LuaScript/Scenes/SniperRange.lua"
+  Main.SniperUiBase = require "LuaScript/Sniper/SniperUiBase.lua"
+  -- The sound bank is a loose file of the package, which the game installs as it starts.
+  local installed
+  CustomDataControler.instance:StartCustomDataCheck(function() installed = true end, function() end)
+  await(function() return installed end)
+  require("LuaScript/Core/Sound.lua").load()
+
+  local entered = 0
+  SniperRange.load(function() entered = entered + 1 end)
+  local home = await(function() return SniperRange.views.HomePanel end)
+  frames(30)
+  expect(entered, 1)
+  expect(SniperRange.entries, 1)
+  expect(home.transform.parent, Vantrel_Core.UIManager.Instance:GetViewCanvas())
+  local manager = Vantrel_Core.SniperGameManager.Instance
+  local saved = manager:ReadData()
+  print("read " .. saved)
+  if saved ~= "{}" then
+    expect(home.transform:Find("Banner/Best").sceneObject:GetComponent(Host.CanvasText).text, "Best: 6 rings")
+    return
+  end
+
+  -- The scope zooms in on the right-hand target and shows its lens.
+  local camera = SniperRange.camera()
+  expect(camera.fieldOfView, 50)
+  SniperRange.takeAim()
+  await(function() return SniperRange.zoomed end)
+  expect(math.abs(camera.fieldOfView - 10) < 1e-3, true)
+  local scope = assert(SniperRange.views.ScopePanel)
+  assert(scope.transform:Find("Lens").sceneObject:GetComponent(Host.CanvasImage).sprite, "the scope has no image")
+  expect(SniperRange.views.HomePanel, nil)
+
+  -- The ray from the middle of the view hits the pooled target's collider, in its bull's eye.
+  local target = SniperRange.targets.Right
+  expect(target.transform.parent, manager:GetBattleNode())
+  local firedAt, firedAtGame = Host.Clock.unscaledTime, Host.Clock.time
+  SniperRange.fire()
+  local shot = assert(SniperRange.flying, "the shot missed")
+  expect(shot.lane, "Right")
+  expect(shot.target, target.transform)
+  expect(shot.rings, 6)
+  print(("hit the %s target at %.2f m"):format(shot.lane, shot.distance))
+
+  -- The ring comes from the right, so the right speaker hears it louder.
+  frames(1)
+  local left, right = Host.AudioListener.MixPeaks(0.2)
+  print(("heard %.3f on the left and %.3f on the right"):format(left, right))
+  assert(right > 0.05 and right > 1.5 * left, "the ring does not come from the right")
+
+  -- The flight lasts its second of real time at a quarter of the pace of the game's clock, then lands once.
+  expect(Host.Clock.timeScale, 0.25)
+  local landed = await(function() return SniperRange.shot end)
+  local lasted, gameLasted = landed.landedAt - firedAt, landed.landedAtGame - firedAtGame
+  print(("the flight took %.3f s, %.3f s of the game's time"):format(lasted, gameLasted))
+  assert(math.abs(lasted - 1) < 0.07, "the flight took " .. lasted .. " s")
+  assert(math.abs(gameLasted - 0.25 * lasted) < 0.01, "the game's clock ran at another pace")
+  expect(Host.Clock.timeScale, 1)
+  -- The pool took the target back and put the same one in its lane again.
+  expect(landed.again, target)
+  expect(target.activeSelf, true)
+  await(function() return SniperRange.views.HomePanel end)
+  print("saved " .. manager:ReadData())
+)";
+
+TEST(SniperRangeTest, EntersAimsHitsHearsFliesAndKeepsTheBestAcrossRuns) {
+  ScriptedGame game(kStory, RangeFiles());
+  game.config = R"("layers": {"Body": 8, "NpcItem": 9})";
+  const Program::Outcome first = game.Play({"--frames", "1200", "--set", "soundInMemory=true"});
+  ASSERT_THAT(first, EndsWell());
+  EXPECT_THAT(first.out, HasSubstr("read {}\nhit the Right target at "));
+  EXPECT_THAT(first.out, HasSubstr("saved {\"best\":6}"));
+
+  const Program::Outcome second = game.Play({"--frames", "1200"});
+  ASSERT_THAT(second, EndsWell());
+  EXPECT_THAT(second.out, HasSubstr("read {\"best\":6}\n"));
+}
+
+}  // namespace
+}  // namespace motte::test
