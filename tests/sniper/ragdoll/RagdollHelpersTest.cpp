@@ -73,7 +73,8 @@ TEST(RagdollHelpersTest, ABreakablePropShattersFromItsFractureCentre) {
   EXPECT_FALSE(crate->activeSelf());
   const std::vector<Handle<Rigidbody>> pieces = prop->GetComponentsInChildren<Rigidbody>();
   EXPECT_GE(pieces.size(), 2U);
-  for (const Handle<Rigidbody>& piece : pieces) EXPECT_EQ(piece->transform().parent()->parent().get(), &prop->transform());
+  for (const Handle<Rigidbody>& piece : pieces)
+    EXPECT_EQ(piece->transform().parent()->parent().get(), &prop->transform());
 }
 
 TEST(RagdollHelpersTest, DollUtilsTriplesActiveBodiesAndCopiesComponentsByMember) {
