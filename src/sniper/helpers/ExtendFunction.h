@@ -113,6 +113,14 @@ class ExtendFunction {
   static void PlayUnscaleAnimation(Handle<SceneObject> object, Action complete);
   static Routine SimulateAnimationTimeline(Handle<Animation> anim, std::string clipName, Action complete);
 
+  // Cut-scenes and haptics.
+  /// Readies every `CutSceneItem` under the table's "obj", inactive ones included, with its "lightDir".
+  static void InitCutSceneItem(const Ref<LuaTable>& table);
+  /// Plays the object's cut-scene from its start; gives its length in seconds, or 0 when the object has none.
+  static float PlayCutScene(Handle<SceneObject> object);
+  /// Plays a haptic kind (0 to 8) through the device's vibration; 9 and other numbers play nothing.
+  static void Vibration(int kind);
+
   /// Enters the sniper mode: loads the scene and calls `func` once it is there; see `SniperSceneLoading`.
   static void LoadSniperScene(const std::string& sceneName, const Action& func);
 

@@ -48,7 +48,11 @@ void DescribeSniperHelpers(Types& types) {
       .StaticMethod("AddMaterial", &F::AddMaterial)
       .StaticMethod("PlayParticle", &F::PlayParticle)
       .StaticMethod("PlayUnscaleAnimation", &F::PlayUnscaleAnimation)
-      .StaticMethod("LoadSniperScene", &F::LoadSniperScene);
+      .StaticMethod("LoadSniperScene", &F::LoadSniperScene)
+      // Cut-scenes and haptics.
+      .StaticMethod("InitCutSceneItem", &F::InitCutSceneItem)
+      .StaticMethod("PlayCutScene", &F::PlayCutScene)
+      .StaticMethod("Vibration", &F::Vibration);
 }
 
 }  // namespace motte
