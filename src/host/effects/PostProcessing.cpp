@@ -7,6 +7,7 @@
 #include "host/render/Drawing.h"
 #include "host/render/Material.h"
 #include "host/render/RenderTexture.h"
+#include "host/scene/SceneObject.h"
 
 namespace motte::inline host {
 namespace {
