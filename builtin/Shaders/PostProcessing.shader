@@ -14,6 +14,10 @@ varying vec4 vColor;
 @include PlainVertex.glsl
 
 @fragment
+@include GaussianBlur.glsl
+
+@pass
+@fragment
 uniform float _Threshold;
 
 void main() {
@@ -25,14 +29,10 @@ void main() {
 
 @pass
 @fragment
-@include GaussianBlur.glsl
-
 void main() { fragColor = GaussianBlur(_MainTex, vUv, vec2(_MainTex_TexelSize.x, 0.0)); }
 
 @pass
 @fragment
-@include GaussianBlur.glsl
-
 void main() { fragColor = GaussianBlur(_MainTex, vUv, vec2(0.0, _MainTex_TexelSize.y)); }
 
 @pass

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sniper/effects/PostEffectBase.h"
+#include "sniper/effects/SniperPostEffectBase.h"
 
 namespace motte::inline host {
 class Camera;
@@ -11,7 +11,7 @@ namespace motte {
 
 /// Leaves a fading trail of what moves across the images of the camera on its object: each image is laid over those
 /// before it, which keep the weight `blurAmount`.
-class MotionBlur : public PostEffectBase {
+class MotionBlur : public SniperPostEffectBase {
  public:
   /// Made from `motionBlurShader` when first asked for; none without a shader. Scripts know it as `Material`.
   const Ref<host::Material>& material();

@@ -10,9 +10,9 @@
 namespace motte {
 
 void DescribeSniperEffects(Types& types) {
-  types.Class<PostEffectBase, Component>("Vantrel_Core.PostEffectBase")
-      .Method("CheckShaderAndCreateMaterial", &PostEffectBase::CheckShaderAndCreateMaterial);
-  types.Class<MotionBlur, PostEffectBase>("Vantrel_Core.MotionBlur")
+  types.Class<SniperPostEffectBase, Component>("Vantrel_Core.PostEffectBase")
+      .Method("CheckShaderAndCreateMaterial", &SniperPostEffectBase::CheckShaderAndCreateMaterial);
+  types.Class<MotionBlur, SniperPostEffectBase>("Vantrel_Core.MotionBlur")
       .Field("motionBlurShader", &MotionBlur::motionBlurShader, kStored)
       .Field("blurAmount", &MotionBlur::blurAmount, kScriptStored)
       .Property("Material", &MotionBlur::material);

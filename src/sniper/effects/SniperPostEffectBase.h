@@ -9,8 +9,8 @@ class Shader;
 
 namespace motte {
 
-/// Base of the sniper camera's image effects.
-class PostEffectBase : public Component {
+/// Base of the sniper camera's image effects; scripts know it as `PostEffectBase`.
+class SniperPostEffectBase : public Component {
  public:
   /// A new material of the shader, kept out of what is saved; none without a shader or on a device that cannot run
   /// it.

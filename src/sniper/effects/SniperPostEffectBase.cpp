@@ -1,10 +1,10 @@
-#include "sniper/effects/PostEffectBase.h"
+#include "sniper/effects/SniperPostEffectBase.h"
 
 #include "host/render/Material.h"
 
 namespace motte {
 
-Ref<Material> PostEffectBase::CheckShaderAndCreateMaterial(const Ref<Shader>& shader) const {
+Ref<Material> SniperPostEffectBase::CheckShaderAndCreateMaterial(const Ref<Shader>& shader) const {
   if (!shader || !shader->isSupported()) return {};
   auto material = New<Material>(shader);
   material->name = shader->name;
