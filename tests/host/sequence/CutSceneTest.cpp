@@ -1,5 +1,8 @@
 #include "host/anim/Animation.h"
 #include "host/anim/AnimationClip.h"
+#include "host/assets/BuiltinResources.h"
+#include "host/files/Files.h"
+#include "host/files/Roots.h"
 #include "host/scene/SceneObject.h"
 #include "host/sequence/CutScene.h"
 #include "host/sequence/CutSceneAsset.h"
@@ -129,6 +132,22 @@ TEST_F(CutSceneTest, TheFormSaysWhereItIsWrongAndFindsItsOwnLength) {
        }) {
     EXPECT_THAT([&] { CutSceneAsset::Parse(text); }, FailsWith(message)) << text;
   }
+}
+
+TEST(CutSceneFileTest, ATemplatePlaysTheSceneOfItsGameFolder) {
+  const std::string folder = Roots::package + "/resources/";
+  Files::Write(folder + "Intro.cutscene", R"({"tracks": [{"target": "Gate", "active": [{"start": 1, "end": 9}]}]})");
+  Files::Write(folder + "Intro.prefab", R"({
+    "components": [{"class": "Host.CutScene", "asset": "Intro.cutscene", "playOnAwake": true}],
+    "children": [{"name": "Gate", "active": false}]})");
+  const Handle<SceneObject> intro = SceneObject::Instantiate(*BuiltinResources::LoadTemplate("Intro"));
+  const Handle<CutScene> player = intro->GetComponent<CutScene>();
+  ASSERT_TRUE(player && player->asset);
+  EXPECT_EQ(player->asset->name, "Intro");
+  EXPECT_EQ(player->duration(), 9);
+  RunSeconds(1.5);
+  EXPECT_TRUE(player->isPlaying());
+  EXPECT_TRUE(intro->transform().Find("Gate")->sceneObject().activeSelf());
 }
 
 }  // namespace
