@@ -9713,8 +9713,8 @@ function Vantrel_Core.EventManagerUtil:LuaTableToDic(table) end
 function Vantrel_Core.EventManagerUtil:EventMgrLogEvent(eventName, table) end
 
 ---What the sniper's scripts ask of the engine in one call: tweens and paths, ray casts, positional sound, text
----fitting, shader changes and playback on real time. Main thread only; the tweens' and routines' callbacks come in
----later frames, and end with the objects that they move.
+---fitting, shader changes, playback on real time, cut-scenes and haptics. Main thread only; the tweens' and routines'
+---callbacks come in later frames, and end with the objects that they move.
 ---@class Vantrel_Core.ExtendFunction
 Vantrel_Core.ExtendFunction = {}
 

@@ -30,7 +30,8 @@ void LensFlare::OnDisable() {
 
 void LensFlare::Hook() {
   _hooked = _camera;
-  if (_hooked) _hooked->AddImageHook({this, &LensFlare::RenderImage});
+  // A flare asks for no frame of its own: it shows in those that are drawn anyway.
+  if (_hooked) _hooked->AddPassiveImageHook({this, &LensFlare::RenderImage});
 }
 
 void LensFlare::Unhook() {

@@ -28,8 +28,8 @@ struct RaycastHit;
 namespace motte {
 
 /// What the sniper's scripts ask of the engine in one call: tweens and paths, ray casts, positional sound, text
-/// fitting, shader changes and playback on real time. Main thread only; the tweens' and routines' callbacks come in
-/// later frames, and end with the objects that they move.
+/// fitting, shader changes, playback on real time, cut-scenes and haptics. Main thread only; the tweens' and routines'
+/// callbacks come in later frames, and end with the objects that they move.
 class ExtendFunction {
  public:
   // Tweens and paths.
