@@ -96,6 +96,7 @@ void CutScene::MoveTo(float seconds, float from) {
   _time = seconds;
   // The scene may be swapped or the player destroyed by what it shows.
   const Ref<CutSceneAsset> scene = asset;
+  if (!scene) return;
   const Handle<CutScene> self(this);
   for (const Track& track : scene->tracks) {
     if (!self) return;

@@ -114,6 +114,15 @@ TEST_F(CutSceneTest, ItEndsWithItsObjectAndDoesNothingWithoutAScene) {
   RunFrames(2);
   EXPECT_FALSE(empty->isPlaying());
   EXPECT_EQ(empty->remainingTime(), 0);
+  empty->Stop();
+  empty->Evaluate(1);
+  // A scene taken away while it plays stops nothing else.
+  const Handle<CutScene> taken = SceneObject::Create("Taken")->AddComponent<CutScene>();
+  taken->asset = CutSceneAsset::Parse(kScene);
+  taken->Play();
+  taken->asset = nullptr;
+  RunFrames(2);
+  EXPECT_FALSE(taken->isPlaying());
 }
 
 TEST_F(CutSceneTest, TheFormSaysWhereItIsWrongAndFindsItsOwnLength) {
