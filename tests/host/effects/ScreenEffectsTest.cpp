@@ -141,5 +141,24 @@ TEST_F(HostScreenEffectsTest, TheLensFlareVanishesWhenAWallHidesIt) {
   EXPECT_LT(CountPixels(Render(), kBlack), 64 * 64);
 }
 
+TEST(LensFlarePictureTest, TheFlareIsAddedOverTheSceneUntilAWallHidesIt) {
+  const Handle<Camera> camera = MakePixelCamera(64, 64);
+  auto blue = New<Material>(Shader::Find("Unlit/Color"));
+  blue->SetMainColor({0.1F, 0.2F, 0.5F, 1});
+  AddQuad(blue, {-12, -12, 0}, {-12, -12, 24, 24});
+  const Handle<SceneObject> sun = SceneObject::Create("Sun");
+  sun->transform().SetPosition({14, 14, 50});
+  sun->AddComponent<LensFlare>()->SetCamera(camera);
+  const Image shining = DrawFrame();
+  EXPECT_GT(shining.at(46, 46).r, 200);
+
+  const Handle<SceneObject> wall = SceneObject::Create("Wall");
+  wall->transform().SetPosition({0, 0, 30});
+  wall->AddComponent<BoxCollider>()->SetSize({200, 200, 1});
+  const Image hidden = DrawFrame();
+  EXPECT_EQ(hidden.at(46, 46).r, 0);
+  EXPECT_THAT(hidden.at(10, 10), IsColor(Color{0.1F, 0.2F, 0.5F, 1})) << "the scene stays";
+}
+
 }  // namespace
 }  // namespace motte::test
