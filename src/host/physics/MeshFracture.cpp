@@ -1,5 +1,7 @@
 #include "host/physics/MeshFracture.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 #include <optional>
