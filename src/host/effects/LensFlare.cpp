@@ -12,7 +12,7 @@ namespace motte::inline host {
 
 void LensFlare::SetCamera(Handle<Camera> camera) {
   Unhook();
-  _camera = std::move(camera);
+  _camera = camera;
   if (isActiveAndEnabled()) Hook();
 }
 

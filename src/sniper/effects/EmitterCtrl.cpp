@@ -9,7 +9,7 @@ namespace motte {
 void EmitterCtrl::OnCreate() { emitter = GetComponent<LensFlare>(); }
 
 void EmitterCtrl::SetCamera(Handle<Camera> camera) {
-  if (emitter) emitter->SetCamera(std::move(camera));
+  if (emitter) emitter->SetCamera(camera);
 }
 
 void EmitterCtrl::Close() {
