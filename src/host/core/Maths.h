@@ -79,7 +79,10 @@ constexpr float Dot(Vector4 a, Vector4 b) { return a.x * b.x + a.y * b.y + a.z *
 template <Linear T> float Length(T v) { return std::sqrt(Dot(v, v)); }
 template <Linear T> float Distance(T a, T b) { return Length(a - b); }
 /// The zero vector for a vector too short to have a direction.
-template <Linear T> T Normalized(T v) { return Length(v) > 1e-5F ? v / Length(v) : T{}; }
+template <Linear T> T Normalized(T v) {
+  const float length = Length(v);
+  return length > 1e-5F ? v / length : T{};
+}
 /// `t` may leave 0..1.
 template <class T> constexpr T LerpUnclamped(T from, T to, float t) { return from * (1 - t) + to * t; }
 template <class T> constexpr T Lerp(T from, T to, float t) { return LerpUnclamped(from, to, Clamp01(t)); }
