@@ -1,6 +1,7 @@
 #include "host/core/Describe.h"
 #include "host/render/CullingGroup.h"
 #include "host/render/Drawing.h"
+#include "host/render/DynamicResolution.h"
 #include "host/render/LODGroup.h"
 #include "host/render/LightProbes.h"
 #include "host/render/MeshRenderer.h"
@@ -337,6 +338,13 @@ void DescribeScreen(Types& types) {
       .StaticProperty("neverSleeps", &Screen::neverSleeps, &Screen::SetNeverSleeps)
       .StaticMethod("SetResolution", &Screen::SetResolution)
       .StaticMethod("ReadPixels", [] { return New<Texture>(Screen::ReadPixels()); });
+
+  types.Class<DynamicResolution>("Host.DynamicResolution")
+      .StaticMethod("ScaleResolution", &DynamicResolution::ScaleResolution)
+      .StaticMethod("ResetResolution", &DynamicResolution::ResetResolution)
+      .StaticProperty("widthScaleFactor", &DynamicResolution::widthScaleFactor)
+      .StaticProperty("heightScaleFactor", &DynamicResolution::heightScaleFactor)
+      .StaticProperty("minimumScale", &DynamicResolution::minimumScale, &DynamicResolution::SetMinimumScale);
 
   types.Class<Drawing>("Host.Drawing")
       .StaticMethod("CopyImage", [](Texture& source, RenderTexture& destination, Ref<Material> material,
