@@ -484,6 +484,10 @@ function EventDelegate.Remove(list, callback) end
 ---@field field string
 EventDelegate.Parameter = {}
 
+---@class EventDelegateList : Host.List
+---@overload fun(): EventDelegateList
+EventDelegateList = {}
+
 ---Holds on to assets, so that they are packed and loaded with its template and stay loaded while it exists.
 ---@class ExtendAssetMono : Host.Component
 
@@ -5198,6 +5202,10 @@ function Host.Dropdown:IsInteractable() end
 ---@field image Host.Sprite?
 Host.DropdownOption = {}
 
+---@class Host.DropdownOptionList : Host.List
+---@overload fun(): Host.DropdownOptionList
+Host.DropdownOptionList = {}
+
 ---Scales the render resolution down from its full size and back, to keep the frame rate when the device is busy.
 ---The full size is the resolution that stood when scaling began; the display keeps its size. Main thread only.
 ---@class Host.DynamicResolution
@@ -5463,6 +5471,10 @@ function Host.Input.KeyDown(key) end
 
 ---@param key Host.KeyCode
 function Host.Input.KeyUp(key) end
+
+---@class Host.IntList : Host.List
+---@overload fun(): Host.IntList
+Host.IntList = {}
 
 ---@enum Host.KeyCode
 Host.KeyCode = {
@@ -5747,6 +5759,10 @@ function Host.Material:SetTextureScale(texture, scale) end
 ---@param texture any
 ---@return Host.Vector2
 function Host.Material:GetTextureScale(texture) end
+
+---@class Host.MaterialList : Host.List
+---@overload fun(): Host.MaterialList
+Host.MaterialList = {}
 
 ---@class Host.Matrix4
 ---@overload fun(): Host.Matrix4
@@ -6247,6 +6263,10 @@ function Host.Ray:PointAt(arg1) end
 ---@field transform Host.Transform? # (read-only)
 Host.RaycastHit = {}
 
+---@class Host.RaycastHitList : Host.List
+---@overload fun(): Host.RaycastHitList
+Host.RaycastHitList = {}
+
 ---@class Host.Rect
 ---@overload fun(arg1: number, arg2: number, arg3: number, arg4: number): Host.Rect
 ---@field x number
@@ -6354,6 +6374,10 @@ function Host.Rigidbody:AddForce(force, mode) end
 function Host.Rigidbody:IsSleeping() end
 
 function Host.Rigidbody:WakeUp() end
+
+---@class Host.RigidbodyList : Host.List
+---@overload fun(): Host.RigidbodyList
+Host.RigidbodyList = {}
 
 ---The scene's light from all around, its skybox and its fog. Each frame that is drawn gives them to the shaders as
 ---globals: "_AmbientSky", "_AmbientEquator" and "_AmbientGround" (colours), "_SceneFogColor" and "_SceneFogParams"
@@ -7203,6 +7227,10 @@ function Host.Vector3.Cross(arg1, arg2) end
 ---@return Host.Vector3
 ---@return Host.Vector3
 function Host.Vector3.SmoothDamp(arg1, arg2, arg3, arg4, arg5, arg6) end
+
+---@class Host.Vector3List : Host.List
+---@overload fun(): Host.Vector3List
+Host.Vector3List = {}
 
 ---@class Host.Vector4
 ---@operator add(Host.Vector4): Host.Vector4
@@ -8639,6 +8667,7 @@ function SkinnedMaterialList:ChangeSkinMaterial(skinIndex, listIndex) end
 ---@class SkinnedSpriteMesh : Host.Component
 ---@field sharedMaterials Host.Material[]
 ---@field sortingOrder integer
+SkinnedSpriteMesh = {}
 
 ---The scripts' way to sound. Everything happens on one sound object, and nothing without it. Main thread only.
 ---@class SoundBankManager : Host.Object

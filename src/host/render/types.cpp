@@ -1,4 +1,5 @@
 #include "host/core/Describe.h"
+#include "host/core/List.h"
 #include "host/render/CullingGroup.h"
 #include "host/render/Drawing.h"
 #include "host/render/DynamicResolution.h"
@@ -90,6 +91,7 @@ void DescribeMaterials(Types& types) {
       .Property("renderQueue", &Shader::renderQueue)
       .Property("passCount", &Shader::passCount);
 
+  types.Class<List<Ref<Material>>, ListBase>("Host.MaterialList").Constructor<>();
   DescribeValues(types.Class<Material, Asset>("Host.Material"))
       .Constructor(&Material::Create)
       .Constructor([](Shader& shader) { return New<Material>(&shader); })
