@@ -484,6 +484,10 @@ function EventDelegate.Remove(list, callback) end
 ---@field field string
 EventDelegate.Parameter = {}
 
+---@class EventDelegateList : Host.List
+---@overload fun(): EventDelegateList
+EventDelegateList = {}
+
 ---Holds on to assets, so that they are packed and loaded with its template and stay loaded while it exists.
 ---@class ExtendAssetMono : Host.Component
 
@@ -5082,6 +5086,35 @@ function Host.DateTime:ToUtc() end
 ---@overload fun(self: Host.DateTime): string
 function Host.DateTime:Format(pattern) end
 
+---A value as the debugger shows it: its name, its kind, its text and, for a table or an object, its members. It
+---holds the value itself, so what it shows is the value as it stands when asked.
+---@class Host.DebugValue : Host.Object
+---@overload fun(name: string, value: any): Host.DebugValue
+---@field name string # (read-only)
+---@field value any # (read-only)
+---@field typeName string # (read-only) "nil", "boolean", "number", "string", "table", "function", "thread", "userdata", a maths type's or an object's class, or "destroyed" for an object that is gone.
+---@field text string # (read-only) One line: texts quoted, numbers in full, a table or an object by its kind.
+---@field isExpandable boolean # (read-only) True for a table, and for an object or a maths value whose class has members to read.
+Host.DebugValue = {}
+
+---Its members as they stand: a table's entries, numbers first in order and then by key text; an object's readable
+---fields and properties in the order of their class. A member that fails to read shows its error.
+---@return Host.DebugValueList?
+function Host.DebugValue:Expand() end
+
+---@class Host.DebugValueList : Host.Object
+---@field Count integer # (read-only)
+---@field [integer] Host.DebugValue? # (read-only)
+Host.DebugValueList = {}
+
+---@param arg1 integer
+---@return Host.DebugValue?
+function Host.DebugValueList:Get(arg1) end
+
+---@param arg1 string
+---@return Host.DebugValue?
+function Host.DebugValueList:Find(arg1) end
+
 ---@enum Host.DepthTextureMode
 Host.DepthTextureMode = {
   None = 0,
@@ -5168,6 +5201,26 @@ function Host.Dropdown:IsInteractable() end
 ---@field text string
 ---@field image Host.Sprite?
 Host.DropdownOption = {}
+
+---@class Host.DropdownOptionList : Host.List
+---@overload fun(): Host.DropdownOptionList
+Host.DropdownOptionList = {}
+
+---Scales the render resolution down from its full size and back, to keep the frame rate when the device is busy.
+---The full size is the resolution that stood when scaling began; the display keeps its size. Main thread only.
+---@class Host.DynamicResolution
+---@field widthScaleFactor number # (static) (read-only) The fractions in use.
+---@field heightScaleFactor number # (static) (read-only)
+---@field minimumScale number # (static) The lowest fraction allowed, within 0.1 and 1; 0.5 at first. A higher one takes effect at once.
+Host.DynamicResolution = {}
+
+---Draws at these fractions of the full width and height, each kept between `minimumScale` and 1.
+---@param widthScale number
+---@param heightScale number
+function Host.DynamicResolution.ScaleResolution(widthScale, heightScale) end
+
+---Back to the full size.
+function Host.DynamicResolution.ResetResolution() end
 
 ---@enum Host.Ease
 Host.Ease = {
@@ -5419,6 +5472,10 @@ function Host.Input.KeyDown(key) end
 ---@param key Host.KeyCode
 function Host.Input.KeyUp(key) end
 
+---@class Host.IntList : Host.List
+---@overload fun(): Host.IntList
+Host.IntList = {}
+
 ---@enum Host.KeyCode
 Host.KeyCode = {
   None = 0,
@@ -5603,6 +5660,15 @@ function Host.Log.Warning(message) end
 ---@param message string
 function Host.Log.Error(message) end
 
+---Turns its object, a head or an eye, so that its forward axis (+z) points at a target, on top of the pose its
+---animation gives it. It runs late in the frame, after animation.
+---@class Host.LookAtController : Host.Component
+---@field target Host.Transform? # Nothing turns without one.
+---@field weight number # How far the object turns from its given pose to the target: 0 not at all, 1 all the way.
+---@field maxAngle number # Degrees that it may turn from its given pose at most.
+---@field up Host.Vector3 # The world direction that it keeps up.
+Host.LookAtController = {}
+
 ---@enum Host.LoopType
 Host.LoopType = {
   Restart = 0,
@@ -5693,6 +5759,10 @@ function Host.Material:SetTextureScale(texture, scale) end
 ---@param texture any
 ---@return Host.Vector2
 function Host.Material:GetTextureScale(texture) end
+
+---@class Host.MaterialList : Host.List
+---@overload fun(): Host.MaterialList
+Host.MaterialList = {}
 
 ---@class Host.Matrix4
 ---@overload fun(): Host.Matrix4
@@ -6028,6 +6098,33 @@ function Host.PropertyBlock:GetTexture(arg1) end
 
 function Host.PropertyBlock:Clear() end
 
+---The binding to the push-notification service. The desktop has no service: registering gives a token of this
+---installation, and the notifications are the ones that the device side hands in. Main thread only.
+---@class Host.PushNotifications
+---@field isRegistered boolean # (static) (read-only)
+---@field token string # (static) (read-only) Empty while unregistered.
+---@field heldCount integer # (static) (read-only) The notifications held for a receiver.
+Host.PushNotifications = {}
+
+---Registers this installation and hands its token to `onToken`, at once on the desktop. Registering again hands
+---the same token.
+---@param onToken function?
+function Host.PushNotifications.Register(onToken) end
+
+---Stops the notifications: those held are dropped, and later ones are ignored until the next `Register`.
+function Host.PushNotifications.Unregister() end
+
+---Who gets the notifications; none holds them. The held ones go to a new receiver at once, oldest first.
+---@param receiver function?
+function Host.PushNotifications.SetReceiver(receiver) end
+
+---Called by the device side when a notification comes: `data` is its payload as the sender wrote it. Ignored
+---while unregistered.
+---@param title string
+---@param body string
+---@param data string
+function Host.PushNotifications.Deliver(title, body, data) end
+
 ---@class Host.Quaternion
 ---@overload fun(arg1: number, arg2: number, arg3: number, arg4: number): Host.Quaternion
 ---@field x number
@@ -6166,6 +6263,10 @@ function Host.Ray:PointAt(arg1) end
 ---@field transform Host.Transform? # (read-only)
 Host.RaycastHit = {}
 
+---@class Host.RaycastHitList : Host.List
+---@overload fun(): Host.RaycastHitList
+Host.RaycastHitList = {}
+
 ---@class Host.Rect
 ---@overload fun(arg1: number, arg2: number, arg3: number, arg4: number): Host.Rect
 ---@field x number
@@ -6273,6 +6374,10 @@ function Host.Rigidbody:AddForce(force, mode) end
 function Host.Rigidbody:IsSleeping() end
 
 function Host.Rigidbody:WakeUp() end
+
+---@class Host.RigidbodyList : Host.List
+---@overload fun(): Host.RigidbodyList
+Host.RigidbodyList = {}
 
 ---The scene's light from all around, its skybox and its fog. Each frame that is drawn gives them to the shaders as
 ---globals: "_AmbientSky", "_AmbientEquator" and "_AmbientGround" (colours), "_SceneFogColor" and "_SceneFogParams"
@@ -6616,6 +6721,21 @@ Host.SoundSetup = {}
 ---@class Host.SphereCollider : Host.Collider
 ---@field radius number
 Host.SphereCollider = {}
+
+---Secondary motion for a bone: a tail, a strand of hair, a flap of cloth. The bone's tip, `length` metres along its
+---local +y, is a mass on a damped spring that pulls it to where the given pose holds it; when the bone is carried
+---along the tip lags behind, and the bone turns towards the tip. It runs late in the frame, after animation, on the
+---scaled clock.
+---@class Host.SpringBone : Host.Component
+---@field tipPosition Host.Vector3 # (read-only) In world space.
+---@field length number # Metres from the bone's origin to its tip.
+---@field stiffness number # Pull of the spring, per second squared: higher is stiffer.
+---@field damping number # Loss of the tip's speed, per second.
+---@field gravity Host.Vector3 # Metres a second squared, in world space, that the tip feels besides the spring.
+Host.SpringBone = {}
+
+---Puts the tip at rest where the given pose holds it.
+function Host.SpringBone:ResetTip() end
 
 ---A region of a texture, for a `SpriteRenderer`.
 ---@class Host.Sprite : Host.Asset
@@ -7107,6 +7227,10 @@ function Host.Vector3.Cross(arg1, arg2) end
 ---@return Host.Vector3
 ---@return Host.Vector3
 function Host.Vector3.SmoothDamp(arg1, arg2, arg3, arg4, arg5, arg6) end
+
+---@class Host.Vector3List : Host.List
+---@overload fun(): Host.Vector3List
+Host.Vector3List = {}
 
 ---@class Host.Vector4
 ---@operator add(Host.Vector4): Host.Vector4
@@ -8543,6 +8667,7 @@ function SkinnedMaterialList:ChangeSkinMaterial(skinIndex, listIndex) end
 ---@class SkinnedSpriteMesh : Host.Component
 ---@field sharedMaterials Host.Material[]
 ---@field sortingOrder integer
+SkinnedSpriteMesh = {}
 
 ---The scripts' way to sound. Everything happens on one sound object, and nothing without it. Main thread only.
 ---@class SoundBankManager : Host.Object

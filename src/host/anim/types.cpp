@@ -1,7 +1,9 @@
 #include "host/anim/Animation.h"
 #include "host/anim/Animator.h"
+#include "host/anim/LookAtController.h"
 #include "host/anim/SkinnedMeshRenderer.h"
 #include "host/anim/SkinningBake.h"
+#include "host/anim/SpringBone.h"
 #include "host/anim/StateMachineBehaviour.h"
 #include "host/anim/TweenAnimation.h"
 #include "host/core/Describe.h"
@@ -153,12 +155,28 @@ void DescribeOthers(Types& types) {
       .Method("Complete", &TweenAnimation::Complete);
 }
 
+void DescribeLateControllers(Types& types) {
+  types.Class<LookAtController, Component>("Host.LookAtController")
+      .Field("target", &LookAtController::target, kScriptStored)
+      .Field("weight", &LookAtController::weight, kScriptStored)
+      .Field("maxAngle", &LookAtController::maxAngle, kScriptStored)
+      .Field("up", &LookAtController::up, kScriptStored);
+  types.Class<SpringBone, Component>("Host.SpringBone")
+      .Method("ResetTip", &SpringBone::ResetTip)
+      .Property("tipPosition", &SpringBone::tipPosition)
+      .Field("length", &SpringBone::length, kScriptStored)
+      .Field("stiffness", &SpringBone::stiffness, kScriptStored)
+      .Field("damping", &SpringBone::damping, kScriptStored)
+      .Field("gravity", &SpringBone::gravity, kScriptStored);
+}
+
 }  // namespace
 
 void DescribeHostAnim(Types& types) {
   DescribeClips(types);
   DescribePlayers(types);
   DescribeOthers(types);
+  DescribeLateControllers(types);
 }
 
 }  // namespace motte::inline host

@@ -9,6 +9,7 @@
 #include "host/canvas/PointerListener.h"
 #include "host/canvas/RectTransform.h"
 #include "host/core/Describe.h"
+#include "host/core/List.h"
 #include "host/render/Sprite.h"
 #include "host/scene/SceneObject.h"
 #include "host/text/Font.h"
@@ -157,6 +158,7 @@ void DescribeControls(Types& types) {
       .Constructor<>()
       .Field("text", &DropdownOption::text, kScriptStored)
       .Field("image", &DropdownOption::image, kScriptStored);
+  types.Class<List<Ref<DropdownOption>>, ListBase>("Host.DropdownOptionList").Constructor<>();
   types.Class<Dropdown, Component>("Host.Dropdown")
       .Field("interactable", &Dropdown::interactable, kScriptStored)
       .Field("options", &Dropdown::options, kScriptStored)

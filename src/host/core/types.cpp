@@ -184,6 +184,9 @@ void DescribeCollections(Types& types) {
   types.Class<Comparer>("Host.Comparer").Unlisted().Method("Compare", &Comparer::Compare);
 
   types.Class<ArrayList, ListBase>("ArrayList").Constructor<>();
+  // Typed lists that scripts make, to pass wherever an array of their items is taken.
+  types.Class<List<int>, ListBase>("Host.IntList").Constructor<>();
+  types.Class<List<Vector3>, ListBase>("Host.Vector3List").Constructor<>();
   types.Class<Array>("array").Unlisted();
 }
 

@@ -1,4 +1,5 @@
 #include "host/core/Describe.h"
+#include "host/core/List.h"
 #include "host/physics/BoxCollider.h"
 #include "host/physics/CapsuleCollider.h"
 #include "host/physics/Collision.h"
@@ -44,6 +45,8 @@ void DescribeHostPhysics(Types& types) {
                                            {"Impulse", ForceMode::Impulse},
                                            {"VelocityChange", ForceMode::VelocityChange},
                                            {"Acceleration", ForceMode::Acceleration}});
+  types.Class<List<RaycastHit>, ListBase>("Host.RaycastHitList").Constructor<>();
+  types.Class<List<Handle<Rigidbody>>, ListBase>("Host.RigidbodyList").Constructor<>();
   types.Class<Rigidbody, Component>("Host.Rigidbody")
       .Property("mass", &Rigidbody::mass, &Rigidbody::SetMass, kScriptStored)
       .Property("useGravity", &Rigidbody::useGravity, &Rigidbody::SetUseGravity, kScriptStored)

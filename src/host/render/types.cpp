@@ -1,6 +1,8 @@
 #include "host/core/Describe.h"
+#include "host/core/List.h"
 #include "host/render/CullingGroup.h"
 #include "host/render/Drawing.h"
+#include "host/render/DynamicResolution.h"
 #include "host/render/LODGroup.h"
 #include "host/render/LightProbes.h"
 #include "host/render/MeshRenderer.h"
@@ -89,6 +91,7 @@ void DescribeMaterials(Types& types) {
       .Property("renderQueue", &Shader::renderQueue)
       .Property("passCount", &Shader::passCount);
 
+  types.Class<List<Ref<Material>>, ListBase>("Host.MaterialList").Constructor<>();
   DescribeValues(types.Class<Material, Asset>("Host.Material"))
       .Constructor(&Material::Create)
       .Constructor([](Shader& shader) { return New<Material>(&shader); })
@@ -337,6 +340,13 @@ void DescribeScreen(Types& types) {
       .StaticProperty("neverSleeps", &Screen::neverSleeps, &Screen::SetNeverSleeps)
       .StaticMethod("SetResolution", &Screen::SetResolution)
       .StaticMethod("ReadPixels", [] { return New<Texture>(Screen::ReadPixels()); });
+
+  types.Class<DynamicResolution>("Host.DynamicResolution")
+      .StaticMethod("ScaleResolution", &DynamicResolution::ScaleResolution)
+      .StaticMethod("ResetResolution", &DynamicResolution::ResetResolution)
+      .StaticProperty("widthScaleFactor", &DynamicResolution::widthScaleFactor)
+      .StaticProperty("heightScaleFactor", &DynamicResolution::heightScaleFactor)
+      .StaticProperty("minimumScale", &DynamicResolution::minimumScale, &DynamicResolution::SetMinimumScale);
 
   types.Class<Drawing>("Host.Drawing")
       .StaticMethod("CopyImage", [](Texture& source, RenderTexture& destination, Ref<Material> material,

@@ -1,4 +1,5 @@
 #include "host/core/Describe.h"
+#include "host/script/DebugValue.h"
 #include "host/script/LuaCoroutine.h"
 #include "host/script/LuaTable.h"
 
@@ -11,6 +12,20 @@ void DescribeHostScript(Types& types) {
   types.Class<LuaTable, LuaReference>("table").Unlisted();
   types.Class<LuaFunction, LuaReference>("function").Unlisted();
   types.Class<LuaCoroutine, LuaReference>("thread").Unlisted();
+
+  types.Class<DebugValue>("Host.DebugValue")
+      .Constructor<std::string, Value>()
+      .Property("name", &DebugValue::name)
+      .Property("value", &DebugValue::value)
+      .Property("typeName", &DebugValue::typeName)
+      .Property("text", &DebugValue::text)
+      .Property("isExpandable", &DebugValue::isExpandable)
+      .Method("Expand", &DebugValue::Expand);
+  types.Class<DebugValueList>("Host.DebugValueList")
+      .Property("Count", &DebugValueList::Count)
+      .Method("Get", &DebugValueList::Get)
+      .Method("Find", &DebugValueList::Find)
+      .Indexer(&DebugValueList::Get);
 }
 
 }  // namespace motte::inline host

@@ -24,8 +24,7 @@ void DescribeUiRenderorder(Types& types) {
       .Field("materials", &SkeletonRenderer::materials, kScriptStored);
   types.Class<SkinnedSpriteMesh, Component>("SkinnedSpriteMesh")
       .Field("sharedMaterials", &SkinnedSpriteMesh::sharedMaterials, kScriptStored)
-      .Field("sortingOrder", &SkinnedSpriteMesh::sortingOrder, kScriptStored)
-      .Unlisted();
+      .Field("sortingOrder", &SkinnedSpriteMesh::sortingOrder, kScriptStored);
 }
 
 }  // namespace motte

@@ -39,13 +39,31 @@ TEST(BindCustomTest, ScriptsReachEveryFrameworkClassByItsFullName) {
         ExtendMovieClip ExtendTextureMovieClip GameAlert LuaItems LuaBuildItems DragTabEventHandler UITableSimple
         TweenSettingManager RenderTexureUtils CameraSprite UIController UIControllerOper ShowScreenshotBG]],
       ["GameFrameWork.Palmoq."] = "SocketConnection SocketEvent ProtocolEvent ResponseType SocketStream",
+      ["Vantrel_Core."] = [[
+        ExtendFunction ButtonExtension BitOperator SniperGameManager UIManager InputMono BulletPath CameraShake
+        EmitterCtrl GlobalVariable FpsCommonMono TimeUtils EventManagerUtil MotionBlur]],
+      -- The platform's own kinds that the list names.
+      ["platform "] = [[
+        UIWidget UIRect UIPanel UILabel UISprite UIBasicSprite UITexture UIFont UIRoot UITable UIGrid UIScrollView
+        UIScrollBar UISlider UIToggle UIProgressBar UIButton UICamera UITweener UITweenAlpha UITweenColor
+        UITweenPosition UITweenRotation UITweenScale UITweenSize UITweenPlayer EventDelegate EventDelegate.Parameter
+        EventDelegateList UIMaths UIText
+        Host.Tween Host.Sequence Host.PathTween Host.TweenParameters Host.Tweens Host.Ease
+        Host.Input Host.Touch Host.TouchPhase Host.AudioListener Host.Random Host.ParticleSystem Host.ParticleMain
+        Host.Gradient Host.AnimationState Host.WebRequest Host.WebForm Host.DynamicResolution
+        Host.Text Host.Path Hashtable ArrayList Host.DateTime
+        Host.IntList Host.Vector3List Host.DropdownOptionList Host.RaycastHitList Host.RigidbodyList Host.MaterialList
+        SkeletonRenderer SkinnedSpriteMesh
+        Host.PostProcessing Host.PostProcessProfile
+        Host.SpringBone Host.LookAtController Host.MeshFracture Host.RagdollManager Host.PushNotifications
+        Host.DebugValue Host.DebugValueList]],
     }
     for namespace, names in pairs(namespaces) do
       for name in names:gmatch("%S+") do
         -- A class names itself when it is asked for a member that it lacks.
-        local wanted = namespace .. name .. ".absent"
+        local wanted = (namespace == "platform " and "" or namespace) .. name .. ".absent"
         local _, failure = pcall(loadstring("return " .. wanted, "=lookup"))
-        if not tostring(failure):find(" " .. wanted .. ": ", 1, true) then print(namespace .. name) end
+        if not tostring(failure):find(" " .. wanted .. ": ", 1, true) then print(wanted) end
       end
     end
   )");

@@ -1,4 +1,5 @@
 #include "host/core/Describe.h"
+#include "host/core/List.h"
 #include "host/render/Camera.h"
 #include "ui/toolkit/events/DragTabEventHandler.h"
 #include "ui/toolkit/events/UEventTriggerListener.h"
@@ -17,6 +18,7 @@ void DescribeEventDelegate(Types& types) {
       .Field("value", &Parameter::value, kScriptStored)
       .Field("field", &Parameter::field, kScriptStored);
 
+  types.Class<EventList, ListBase>("EventDelegateList").Constructor<>();
   types.Class<EventDelegate>("EventDelegate")
       .Constructor<>()
       .Constructor<Action>()
