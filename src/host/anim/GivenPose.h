@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "host/scene/Transform.h"
 
 namespace motte::inline host {
