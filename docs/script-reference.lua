@@ -10262,7 +10262,8 @@ function Vantrel_Core.InputMono:OnDrag(event) end
 ---@class Vantrel_Core.ItemBreakable : Host.Component
 Vantrel_Core.ItemBreakable = {}
 
----Fragments the prop at once from `kFractureCenter`. Nothing when there is nothing to shatter.
+---Fragments the prop at once from `kFractureCenter`. Nothing when there is no active shatter component, as once
+---the prop has broken.
 function Vantrel_Core.ItemBreakable:Break() end
 
 ---JSON through whichever converter `JSON_CONVERT` holds. Failures are logged as errors.
