@@ -5010,7 +5010,7 @@ Host.CullingGroupEvent = {}
 ---@class Host.CutScene : Host.Component
 ---@field isPlaying boolean # (read-only)
 ---@field time number # (read-only) Seconds from the start.
----@field duration number # (read-only) Seconds; 0 without a scene.
+---@field duration number # (read-only) Seconds; 0 without a scene. Unless the scene gives its length, a clip posed at its own length counts to its end.
 ---@field remainingTime number # (read-only) Seconds until the end, 0 once it is over.
 ---@field asset Host.CutSceneAsset?
 ---@field playOnAwake boolean # Plays when the object becomes active for the first time.
@@ -5036,7 +5036,7 @@ function Host.CutScene:Evaluate(seconds) end
 ---object by its path under the player's object; the empty path is that object itself. Read from the `.cutscene` form
 ---(docs/game-folder.md).
 ---@class Host.CutSceneAsset : Host.Asset
----@field duration number # Seconds; when the form gives none, the end of its last span, pose, clip or cue.
+---@field duration number # Seconds; when the form gives none, the end of its last span, pose, clip or cue. A clip of its own length counts from its start only, as its length is known to the object's `Animation`: `CutScene.duration` adds it.
 Host.CutSceneAsset = {}
 
 ---A calendar date and time, in ticks of 100 ns since 0001-01-01 00:00. It carries no time zone. Game code takes the
