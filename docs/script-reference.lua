@@ -5014,7 +5014,7 @@ Host.CullingGroupEvent = {}
 ---@class Host.CutScene : Host.Component
 ---@field isPlaying boolean # (read-only)
 ---@field time number # (read-only) Seconds from the start.
----@field duration number # (read-only) Seconds; 0 without a scene.
+---@field duration number # (read-only) Seconds; 0 without a scene. Unless the scene gives its length, a clip posed at its own length counts to its end.
 ---@field remainingTime number # (read-only) Seconds until the end, 0 once it is over.
 ---@field asset Host.CutSceneAsset?
 ---@field playOnAwake boolean # Plays when the object becomes active for the first time.
@@ -5040,7 +5040,7 @@ function Host.CutScene:Evaluate(seconds) end
 ---object by its path under the player's object; the empty path is that object itself. Read from the `.cutscene` form
 ---(docs/game-folder.md).
 ---@class Host.CutSceneAsset : Host.Asset
----@field duration number # Seconds; when the form gives none, the end of its last span, pose, clip or cue.
+---@field duration number # Seconds; when the form gives none, the end of its last span, pose, clip or cue. A clip of its own length counts from its start only, as its length is known to the object's `Animation`: `CutScene.duration` adds it.
 Host.CutSceneAsset = {}
 
 ---A calendar date and time, in ticks of 100 ns since 0001-01-01 00:00. It carries no time zone. Game code takes the
@@ -10349,8 +10349,8 @@ function Vantrel_Core.FpsCommonMono:OnCollisionEnter(collision) end
 ---@field CURVERSION string # (static) (read-only)
 ---@field REMOTELOADPATH string # (static) (read-only) "sniperRemoteLoadPath": where the mode's resources are served, "/mesk/assets/res" on the resource server.
 ---@field RUNTIMELOADPATH string # (static) (read-only) "sniperRuntimeLoadPath": "/mesk/assets/runtime" on the same server.
----@field ZIPPWD string # (static) (read-only) "sniperZipPassword": of the mode's packages, 10 characters.
----@field ENCRYPTKEY string # (static) (read-only) "sniperEncryptKey": 16 letters.
+---@field ZIPPWD string # (static) (read-only) "sniperZipPassword": of the mode's packages, 10 characters; empty unless set, since no package is locked.
+---@field ENCRYPTKEY string # (static) (read-only) "sniperEncryptKey": 16 letters; empty unless set.
 Vantrel_Core.GameConstant = {}
 
 ---Flags that the sniper's scripts and scenes share.
@@ -10387,7 +10387,8 @@ function Vantrel_Core.InputMono:OnDrag(event) end
 ---@class Vantrel_Core.ItemBreakable : Host.Component
 Vantrel_Core.ItemBreakable = {}
 
----Fragments the prop at once from `kFractureCenter`. Nothing when there is nothing to shatter.
+---Fragments the prop at once from `kFractureCenter`. Nothing when there is no active shatter component, as once
+---the prop has broken.
 function Vantrel_Core.ItemBreakable:Break() end
 
 ---JSON through whichever converter `JSON_CONVERT` holds. Failures are logged as errors.

@@ -80,7 +80,23 @@ void CutScene::Stop() {
 
 void CutScene::Evaluate(float seconds) { MoveTo(std::clamp(seconds, 0.0F, duration()), INFINITY); }
 
-float CutScene::duration() const { return asset ? asset->duration : 0; }
+float CutScene::duration() const {
+  if (!asset) return 0;
+  float end = asset->duration;
+  if (asset->isDurationGiven) return end;
+  // A clip played at its own length ends where the clip does, which only its object's animation knows.
+  for (const Track& track : asset->tracks) {
+    for (const CutSceneAsset::Clip& clip : track.clips) {
+      if (clip.length >= 0) continue;
+      const Handle<Transform> found =
+          track.target.empty() ? Handle<Transform>(&transform()) : transform().Find(track.target);
+      const Handle<Animation> animation = found ? found->GetComponent<Animation>() : Handle<Animation>();
+      const Ref<AnimationClip> own = animation ? animation->GetClip(clip.name) : nullptr;
+      if (own) end = std::max(end, clip.start + own->length());
+    }
+  }
+  return end;
+}
 
 void CutScene::OnFirstFrame() {
   if (playOnAwake) Play();

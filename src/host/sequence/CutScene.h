@@ -25,7 +25,7 @@ class CutScene final : public Component {
   bool isPlaying() const { return _playing; }
   /// Seconds from the start.
   float time() const { return _time; }
-  /// Seconds; 0 without a scene.
+  /// Seconds; 0 without a scene. Unless the scene gives its length, a clip posed at its own length counts to its end.
   float duration() const;
   /// Seconds until the end, 0 once it is over.
   float remainingTime() const { return std::max(duration() - _time, 0.0F); }

@@ -102,7 +102,8 @@ Ref<CutSceneAsset> CutSceneAsset::Parse(std::string_view text) {
     }
   }
   const float given = Fields::Number(document, "duration", -1);
-  scene->duration = given >= 0 ? given : LastTime(scene->tracks);
+  scene->isDurationGiven = given >= 0;
+  scene->duration = scene->isDurationGiven ? given : LastTime(scene->tracks);
   return scene;
 }
 

@@ -48,8 +48,11 @@ class CutSceneAsset final : public Asset {
   static Ref<CutSceneAsset> Parse(std::string_view text);
 
   std::vector<Track> tracks;
-  /// Seconds; when the form gives none, the end of its last span, pose, clip or cue.
+  /// Seconds; when the form gives none, the end of its last span, pose, clip or cue. A clip of its own length counts
+  /// from its start only, as its length is known to the object's `Animation`: `CutScene.duration` adds it.
   float duration = 0;
+  /// Whether the form gave `duration`, which then holds as it stands.
+  bool isDurationGiven = false;
 };
 
 }  // namespace motte::inline host

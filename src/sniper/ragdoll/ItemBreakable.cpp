@@ -5,10 +5,11 @@
 
 namespace motte {
 
-void ItemBreakable::OnFirstFrame() { _shatter = sceneObject().GetComponentInChildren<Shatter>(Inactive::Include); }
+void ItemBreakable::OnFirstFrame() { _shatter = sceneObject().GetComponentInChildren<Shatter>(); }
 
 void ItemBreakable::Break() {
-  _shatter = sceneObject().GetComponentInChildren<Shatter>(Inactive::Include);
+  // A shattered object is put away: it is not broken a second time.
+  _shatter = sceneObject().GetComponentInChildren<Shatter>();
   if (!_shatter) return;
   _shatter->fractureCenter = kFractureCenter;
   _shatter->Fragment(0);

@@ -14,7 +14,8 @@ class ItemBreakable : public Component {
   /// Where the prop breaks from, in the shattered object's own space.
   static constexpr Vector3 kFractureCenter{0.5F, -0.5F, 0};
 
-  /// Fragments the prop at once from `kFractureCenter`. Nothing when there is nothing to shatter.
+  /// Fragments the prop at once from `kFractureCenter`. Nothing when there is no active shatter component, as once
+  /// the prop has broken.
   void Break();
 
  private:

@@ -131,6 +131,18 @@ TEST_F(CutSceneTest, TheFormSaysWhereItIsWrongAndFindsItsOwnLength) {
                 ->duration,
             3.5F);
   EXPECT_EQ(CutSceneAsset::Parse("{}")->duration, 0);
+  // A clip at its own length lasts as long as its object's animation has it, unless the form says otherwise.
+  player->asset =
+      CutSceneAsset::Parse(R"({"tracks": [{"target": "Hero", "animation": [{"start": 2, "clip": "Wave"}]}]})");
+  EXPECT_EQ(player->asset->duration, 2);
+  EXPECT_EQ(player->duration(), 3);
+  player->Play();
+  RunSeconds(2.5F);
+  EXPECT_TRUE(player->isPlaying());
+  EXPECT_NEAR(arm->transform().localPosition().y, 1, 0.05F) << "half-way through the wave";
+  player->asset = CutSceneAsset::Parse(
+      R"({"duration": 2.5, "tracks": [{"target": "Hero", "animation": [{"start": 2, "clip": "Wave"}]}]})");
+  EXPECT_EQ(player->duration(), 2.5F);
   for (const auto& [text, message] : std::vector<std::pair<std::string_view, std::string>>{
            {"[", "Not JSON"},
            {R"({"tracks": [{"colour": 1}]})", "track 0: Unknown field \"colour\""},

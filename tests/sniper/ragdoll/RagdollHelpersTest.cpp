@@ -75,6 +75,11 @@ TEST(RagdollHelpersTest, ABreakablePropShattersFromItsFractureCentre) {
   EXPECT_GE(pieces.size(), 2U);
   for (const Handle<Rigidbody>& piece : pieces)
     EXPECT_EQ(piece->transform().parent()->parent().get(), &prop->transform());
+
+  // Broken once: the hidden crate does not break again into a second set of pieces.
+  breakable->Break();
+  EXPECT_EQ(prop->GetComponentsInChildren<Rigidbody>().size(), pieces.size());
+  EXPECT_EQ(prop->transform().childCount(), 2);
 }
 
 TEST(RagdollHelpersTest, DollUtilsTriplesActiveBodiesAndCopiesComponentsByMember) {
