@@ -10349,8 +10349,8 @@ function Vantrel_Core.FpsCommonMono:OnCollisionEnter(collision) end
 ---@field CURVERSION string # (static) (read-only)
 ---@field REMOTELOADPATH string # (static) (read-only) "sniperRemoteLoadPath": where the mode's resources are served, "/mesk/assets/res" on the resource server.
 ---@field RUNTIMELOADPATH string # (static) (read-only) "sniperRuntimeLoadPath": "/mesk/assets/runtime" on the same server.
----@field ZIPPWD string # (static) (read-only) "sniperZipPassword": of the mode's packages, 10 characters; empty unless set, since no package is locked.
----@field ENCRYPTKEY string # (static) (read-only) "sniperEncryptKey": 16 letters; empty unless set.
+---@field ZIPPWD string # (static) (read-only) "sniperZipPassword": of the mode's packages, 10 characters.
+---@field ENCRYPTKEY string # (static) (read-only) "sniperEncryptKey": 16 letters.
 Vantrel_Core.GameConstant = {}
 
 ---Flags that the sniper's scripts and scenes share.

@@ -12,8 +12,8 @@ std::string GameConstant::RUNTIMELOADPATH() {
   return Settings::Text("sniperRuntimeLoadPath", "http://127.0.0.1:8000/mesk/assets/runtime");
 }
 
-std::string GameConstant::ZIPPWD() { return Settings::Text("sniperZipPassword", ""); }
+std::string GameConstant::ZIPPWD() { return Settings::Text("sniperZipPassword", "vantrel-01"); }
 
-std::string GameConstant::ENCRYPTKEY() { return Settings::Text("sniperEncryptKey", ""); }
+std::string GameConstant::ENCRYPTKEY() { return Settings::Text("sniperEncryptKey", "VantrelCoreSnipe"); }
 
 }  // namespace motte

@@ -24,9 +24,9 @@ class GameConstant {
   static std::string REMOTELOADPATH();
   /// "sniperRuntimeLoadPath": "/mesk/assets/runtime" on the same server.
   static std::string RUNTIMELOADPATH();
-  /// "sniperZipPassword": of the mode's packages, 10 characters; empty unless set, since no package is locked.
+  /// "sniperZipPassword": of the mode's packages, 10 characters.
   static std::string ZIPPWD();
-  /// "sniperEncryptKey": 16 letters; empty unless set.
+  /// "sniperEncryptKey": 16 letters.
   static std::string ENCRYPTKEY();
 
   static std::string_view CURVERSION() { return CUR_RES_VERSION_NAME; }

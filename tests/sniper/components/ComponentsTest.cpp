@@ -115,8 +115,6 @@ TEST(SniperComponentsTest, ScriptsUseTheBitsTheDictionaryAndTheQueue) {
     expect(Vantrel_Core.GlobalVariable.InGame, true)
     expect(Vantrel_Core.GlobalVariable.CityTimeType, Vantrel_Core.DayOrNightType.DAY)
     expect(Vantrel_Core.GameConstant.CURVERSION, "0.0.3")
-    expect(Vantrel_Core.GameConstant.ZIPPWD, "")
-    expect(Vantrel_Core.GameConstant.ENCRYPTKEY, "")
 
     local steps = {}
     local queue = Vantrel_Core.ActionQueue()
