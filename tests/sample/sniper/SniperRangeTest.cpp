@@ -12,12 +12,14 @@ std::map<std::string, std::string> RangeFiles() {
   const std::string game = MOTTE_SAMPLE_GAME;
   std::map<std::string, std::string> files;
   const auto take = [&](const std::string& path) { files[path] = Files::Read(game + "/" + path); };
-  for (const char* folder : {"ResourcesData/Scenes/Sniper", "ResourcesData/Scenes/Sniper/UI",
-                             "ResourcesData/Scenes/Sniper/UI/Panels", "ResourcesData/LuaScript/Sniper", "Sounds"}) {
+  for (const char* folder :
+       {"ResourcesData/Scenes/Sniper", "ResourcesData/Scenes/Sniper/UI", "ResourcesData/Scenes/Sniper/UI/Panels",
+        "ResourcesData/Scenes/Sniper/Plot_F/Human", "ResourcesData/Scenes/Sniper/Plot_F/Human/Meshes/Human",
+        "ResourcesData/LuaScript/Sniper", "Sounds"}) {
     for (const std::string& name : Files::ListFiles(fmt::format("{}/{}", game, folder)))
       take(fmt::format("{}/{}", folder, name));
   }
-  for (const char* script : {"Scenes/SniperRange.lua", "Core/Meshes.lua", "Core/Sound.lua"})
+  for (const char* script : {"Scenes/SniperRange.lua", "Scenes/SniperProps.lua", "Core/Meshes.lua", "Core/Sound.lua"})
     take(fmt::format("ResourcesData/LuaScript/{}", script));
   return files;
 }
@@ -87,6 +89,57 @@ constexpr const char* kStory = R"(
   expect(target.activeSelf, true)
   await(function() return SniperRange.views.HomePanel end)
   print("saved " .. manager:ReadData())
+
+  -- The human's four parts became "high" and "low"; which one a camera sees goes by his size in its view.
+  local SniperProps = require "LuaScript/Scenes/SniperProps.lua"
+  local human, ragdoll = SniperProps.human, SniperProps.ragdoll
+  local lod = human:GetComponent(Host.LODGroup)
+  expect(lod.lodCount, 2)
+  expect(lod:GetLODs()[1].renderers[1].sceneObject.name, "high")
+  expect(lod:GetLODs()[2].renderers[1].sceneObject.name, "low")
+  expect(human.transform:Find("Torso").sceneObject.activeSelf, false)
+  local hide = camera.transform.position
+  local levels = {}
+  for _, metres in ipairs({4, 18}) do
+    camera.transform.position = human.transform.position + Host.Vector3(0, 1.6, -metres)
+    table.insert(levels, lod:LevelFor(camera))
+  end
+  camera.transform.position = hide
+  expect(table.concat(levels, " "), "0 1")
+
+  -- A round in his chest knocks him down: the parts turn dynamic and fall onto the meadow.
+  local hips = human.transform:Find("Hips")
+  local chest = human.transform:Find("Hips/Spine/Spine1/Chest")
+  local standing, standingZ = chest.position.y, chest.position.z
+  camera.transform:LookAt(chest.position + Host.Vector3(0, 0.08, 0))
+  local flying = SniperRange.flying
+  SniperRange.fire()
+  expect(SniperRange.flying, flying)
+  expect(ragdoll.isRagdolled, true)
+  frames(90)
+  print(("the chest fell from %.2f m to %.2f m, the hips lie at %.2f m"):format(standing, chest.position.y,
+                                                                               hips.position.y))
+  assert(chest.position.y < 0.5 and hips.position.y > 0 and hips.position.y < 0.5, "he did not fall onto the meadow")
+  -- The round came from the hide, so he fell away from it.
+  assert(chest.position.z > standingZ + 0.5, "he fell the wrong way")
+
+  -- A round breaks the crate into pieces that fall onto the meadow.
+  local crate = SniperProps.crate
+  camera.transform:LookAt(crate.transform.position)
+  SniperRange.fire()
+  expect(crate.activeSelf, false)
+  local pieces = crate.transform.parent:Find("Crate pieces")
+  local count = pieces.childCount
+  assert(count >= 4, "the crate broke into " .. count .. " pieces")
+  local top = function()
+    local highest = -1
+    for i = 0, count - 1 do highest = math.max(highest, pieces:GetChild(i).position.y) end
+    return highest
+  end
+  local before = top()
+  frames(90)
+  print(("the crate broke into %d pieces, the highest of which fell from %.2f m to %.2f m"):format(count, before, top()))
+  assert(top() < before and top() > 0, "the pieces did not fall onto the meadow")
 )";
 
 TEST(SniperRangeTest, EntersAimsHitsHearsFliesAndKeepsTheBestAcrossRuns) {
@@ -96,6 +149,8 @@ TEST(SniperRangeTest, EntersAimsHitsHearsFliesAndKeepsTheBestAcrossRuns) {
   ASSERT_THAT(first, EndsWell());
   EXPECT_THAT(first.out, HasSubstr("read {}\nhit the Right target at "));
   EXPECT_THAT(first.out, HasSubstr("saved {\"best\":6}"));
+  EXPECT_THAT(first.out, HasSubstr("the chest fell from "));
+  EXPECT_THAT(first.out, HasSubstr("the crate broke into "));
 
   const Program::Outcome second = game.Play({"--frames", "1200"});
   ASSERT_THAT(second, EndsWell());
