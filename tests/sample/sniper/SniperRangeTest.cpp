@@ -123,7 +123,8 @@ constexpr const char* kStory = R"(
   -- The round came from the hide, so he fell away from it.
   assert(chest.position.z > standingZ + 0.5, "he fell the wrong way")
 
-  -- A round breaks the crate into pieces that fall onto the meadow.
+  -- A round breaks the crate into pieces that fall onto the meadow; the cuts are drawn from the seeded source.
+  Host.Random.InitState(2)
   local crate = SniperProps.crate
   camera.transform:LookAt(crate.transform.position)
   SniperRange.fire()
@@ -131,15 +132,20 @@ constexpr const char* kStory = R"(
   local pieces = crate.transform.parent:Find("Crate pieces")
   local count = pieces.childCount
   assert(count >= 4, "the crate broke into " .. count .. " pieces")
-  local top = function()
-    local highest = -1
-    for i = 0, count - 1 do highest = math.max(highest, pieces:GetChild(i).position.y) end
-    return highest
+  local function heights()
+    local ys = {}
+    for i = 0, count - 1 do ys[i + 1] = pieces:GetChild(i).position.y end
+    return ys
   end
-  local before = top()
+  local before = heights()
   frames(90)
-  print(("the crate broke into %d pieces, the highest of which fell from %.2f m to %.2f m"):format(count, before, top()))
-  assert(top() < before and top() > 0, "the pieces did not fall onto the meadow")
+  local drop, lowest, highest = 0, math.huge, -math.huge
+  for i, y in ipairs(heights()) do
+    drop, lowest, highest = math.max(drop, before[i] - y), math.min(lowest, y), math.max(highest, y)
+  end
+  print(("the crate broke into %d pieces, one of which fell %.2f m"):format(count, drop))
+  assert(drop > 0.2, "no piece fell")
+  assert(lowest > -0.05 and highest < 0.45, "the pieces did not come to rest on the meadow")
 )";
 
 TEST(SniperRangeTest, EntersAimsHitsHearsFliesAndKeepsTheBestAcrossRuns) {
