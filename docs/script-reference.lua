@@ -5004,6 +5004,41 @@ function Host.CullingGroup:Dispose() end
 ---@field hasBecomeInvisible boolean # (read-only)
 Host.CullingGroupEvent = {}
 
+---Plays a cut-scene on the objects under its object: it shows and hides them, moves them, poses their animations and
+---posts their sounds, on the scaled clock, in the frame step. It holds the last moment when the scene is over, and
+---ends with its object.
+---@class Host.CutScene : Host.Component
+---@field isPlaying boolean # (read-only)
+---@field time number # (read-only) Seconds from the start.
+---@field duration number # (read-only) Seconds; 0 without a scene.
+---@field remainingTime number # (read-only) Seconds until the end, 0 once it is over.
+---@field asset Host.CutSceneAsset?
+---@field playOnAwake boolean # Plays when the object becomes active for the first time.
+Host.CutScene = {}
+
+---From the start. Nothing without a scene.
+function Host.CutScene:Play() end
+
+---Goes on from where it was stopped.
+function Host.CutScene:Resume() end
+
+---Stays where it is.
+function Host.CutScene:Pause() end
+
+---Back to the start, and shows the objects as they stand there.
+function Host.CutScene:Stop() end
+
+---Shows the objects as the scene has them at `seconds`, without posting sounds.
+---@param seconds number
+function Host.CutScene:Evaluate(seconds) end
+
+---What a cut-scene does to the objects under its player over time, in seconds from its start. Each track names its
+---object by its path under the player's object; the empty path is that object itself. Read from the `.cutscene` form
+---(docs/game-folder.md).
+---@class Host.CutSceneAsset : Host.Asset
+---@field duration number # Seconds; when the form gives none, the end of its last span, pose, clip or cue.
+Host.CutSceneAsset = {}
+
 ---A calendar date and time, in ticks of 100 ns since 0001-01-01 00:00. It carries no time zone. Game code takes the
 ---present from `Clock::Now()`, which tests can step.
 ---@class Host.DateTime
@@ -5468,6 +5503,30 @@ function Host.LayerMask.LayerToName(layer) end
 ---@overload fun(names: string[]): integer
 function Host.LayerMask.GetMask(names) end
 
+---A light's flare over the image of its camera: while enabled, and while the camera sees its object's position with
+---nothing in between, it adds a row of glowing quads along the line from that point through the image's centre.
+---Colliders of `occlusionMask` hide it; the object's own colliders do not.
+---@class Host.LensFlare : Host.Component
+---@field camera Host.Camera? # (read-only)
+---@field isVisible boolean # (read-only) Whether the last image of its camera showed it.
+---@field brightness number # Multiplies every element's colour.
+---@field color Host.Color
+---@field occlusionMask integer # Layers whose colliders hide it.
+---@field elements Host.LensFlare.Element[] # A bright glow on the light and two smaller rings across the image, unless a template gives others.
+Host.LensFlare = {}
+
+---The camera whose images it is drawn on. It follows the camera when it is set again.
+---@param camera Host.Camera?
+function Host.LensFlare:SetCamera(camera) end
+
+---@class Host.LensFlare.Element
+---@overload fun(): Host.LensFlare.Element
+---@field position number
+---@field size number
+---@field color Host.Color
+---@field texture Host.Texture?
+Host.LensFlare.Element = {}
+
 ---Baked samples of the light from all around, at points of the world: what lights a moving object where no light
 ---map reaches.
 ---@class Host.LightProbes : Host.Asset
@@ -5903,6 +5962,33 @@ Host.PointerListener = {}
 ---@param object Host.SceneObject
 ---@return Host.PointerListener?
 function Host.PointerListener.Get(object) end
+
+---The settings of a camera's `PostProcessing`: bloom, colour grading and a vignette, each with its own switch. A
+---profile may be shared by several cameras, and changes show in their next images.
+---@class Host.PostProcessProfile : Host.Asset
+---@overload fun(): Host.PostProcessProfile
+---@field bloomEnabled boolean # What is brighter than `bloomThreshold` (0 to 1, of the brightest channel) glows into its surroundings.
+---@field bloomIntensity number # 0 for none.
+---@field bloomThreshold number
+---@field bloomTint Host.Color
+---@field colorGradingEnabled boolean
+---@field postExposure number # In stops: each doubles the light.
+---@field contrast number # 1 leaves the contrast, 0 makes the image flat grey.
+---@field saturation number # 1 leaves the colours, 0 makes the image grey, more than 1 makes them stronger.
+---@field colorFilter Host.Color # Multiplies every colour.
+---@field vignetteEnabled boolean
+---@field vignetteIntensity number # How far the corners turn to `vignetteColor`, from 0 to 1.
+---@field vignetteSmoothness number # From 0.01, a sharp edge close to the corners, to 1, a gradual one from the centre.
+---@field vignetteCenter Host.Vector2 # As fractions of the image's width and height.
+---@field vignetteColor Host.Color
+Host.PostProcessProfile = {}
+
+---Puts the camera's images on its object through the effects of its profile while it is enabled. Without a profile,
+---or with every effect of it off, the images pass unchanged.
+---@class Host.PostProcessing : Host.Component
+---@field profile Host.PostProcessProfile?
+---@field material Host.Material? # (read-only) The material that the effects draw with; empty on a device that cannot run them.
+Host.PostProcessing = {}
 
 ---@class Host.PropertyBlock : Host.Object
 ---@overload fun(): Host.PropertyBlock
@@ -9789,6 +9875,15 @@ function Vantrel_Core.CameraShake:Shake(sl, st) end
 ---Puts the viewport back, for good.
 function Vantrel_Core.CameraShake:Stop() end
 
+---On a part of a cut-scene's character: readies its materials for the scene's light.
+---@class Vantrel_Core.CutSceneItem : Host.Component
+Vantrel_Core.CutSceneItem = {}
+
+---Without a direction the parts get the human shader without light or x-ray; with a 3-vector their shadows fall
+---along it onto a ground 0.01 high. Throws `Error` for anything else.
+---@param lightDir? any
+function Vantrel_Core.CutSceneItem:InitCutSceneItem(lightDir) end
+
 ---@enum Vantrel_Core.DayOrNightType
 Vantrel_Core.DayOrNightType = {
   DAY = 0,
@@ -9817,6 +9912,17 @@ function Vantrel_Core.DollUtils:Run() end
 ---@return Host.Component?
 function Vantrel_Core.DollUtils:CopyComponent(component, destination) end
 
+---The scripts' switch of the lens flare on its object.
+---@class Vantrel_Core.EmitterCtrl : Host.Component
+Vantrel_Core.EmitterCtrl = {}
+
+---The camera whose images show the flare. Nothing without a flare.
+---@param camera Host.Camera?
+function Vantrel_Core.EmitterCtrl:SetCamera(camera) end
+
+---Turns the flare off.
+function Vantrel_Core.EmitterCtrl:Close() end
+
 ---Turns the scripts' event tables into dictionaries.
 ---@class Vantrel_Core.EventManagerUtil : Host.Object
 ---@field INSTANCE Vantrel_Core.EventManagerUtil # (static) (read-only)
@@ -9832,9 +9938,10 @@ function Vantrel_Core.EventManagerUtil:LuaTableToDic(table) end
 ---@param table table?
 function Vantrel_Core.EventManagerUtil:EventMgrLogEvent(eventName, table) end
 
----What the sniper's scripts ask of the engine in one call: tweens and paths, ray casts, positional sound, text
----fitting, shader changes and playback on real time. Main thread only; the tweens' and routines' callbacks come in
----later frames, and end with the objects that they move.
+---What the sniper's scripts ask of the engine in one call: tweens and paths, ray casts, ragdoll hits, positional
+---sound, text fitting, shader changes, skinned combining with levels of detail, light maps, playback on real time,
+---cut-scenes and haptics. Main thread only; the tweens' and routines'
+---callbacks come in later frames, and end with the objects that they move.
 ---@class Vantrel_Core.ExtendFunction
 Vantrel_Core.ExtendFunction = {}
 
@@ -10046,6 +10153,19 @@ function Vantrel_Core.ExtendFunction.LoadSniperScene(sceneName, func) end
 ---@param mode Host.LightmapsMode
 function Vantrel_Core.ExtendFunction.SetLightMapData(info, mode) end
 
+---Readies every `CutSceneItem` under the table's "obj", inactive ones included, with its "lightDir".
+---@param table table?
+function Vantrel_Core.ExtendFunction.InitCutSceneItem(table) end
+
+---Plays the object's cut-scene from its start; gives its length in seconds, or 0 when the object has none.
+---@param object Host.SceneObject?
+---@return number
+function Vantrel_Core.ExtendFunction.PlayCutScene(object) end
+
+---Plays a haptic kind (0 to 8) through the device's vibration; 9 and other numbers play nothing.
+---@param kind integer
+function Vantrel_Core.ExtendFunction.Vibration(kind) end
+
 ---Receives the animation events of an animated object's clips, by the names of its methods, and passes them on.
 ---@class Vantrel_Core.FpsCommonAnimatorCall : Host.Component
 ---@field FireStartAction function? # Run by the methods of their names.
@@ -10202,9 +10322,25 @@ Vantrel_Core.LightMapInfo = {}
 ---created; a module that breaks its rules leaves the view unbound, with an error line.
 ---@class Vantrel_Core.LuaBaseBehaviour : Host.Component
 
+---Leaves a fading trail of what moves across the images of the camera on its object: each image is laid over those
+---before it, which keep the weight `blurAmount`.
+---@class Vantrel_Core.MotionBlur : Vantrel_Core.PostEffectBase
+---@field blurAmount number # From 0, no trail, to 1, a trail that never fades.
+---@field Material Host.Material? # (read-only)
+Vantrel_Core.MotionBlur = {}
+
 ---@class Vantrel_Core.ObjectJsonConvert : Vantrel_Core.IJsonConvert
 ---@field INSTANCE Vantrel_Core.ObjectJsonConvert # (static) (read-only)
 Vantrel_Core.ObjectJsonConvert = {}
+
+---Base of the screen effects of a camera. When created it makes the effect's own material from `shader`, seeded with
+---the values of `_material`; while enabled it draws each image of the camera on its object through `RenderImage`.
+---@class Vantrel_Core.PostEffectBase : Host.Component
+Vantrel_Core.PostEffectBase = {}
+
+---@param arg1 Host.Shader?
+---@return Host.Material?
+function Vantrel_Core.PostEffectBase:CheckShaderAndCreateMaterial(arg1) end
 
 ---Where one renderer of a light-map set finds its light.
 ---@class Vantrel_Core.RendererInfo : Host.Object

@@ -1,9 +1,11 @@
 #include "host/device/DesktopClasses.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <random>
 
+#include "host/core/Log.h"
 #include "host/core/Text.h"
 #include "host/device/Clipboard.h"
 #include "host/device/Device.h"
@@ -84,9 +86,30 @@ Ref<DeviceObject> MakeApp() {
   return app;
 }
 
+/// A desktop has no actuator: a vibration is logged, and the last one is kept for "lastVibration" and
+/// "lastVibrationRepeat". One of milliseconds alone is kept as the pattern {0, milliseconds}.
+void DefineVibration(DeviceObject& helper) {
+  struct Last {
+    std::vector<int64_t> pattern;
+    int repeat = -1;
+  };
+  const auto last = std::make_shared<Last>();
+  helper
+      .Define("Vibrate",
+              [last](const Value& timing, const Value& repeat) {
+                last->pattern = timing.isNumber() ? std::vector<int64_t>{0, FromValue<int64_t>(timing)}
+                                                  : FromValue<std::vector<int64_t>>(timing);
+                last->repeat = repeat.isNone() ? -1 : FromValue<int>(repeat);
+                Log::Info(fmt::format("Vibrate [{}], repeat {}", fmt::join(last->pattern, ", "), last->repeat));
+              })
+      .Define("lastVibration", [last] { return last->pattern; })
+      .Define("lastVibrationRepeat", [last] { return last->repeat; });
+}
+
 Ref<DeviceObject> MakeHelper() {
   auto helper = New<DeviceObject>(std::string(Device::kHelperClass));
-  DefineIdle(*helper, {"init", "Vibrate"});
+  DefineIdle(*helper, {"init"});
+  DefineVibration(*helper);
   helper->Define("getSDAvailableSize", DeviceInfo::freeSpace)
       .Define("getLanguage", DeviceInfo::languageCode)
       .Define("getPkgSize", AnswerPackageSize);

@@ -152,12 +152,7 @@ void SiegeBulletBase::OnDestroy() {
     const auto pool = _bulletBuff.find(bulletType);
     if (pool != _bulletBuff.end()) std::erase(pool->second.idle, Handle<SiegeBulletBase>(this));
   }
-  _hitPostion = {};
-  _attackTargetArmy = {};
-  _attackTargetTroop = {};
-  _myTroop = {};
-  _readyTransform = {};
-  _lookAtTransform = {};
+  DropReferences();
   onReadyHandler = onDamageHandler = onUsedHandler = onRecycleHandler = nullptr;
 }
 
@@ -251,13 +246,17 @@ void SiegeBulletBase::Init(const Handle<SiegeArmyBehaviorBase>& targetArmy, Vect
   }
 }
 
-void SiegeBulletBase::Recycle() {
+void SiegeBulletBase::DropReferences() {
   _hitPostion = {};
   _attackTargetArmy = {};
   _attackTargetTroop = {};
   _myTroop = {};
   _readyTransform = {};
   _lookAtTransform = {};
+}
+
+void SiegeBulletBase::Recycle() {
+  DropReferences();
   // Parked, it waits for the next `ReadyShot`: a launch without one does not fly.
   _isReady = false;
   _isAlive = false;

@@ -126,6 +126,8 @@ class SiegeBulletBase : public ThreadMonoBehavior {
   static Routine FillPool(std::string bulletType, int buffNum, Handle<SceneObject> original, uint64_t generation);
 
   void BuildTailMesh();
+  /// Lets go of the hit point, the squads, the target and the hands.
+  void DropReferences();
   /// Follows the hand that holds it.
   void Hold();
   void UpdateTargetPos();

@@ -31,9 +31,10 @@ namespace motte {
 
 class LightMapInfo;
 
-/// What the sniper's scripts ask of the engine in one call: tweens and paths, ray casts, positional sound, text
-/// fitting, shader changes and playback on real time. Main thread only; the tweens' and routines' callbacks come in
-/// later frames, and end with the objects that they move.
+/// What the sniper's scripts ask of the engine in one call: tweens and paths, ray casts, ragdoll hits, positional
+/// sound, text fitting, shader changes, skinned combining with levels of detail, light maps, playback on real time,
+/// cut-scenes and haptics. Main thread only; the tweens' and routines'
+/// callbacks come in later frames, and end with the objects that they move.
 class ExtendFunction {
  public:
   // Tweens and paths.
@@ -143,6 +144,14 @@ class ExtendFunction {
   /// direction maps and its other fields stay out. Nothing without colour maps. Throws `Error` when there are fewer
   /// shadow masks than colour maps.
   static void SetLightMapData(const Ref<LightMapInfo>& info, LightmapsMode mode);
+
+  // Cut-scenes and haptics.
+  /// Readies every `CutSceneItem` under the table's "obj", inactive ones included, with its "lightDir".
+  static void InitCutSceneItem(const Ref<LuaTable>& table);
+  /// Plays the object's cut-scene from its start; gives its length in seconds, or 0 when the object has none.
+  static float PlayCutScene(Handle<SceneObject> object);
+  /// Plays a haptic kind (0 to 8) through the device's vibration; 9 and other numbers play nothing.
+  static void Vibration(int kind);
 
   /// Enters the sniper mode: loads the scene and calls `func` once it is there; see `SniperSceneLoading`.
   static void LoadSniperScene(const std::string& sceneName, const Action& func);

@@ -58,7 +58,11 @@ void DescribeSniperHelpers(Types& types) {
       .StaticMethod("PlayUnscaleAnimation", &F::PlayUnscaleAnimation)
       .StaticMethod("LoadSniperScene", &F::LoadSniperScene)
       // Light maps.
-      .StaticMethod("SetLightMapData", &F::SetLightMapData);
+      .StaticMethod("SetLightMapData", &F::SetLightMapData)
+      // Cut-scenes and haptics.
+      .StaticMethod("InitCutSceneItem", &F::InitCutSceneItem)
+      .StaticMethod("PlayCutScene", &F::PlayCutScene)
+      .StaticMethod("Vibration", &F::Vibration);
 }
 
 }  // namespace motte

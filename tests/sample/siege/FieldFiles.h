@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "host/files/Files.h"
 
@@ -24,5 +25,14 @@ inline std::map<std::string, std::string> FieldFiles() {
   take("ResourcesData/LuaScript/Core/Meshes.lua");
   return files;
 }
+
+/// The start of a story that plays in the field: it leaves the loading window.
+inline constexpr std::string_view kPastTheLoadingWindow = R"(
+    local LOADING = "UI/GameStart/GameStartContent.prefab"
+    local windows = GameFrameWork.WinsManager.instance
+    GameFrameWork.EventManager.instance:SendEvent("DISABLE_GAME_START_PROGRESS", nil, nil)
+    windows:RealyCloseWin(LOADING)
+    await(function() return not windows:isWindowShowing(LOADING) end)
+  )";
 
 }  // namespace motte::test

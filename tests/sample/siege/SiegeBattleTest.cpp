@@ -10,12 +10,7 @@ namespace {
 /// Leaves the loading window, opens the field, makes the sample's battle module the game's "SiegeBattleControler" and
 /// gives the story the field's and the battle's tables as `SiegeField` and `SiegeBattle`.
 std::string InTheBattle(std::string_view story) {
-  return R"(
-    local LOADING = "UI/GameStart/GameStartContent.prefab"
-    local windows = GameFrameWork.WinsManager.instance
-    GameFrameWork.EventManager.instance:SendEvent("DISABLE_GAME_START_PROGRESS", nil, nil)
-    windows:RealyCloseWin(LOADING)
-    await(function() return not windows:isWindowShowing(LOADING) end)
+  return std::string(kPastTheLoadingWindow) + R"(
     local SiegeField = require "LuaScript/Scenes/SiegeField.lua"
     local SiegeBattle = require "LuaScript/Scenes/SiegeBattle.lua"
     Data.SiegeBattleControler = SiegeBattle

@@ -8,12 +8,7 @@ namespace {
 /// Leaves the loading window, opens the field and gives the story the field's table as `SiegeField`, the clock standing
 /// still.
 std::string InTheField(std::string_view story) {
-  return R"(
-    local LOADING = "UI/GameStart/GameStartContent.prefab"
-    local windows = GameFrameWork.WinsManager.instance
-    GameFrameWork.EventManager.instance:SendEvent("DISABLE_GAME_START_PROGRESS", nil, nil)
-    windows:RealyCloseWin(LOADING)
-    await(function() return not windows:isWindowShowing(LOADING) end)
+  return std::string(kPastTheLoadingWindow) + R"(
     local SiegeField = require "LuaScript/Scenes/SiegeField.lua"
     local isLoaded
     SiegeField.load(function() isLoaded = true end)
