@@ -92,6 +92,7 @@ constexpr const char* kStory = R"(
 
   -- The human's four parts became "high" and "low"; which one a camera sees goes by his size in its view.
   local SniperProps = require "LuaScript/Scenes/SniperProps.lua"
+  local find = Host.SceneObject.Find
   local human, ragdoll = SniperProps.human, SniperProps.ragdoll
   local lod = human:GetComponent(Host.LODGroup)
   expect(lod.lodCount, 2)
@@ -116,6 +117,9 @@ constexpr const char* kStory = R"(
   SniperRange.fire()
   expect(SniperRange.flying, flying)
   expect(ragdoll.isRagdolled, true)
+  -- The hit reached the device's helper as the light impact's pattern.
+  local helper = Host.DeviceObject.FindClass("com.game.android.androidcustomframe.AndroidCustomManager")
+  expect(table.concat(helper:Invoke("lastVibration"), " "), "0 15")
   frames(90)
   print(("the chest fell from %.2f m to %.2f m, the hips lie at %.2f m"):format(standing, chest.position.y,
                                                                                hips.position.y))
@@ -146,6 +150,27 @@ constexpr const char* kStory = R"(
   print(("the crate broke into %d pieces, one of which fell %.2f m"):format(count, drop))
   assert(drop > 0.2, "no piece fell")
   assert(lowest > -0.05 and highest < 0.45, "the pieces did not come to rest on the meadow")
+
+  -- The lamp's flare shows over the hide's view until the cut-scene slides the shutter in front of it.
+  camera.transform.rotation = Host.Quaternion.identity
+  local flare = find("Lamp"):GetComponent(Host.LensFlare)
+  local function shown()
+    frames(1)
+    Host.Screen.ReadPixels()
+    return flare.isVisible
+  end
+  expect(shown(), true)
+  local shutter = find("Show/Shutter")
+  local from = shutter.transform.position.x
+  expect(SniperRange.playShow(), 3)
+  frames(60)
+  local midway = shutter.transform.position.x
+  expect(shutter.transform:Find("Flag").sceneObject.activeSelf, false)
+  await(function() return find("Show"):GetComponent(Host.CutScene).remainingTime == 0 end)
+  print(("the shutter slid from x = %.1f through %.1f to %.1f"):format(from, midway, shutter.transform.position.x))
+  assert(from < midway and midway < shutter.transform.position.x, "the shutter did not slide")
+  expect(shutter.transform:Find("Flag").sceneObject.activeSelf, true)
+  expect(shown(), false)
 )";
 
 TEST(SniperRangeTest, EntersAimsHitsHearsFliesAndKeepsTheBestAcrossRuns) {
@@ -157,6 +182,7 @@ TEST(SniperRangeTest, EntersAimsHitsHearsFliesAndKeepsTheBestAcrossRuns) {
   EXPECT_THAT(first.out, HasSubstr("saved {\"best\":6}"));
   EXPECT_THAT(first.out, HasSubstr("the chest fell from "));
   EXPECT_THAT(first.out, HasSubstr("the crate broke into "));
+  EXPECT_THAT(first.out, HasSubstr("the shutter slid from x = -10.0 through "));
 
   const Program::Outcome second = game.Play({"--frames", "1200"});
   ASSERT_THAT(second, EndsWell());

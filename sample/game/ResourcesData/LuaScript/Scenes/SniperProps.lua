@@ -15,8 +15,9 @@ local PARTS = {
   {"Hips/Spine/Spine1/Chest", 0.17, 0.15, 12},
   {"Hips/Spine/Spine1/Chest/Neck/Head", 0.1, 0.2, 5},
 }
--- Metres a second that a round gives the part that it hits.
-local KNOCK = 5
+-- Metres a second that a round gives the part that it hits, and the haptic kind that a hit on him plays (a light
+-- impact).
+local KNOCK, HIT_HAPTIC = 5, 4
 
 local SniperProps = {}
 
@@ -65,6 +66,7 @@ function SniperProps.hit(hit, direction)
   local human, crate = SniperProps.human, SniperProps.crate
   if human and under(hit.transform, human.transform) then
     ExtendFunction.StartRagdoll(SniperProps.ragdoll, hit.transform, direction.normalized * KNOCK)
+    ExtendFunction.Vibration(HIT_HAPTIC)
     return true
   end
   if crate and hit.transform == crate.transform then

@@ -70,7 +70,8 @@ end
 local function entered(callback)
   SniperRange.entries = SniperRange.entries + 1
   box = box or Meshes.box()
-  for _, name in ipairs({"Meadow", "Berm", "Bullet/Round"}) do giveMeshes(find(name)) end
+  for _, name in ipairs({"Meadow", "Berm", "Bullet/Round", "Show"}) do giveMeshes(find(name)) end
+  find("Lamp"):GetComponent(Vantrel.EmitterCtrl):SetCamera(SniperRange.camera())
   preload(PRELOADS, function()
     startRound()
     SniperProps.load(manager():GetBattleNode(), function()
@@ -162,6 +163,9 @@ function SniperRange.fire()
   shot.flight:Run(flight, target, camera.transform.position, hit.point, function() land(shot, flight, camera) end)
   SniperRange.flying = shot
 end
+
+-- Plays the range's cut-scene, in which a shutter slides in front of the lamp; gives its length in seconds.
+function SniperRange.playShow() return ExtendFunction.PlayCutScene(find("Show")) end
 
 -- Ends the mode and goes back to the game's home screen.
 function SniperRange.leave()
