@@ -14,8 +14,8 @@ std::map<std::string, std::string> RangeFiles() {
   const auto take = [&](const std::string& path) { files[path] = Files::Read(game + "/" + path); };
   for (const char* folder :
        {"ResourcesData/Scenes/Sniper", "ResourcesData/Scenes/Sniper/UI", "ResourcesData/Scenes/Sniper/UI/Panels",
-        "ResourcesData/Scenes/Sniper/Plot_F/Human", "ResourcesData/Scenes/Sniper/Plot_F/Human/Meshes/Human",
-        "ResourcesData/LuaScript/Sniper", "Sounds"}) {
+        "ResourcesData/Scenes/Sniper/Plot_F/Human", "ResourcesData/Scenes/Sniper/Room",
+        "ResourcesData/Scenes/Sniper/Plot_F/Human/Meshes/Human", "ResourcesData/LuaScript/Sniper", "Sounds"}) {
     for (const std::string& name : Files::ListFiles(fmt::format("{}/{}", game, folder)))
       take(fmt::format("{}/{}", folder, name));
   }
@@ -171,6 +171,26 @@ constexpr const char* kStory = R"(
   assert(from < midway and midway < shutter.transform.position.x, "the shutter did not slide")
   expect(shutter.transform:Find("Flag").sceneObject.activeSelf, true)
   expect(shown(), false)
+
+  -- The hut under its two light-map sets: warm and bright by day, dim and blue by night, as the hide's camera draws it.
+  camera.transform.position = Host.Vector3(-9, 1.3, -1.5)
+  camera.transform:LookAt(Host.Vector3(-9, 1.3, 3.4))
+  camera.targetTexture = Host.RenderTexture(64, 64)
+  local function wall(title)
+    SniperProps.lightRoom(title)
+    camera:Render()
+    return camera.targetTexture:GetPixel(32, 32)
+  end
+  local day, night = wall("Day"), wall("Night")
+  expect(#Host.SceneLightmaps.lightmaps, 1)
+  print(("the back wall is (%.2f, %.2f, %.2f) by day and (%.2f, %.2f, %.2f) by night"):format(day.r, day.g, day.b,
+                                                                                         night.r, night.g, night.b))
+  assert(day.r > 0.6 and day.r > day.b, "the day's set does not light the wall warmly")
+  assert(night.r < 0.35 and night.b > night.r, "the night's set does not light the wall dimly and blue")
+  expect(Host.SceneLighting.ambientMode, Host.AmbientMode.Flat)
+  SniperProps.unlightRoom()
+  expect(#Host.SceneLightmaps.lightmaps, 0)
+  camera.targetTexture = nil
 )";
 
 TEST(SniperRangeTest, EntersAimsHitsHearsFliesAndKeepsTheBestAcrossRuns) {
@@ -183,6 +203,7 @@ TEST(SniperRangeTest, EntersAimsHitsHearsFliesAndKeepsTheBestAcrossRuns) {
   EXPECT_THAT(first.out, HasSubstr("the chest fell from "));
   EXPECT_THAT(first.out, HasSubstr("the crate broke into "));
   EXPECT_THAT(first.out, HasSubstr("the shutter slid from x = -10.0 through "));
+  EXPECT_THAT(first.out, HasSubstr("the back wall is ("));
 
   const Program::Outcome second = game.Play({"--frames", "1200"});
   ASSERT_THAT(second, EndsWell());

@@ -172,6 +172,7 @@ function SniperRange.leave()
   local HillScene = require "LuaScript/Scenes/HillScene.lua"
   local Ui = require "LuaScript/Core/Ui.lua"
   views():Dispose()
+  SniperProps.unlightRoom()
   manager():EnterOrExitBattle(false)
   manager().sceneObject:Destroy()
   SniperRange.views = {}
