@@ -86,10 +86,12 @@ function SniperVisit.fire(say, scope)
   return home
 end
 
--- The human at his two levels of detail, knocked down by a round, the crate broken, and the lamp's flare until the
--- cut-scene's shutter hides it.
+-- With the views set aside: the human at his two levels of detail, knocked down by a round, the crate broken, the
+-- lamp's flare until the cut-scene's shutter hides it, and the hut under its two light-map sets.
 function SniperVisit.props(say)
   local SniperProps = require "LuaScript/Scenes/SniperProps.lua"
+  local views = Vantrel_Core.UIManager.Instance:GetViewCanvas().sceneObject
+  views:SetActive(false)
   local camera = SniperRange.camera()
   local hide, field = camera.transform.position, camera.fieldOfView
   local human = SniperProps.human
@@ -122,7 +124,7 @@ function SniperVisit.props(say)
   camera.transform:LookAt(crate.transform.position)
   Host.Random.InitState(2) -- the cuts come from the seeded source
   SniperRange.fire()
-  Robot.frames(4)
+  Robot.frames(8)
   glance("41-sniper-crate-breaking")
   Robot.screenshot("42-sniper-crate-broken")
   local pieces = crate.transform.parent:Find("Crate pieces")
@@ -141,6 +143,18 @@ function SniperVisit.props(say)
   Robot.screenshot("45-sniper-flare-hidden")
   say("the lamp's flare showed %s; the cut-scene of %.1f s slid the shutter in front of it, and then it showed %s",
       tostring(shown), length, tostring(flare.isVisible))
+
+  camera.transform.position = Host.Vector3(-9, 1.8, -5)
+  camera.transform:LookAt(Host.Vector3(-9, 1, 2))
+  for shot, title in ipairs({"Day", "Night"}) do
+    SniperProps.lightRoom(title)
+    Robot.screenshot(("%d-sniper-room-%s"):format(45 + shot, title:lower()))
+  end
+  say("the hut was lit by the sets %s and %s of %s", SniperProps.sets.Infos[1].Title, SniperProps.sets.Infos[2].Title,
+      SniperProps.sets.CityName)
+  SniperProps.unlightRoom()
+  camera.transform.position, camera.transform.rotation = hide, Host.Quaternion.identity
+  views:SetActive(true)
 end
 
 function SniperVisit.leave(say, view)
