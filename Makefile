@@ -19,11 +19,11 @@ pictures: build
 	rm -f tests/pictures/*.png tests/sample/pictures/*.png
 	MOTTE_REWRITE_PICTURES=1 ctest --preset $(PRESET) -j $(shell nproc)
 
-# Writes the rigged test figure, the soldier made of it with a lower-detail mesh, and their import settings into the
-# sample.
+# Writes the rigged test figure, the soldier made of it with a lower-detail mesh, the sniper range's human of several
+# parts with its lower meshes, and their import settings into the sample.
 figure: configure
 	cmake --build --preset $(PRESET) --target motte_write_figure
-	$(BUILD)/motte_write_figure sample/game/ResourcesData/Models
+	$(BUILD)/motte_write_figure sample/game/ResourcesData/Models sample/game/ResourcesData/Scenes/Sniper/Plot_F/Human
 
 # Draws the world map's sprite sheet and the city's pictures, and writes the tile configuration from
 # sample/mapart/Terrain.txt, into the sample.

@@ -2,6 +2,7 @@
 -- zooms on the right-hand one, a shot from the middle of the view finds it, rings it with a placed sound, and the
 -- bullet camera follows the round there in slow motion. The best score is kept in the mode's save.
 local Meshes = require "LuaScript/Core/Meshes.lua"
+local SniperProps = require "LuaScript/Scenes/SniperProps.lua"
 
 local Vantrel = Vantrel_Core
 local ExtendFunction, GameConstant = Vantrel.ExtendFunction, Vantrel.GameConstant
@@ -69,11 +70,14 @@ end
 local function entered(callback)
   SniperRange.entries = SniperRange.entries + 1
   box = box or Meshes.box()
-  for _, name in ipairs({"Meadow", "Berm", "Bullet/Round"}) do giveMeshes(find(name)) end
+  for _, name in ipairs({"Meadow", "Berm", "Bullet/Round", "Show"}) do giveMeshes(find(name)) end
+  find("Lamp"):GetComponent(Vantrel.EmitterCtrl):SetCamera(SniperRange.camera())
   preload(PRELOADS, function()
     startRound()
-    manager():GoHome()
-    callback()
+    SniperProps.load(manager():GetBattleNode(), function()
+      manager():GoHome()
+      callback()
+    end)
   end)
 end
 
@@ -132,13 +136,13 @@ local function land(shot, flight, hideCamera)
   manager():GoHome()
 end
 
--- Shoots along the ray through the middle of the view. A miss changes nothing; a hit rings the target and sends the
--- bullet camera after the round.
+-- Shoots along the ray through the middle of the view. A miss changes nothing; a hit on the human or the crate knocks
+-- him down or breaks it; a hit on a target rings it and sends the bullet camera after the round.
 function SniperRange.fire()
   local camera = SniperRange.camera()
   local ray = camera:ScreenPointToRay(Host.Vector3(camera.pixelWidth / 2, camera.pixelHeight / 2, 0))
   local hit = ExtendFunction.GetRayCastFirstOfAll(ray, RANGE)
-  if hit.distance < 0 then return end
+  if hit.distance < 0 or SniperProps.hit(hit, ray.direction) then return end
   local target = hit.transform
   local lane
   for name, placed in pairs(SniperRange.targets) do
@@ -160,11 +164,15 @@ function SniperRange.fire()
   SniperRange.flying = shot
 end
 
+-- Plays the range's cut-scene, in which a shutter slides in front of the lamp; gives its length in seconds.
+function SniperRange.playShow() return ExtendFunction.PlayCutScene(find("Show")) end
+
 -- Ends the mode and goes back to the game's home screen.
 function SniperRange.leave()
   local HillScene = require "LuaScript/Scenes/HillScene.lua"
   local Ui = require "LuaScript/Core/Ui.lua"
   views():Dispose()
+  SniperProps.unlightRoom()
   manager():EnterOrExitBattle(false)
   manager().sceneObject:Destroy()
   SniperRange.views = {}

@@ -86,6 +86,77 @@ function SniperVisit.fire(say, scope)
   return home
 end
 
+-- With the views set aside: the human at his two levels of detail, knocked down by a round, the crate broken, the
+-- lamp's flare until the cut-scene's shutter hides it, and the hut under its two light-map sets.
+function SniperVisit.props(say)
+  local SniperProps = require "LuaScript/Scenes/SniperProps.lua"
+  local views = Vantrel_Core.UIManager.Instance:GetViewCanvas().sceneObject
+  views:SetActive(false)
+  local camera = SniperRange.camera()
+  local hide, field = camera.transform.position, camera.fieldOfView
+  local human = SniperProps.human
+  local lod = human:GetComponent(Host.LODGroup)
+  local chest = human.transform:Find("Hips/Spine/Spine1/Chest")
+  camera.transform.position = human.transform.position + Host.Vector3(0.5, 1.6, -4)
+  camera.transform:LookAt(chest.position)
+  local near = lod:LevelFor(camera)
+  Robot.screenshot("37-sniper-human-near")
+  camera.transform.position = hide
+  say("the human's four parts were combined into %d levels; at 4 m the camera sees \"%s\", from the hide \"%s\"",
+      lod.lodCount, lod:GetLODs()[near + 1].renderers[1].sceneObject.name,
+      lod:GetLODs()[lod:LevelFor(camera) + 1].renderers[1].sceneObject.name)
+
+  camera.fieldOfView = 20
+  camera.transform:LookAt(chest.position)
+  local standing = chest.position.y
+  SniperRange.fire()
+  for frame = 1, 3 do
+    Robot.frames(6)
+    glance(("%d-sniper-fall-%d"):format(37 + frame, frame))
+  end
+  Robot.frames(60)
+  local helper = Host.DeviceObject.FindClass("com.game.android.androidcustomframe.AndroidCustomManager")
+  say("a round in his chest made him a ragdoll (%s), whose chest fell from %.2f m to %.2f m; the device vibrated [%s]",
+      tostring(SniperProps.ragdoll.isRagdolled), standing, chest.position.y,
+      table.concat(helper:Invoke("lastVibration"), ", "))
+
+  local crate = SniperProps.crate
+  camera.transform:LookAt(crate.transform.position)
+  Host.Random.InitState(2) -- the cuts come from the seeded source
+  SniperRange.fire()
+  Robot.frames(8)
+  glance("41-sniper-crate-breaking")
+  Robot.screenshot("42-sniper-crate-broken")
+  local pieces = crate.transform.parent:Find("Crate pieces")
+  say("the crate broke into %d pieces that fell onto the meadow", pieces.childCount)
+
+  camera.fieldOfView = field
+  camera.transform.rotation = Host.Quaternion.identity
+  local flare = Host.SceneObject.Find("Lamp"):GetComponent(Host.LensFlare)
+  Robot.screenshot("43-sniper-flare")
+  local shown = flare.isVisible
+  local length = SniperRange.playShow()
+  Robot.frames(40)
+  glance("44-sniper-shutter")
+  local scene = Host.SceneObject.Find("Show"):GetComponent(Host.CutScene)
+  Robot.await(function() return scene.remainingTime == 0 end, true)
+  Robot.screenshot("45-sniper-flare-hidden")
+  say("the lamp's flare showed %s; the cut-scene of %.1f s slid the shutter in front of it, and then it showed %s",
+      tostring(shown), length, tostring(flare.isVisible))
+
+  camera.transform.position = Host.Vector3(-9, 1.8, -5)
+  camera.transform:LookAt(Host.Vector3(-9, 1, 2))
+  for shot, title in ipairs({"Day", "Night"}) do
+    SniperProps.lightRoom(title)
+    Robot.screenshot(("%d-sniper-room-%s"):format(45 + shot, title:lower()))
+  end
+  say("the hut was lit by the sets %s and %s of %s", SniperProps.sets.Infos[1].Title, SniperProps.sets.Infos[2].Title,
+      SniperProps.sets.CityName)
+  SniperProps.unlightRoom()
+  camera.transform.position, camera.transform.rotation = hide, Host.Quaternion.identity
+  views:SetActive(true)
+end
+
 function SniperVisit.leave(say, view)
   press(view, "Back")
   Robot.awaitOpen(Ui.HOME)
