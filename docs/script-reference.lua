@@ -4686,6 +4686,7 @@ Host.CameraClear = {
   Color = 0,
   Depth = 1,
   Nothing = 2,
+  ColorOnly = 3,
 }
 
 ---A surface of the engine's own UI, drawn over the screen after the cameras. A root canvas, one with no canvas above

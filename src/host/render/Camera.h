@@ -7,7 +7,9 @@
 
 namespace motte::inline host {
 
-enum class CameraClear { Color, Depth, Nothing };
+/// What a camera clears of its target before it draws: colour and depth, depth only, nothing, or colour only, which
+/// keeps the depth that earlier cameras left.
+enum class CameraClear { Color, Depth, Nothing, ColorOnly };
 
 /// What a camera gives shaders of its view besides its picture; flags.
 enum class DepthTextureMode {

@@ -407,6 +407,7 @@ void FramePainter::DrawItems(Camera& camera, Listing& listing, RenderTexture* ta
   Gpu::SetTarget(target, area, true);
   if (camera.clear == CameraClear::Color) Gpu::Clear(area, camera.backgroundColor);
   if (camera.clear == CameraClear::Depth) Gpu::Clear(area, std::nullopt);
+  if (camera.clear == CameraClear::ColorOnly) Gpu::ClearColor(area, camera.backgroundColor);
   if (WantsDepth(camera)) {
     _batches.Draw(camera, listing.items, camera.viewProjection(), listing.isPlanned, [&] { ShareDepth(camera, area); });
   } else {

@@ -247,9 +247,10 @@ void DescribeRenderers(Types& types) {
 }
 
 void DescribeCamera(Types& types) {
-  types.Enum<CameraClear>(
-      "Host.CameraClear",
-      {{"Color", CameraClear::Color}, {"Depth", CameraClear::Depth}, {"Nothing", CameraClear::Nothing}});
+  types.Enum<CameraClear>("Host.CameraClear", {{"Color", CameraClear::Color},
+                                               {"Depth", CameraClear::Depth},
+                                               {"Nothing", CameraClear::Nothing},
+                                               {"ColorOnly", CameraClear::ColorOnly}});
   types.Enum<DepthTextureMode>("Host.DepthTextureMode",
                                {{"None", DepthTextureMode::None}, {"Depth", DepthTextureMode::Depth}});
 

@@ -10,8 +10,9 @@ void CameraClearToBlack::OnEnable() {
   if (!_camera) return;
   _clear = static_cast<int>(_camera->clear);
   _background = _camera->backgroundColor;
-  // Clearing the colour clears the depth as well, which a camera that clears its depth does anyway.
-  _camera->clear = host::CameraClear::Color;
+  // A camera that clears its depth anyway clears both; one that clears nothing keeps its depth.
+  const bool clearsDepth = _camera->clear == host::CameraClear::Color || _camera->clear == host::CameraClear::Depth;
+  _camera->clear = clearsDepth ? host::CameraClear::Color : host::CameraClear::ColorOnly;
   _camera->backgroundColor = kBlack;
 }
 

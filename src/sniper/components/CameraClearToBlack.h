@@ -9,8 +9,8 @@ class Camera;
 
 namespace motte {
 
-/// While enabled, the camera on its object clears the colour of its target to black before it draws, and its depth
-/// with it. The camera's own setting comes back when it is disabled.
+/// While enabled, the camera on its object clears the colour of its target to black before it draws, and leaves its
+/// depth as the camera would. The camera's own setting comes back when it is disabled.
 class CameraClearToBlack : public Component {
  private:
   void OnEnable() override;

@@ -114,6 +114,27 @@ TEST_F(RenderTest, WhatIsOpaqueHidesWhatIsDrawnBehindItLaterByAnotherCameraIntoT
   EXPECT_THAT(other->ReadPixels().at(32, 24), IsColor(kGreen));
 }
 
+// A camera that clears only the colour draws over what it cleared, behind the depth that the camera before it left.
+TEST_F(RenderTest, ACameraThatClearsOnlyTheColourKeepsTheDepthBeforeIt) {
+  const Ref<RenderTexture> target = New<RenderTexture>(64, 48);
+  for (const auto& [layer, clear, depth] :
+       {std::tuple{1, CameraClear::Color, 0.0F}, {2, CameraClear::ColorOnly, 1.0F}}) {
+    const auto each = MakePixelCamera(64, 48);
+    each->layerMask = 1 << layer;
+    each->targetTexture = target;
+    each->clear = clear;
+    each->backgroundColor = kBlack;
+    each->depth = depth;
+  }
+  camera->layerMask = 0;
+  AddQuad(Painted(kBlue, "Unlit/Color"), {0, 0, -2})->sceneObject().SetLayer(1);
+  AddQuad(Painted(kRed, "Unlit/Color"), {0, 0, 5}, {-16, -16, 32, 32})->sceneObject().SetLayer(2);
+  RunFrames();
+  const Image picture = target->ReadPixels();
+  EXPECT_THAT(picture.at(32, 24), IsColor(kBlack));
+  EXPECT_THAT(picture.at(20, 24), IsColor(kRed));
+}
+
 TEST_F(RenderTest, BackFacesAreCulledButMirroredFrontsAreNot) {
   const auto quad = AddQuad(Painted(kRed, "Unlit/Color"));
   quad->transform().SetLocalScale({-1, 1, 1});

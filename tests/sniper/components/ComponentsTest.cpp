@@ -53,6 +53,10 @@ TEST(SniperComponentsTest, CameraClearMakesItsCameraClearToBlackWhileEnabled) {
   clear->SetEnabled(false);
   EXPECT_EQ(camera->clear, CameraClear::Depth);
   EXPECT_EQ(camera->backgroundColor, (Color{0, 0, 1, 1}));
+  // A camera that clears nothing keeps its depth under it.
+  camera->clear = CameraClear::Nothing;
+  clear->SetEnabled(true);
+  EXPECT_EQ(camera->clear, CameraClear::ColorOnly);
 }
 
 TEST(SniperComponentsTest, AlwaysRenderGivesItsMeshBoundsThatNoCameraCulls) {

@@ -165,6 +165,15 @@ void Gpu::Clear(PixelArea area, std::optional<Color> color) {
   glDisable(GL_SCISSOR_TEST);
 }
 
+void Gpu::ClearColor(PixelArea area, Color color) {
+  State().pass.reset();
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(area.x, area.y, area.width, area.height);
+  glClearColor(color.r, color.g, color.b, color.a);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glDisable(GL_SCISSOR_TEST);
+}
+
 void Gpu::Draw(Mesh& mesh, int part, const Material& material, const ShaderValues* block, const Placement& placement,
                int pass) {
   if (!mesh.CanDraw(part)) return;

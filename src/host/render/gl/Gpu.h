@@ -50,6 +50,8 @@ class Gpu {
   static void SetTarget(RenderTexture* target, PixelArea area, bool withDepth);
   /// Clears the depth in that area of the target, and the colour if one is given.
   static void Clear(PixelArea area, std::optional<Color> color);
+  /// Clears the colour in that area of the target, and leaves its depth.
+  static void ClearColor(PixelArea area, Color color);
   /// Draws with one pass of the material, or with -1 with each in turn. `block` goes over its values.
   static void Draw(Mesh& mesh, int part, const Material& material, const ShaderValues* block,
                    const Placement& placement, int pass = -1);
