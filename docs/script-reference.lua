@@ -481,7 +481,7 @@ function EventDelegate.Remove(list, callback) end
 ---@field component Host.Component?
 ---@field sceneObject Host.SceneObject?
 ---@field value any
----@field field string
+---@field field string # When set, that member of the object is read at each call and passed in its place.
 EventDelegate.Parameter = {}
 
 ---@class EventDelegateList : Host.List
@@ -4389,7 +4389,7 @@ function Host.AnimationCurve:Evaluate(time) end
 ---@class Host.AnimationCurve.Key
 ---@field time number
 ---@field value number
----@field inTangent number
+---@field inTangent number # The slopes with which the curve arrives and leaves.
 ---@field outTangent number
 
 ---@class Host.AnimationEvent
@@ -4505,6 +4505,18 @@ Host.AudioListener = {}
 ---@return number
 ---@return number
 function Host.AudioListener.MixPeaks(arg1) end
+
+---What is brighter than a threshold glows into its surroundings.
+---@class Host.BloomModel : Host.PostProcessingModel
+---@field settings Host.BloomModel.Settings # A copy: change it and give it back, as `model.settings = settings`.
+Host.BloomModel = {}
+
+---@class Host.BloomModel.Settings
+---@overload fun(): Host.BloomModel.Settings
+---@field intensity number # 0 for none.
+---@field threshold number # 0 to 1, of the brightest channel.
+---@field tint Host.Color
+Host.BloomModel.Settings = {}
 
 ---Marks a bone's collider as one part of a ragdoll: what a ray or a bullet hits there tells the manager which part.
 ---@class Host.BodyPartCollider : Host.Component
@@ -4855,6 +4867,19 @@ Host.Color = {}
 ---@param arg3 number
 ---@return Host.Color
 function Host.Color.Lerp(arg1, arg2, arg3) end
+
+---Turns the image's exposure, contrast, saturation and colour.
+---@class Host.ColorGradingModel : Host.PostProcessingModel
+---@field settings Host.ColorGradingModel.Settings # A copy: change it and give it back, as `model.settings = settings`.
+Host.ColorGradingModel = {}
+
+---@class Host.ColorGradingModel.Settings
+---@overload fun(): Host.ColorGradingModel.Settings
+---@field postExposure number # In stops: each doubles the light.
+---@field contrast number # 1 leaves the contrast, 0 makes the image flat grey.
+---@field saturation number # 1 leaves the colours, 0 makes the image grey, more than 1 makes them stronger.
+---@field colorFilter Host.Color # Multiplies every colour.
+Host.ColorGradingModel.Settings = {}
 
 ---An order on values.
 ---@class Host.Comparer : Host.Object
@@ -5579,10 +5604,10 @@ function Host.LensFlare:SetCamera(camera) end
 
 ---@class Host.LensFlare.Element
 ---@overload fun(): Host.LensFlare.Element
----@field position number
----@field size number
+---@field position number # Where along the line: 0 on the light, 1 at the image's centre, 2 as far beyond it.
+---@field size number # Its width, as a fraction of the image's height.
 ---@field color Host.Color
----@field texture Host.Texture?
+---@field texture Host.Texture? # White when empty; its glow fades out to the quad's edge.
 Host.LensFlare.Element = {}
 
 ---Baked samples of the light from all around, at points of the world: what lights a moving object where no light
@@ -6034,24 +6059,13 @@ Host.PointerListener = {}
 ---@return Host.PointerListener?
 function Host.PointerListener.Get(object) end
 
----The settings of a camera's `PostProcessing`: bloom, colour grading and a vignette, each with its own switch. A
+---The effects of a camera's `PostProcessing`: bloom, colour grading and a vignette, each with its own switch. A
 ---profile may be shared by several cameras, and changes show in their next images.
 ---@class Host.PostProcessProfile : Host.Asset
 ---@overload fun(): Host.PostProcessProfile
----@field bloomEnabled boolean # What is brighter than `bloomThreshold` (0 to 1, of the brightest channel) glows into its surroundings.
----@field bloomIntensity number # 0 for none.
----@field bloomThreshold number
----@field bloomTint Host.Color
----@field colorGradingEnabled boolean
----@field postExposure number # In stops: each doubles the light.
----@field contrast number # 1 leaves the contrast, 0 makes the image flat grey.
----@field saturation number # 1 leaves the colours, 0 makes the image grey, more than 1 makes them stronger.
----@field colorFilter Host.Color # Multiplies every colour.
----@field vignetteEnabled boolean
----@field vignetteIntensity number # How far the corners turn to `vignetteColor`, from 0 to 1.
----@field vignetteSmoothness number # From 0.01, a sharp edge close to the corners, to 1, a gradual one from the centre.
----@field vignetteCenter Host.Vector2 # As fractions of the image's width and height.
----@field vignetteColor Host.Color
+---@field bloom Host.BloomModel? # (read-only)
+---@field colorGrading Host.ColorGradingModel? # (read-only)
+---@field vignette Host.VignetteModel? # (read-only)
 Host.PostProcessProfile = {}
 
 ---Puts the camera's images on its object through the effects of its profile while it is enabled. Without a profile,
@@ -6060,6 +6074,11 @@ Host.PostProcessProfile = {}
 ---@field profile Host.PostProcessProfile?
 ---@field material Host.Material? # (read-only) The material that the effects draw with; empty on a device that cannot run them.
 Host.PostProcessing = {}
+
+---One effect of a `PostProcessProfile`, with its switch. An effect is off until it is enabled.
+---@class Host.PostProcessingModel : Host.Object
+---@field enabled boolean
+Host.PostProcessingModel = {}
 
 ---@class Host.PropertyBlock : Host.Object
 ---@overload fun(): Host.PropertyBlock
@@ -7292,6 +7311,19 @@ function Host.VideoPlayer:Play() end
 
 ---The texture keeps the last picture.
 function Host.VideoPlayer:Stop() end
+
+---Turns the image towards a colour with the distance from a centre.
+---@class Host.VignetteModel : Host.PostProcessingModel
+---@field settings Host.VignetteModel.Settings # A copy: change it and give it back, as `model.settings = settings`.
+Host.VignetteModel = {}
+
+---@class Host.VignetteModel.Settings
+---@overload fun(): Host.VignetteModel.Settings
+---@field intensity number # How far the corners turn to `color`, from 0 to 1.
+---@field smoothness number # From 0.01, a sharp edge close to the corners, to 1, a gradual one from the centre.
+---@field center Host.Vector2 # As fractions of the image's width and height.
+---@field color Host.Color
+Host.VignetteModel.Settings = {}
 
 ---@class Host.Wait
 Host.Wait = {}

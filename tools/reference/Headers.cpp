@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "host/core/Pattern.h"
 #include "host/core/Text.h"
 #include "host/files/Files.h"
@@ -62,10 +64,42 @@ std::string_view Headers::TextOf(std::string_view className) const {
   return found == _texts.end() ? std::string_view() : found->second;
 }
 
+std::optional<Headers::Place> Headers::PlaceOf(const Type& type) const {
+  const std::string_view name = type.shortName();
+  const Pattern declaration(fmt::format(R"((?m)^( *)(?:class|struct) {}\b[^;]*\{{)", name));
+  // A class nested in the class before it in its name, as "Host.LensFlare.Element", or one of its own header.
+  const std::vector<std::string> parts = Text::Split(type.name(), ".");
+  for (const std::string_view header : {parts.size() > 1 ? std::string_view(parts[parts.size() - 2]) : "", name}) {
+    const std::string_view text = TextOf(header);
+    if (const auto match = declaration.Find(text)) return Place{text, *match};
+  }
+  return {};
+}
+
+std::string Headers::BodyOf(const Type& type) const {
+  const auto place = PlaceOf(type);
+  // A namespace of functions, such as `Path`, is a header of its own.
+  if (!place) return std::string(TextOf(type.shortName()));
+  const size_t indent = place->match.groups[1].size();
+  if (indent == 0) return std::string(place->text);
+  // A nested class's members, indented as those of a class of its own.
+  std::string body;
+  size_t depth = 1;
+  for (size_t position = place->match.end; depth > 0 && position < place->text.size();) {
+    const size_t end = std::min(place->text.find('\n', position), place->text.size());
+    const std::string_view line = place->text.substr(position, end - position);
+    depth += std::ranges::count(line, '{') - std::ranges::count(line, '}');
+    const size_t spaces = std::min(line.find_first_not_of(' '), line.size());
+    body.append(line.substr(std::min(indent, spaces))).push_back('\n');
+    position = end + 1;
+  }
+  return body;
+}
+
 std::vector<std::string> Headers::CommentOf(const Type& type) const {
-  const std::string_view text = TextOf(type.shortName());
-  const auto match = Pattern(fmt::format(R"((?m)^(?:class|struct) {}\b[^;]*\{{)", type.shortName())).Find(text);
-  return match ? CommentAbove(text, match->start) : std::vector<std::string>();
+  const auto place = PlaceOf(type);
+  return place ? CommentAbove(place->text, place->match.start + place->match.groups[1].size())
+               : std::vector<std::string>();
 }
 
 Headers::Declaration Headers::Find(const Member& member, std::optional<size_t> parameterCount) const {
@@ -75,7 +109,8 @@ Headers::Declaration Headers::Find(const Member& member, std::optional<size_t> p
   const Pattern declaration(
       fmt::format(R"((?m)^(?:  (?:\w[^=;{{\n]* )?{0}(?:\(|[ ;,{{])|(?:\w[^=;{{\n]* )?{0}\())", name));
   // The class's own header, then that of the class whose member the description forwards to.
-  for (const std::string_view text : {TextOf(member.owner->shortName()), TextOf(ForwardedClass(member))}) {
+  const std::string body = BodyOf(*member.owner);
+  for (const std::string_view text : {std::string_view(body), TextOf(ForwardedClass(member))}) {
     for (const Pattern::Match& match : declaration.FindAll(text)) {
       if (!parameterCount) return {CommentAbove(text, match.start), {}};
       std::vector<std::string> parameters = ParameterNames(text.substr(match.end));

@@ -4,11 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "host/core/Pattern.h"
 #include "host/core/Type.h"
 
 namespace motte {
 
-/// What descriptions do not carry: comments and parameter names. It relies on each class being in a header of its name.
+/// What descriptions do not carry: comments and parameter names. It relies on each class being in a header of its name,
+/// or nested in the class that its name puts it in.
 class Headers {
  public:
   struct Declaration {
@@ -26,6 +28,14 @@ class Headers {
   Declaration Find(const Member& member, std::optional<size_t> parameterCount = {}) const;
 
  private:
+  struct Place {
+    std::string_view text;
+    Pattern::Match match;
+  };
+  /// The header text that declares the class, and where.
+  std::optional<Place> PlaceOf(const Type& type) const;
+  /// The text in which the class's members are declared: its header, or for a nested class its own lines.
+  std::string BodyOf(const Type& type) const;
   /// The header of that name; empty for none.
   std::string_view TextOf(std::string_view className) const;
   /// The types.cpp of the member's folder.

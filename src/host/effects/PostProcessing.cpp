@@ -25,9 +25,14 @@ const Uniforms& Names() {
   return names;
 }
 
+bool Blooms(const PostProcessProfile& profile) {
+  return profile.bloom()->enabled && profile.bloom()->settings.intensity > 0;
+}
+bool Vignettes(const PostProcessProfile& profile) {
+  return profile.vignette()->enabled && profile.vignette()->settings.intensity > 0;
+}
 bool AnyEffect(const PostProcessProfile& profile) {
-  return (profile.bloomEnabled && profile.bloomIntensity > 0) || profile.colorGradingEnabled ||
-         (profile.vignetteEnabled && profile.vignetteIntensity > 0);
+  return Blooms(profile) || profile.colorGrading()->enabled || Vignettes(profile);
 }
 
 }  // namespace
@@ -52,7 +57,7 @@ Ref<RenderTexture> PostProcessing::Bloom(RenderTexture& source) const {
   const int width = std::max(source.width() / 2, 1), height = std::max(source.height() / 2, 1);
   const Ref<RenderTexture> glow = RenderTexture::GetTemporary(width, height);
   const Ref<RenderTexture> across = RenderTexture::GetTemporary(width, height);
-  _material->SetFloat(Names().threshold, profile->bloomThreshold);
+  _material->SetFloat(Names().threshold, profile->bloom()->settings.threshold);
   Drawing::CopyImage(source, *glow, _material.get(), kBrightParts);
   Drawing::CopyImage(*glow, *across, _material.get(), kBlurAcross);
   Drawing::CopyImage(*across, *glow, _material.get(), kBlurUp);
@@ -63,19 +68,20 @@ Ref<RenderTexture> PostProcessing::Bloom(RenderTexture& source) const {
 
 void PostProcessing::RenderImage(RenderTexture& source, RenderTexture& destination) {
   if (!_material || !profile || !AnyEffect(*profile)) return Drawing::CopyImage(source, destination);
-  const PostProcessProfile& settings = *profile;
-  const bool blooms = settings.bloomEnabled && settings.bloomIntensity > 0;
+  const bool blooms = Blooms(*profile);
+  const BloomModel::Settings& bloom = profile->bloom()->settings;
+  const ColorGradingModel::Settings& grading = profile->colorGrading()->settings;
+  const VignetteModel::Settings& vignette = profile->vignette()->settings;
   const Ref<RenderTexture> glow = blooms ? Bloom(source) : nullptr;
   if (!blooms) _material->SetTexture(Names().bloomTex, Texture::White());
-  _material->SetFloat(Names().bloomIntensity, blooms ? settings.bloomIntensity : 0);
-  _material->SetColor(Names().bloomTint, settings.bloomTint);
-  _material->SetVector(Names().colorParams, {std::exp2(settings.postExposure), settings.contrast, settings.saturation,
-                                             settings.colorGradingEnabled ? 1.0F : 0.0F});
-  _material->SetColor(Names().colorFilter, settings.colorFilter);
-  _material->SetVector(Names().vignetteParams,
-                       {settings.vignetteEnabled ? settings.vignetteIntensity : 0, settings.vignetteSmoothness,
-                        settings.vignetteCenter.x, settings.vignetteCenter.y});
-  _material->SetColor(Names().vignetteColor, settings.vignetteColor);
+  _material->SetFloat(Names().bloomIntensity, blooms ? bloom.intensity : 0);
+  _material->SetColor(Names().bloomTint, bloom.tint);
+  _material->SetVector(Names().colorParams, {std::exp2(grading.postExposure), grading.contrast, grading.saturation,
+                                             profile->colorGrading()->enabled ? 1.0F : 0.0F});
+  _material->SetColor(Names().colorFilter, grading.colorFilter);
+  _material->SetVector(Names().vignetteParams, {Vignettes(*profile) ? vignette.intensity : 0, vignette.smoothness,
+                                                vignette.center.x, vignette.center.y});
+  _material->SetColor(Names().vignetteColor, vignette.color);
   Drawing::CopyImage(source, destination, _material.get(), kComposite);
   if (glow) RenderTexture::ReleaseTemporary(glow);
 }

@@ -9,23 +9,39 @@
 namespace motte::inline host {
 
 void DescribeHostEffects(Types& types) {
-  using P = PostProcessProfile;
+  types.Class<PostProcessingModel>("Host.PostProcessingModel")
+      .Field("enabled", &PostProcessingModel::enabled, kScriptStored);
+  using Bloom = BloomModel::Settings;
+  types.Class<Bloom>("Host.BloomModel.Settings")
+      .Constructor<>()
+      .Field("intensity", &Bloom::intensity, kScriptStored)
+      .Field("threshold", &Bloom::threshold, kScriptStored)
+      .Field("tint", &Bloom::tint, kScriptStored);
+  types.Class<BloomModel, PostProcessingModel>("Host.BloomModel")
+      .Field("settings", &BloomModel::settings, kScriptStored);
+  using Grading = ColorGradingModel::Settings;
+  types.Class<Grading>("Host.ColorGradingModel.Settings")
+      .Constructor<>()
+      .Field("postExposure", &Grading::postExposure, kScriptStored)
+      .Field("contrast", &Grading::contrast, kScriptStored)
+      .Field("saturation", &Grading::saturation, kScriptStored)
+      .Field("colorFilter", &Grading::colorFilter, kScriptStored);
+  types.Class<ColorGradingModel, PostProcessingModel>("Host.ColorGradingModel")
+      .Field("settings", &ColorGradingModel::settings, kScriptStored);
+  using Vignette = VignetteModel::Settings;
+  types.Class<Vignette>("Host.VignetteModel.Settings")
+      .Constructor<>()
+      .Field("intensity", &Vignette::intensity, kScriptStored)
+      .Field("smoothness", &Vignette::smoothness, kScriptStored)
+      .Field("center", &Vignette::center, kScriptStored)
+      .Field("color", &Vignette::color, kScriptStored);
+  types.Class<VignetteModel, PostProcessingModel>("Host.VignetteModel")
+      .Field("settings", &VignetteModel::settings, kScriptStored);
   types.Class<PostProcessProfile, Asset>("Host.PostProcessProfile")
       .Constructor<>()
-      .Field("bloomEnabled", &P::bloomEnabled, kScriptStored)
-      .Field("bloomIntensity", &P::bloomIntensity, kScriptStored)
-      .Field("bloomThreshold", &P::bloomThreshold, kScriptStored)
-      .Field("bloomTint", &P::bloomTint, kScriptStored)
-      .Field("colorGradingEnabled", &P::colorGradingEnabled, kScriptStored)
-      .Field("postExposure", &P::postExposure, kScriptStored)
-      .Field("contrast", &P::contrast, kScriptStored)
-      .Field("saturation", &P::saturation, kScriptStored)
-      .Field("colorFilter", &P::colorFilter, kScriptStored)
-      .Field("vignetteEnabled", &P::vignetteEnabled, kScriptStored)
-      .Field("vignetteIntensity", &P::vignetteIntensity, kScriptStored)
-      .Field("vignetteSmoothness", &P::vignetteSmoothness, kScriptStored)
-      .Field("vignetteCenter", &P::vignetteCenter, kScriptStored)
-      .Field("vignetteColor", &P::vignetteColor, kScriptStored);
+      .Property("bloom", &PostProcessProfile::bloom, nullptr, kScriptStored)
+      .Property("colorGrading", &PostProcessProfile::colorGrading, nullptr, kScriptStored)
+      .Property("vignette", &PostProcessProfile::vignette, nullptr, kScriptStored);
   types.Class<PostProcessing, Component>("Host.PostProcessing")
       .Field("profile", &PostProcessing::profile, kScriptStored)
       .Property("material", &PostProcessing::material);

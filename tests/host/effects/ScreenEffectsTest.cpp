@@ -1,12 +1,16 @@
+#include "host/assets/BuiltinResources.h"
 #include "host/effects/LensFlare.h"
 #include "host/effects/PostProcessProfile.h"
 #include "host/effects/PostProcessing.h"
+#include "host/files/Files.h"
+#include "host/files/Roots.h"
 #include "host/physics/BoxCollider.h"
 #include "host/render/RenderTexture.h"
 #include "host/render/Shader.h"
 #include "host/scene/SceneObject.h"
 #include "support/Frames.h"
 #include "support/Pixels.h"
+#include "support/Script.h"
 
 namespace motte::test {
 namespace {
@@ -42,9 +46,9 @@ TEST_F(HostScreenEffectsTest, BloomSpreadsWhatIsBrightIntoItsSurroundings) {
   EXPECT_EQ(Red(plain, 19, 16), 0);
 
   const auto profile = New<PostProcessProfile>();
-  profile->bloomEnabled = true;
-  profile->bloomThreshold = 0.5F;
-  profile->bloomIntensity = 2;
+  profile->bloom()->enabled = true;
+  profile->bloom()->settings.threshold = 0.5F;
+  profile->bloom()->settings.intensity = 2;
   const Handle<PostProcessing> effects = camera->sceneObject().AddComponent<PostProcessing>();
   ASSERT_TRUE(effects->material());
   effects->profile = profile;
@@ -54,7 +58,7 @@ TEST_F(HostScreenEffectsTest, BloomSpreadsWhatIsBrightIntoItsSurroundings) {
   EXPECT_EQ(Red(glowing, 16, 16), 255);
   EXPECT_NEAR(Red(glowing, 3, 6), Red(plain, 3, 6), 3) << "beside the dim quad, nothing";
 
-  profile->bloomEnabled = false;
+  profile->bloom()->enabled = false;
   EXPECT_EQ(Red(Render(), 19, 16), 0);
 }
 
@@ -65,38 +69,68 @@ TEST_F(HostScreenEffectsTest, TheVignetteDarkensTheCornersAndGradingTurnsColours
   effects->profile = profile;
   EXPECT_EQ(CountPixels(Render(), {0.5F, 0.5F, 0.5F, 1}), 32 * 32) << "every effect off";
 
-  profile->vignetteEnabled = true;
-  profile->vignetteIntensity = 1;
-  profile->vignetteSmoothness = 1;
+  VignetteModel& corners = *profile->vignette();
+  corners.enabled = true;
+  corners.settings.intensity = 1;
+  corners.settings.smoothness = 1;
   const Image vignette = Render();
   EXPECT_NEAR(Red(vignette, 16, 16), 128, 3);
   EXPECT_LT(Red(vignette, 0, 0), 12);
   EXPECT_LT(Red(vignette, 8, 8), Red(vignette, 12, 12));
   EXPECT_LT(Red(vignette, 4, 4), Red(vignette, 8, 8));
-  profile->vignetteColor = {1, 0, 0, 1};
+  corners.settings.color = {1, 0, 0, 1};
   EXPECT_TRUE(IsClose(Render().at(0, 31), {1, 0, 0, 1}, 12));
-  profile->vignetteEnabled = false;
+  corners.enabled = false;
 
-  profile->colorGradingEnabled = true;
-  profile->postExposure = -1;
+  ColorGradingModel& grading = *profile->colorGrading();
+  grading.enabled = true;
+  grading.settings.postExposure = -1;
   EXPECT_THAT(Render().at(5, 5), IsColor(Color{0.25F, 0.25F, 0.25F, 1}));
-  profile->postExposure = 0;
-  profile->colorFilter = {1, 0.5F, 0, 1};
+  grading.settings.postExposure = 0;
+  grading.settings.colorFilter = {1, 0.5F, 0, 1};
   EXPECT_THAT(Render().at(5, 5), IsColor(Color{0.5F, 0.25F, 0, 1}));
 
   camera->backgroundColor = {0.8F, 0.2F, 0.2F, 1};
-  profile->colorFilter = {1, 1, 1, 1};
-  profile->saturation = 0;
+  grading.settings.colorFilter = {1, 1, 1, 1};
+  grading.settings.saturation = 0;
   const Pixel grey = Render().at(5, 5);
   EXPECT_EQ(grey.r, grey.g);
   EXPECT_EQ(grey.g, grey.b);
   EXPECT_NEAR(grey.r, (0.2126F * 0.8F + 0.7874F * 0.2F) * 255, 3);
-  profile->saturation = 1;
-  profile->contrast = 0;
+  grading.settings.saturation = 1;
+  grading.settings.contrast = 0;
   EXPECT_THAT(Render().at(5, 5), IsColor(Color{0.5F, 0.5F, 0.5F, 1}));
 
   effects->SetEnabled(false);
   EXPECT_THAT(Render().at(5, 5), IsColor(Color{0.8F, 0.2F, 0.2F, 1}));
+}
+
+TEST_F(HostScreenEffectsTest, AProfileIsReadFromItsFileAndScriptsGiveBackChangedSettings) {
+  Files::Write(Roots::package + "/resources/Grey.asset", R"({"class": "Host.PostProcessProfile",
+    "colorGrading": {"enabled": true, "settings": {"saturation": 0, "postExposure": -1}},
+    "vignette": {"settings": {"intensity": 1}}})");
+  const auto profile = BuiltinResources::Load("Grey").As<PostProcessProfile>();
+  ASSERT_TRUE(profile);
+  EXPECT_TRUE(profile->colorGrading()->enabled);
+  EXPECT_EQ(profile->colorGrading()->settings.saturation, 0);
+  EXPECT_EQ(profile->colorGrading()->settings.contrast, 1) << "what the file leaves out keeps its default";
+  EXPECT_FALSE(profile->vignette()->enabled);
+  EXPECT_EQ(profile->vignette()->settings.intensity, 1);
+
+  MakeCamera({0.8F, 0.2F, 0.2F, 1});
+  camera->sceneObject().AddComponent<PostProcessing>()->profile = profile;
+  const Pixel grey = Render().at(5, 5);
+  EXPECT_EQ(grey.r, grey.b);
+  EXPECT_NEAR(grey.r, (0.2126F * 0.8F + 0.7874F * 0.2F) * 255 / 2, 3);
+
+  Script script;
+  script.Set("profile", profile);
+  script.Run(R"(
+    local settings = profile.colorGrading.settings
+    settings.saturation = 1
+    expect(profile.colorGrading.settings.saturation, 0)  -- a copy, until it is given back
+    profile.colorGrading.settings = settings)");
+  EXPECT_THAT(Render().at(5, 5), IsColor(Color{0.4F, 0.1F, 0.1F, 1}));
 }
 
 TEST_F(HostScreenEffectsTest, TheLensFlareVanishesWhenAWallHidesIt) {

@@ -54,7 +54,8 @@ TEST(BindCustomTest, ScriptsReachEveryFrameworkClassByItsFullName) {
         Host.Text Host.Path Hashtable ArrayList Host.DateTime
         Host.IntList Host.Vector3List Host.DropdownOptionList Host.RaycastHitList Host.RigidbodyList Host.MaterialList
         SkeletonRenderer SkinnedSpriteMesh
-        Host.PostProcessing Host.PostProcessProfile
+        Host.PostProcessing Host.PostProcessProfile Host.PostProcessingModel Host.BloomModel Host.BloomModel.Settings
+        Host.ColorGradingModel Host.ColorGradingModel.Settings Host.VignetteModel Host.VignetteModel.Settings
         Host.SpringBone Host.LookAtController Host.MeshFracture Host.RagdollManager Host.PushNotifications
         Host.DebugValue Host.DebugValueList]],
     }
