@@ -16,7 +16,7 @@ void ConnectSiege() {
   GameStart::updateSkinningPlayers = [] { GPUSkinningPlayerMono::StaticUpdate(); };
   // The squads and soldiers go with the scene; what outlives them is the battle's state, the projectiles' pools and
   // their filling, and the scripts' functions, which belong to a script state that is about to close.
-  GameManager::endSiegeBattle = [] {
+  GameManager::clearSiege = [] {
     SiegeBulletBase::ClearBuff();
     const BattleLock lock;
     SiegeBattleData::isBattling = false;

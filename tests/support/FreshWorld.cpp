@@ -96,7 +96,7 @@ void FreshWorld::Reset() {
   step(AssetManager::DestroyAll);
   step(LuaRuntime::DestoryLua);
   step([] { GameManager::clearWorldMap(); });
-  step([] { GameManager::endSiegeBattle(); });
+  step([] { GameManager::clearSiege(); });
   step([] { GameManager::clearSniper(); });
   ThreadMonoBehavior::DestroyThread();
   CameraManager::instance().Destroy();

@@ -130,7 +130,7 @@ void GameManager::ReadyRestartGame() {
   step("AssetManager", AssetManager::DestroyAll);
   step({}, [] { LevelManager::instance().ResetLoginScene(); });
   step({}, [] { clearWorldMap(); });
-  step({}, [] { endSiegeBattle(); });
+  step({}, [] { clearSiege(); });
   step({}, [] { clearSniper(); });
   step({}, [] { SocketConnection::instance().Disconnect(false, true, 0); });
   if (LuaManager::OPEN_DYNAMIC_DOWN) DynamicDownManager::instance().StopThread();

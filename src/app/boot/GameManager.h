@@ -18,7 +18,7 @@ class GameManager : public Object {
   /// Empties the world map's atlas descriptions, sprites and cells; the world map connects it.
   static inline Hook<void()> clearWorldMap;
   /// Ends a siege battle under way and forgets the scripts' part in it; the siege connects it.
-  static inline Hook<void()> endSiegeBattle;
+  static inline Hook<void()> clearSiege;
   /// Destroys what the sniper mode keeps across scene loads and forgets its scripts' values; the mode connects it.
   static inline Hook<void()> clearSniper;
 

@@ -3,11 +3,9 @@
 #include <cmath>
 
 #include "host/effects/PostProcessProfile.h"
-#include "host/render/Camera.h"
 #include "host/render/Drawing.h"
 #include "host/render/Material.h"
 #include "host/render/RenderTexture.h"
-#include "host/scene/SceneObject.h"
 
 namespace motte::inline host {
 namespace {
@@ -37,20 +35,7 @@ bool AnyEffect(const PostProcessProfile& profile) {
 
 }  // namespace
 
-void PostProcessing::OnCreate() {
-  const Ref<Shader> shader = Shader::Find("Hidden/PostProcessing");
-  if (shader && shader->isSupported()) _material = New<Material>(shader);
-}
-
-void PostProcessing::OnEnable() {
-  _hooked = GetComponent<Camera>();
-  if (_hooked) _hooked->AddImageHook({this, &PostProcessing::RenderImage});
-}
-
-void PostProcessing::OnDisable() {
-  if (_hooked) _hooked->RemoveImageHook({this, &PostProcessing::RenderImage});
-  _hooked = {};
-}
+void PostProcessing::OnCreate() { _material = MaterialFor(Shader::Find("Hidden/PostProcessing")); }
 
 Ref<RenderTexture> PostProcessing::Bloom(RenderTexture& source) const {
   // The glow is blurred at half the size: wider for the same reads, and cheaper.

@@ -1,10 +1,8 @@
 #include "sniper/effects/MotionBlur.h"
 
-#include "host/render/Camera.h"
 #include "host/render/Drawing.h"
 #include "host/render/Material.h"
 #include "host/render/RenderTexture.h"
-#include "host/scene/SceneObject.h"
 
 namespace motte {
 
@@ -17,14 +15,8 @@ void MotionBlur::OnCreate() {
   if (!motionBlurShader) motionBlurShader = Shader::Find("Hidden/MotionBlur");
 }
 
-void MotionBlur::OnEnable() {
-  _hooked = GetComponent<Camera>();
-  if (_hooked) _hooked->AddImageHook({this, &MotionBlur::RenderImage});
-}
-
 void MotionBlur::OnDisable() {
-  if (_hooked) _hooked->RemoveImageHook({this, &MotionBlur::RenderImage});
-  _hooked = {};
+  SniperPostEffectBase::OnDisable();
   if (accumulationTexture) accumulationTexture->Release();
   accumulationTexture = nullptr;
 }

@@ -3,7 +3,6 @@
 #include "sniper/effects/SniperPostEffectBase.h"
 
 namespace motte::inline host {
-class Camera;
 class RenderTexture;
 }  // namespace motte::inline host
 
@@ -26,11 +25,8 @@ class MotionBlur : public SniperPostEffectBase {
 
  private:
   void OnCreate() override;
-  void OnEnable() override;
   void OnDisable() override;
-  void RenderImage(RenderTexture& source, RenderTexture& destination);
-
-  Handle<Camera> _hooked;
+  void RenderImage(RenderTexture& source, RenderTexture& destination) override;
 };
 
 }  // namespace motte

@@ -5,10 +5,7 @@
 namespace motte {
 
 Ref<Material> SniperPostEffectBase::CheckShaderAndCreateMaterial(const Ref<Shader>& shader) const {
-  if (!shader || !shader->isSupported()) return {};
-  auto material = New<Material>(shader);
-  material->name = shader->name;
-  return material;
+  return MaterialFor(shader);
 }
 
 }  // namespace motte

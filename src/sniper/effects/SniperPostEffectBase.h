@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/scene/Component.h"
+#include "host/effects/ImageEffect.h"
 
 namespace motte::inline host {
 class Material;
@@ -10,7 +10,7 @@ class Shader;
 namespace motte {
 
 /// Base of the sniper camera's image effects; scripts know it as `PostEffectBase`.
-class SniperPostEffectBase : public Component {
+class SniperPostEffectBase : public ImageEffect {
  public:
   /// A new material of the shader, kept out of what is saved; none without a shader or on a device that cannot run
   /// it.

@@ -98,7 +98,7 @@ TEST_F(BattleThreadsTest, ASoftRestartInMidBattleEndsItCleanlyAndTheNextBattleFi
   ASSERT_GT(attacks, 0);
   SiegeTroopBase::onClientSimulateSearchTarget = [](const Handle<SiegeTroopBase>&) {};
   // What the restart does: the battle ends, and the battle scene goes with the scene change.
-  GameManager::endSiegeBattle();
+  GameManager::clearSiege();
   EXPECT_FALSE(SiegeBattleData::isBattling);
   EXPECT_FALSE(SiegeTroopBase::onClientSimulateSearchTarget);
   Scenes::DestroyAll();

@@ -246,7 +246,7 @@ TEST_F(SiegeBulletBaseTest, ASoftRestartTearsThePoolsDownAndStopsTheirFilling) {
   RunFrames(2);
   const std::vector<Handle<SiegeBulletBase>> made = SiegeBulletBase::pooled("arrow");
   ASSERT_FALSE(made.empty());
-  GameManager::endSiegeBattle();
+  GameManager::clearSiege();
   RunFrames(3);
   for (const Handle<SiegeBulletBase>& bullet : made) EXPECT_FALSE(bullet);
   EXPECT_TRUE(SiegeBulletBase::pooled("arrow").empty());
