@@ -4,6 +4,7 @@
 #include "siege/BattleWorld.h"
 #include "siege/troops/SiegeBossTroop.h"
 #include "siege/troops/SiegeLocateTroop.h"
+#include "support/LogCapture.h"
 #include "support/ScriptRuntime.h"
 
 namespace motte::test {
@@ -45,6 +46,19 @@ TEST_F(SiegeTroopTest, AHitThatTakesEveryHitPointKillsTheSquadAndTellsTheScripts
   EXPECT_TRUE(troop->DamageHandler(1, soldiers[1]));
   troop->Dead(false);
   lua.Run("expect(dead, 1)");
+  RunFrames();
+  EXPECT_FALSE(troop);
+}
+
+TEST_F(SiegeTroopTest, ASquadDiesWholeWhenTheScriptsHaveNoBattleModule) {
+  ScriptRuntime lua;
+  LogCapture log;
+  const Handle<Troop> troop = Squad("Squad", {0, 0, 10}, true, 3);
+  const std::vector<Handle<SiegeArmyBehaviorBase>> soldiers = troop->armyList()->items;
+  EXPECT_NO_THROW(soldiers[0]->DamageHandler(20, {}, 0, true));
+  EXPECT_TRUE(troop->isDead());
+  for (const auto& soldier : soldiers) EXPECT_TRUE(soldier->isDead());
+  EXPECT_EQ(log.Count("SiegeBattleControler"), 1);
   RunFrames();
   EXPECT_FALSE(troop);
 }
