@@ -63,6 +63,23 @@ TEST_F(SiegeTroopTest, ASquadDiesWholeWhenTheScriptsHaveNoBattleModule) {
   EXPECT_FALSE(troop);
 }
 
+TEST_F(SiegeTroopTest, AKilledSquadTakesItsSoldiersAtOnceAndItsEndReachesTheScripts) {
+  for (const bool isKill : {true, false}) {
+    const Handle<Troop> troop = Squad("Squad", {0, 0, 10}, true, 3);
+    const std::vector<Handle<SiegeArmyBehaviorBase>> soldiers = troop->armyList()->items;
+    int destroyed = 0;
+    troop->parmSelf = "self";
+    troop->onDestroyHandler = [&](const Value& self) { destroyed += self == Value("self") ? 1 : 100; };
+    troop->Dead(isKill);
+    for (const auto& soldier : soldiers) EXPECT_EQ(static_cast<bool>(soldier), !isKill) << isKill;
+    for (const auto& soldier : soldiers) EXPECT_TRUE(!soldier || soldier->isDead());
+    EXPECT_EQ(troop->armyList()->Count(), 0);
+    RunFrames();
+    EXPECT_FALSE(troop);
+    EXPECT_EQ(destroyed, 1);
+  }
+}
+
 TEST_F(SiegeTroopTest, TheScriptsDamageHandlerDecidesAndLeavesTheHitPointsAlone) {
   const Handle<Troop> troop = Squad("Squad", {0, 0, 10}, true, 3);
   std::vector<float> told;
