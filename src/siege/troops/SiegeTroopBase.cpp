@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "host/core/Log.h"
 #include "host/core/Random.h"
 #include "host/scene/Clock.h"
 #include "host/scene/SceneObject.h"
@@ -249,7 +250,9 @@ void SiegeTroopBase::Dead(bool isKill) {
   if (_isDead) return;
   _isDead = true;
   _isOrderAttack = false;
-  ReportTroopDead(Value(this));
+  // A battle module that the scripts lack is logged: the squad still dies whole, or it would stay dead with its
+  // soldiers fighting on.
+  LogFailureOf([this] { ReportTroopDead(Value(this)); });
   for (const auto& army : armies()) {
     if (!army || army->isDead()) continue;
     army->Dead();

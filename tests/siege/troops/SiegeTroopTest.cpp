@@ -4,6 +4,7 @@
 #include "siege/BattleWorld.h"
 #include "siege/troops/SiegeBossTroop.h"
 #include "siege/troops/SiegeLocateTroop.h"
+#include "support/LogCapture.h"
 #include "support/ScriptRuntime.h"
 
 namespace motte::test {
@@ -47,6 +48,36 @@ TEST_F(SiegeTroopTest, AHitThatTakesEveryHitPointKillsTheSquadAndTellsTheScripts
   lua.Run("expect(dead, 1)");
   RunFrames();
   EXPECT_FALSE(troop);
+}
+
+TEST_F(SiegeTroopTest, ASquadDiesWholeWhenTheScriptsHaveNoBattleModule) {
+  ScriptRuntime lua;
+  LogCapture log;
+  const Handle<Troop> troop = Squad("Squad", {0, 0, 10}, true, 3);
+  const std::vector<Handle<SiegeArmyBehaviorBase>> soldiers = troop->armyList()->items;
+  EXPECT_NO_THROW(soldiers[0]->DamageHandler(20, {}, 0, true));
+  EXPECT_TRUE(troop->isDead());
+  for (const auto& soldier : soldiers) EXPECT_TRUE(soldier->isDead());
+  EXPECT_EQ(log.Count("SiegeBattleControler"), 1);
+  RunFrames();
+  EXPECT_FALSE(troop);
+}
+
+TEST_F(SiegeTroopTest, AKilledSquadTakesItsSoldiersAtOnceAndItsEndReachesTheScripts) {
+  for (const bool isKill : {true, false}) {
+    const Handle<Troop> troop = Squad("Squad", {0, 0, 10}, true, 3);
+    const std::vector<Handle<SiegeArmyBehaviorBase>> soldiers = troop->armyList()->items;
+    int destroyed = 0;
+    troop->parmSelf = "self";
+    troop->onDestroyHandler = [&](const Value& self) { destroyed += self == Value("self") ? 1 : 100; };
+    troop->Dead(isKill);
+    for (const auto& soldier : soldiers) EXPECT_EQ(static_cast<bool>(soldier), !isKill) << isKill;
+    for (const auto& soldier : soldiers) EXPECT_TRUE(!soldier || soldier->isDead());
+    EXPECT_EQ(troop->armyList()->Count(), 0);
+    RunFrames();
+    EXPECT_FALSE(troop);
+    EXPECT_EQ(destroyed, 1);
+  }
 }
 
 TEST_F(SiegeTroopTest, TheScriptsDamageHandlerDecidesAndLeavesTheHitPointsAlone) {
