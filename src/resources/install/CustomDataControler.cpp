@@ -12,6 +12,7 @@
 #include "resources/downloads/DecompressionAndWriteFileUtil.h"
 #include "resources/paths/PersistentFileUtil.h"
 #include "resources/paths/StreamingFileUtil.h"
+#include "resources/update/ResUpdate.h"
 #include "resources/versions/GameVersion.h"
 
 namespace motte {
@@ -48,11 +49,17 @@ void CustomDataControler::StartInit() {
   if (_initList.empty()) return _completeBack();
   const Ref<ResVO> record = std::move(_initList.front());
   _initList.pop_front();
+  const bool isLast = _initList.empty();
   const FileCallback onEnd{this, [this, run = _run](std::string_view name, const Ref<ResVO>& vo) {
                              if (run == _run) FileEnd(name, vo);
                            }};
-  // The last file saves the rows of all: no later run would enter them, since their files are there.
-  DecompressionAndWriteFileUtil::instance().AddDecompressFile(*record, _initList.empty(), onEnd, onEnd);
+  // The rows of the files that were copied are saved with the last, or after it if it fails: no later run would enter
+  // them, since their files are there.
+  const FileCallback onFailure{this, [onEnd, isLast](const std::string& name, const Ref<ResVO>& vo) {
+                                 if (isLast) ResUpdate::instance().SaveVersionFile(false);
+                                 onEnd(name, vo);
+                               }};
+  DecompressionAndWriteFileUtil::instance().AddDecompressFile(*record, isLast, onEnd, onFailure);
 }
 
 void CustomDataControler::FileEnd(std::string_view /*name*/, const Ref<ResVO>& /*vo*/) {

@@ -1,6 +1,7 @@
 #include "host/files/Files.h"
 #include "host/files/Roots.h"
 #include "platform/PlatformManager.h"
+#include "resources/downloads/DecompressionAndWriteFileUtil.h"
 #include "resources/install/CustomDataControler.h"
 #include "resources/paths/PersistentFileUtil.h"
 #include "resources/paths/StreamingFileUtil.h"
@@ -78,6 +79,16 @@ TEST_F(CustomDataControlerTest, AFileThatFailsIsLeftForTheNextRun) {
   Files::Write(packaged, "B");
   lua.Run("check('')");
   EXPECT_EQ(StoryOnceDone(), "1/1  done.");
+}
+
+TEST_F(CustomDataControlerTest, TheFilesCopiedAreListedEvenWhenTheLastOneFails) {
+  Files::Write(StreamingFileUtil::folder() + "/" + kBanks + "c.bnk", "wrong");
+  lua.Run("check('')");
+  EXPECT_EQ(StoryOnceDone(), "1/3 2/3 3/3  done.");
+  DecompressionAndWriteFileUtil::Drain();
+  const std::string installed = PersistentFileUtil::ReadFile("ABAsset/Version.txt");
+  EXPECT_THAT(installed, AllOf(HasSubstr(kBanks + "a.bnk"), HasSubstr(kBanks + "b.bnk")));
+  EXPECT_THAT(installed, Not(HasSubstr(kBanks + "c.bnk")));
 }
 
 TEST_F(CustomDataControlerTest, ANewRunTakesThePlaceOfTheOneUnderWay) {
