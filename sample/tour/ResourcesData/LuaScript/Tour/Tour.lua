@@ -1,5 +1,6 @@
 -- A tour of the whole game, which prints what it sees on the screen. The game runs this file at each of the tour's
--- three starts: the first install, after the hot update, and after the restart from the settings.
+-- four starts: the first install, after the hot update, after the restart from the settings, and after the restart
+-- that follows the modes.
 local Chat = require "LuaScript/Game/Chat.lua"
 local Events = require "LuaScript/Core/Events.lua"
 local Robot = require "LuaScript/Tour/Robot.lua"
@@ -447,8 +448,13 @@ local function watchTheBattle(field)
   await(function() return #fell == 3 end, true)
   local later = {}
   for index = 2, #fell do table.insert(later, fell[index].name) end
+  local winner
+  for _, squad in ipairs(squads) do
+    if not squad.isFallen then winner = squad end
+  end
   say("the battle of two squads a side, 200 soldiers each: %s fell, leaving %d blue footmen of %.1f hit points; then "
-      .. "%s", fell[1].name, standing, hp, table.concat(later, ", "))
+      .. "%s; %s, the last squad standing, won it for the %s side", fell[1].name, standing, hp,
+      table.concat(later, ", "), winner.name, winner.side.name)
   SiegeBattle.dismiss()
   clock.timeScale = scale
 end
@@ -575,6 +581,11 @@ local STARTS = {
     visitTheSiegeField(home)
     visitTheCity(home)
     visitTheSniperRange(home)
+    click(open(home, "Settings", Ui.SETTINGS), "Restart")
+  end,
+  function()
+    awaitHome()
+    screenshot("48-home-again")
     say("the end")
     GameManager.instance:QuitGame()
   end,
