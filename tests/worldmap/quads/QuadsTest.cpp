@@ -4,7 +4,9 @@
 #include "app/boot/GameStart.h"
 #include "host/render/MeshRenderer.h"
 #include "host/scene/SceneObject.h"
+#include "support/AssetRuntime.h"
 #include "support/Frames.h"
+#include "support/GameFolder.h"
 #include "support/Pixels.h"
 #include "worldmap/quads/QuadSprite.h"
 #include "worldmap/quads/QuadTile.h"
@@ -196,6 +198,32 @@ TEST_F(QuadsTest, TheFrameStepsTheQuadsAndARestartForgetsTheDescriptions) {
   EXPECT_EQ(WorldMapBaseQuad::configTable->Count(), 1);
   GameManager::clearWorldMap();
   EXPECT_EQ(WorldMapBaseQuad::configTable->Count(), 0);
+}
+
+TEST_F(QuadsTest, DescriptionsLoadedAheadWinOverTheTemplatesAndTakeEachNameOnce) {
+  GameFolder game({{"ResourcesData/Atlases/map.json", Atlas({FrameJson("ahead", 0, 0, 64, 32)})},
+                   {"ResourcesData/Atlases/fog.json", Atlas({FrameJson("mist", 0, 0, 8, 8)})}});
+  game.config = GameFolder::kPlainBundles;
+  game.PackAndOpen();
+  StartAssetLoading();
+  WorldMapBaseQuad::LoadPackConfig(*ArrayList::Of({"Atlases/map.json"}), *ArrayList::Of({"map"}));
+
+  // The template's own text has no frame "ahead"; the description loaded under its material's name does.
+  const auto quad = MakeQuad<QuadSprite>(atlas);
+  quad->SpriteNames = {"ahead"};
+  quad->ReInit();
+  EXPECT_EQ(quad->TextureConfig.get(), WorldMapBaseQuad::configTable->Get("map").As<TexturePackConfig>());
+  EXPECT_EQ(MeshOf(*quad).vertices()[2], (Vector3{0.5F, 0, 0}));
+
+  // A name that is taken fails the call, after the entries before it.
+  EXPECT_THAT(
+      [] {
+        WorldMapBaseQuad::LoadPackConfig(*ArrayList::Of({"Atlases/fog.json", "Atlases/map.json"}),
+                                         *ArrayList::Of({"fog", "map"}));
+      },
+      ThrowsMessage<Error>(HasSubstr("already there")));
+  EXPECT_TRUE(WorldMapBaseQuad::configTable->Get("fog").As<TexturePackConfig>()->GetFrameInfoByName("mist"));
+  EXPECT_EQ(quad->TextureConfig.get(), WorldMapBaseQuad::configTable->Get("map").As<TexturePackConfig>());
 }
 
 TEST_F(QuadsTest, BadDescriptionsAreRefused) {
