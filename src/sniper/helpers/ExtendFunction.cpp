@@ -304,15 +304,20 @@ void ExtendFunction::PlayParticle(Handle<Transform> transform) {
 
 void ExtendFunction::PlayUnscaleAnimation(Handle<SceneObject> object, Action complete) {
   if (!object) throw Error("PlayUnscaleAnimation needs an object");
-  for (const Handle<ParticleSystem>& particles : ActiveUnder<ParticleSystem>(object->transform())) {
-    particles->main()->useUnscaledTime = true;
-  }
+  SimulateParticleTimeline(object);
   const Handle<Animation> anim = object->GetComponent<Animation>();
   if (!anim) throw Error(fmt::format("{} has no Animation", object->ToString()));
   const Handle<SniperGameManager> manager = SniperGameManager::Instance;
   if (!manager) throw Error("There is no SniperGameManager to run the animation on");
   manager->StartRoutine(
       SimulateAnimationTimeline(anim, anim->clip ? anim->clip->name : std::string(), std::move(complete)));
+}
+
+void ExtendFunction::SimulateParticleTimeline(Handle<SceneObject> object) {
+  if (!object) throw Error("SimulateParticleTimeline needs an object");
+  for (const Handle<ParticleSystem>& particles : ActiveUnder<ParticleSystem>(object->transform())) {
+    particles->main()->useUnscaledTime = true;
+  }
 }
 
 Routine ExtendFunction::SimulateAnimationTimeline(Handle<Animation> anim, std::string clipName, Action complete) {

@@ -137,6 +137,8 @@ class ExtendFunction {
   /// length on real time, then calls `complete`. The clip is sampled, never played. The sniper scene's manager runs
   /// the routine, which ends with the manager or the animation.
   static void PlayUnscaleAnimation(Handle<SceneObject> object, Action complete);
+  /// Puts every active particle system under the object on real time.
+  static void SimulateParticleTimeline(Handle<SceneObject> object);
   static Routine SimulateAnimationTimeline(Handle<Animation> anim, std::string clipName, Action complete);
 
   // Light maps.

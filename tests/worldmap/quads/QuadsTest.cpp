@@ -4,10 +4,14 @@
 #include "app/boot/GameStart.h"
 #include "host/render/MeshRenderer.h"
 #include "host/scene/SceneObject.h"
+#include "support/AssetRuntime.h"
 #include "support/Frames.h"
+#include "support/GameFolder.h"
 #include "support/Pixels.h"
+#include "worldmap/quads/QuadImageScript.h"
 #include "worldmap/quads/QuadSprite.h"
 #include "worldmap/quads/QuadTile.h"
+#include "worldmap/quads/TestScript.h"
 #include "worldmap/quads/TexturePackConfig.h"
 #include "worldmap/quads/TexturePackMaterial.h"
 #include "worldmap/quads/WorldMapUpdateManager.h"
@@ -196,6 +200,56 @@ TEST_F(QuadsTest, TheFrameStepsTheQuadsAndARestartForgetsTheDescriptions) {
   EXPECT_EQ(WorldMapBaseQuad::configTable->Count(), 1);
   GameManager::clearWorldMap();
   EXPECT_EQ(WorldMapBaseQuad::configTable->Count(), 0);
+}
+
+TEST_F(QuadsTest, DescriptionsLoadedAheadWinOverTheTemplatesAndTakeEachNameOnce) {
+  GameFolder game({{"ResourcesData/Atlases/map.json", Atlas({FrameJson("ahead", 0, 0, 64, 32)})},
+                   {"ResourcesData/Atlases/fog.json", Atlas({FrameJson("mist", 0, 0, 8, 8)})}});
+  game.config = GameFolder::kPlainBundles;
+  game.PackAndOpen();
+  StartAssetLoading();
+  WorldMapBaseQuad::LoadPackConfig(*ArrayList::Of({"Atlases/map.json"}), *ArrayList::Of({"map"}));
+
+  // The template's own text has no frame "ahead"; the description loaded under its material's name does.
+  const auto quad = MakeQuad<QuadSprite>(atlas);
+  quad->SpriteNames = {"ahead"};
+  quad->ReInit();
+  EXPECT_EQ(quad->TextureConfig.get(), WorldMapBaseQuad::configTable->Get("map").As<TexturePackConfig>());
+  EXPECT_EQ(MeshOf(*quad).vertices()[2], (Vector3{0.5F, 0, 0}));
+
+  // A name that is taken fails the call, after the entries before it.
+  EXPECT_THAT(
+      [] {
+        WorldMapBaseQuad::LoadPackConfig(*ArrayList::Of({"Atlases/fog.json", "Atlases/map.json"}),
+                                         *ArrayList::Of({"fog", "map"}));
+      },
+      ThrowsMessage<Error>(HasSubstr("already there")));
+  EXPECT_TRUE(WorldMapBaseQuad::configTable->Get("fog").As<TexturePackConfig>()->GetFrameInfoByName("mist"));
+  EXPECT_EQ(quad->TextureConfig.get(), WorldMapBaseQuad::configTable->Get("map").As<TexturePackConfig>());
+}
+
+TEST_F(QuadsTest, TheToolComponentsAndTheMaterialMakerKeepTheirShapes) {
+  // The wrapping check's quad repeats its texture twice each way.
+  const auto check = SceneObject::Create("Check")->AddComponent<TestScript>();
+  RunFrames();
+  const Mesh& quad = MeshOf(*check);
+  EXPECT_EQ(quad.vertices(), (std::vector<Vector3>{{0, 0.5F, 0}, {0, -0.5F, 0}, {1, 0.5F, 0}, {1, -0.5F, 0}}));
+  EXPECT_EQ(quad.uvs(), (std::vector<Vector2>{{0, 2}, {0, 0}, {2, 2}, {2, 0}}));
+  EXPECT_EQ(quad.triangles(), (std::vector<int>{1, 2, 3, 2, 1, 0}));
+
+  // The data component's sample is six frames of a 512 × 512 sheet.
+  const auto image = SceneObject::Create("Image")->AddComponent<QuadImageScript>();
+  const TexturePackConfig sample(image->SpriteSetting);
+  EXPECT_EQ(sample.TextureWidth(), 512);
+  EXPECT_EQ(sample.FramesTable->Count(), 6);
+  EXPECT_EQ(image->PixelsPreUnit, 128);
+  EXPECT_TRUE(image->SpriteName.empty());
+
+  EXPECT_FALSE(UIQuadSprite::GenerateMaterial(nullptr));
+  const Ref<Shader> shader = Shader::Find("Unlit/Transparent");
+  const Ref<Material> made = UIQuadTile::GenerateMaterial(shader);
+  ASSERT_TRUE(made);
+  EXPECT_EQ(made->shader(), shader);
 }
 
 TEST_F(QuadsTest, BadDescriptionsAreRefused) {
