@@ -4,10 +4,12 @@
 
 #include <filesystem>
 
+#include "host/assets/Package.h"
 #include "host/core/Digest.h"
 #include "host/core/Text.h"
 #include "host/files/Files.h"
 #include "host/files/Path.h"
+#include "resources/install/UnCompressFile.h"
 #include "resources/versions/GameVersion.h"
 #include "servers/ResourceServer.h"
 #include "support/ScriptedGame.h"
@@ -67,6 +69,9 @@ class UpdateFixture : public Test {
     }
     game.Write("ResourcesData/LuaScript/Edition.lua", "return 'old'");
     game.Pack();
+    // The rows below give their addresses by this package's list of what is not compressed.
+    Package::Open(game.app());
+    UnCompressFile::instance().InitData();
     ASSERT_THAT(game.Play(), EndsWell());
     // As if it had been fetched on demand.
     const Ref<ResVO> far = Row(game.server() + "/Version_100000009.txt", "far.txt");
