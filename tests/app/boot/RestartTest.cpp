@@ -49,6 +49,23 @@ TEST(RestartTest, ARestartAlwaysCompletesWithAFreshState) {
   }
 }
 
+TEST(RestartTest, TheModesForgetWhatTheyKeepAcrossScenes) {
+  const Program::Outcome outcome = ScriptedGame(Counting(R"(
+    local sniper = Vantrel_Core.SniperGameManager
+    if run == 2 then return print(WorldMapBaseQuad.configTable.Count, SiegeBattleData.isBattling, sniper.Instance) end
+    WorldMapBaseQuad.configTable:Add("Ground", Hashtable())
+    SiegeBattleData.isBattling = true
+    Host.SceneObject("ViewCanvas", Host.SceneObject("UIManager").transform):AddComponent(Host.CanvasScaler)
+    Host.SceneObject("Sniper"):AddComponent(sniper)
+    print(WorldMapBaseQuad.configTable.Count, SiegeBattleData.isBattling, sniper.Instance ~= nil)
+    GameManager.instance:RestartGame()
+    forever()
+  )"))
+                                       .Play();
+  EXPECT_THAT(outcome, EndsWell());
+  EXPECT_EQ(outcome.out, "1\ttrue\ttrue\n0\tfalse\tnil\n");
+}
+
 TEST(RestartTest, NoScriptFrameFollowsTheTeardown) {
   const ScriptedGame game(Counting(R"(
     if run == 2 then return end
