@@ -24,9 +24,16 @@ std::vector<char*> PointersTo(Program::Words& words) {
   return pointers;
 }
 
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+// The sanitizers make a game run several times slower, and a busy machine slower still.
+constexpr auto kPatience = std::chrono::minutes(15);
+#else
+constexpr auto kPatience = std::chrono::minutes(4);
+#endif
+
 template <class Test>
 bool Poll(Test done) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(4);
+  const auto deadline = std::chrono::steady_clock::now() + kPatience;
   while (!done()) {
     if (std::chrono::steady_clock::now() > deadline) return false;
     std::this_thread::sleep_for(std::chrono::milliseconds(2));

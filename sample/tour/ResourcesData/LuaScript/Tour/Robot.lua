@@ -1,6 +1,6 @@
 -- Plays in the player's place, with the pointer and the keys. A play is a coroutine that is resumed once a frame; it
 -- waits for what is on the screen, never for a time, so a slow machine only makes it slower.
-local PATIENCE = 120 -- real seconds
+local PATIENCE = 600 -- real seconds: a battle under a sanitizer on a busy machine takes minutes
 
 local input = Host.Input
 
