@@ -27,6 +27,10 @@ if(MOTTE_SANITIZE)
   add_compile_options(-fsanitize=${MOTTE_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=${MOTTE_SANITIZE})
+  if(MOTTE_SANITIZE MATCHES thread)
+    # Nothing calls the list of races to leave unreported (host/core/Sanitizers.cpp) by name, so each program asks for it.
+    add_link_options(LINKER:--undefined=__tsan_default_suppressions)
+  endif()
 endif()
 
 # Paths are hashed relative to the checkout, so that all checkouts on a machine share one cache.

@@ -13,9 +13,6 @@
 #include "host/files/Files.h"
 #include "host/files/Path.h"
 
-// The HTTP library is not instrumented, so ThreadSanitizer cannot see the guards of its function statics.
-extern "C" const char* __tsan_default_suppressions() { return "race:libcpp-httplib.so"; }
-
 namespace motte::standin {
 namespace {
 
