@@ -476,6 +476,7 @@ function EventDelegate.Set(list, callback) end
 ---@return boolean
 function EventDelegate.Remove(list, callback) end
 
+---An argument of the named method: `component`, or else `sceneObject`, or else `value`.
 ---@class EventDelegate.Parameter : Host.Object
 ---@overload fun(): EventDelegate.Parameter
 ---@field component Host.Component?
@@ -4511,6 +4512,7 @@ function Host.AudioListener.MixPeaks(arg1) end
 ---@field settings Host.BloomModel.Settings # A copy: change it and give it back, as `model.settings = settings`.
 Host.BloomModel = {}
 
+---The glow's strength, threshold and colour.
 ---@class Host.BloomModel.Settings
 ---@overload fun(): Host.BloomModel.Settings
 ---@field intensity number # 0 for none.
@@ -4873,6 +4875,7 @@ function Host.Color.Lerp(arg1, arg2, arg3) end
 ---@field settings Host.ColorGradingModel.Settings # A copy: change it and give it back, as `model.settings = settings`.
 Host.ColorGradingModel = {}
 
+---The image's exposure, contrast, saturation and colour filter.
 ---@class Host.ColorGradingModel.Settings
 ---@overload fun(): Host.ColorGradingModel.Settings
 ---@field postExposure number # In stops: each doubles the light.
@@ -5602,6 +5605,7 @@ Host.LensFlare = {}
 ---@param camera Host.Camera?
 function Host.LensFlare:SetCamera(camera) end
 
+---One quad of the flare.
 ---@class Host.LensFlare.Element
 ---@overload fun(): Host.LensFlare.Element
 ---@field position number # Where along the line: 0 on the light, 1 at the image's centre, 2 as far beyond it.
@@ -7317,6 +7321,7 @@ function Host.VideoPlayer:Stop() end
 ---@field settings Host.VignetteModel.Settings # A copy: change it and give it back, as `model.settings = settings`.
 Host.VignetteModel = {}
 
+---The darkening's strength, edge, centre and colour.
 ---@class Host.VignetteModel.Settings
 ---@overload fun(): Host.VignetteModel.Settings
 ---@field intensity number # How far the corners turn to `color`, from 0 to 1.

@@ -98,8 +98,7 @@ std::string Headers::BodyOf(const Type& type) const {
 
 std::vector<std::string> Headers::CommentOf(const Type& type) const {
   const auto place = PlaceOf(type);
-  return place ? CommentAbove(place->text, place->match.start + place->match.groups[1].size())
-               : std::vector<std::string>();
+  return place ? CommentAbove(place->text, place->match.start) : std::vector<std::string>();
 }
 
 Headers::Declaration Headers::Find(const Member& member, std::optional<size_t> parameterCount) const {

@@ -8,6 +8,7 @@ namespace motte::inline host {
 /// What is brighter than a threshold glows into its surroundings.
 class BloomModel final : public PostProcessingModel {
  public:
+  /// The glow's strength, threshold and colour.
   struct Settings {
     /// 0 for none.
     float intensity = 1;

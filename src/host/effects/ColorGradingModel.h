@@ -8,6 +8,7 @@ namespace motte::inline host {
 /// Turns the image's exposure, contrast, saturation and colour.
 class ColorGradingModel final : public PostProcessingModel {
  public:
+  /// The image's exposure, contrast, saturation and colour filter.
   struct Settings {
     /// In stops: each doubles the light.
     float postExposure = 0;

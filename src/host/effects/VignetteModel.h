@@ -8,6 +8,7 @@ namespace motte::inline host {
 /// Turns the image towards a colour with the distance from a centre.
 class VignetteModel final : public PostProcessingModel {
  public:
+  /// The darkening's strength, edge, centre and colour.
   struct Settings {
     /// How far the corners turn to `color`, from 0 to 1.
     float intensity = 0.45F;
