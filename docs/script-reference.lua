@@ -310,7 +310,7 @@ ClientProfiler = {}
 
 ---@param id integer
 ---@overload fun(id: integer, name: string)
----@overload fun(id: string)
+---@overload fun(name: string)
 function ClientProfiler.BeginSample(id) end
 
 function ClientProfiler.EndSample() end
@@ -874,11 +874,11 @@ function GPUSkinningUtil.NormalizeTimeToFrameIndex(clip, normalizedTime) end
 function GPUSkinningUtil.FrameIndexToNormalizedTime(clip, frameIndex) end
 
 ---The bone names from the root down to the bone, joined by "/"; empty for an index outside the bones.
----@param bones GPUSkinningAnimation?
+---@param anim GPUSkinningAnimation?
 ---@param boneIndex integer
 ---@return string?
 ---@overload fun(bones: GPUSkinningBone[], boneIndex: integer): string?
-function GPUSkinningUtil.BoneHierarchyPath(bones, boneIndex) end
+function GPUSkinningUtil.BoneHierarchyPath(anim, boneIndex) end
 
 ---One line a bone, from the root down, indented by four spaces a level.
 ---@param anim GPUSkinningAnimation?
@@ -3544,13 +3544,13 @@ function GameFrameWork.TweenSettingManager:SetSpeedBased(tween, on) end
 ---@param period? number
 ---@return Host.Tween
 ---@overload fun(self: GameFrameWork.TweenSettingManager, tween: Host.Tween, ease: function?): Host.Tween
----@overload fun(self: GameFrameWork.TweenSettingManager, tween: Host.Tween, ease: Host.AnimationCurve): Host.Tween
+---@overload fun(self: GameFrameWork.TweenSettingManager, tween: Host.Tween, curve: Host.AnimationCurve): Host.Tween
 function GameFrameWork.TweenSettingManager:SetEase(tween, ease, overshoot, period) end
 
 ---@param tween Host.Tween
 ---@param isIndependent boolean
 ---@return Host.Tween
----@overload fun(self: GameFrameWork.TweenSettingManager, tween: Host.Tween, isIndependent: Host.UpdateType): Host.Tween
+---@overload fun(self: GameFrameWork.TweenSettingManager, tween: Host.Tween, type: Host.UpdateType): Host.Tween
 ---@overload fun(self: GameFrameWork.TweenSettingManager, tween: Host.Tween, type: Host.UpdateType, isIndependent: boolean): Host.Tween
 function GameFrameWork.TweenSettingManager:SetUpdate(tween, isIndependent) end
 
@@ -3923,7 +3923,7 @@ function GameFrameWork.WinsManager:OpenWin(key, layer, data, back, openParam) en
 ---@param data? any
 ---@param back? function
 ---@param openParam? any
----@overload fun(self: GameFrameWork.WinsManager, key: Host.SceneObject?, layer: string, data: Host.SceneObject?, back?: any, openParam?: any)
+---@overload fun(self: GameFrameWork.WinsManager, gameObj: Host.SceneObject?, key: string, layer: Host.SceneObject?, data?: any, openParam?: any)
 function GameFrameWork.WinsManager:RealyOpenWin(key, layer, data, back, openParam) end
 
 ---With `rightNowKill` the window is not kept: the next `CheckDispose` takes it.
@@ -4190,7 +4190,7 @@ function GeomUtil.ConvertPointToKey(xPos, yPos) end
 ---x is the upper half, with its sign; y the lower half, unsigned.
 ---@param key integer
 ---@return Host.Vector2
----@overload fun(key: string): Host.Vector2
+---@overload fun(keyStr: string): Host.Vector2
 function GeomUtil.ConvertKeyToPoint(key) end
 
 ---World units for `pixelLen` pixels, under an orthographic camera whose half-height is `cameraSize` on a screen
@@ -5374,7 +5374,7 @@ function Host.FrameLoop.Quit(exitCode) end
 ---@class Host.Gradient
 ---@overload fun(): Host.Gradient
 ---@overload fun(arg1: Host.Color): Host.Gradient
----@overload fun(arg1: Host.Color, arg2: Host.Color): Host.Gradient
+---@overload fun(start: Host.Color, arg2: Host.Color): Host.Gradient
 ---@field colorKeys Host.GradientColorKey[] # In order of time, each clamped to 0..1. Keys of one time keep the order they were given in, so two of them make a step. A time that is not a number is refused with an `Error`.
 ---@field alphaKeys Host.GradientAlphaKey[] # Kept like the colour keys.
 ---@field mode Host.GradientMode # How the keys are joined.
@@ -6262,7 +6262,8 @@ Host.Random = {}
 ---@param seed integer
 function Host.Random.InitState(seed) end
 
----From `min` up to `max`, `max` excluded.
+---From `min` to `max`, `max` excluded; `min` when they are equal. With `max` below `min`, from `min` down to
+---`max`, `max` excluded.
 ---@param min integer
 ---@param max integer
 ---@return integer
@@ -10962,7 +10963,7 @@ WorldMapFogController = {}
 ---A 48-bit linear congruential generator: one seed gives one sequence, on every device. For one thread at a time.
 ---@class XRandom : Host.Object
 ---@overload fun(): XRandom
----@overload fun(arg1: integer): XRandom
+---@overload fun(seed: integer): XRandom
 ---@field multiplier integer # (static) (read-only)
 ---@field addend integer # (static) (read-only)
 ---@field mask integer # (static) (read-only)
@@ -11053,7 +11054,7 @@ vp_Timer = {}
 ---@overload fun(delay: number, callback: function?, iterations: integer, interval: number, timerHandle?: vp_Timer.Handle, isIgnoreTimeScale?: boolean, isLua?: boolean)
 ---@overload fun(delay: number, callback: function?, iterations: any, timerHandle?: vp_Timer.Handle, isIgnoreTimeScale?: boolean)
 ---@overload fun(delay: number, callback: function?, arguments: any, iterations: integer, timerHandle?: vp_Timer.Handle, isIgnoreTimeScale?: boolean)
----@overload fun(delay: number, callback: function?, iterations: any, interval: integer, timerHandle: number, isIgnoreTimeScale?: vp_Timer.Handle, isLua?: boolean)
+---@overload fun(delay: number, callback: function?, arguments: any, iterations: integer, interval: number, timerHandle?: vp_Timer.Handle, isIgnoreTimeScale?: boolean)
 function vp_Timer.In(delay, callback, timerHandle, isIgnoreTimeScale) end
 
 ---Makes the handle a stopwatch on unscaled time: read its `Duration`.

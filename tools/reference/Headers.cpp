@@ -4,7 +4,9 @@
 
 #include <algorithm>
 
+#include "host/core/Object.h"
 #include "host/core/Pattern.h"
+#include "host/core/Shape.h"
 #include "host/core/Text.h"
 #include "host/files/Files.h"
 #include "host/files/Path.h"
@@ -28,21 +30,53 @@ std::vector<std::string> CommentAbove(std::string_view text, size_t lineStart) {
   return lines;
 }
 
-/// `list` begins behind the opening parenthesis. A parameter without a name gives the empty text.
-std::vector<std::string> ParameterNames(std::string_view list) {
+struct Parameter {
+  /// The whole declaration, as "const std::string& name = {}".
+  std::string_view text;
+  /// Empty when it has none.
+  std::string name;
+};
+
+/// `list` begins behind the opening parenthesis.
+std::vector<Parameter> ParametersOf(std::string_view list) {
   static const Pattern name(R"([\s&*](?:/\*)?([a-z]\w*)(?:\*/)?\s*(?:=[\s\S]*)?$)");
-  std::vector<std::string> names;
+  std::vector<Parameter> parameters;
   for (size_t position = 0, start = 0, depth = 1; depth > 0 && position < list.size(); ++position) {
     const char letter = list[position];
     if (letter == '(' || letter == '<' || letter == '{') ++depth;
     if (letter == ')' || letter == '>' || letter == '}') --depth;
     if ((depth == 0 && position > 0) || (depth == 1 && letter == ',')) {
-      const auto match = name.Find(Text::Trim(list.substr(start, position - start)));
-      names.emplace_back(match ? match->groups[1] : "");
+      const std::string_view text = Text::Trim(list.substr(start, position - start));
+      const auto match = name.Find(text);
+      parameters.push_back({text, match ? std::string(match->groups[1]) : ""});
       start = position + 1;
     }
   }
-  return names;
+  return parameters;
+}
+
+/// Whether the C++ declaration of a parameter looks like it takes the shape.
+bool Takes(std::string_view declaration, const Shape& shape) {
+  static const Pattern integer(R"(\b(?:u?int\w*|long|short|size_t)\b)");
+  switch (shape.form) {
+    case Shape::Form::Bool:
+      return Text::Contains(declaration, "bool");
+    case Shape::Form::Int32:
+    case Shape::Form::Int64:
+      return integer.Find(declaration).has_value();
+    case Shape::Form::Float:
+    case Shape::Form::Double:
+      return Text::Contains(declaration, "float") || Text::Contains(declaration, "double");
+    case Shape::Form::Text:
+      return Text::Contains(declaration, "string");
+    case Shape::Form::Function:
+      return Text::Contains(declaration, "Callback") || Text::Contains(declaration, "function");
+    default: {
+      if (!shape.native) return false;
+      const std::string name = NameOf(*shape.native);
+      return Text::Contains(declaration, std::string_view(name).substr(name.rfind('.') + 1));
+    }
+  }
 }
 
 }  // namespace
@@ -101,22 +135,34 @@ std::vector<std::string> Headers::CommentOf(const Type& type) const {
   return place ? CommentAbove(place->text, place->match.start) : std::vector<std::string>();
 }
 
-Headers::Declaration Headers::Find(const Member& member, std::optional<size_t> parameterCount) const {
+Headers::Declaration Headers::Find(const Member& member, std::optional<size_t> parameterCount,
+                                   std::span<const Shape* const> shapes) const {
   if (member.name == Type::kIndexer) return {};
   const std::string_view name = member.name == Type::kConstructor ? member.owner->shortName() : member.name;
   // A member of a class, or a function of a namespace.
   const Pattern declaration(
       fmt::format(R"((?m)^(?:  (?:\w[^=;{{\n]* )?{0}(?:\(|[ ;,{{])|(?:\w[^=;{{\n]* )?{0}\())", name));
-  // The class's own header, then that of the class whose member the description forwards to.
+  // The class's own header, then that of the class whose member the description forwards to. Of the overloads with
+  // as many parameters, the one whose parameters' types fit the most of the shapes; the first of those.
   const std::string body = BodyOf(*member.owner);
+  std::optional<Declaration> best;
+  size_t bestFits = 0;
   for (const std::string_view text : {std::string_view(body), TextOf(ForwardedClass(member))}) {
     for (const Pattern::Match& match : declaration.FindAll(text)) {
       if (!parameterCount) return {CommentAbove(text, match.start), {}};
-      std::vector<std::string> parameters = ParameterNames(text.substr(match.end));
-      if (text[match.end - 1] == '(' && parameters.size() == parameterCount) {
-        return {CommentAbove(text, match.start), std::move(parameters)};
-      }
+      const std::vector<Parameter> parameters = ParametersOf(text.substr(match.end));
+      if (text[match.end - 1] != '(' || parameters.size() != parameterCount) continue;
+      size_t fits = 0;
+      for (size_t i = 0; i < shapes.size() && i < parameters.size(); ++i) fits += Takes(parameters[i].text, *shapes[i]);
+      std::vector<std::string> comment = CommentAbove(text, match.start);
+      if (best && fits <= bestFits) continue;
+      // Overloads declared together share the comment above the first.
+      if (best && comment.empty()) comment = best->comment;
+      best = Declaration{std::move(comment), {}};
+      for (const Parameter& parameter : parameters) best->parameters.push_back(parameter.name);
+      bestFits = fits;
     }
+    if (best) return *best;
   }
   if (!parameterCount || member.name == Type::kConstructor) return {};
   return {{}, BoundParameters(member, *parameterCount)};
@@ -149,7 +195,8 @@ std::vector<std::string> Headers::BoundParameters(const Member& member, size_t p
       list = function ? std::optional(function->end) : std::nullopt;
     }
     if (!list) continue;
-    std::vector<std::string> parameters = ParameterNames(text.substr(*list));
+    std::vector<std::string> parameters;
+    for (const Parameter& parameter : ParametersOf(text.substr(*list))) parameters.push_back(parameter.name);
     // An instance method's function takes the object first.
     if (!member.isStatic && !parameters.empty()) parameters.erase(parameters.begin());
     if (parameters.size() == parameterCount) return parameters;

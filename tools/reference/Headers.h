@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -22,10 +23,12 @@ class Headers {
 
   /// The lines of the `///` comment above the class.
   std::vector<std::string> CommentOf(const Type& type) const;
-  /// The member's first declaration; for a method, the first with that many parameters. Empty when there is none. A
+  /// The member's first declaration; for a method, the first with that many parameters whose types fit the most of
+  /// `shapes`. Empty when there is none. A
   /// static member that its folder's types.cpp binds to the same name of another class is looked for there too. A
   /// method that is described with a lambda, or with a function of that file, gets the names of that one's parameters.
-  Declaration Find(const Member& member, std::optional<size_t> parameterCount = {}) const;
+  Declaration Find(const Member& member, std::optional<size_t> parameterCount = {},
+                   std::span<const Shape* const> shapes = {}) const;
 
  private:
   struct Place {

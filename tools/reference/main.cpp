@@ -133,7 +133,8 @@ class ReferenceWriter {
 
   std::vector<Parameter> ParametersOf(const Member& member, const Signature& overload) const {
     static const std::set<std::string> keywords{"end", "function", "in", "local", "repeat", "then", "until"};
-    const std::vector<std::string> names = _headers.Find(member, overload.parameters.size()).parameters;
+    const std::vector<std::string> names =
+        _headers.Find(member, overload.parameters.size(), overload.parameters).parameters;
     std::vector<Parameter> parameters;
     for (const Shape* shape : overload.parameters) {
       const size_t place = parameters.size();
@@ -159,7 +160,7 @@ class ReferenceWriter {
   void WriteMethod(const std::string& table, const Member& method) const {
     const Signature& first = method.overloads.front();
     fmt::print("\n");
-    WriteComment(_headers.Find(method, first.parameters.size()).comment);
+    WriteComment(_headers.Find(method, first.parameters.size(), first.parameters).comment);
     std::vector<std::string> names;
     for (const Parameter& each : ParametersOf(method, first)) {
       fmt::print("---@param {}{} {}\n", each.name, each.isOptional ? "?" : "", each.type);
