@@ -84,7 +84,9 @@ void WorkerFrames(benchmark::State& state, int soldiers) {
 
 // A worker step searches nothing: it reads its own target and two squads, whatever their size, and the target search
 // (on the main thread, only when a target is lost) is the only place where the count of soldiers enters a soldier's
-// work. So the worker's frame grows as the soldiers do: four times the soldiers, four times the time.
+// work. So the worker's frame grows as the soldiers do: four times the soldiers, four times the time. What grows with
+// them besides is the memory that a frame walks: the state of 500 soldiers stays in a core's own cache, that of 2,000
+// does not.
 const Ratio kWorkerGrowth(
     "battle: the worker's frame of 2,000 soldiers / of 500 (linear: at most 4)", 4.0,
     [](benchmark::State& state) { WorkerFrames(state, 2000); },

@@ -396,7 +396,7 @@ void SiegeArmyBehaviorBase::ThreadUpdateAttackState(float /*time*/) {
   Vector2 aim = Flat(aimed);
   if (gap > maxRange || _isBeseting) {
     Vector3 destination = aimed;
-    if (mayBeset && target->_attackTargetArmy != Handle(this) && targetTroop->isBeset) {
+    if (mayBeset && target->_attackTargetArmy.get() != this && targetTroop->isBeset) {
       _isBeseting = true;
       _anglePos1 = Flat(troop->_myPos);
       _anglePos2 = Flat(aimed);

@@ -51,8 +51,6 @@ class SiegeArmyBehaviorBase : public ThreadMonoBehavior {
   /// Chooses the attack motion, a `SiegeMotionType`; `attack` without it.
   AttackMotionQuery getAttackMotion;
   bool isCanImpact = true;
-  /// Per second: how fast the walking speed eases towards the top speed.
-  float moveSpeedDampTime = 2.0F;
 
   /// The current target; none without one.
   const Handle<SiegeArmyBehaviorBase>& attackTargetArmy() const { return _attackTargetArmy; }
@@ -71,16 +69,6 @@ class SiegeArmyBehaviorBase : public ThreadMonoBehavior {
 
   /// The offset of the last random scatter.
   Vector3 tempMoveOffsetPos;
-  /// Per second: how fast walking and the attack turn turn the soldier.
-  float _turnSmoothing = 5.0F;
-  /// In grid units: closer than this the soldier steps back, when its squad allows.
-  float minAttackDistance = 0;
-  /// In grid units: the attack range.
-  float maxAttackDistance = 0;
-  /// Seconds between two attacks.
-  float attackCD = 1.0F;
-  /// The surround angle in radians, given by the squad.
-  double besetAngle = 0;
   /// The soldier's script table, first argument of each of its callbacks.
   Value parmSelf;
 
@@ -176,34 +164,11 @@ class SiegeArmyBehaviorBase : public ThreadMonoBehavior {
   friend class SiegeTroopBase;
   friend void DescribeSiegeArmy(Types& types);
 
-  Handle<SiegeArmyBehaviorBase> _attackTargetArmy;
-  bool _isDead = false;
-  Handle<SiegeTroopBase> _myTroop;
   Vector3 _troopOffsetPos;
   Handle<TweenAnimation> _impactTween;
-  bool _isImpacting = false;
-  bool _isBaseArmy = true;
-  float _moveSpeed = 0;
-  Vector3 _moveTargetPos;
-  float _attackCDCount = 0;
-  bool _isReadyCelebrate = false;
-  float _stupidTimeCount = 0;
-  float _curStupidTime = 0;
   /// Reused by every search.
   Armies _tempSearchTargetList;
-  bool _isBeseting = false;
-  // Raised by the worker, consumed once by the main thread.
-  bool _isMove = false;
-  bool _isMoveEnd = false;
-  bool _isAttack = false;
-  bool _isRotation = false;
-  bool _isRandom = false;
   Handle<ShaderMotionControl> _shaderMotionControl;
-  SiegeMotionType _curMotion = SiegeMotionType::stand;
-  Quaternion _myRotation{0, 0, 0, 0};
-  Vector3 _myPos;
-  Vector2 _anglePos1;
-  Vector2 _anglePos2;
 
  private:
   /// The hand-over of what the worker raised.
@@ -216,6 +181,50 @@ class SiegeArmyBehaviorBase : public ThreadMonoBehavior {
   void PushOutOfOverlap(Vector2 aim, float depth);
 
   std::vector<Ref<SiegeAllArrived>> _arrivalWatchers;
+
+ protected:
+  // What a worker step reads and writes, together, last, and with what the target's soldiers read first: a step then
+  // touches a few cache lines of its soldier and one or two of its target, rather than lines all over the object, so
+  // that more of a large battle stays in the caches. A model's own worker state follows right after.
+  Handle<SiegeTroopBase> _myTroop;
+  Handle<SiegeArmyBehaviorBase> _attackTargetArmy;
+  Vector3 _myPos;
+  Vector3 _moveTargetPos;
+  SiegeMotionType _curMotion = SiegeMotionType::stand;
+  bool _isDead = false;
+  bool _isBaseArmy = true;
+  bool _isImpacting = false;
+  bool _isBeseting = false;
+  Quaternion _myRotation{0, 0, 0, 0};
+  Vector2 _anglePos1;
+  Vector2 _anglePos2;
+  float _moveSpeed = 0;
+  float _attackCDCount = 0;
+  float _stupidTimeCount = 0;
+  float _curStupidTime = 0;
+
+ public:
+  /// The surround angle in radians, given by the squad.
+  double besetAngle = 0;
+  /// Seconds between two attacks.
+  float attackCD = 1.0F;
+  /// In grid units: closer than this the soldier steps back, when its squad allows.
+  float minAttackDistance = 0;
+  /// In grid units: the attack range.
+  float maxAttackDistance = 0;
+  /// Per second: how fast the walking speed eases towards the top speed.
+  float moveSpeedDampTime = 2.0F;
+  /// Per second: how fast walking and the attack turn turn the soldier.
+  float _turnSmoothing = 5.0F;
+
+ protected:
+  bool _isReadyCelebrate = false;
+  // Raised by the worker, consumed once by the main thread.
+  bool _isMove = false;
+  bool _isMoveEnd = false;
+  bool _isAttack = false;
+  bool _isRotation = false;
+  bool _isRandom = false;
 };
 
 }  // namespace motte
