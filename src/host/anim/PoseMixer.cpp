@@ -8,7 +8,7 @@
 #include "host/core/Convert.h"
 #include "host/core/Describe.h"
 #include "host/core/Log.h"
-#include "host/render/LogOnce.h"
+#include "host/core/LogOnce.h"
 #include "host/render/Renderer.h"
 #include "host/render/SpriteRenderer.h"
 #include "host/scene/SceneObject.h"
