@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 // Space is left-handed: x right, y up, z forward. Angles are degrees.
 namespace motte::inline host {
@@ -59,6 +61,9 @@ struct Color {
 inline constexpr Color kWhite{1, 1, 1, 1};
 inline constexpr Color kBlack{0, 0, 0, 1};
 inline constexpr Color kTransparent{0, 0, 0, 0};
+
+/// The colour of six or eight hexadecimal digits, "rrggbb" (opaque) or "rrggbbaa"; none for anything else.
+std::optional<Color> ColorFromHex(std::string_view digits);
 
 template <class T>
 concept Linear =
