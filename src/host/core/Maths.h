@@ -171,6 +171,9 @@ struct Matrix4 {
             m[2] * v.x + m[6] * v.y + m[10] * v.z};
   }
 
+  /// Whether it turns space inside out, as a negative scale on one axis does, so that faces wind the other way.
+  constexpr bool mirrors() const { return Dot(Cross({m[0], m[1], m[2]}, {m[4], m[5], m[6]}), {m[8], m[9], m[10]}) < 0; }
+
   bool operator==(const Matrix4&) const = default;
   Matrix4 operator*(const Matrix4& other) const;
   Vector4 operator*(Vector4 v) const;

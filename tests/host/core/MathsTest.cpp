@@ -138,5 +138,13 @@ TEST(MathsTest, HexColoursReadSixOrEightDigitsAndNothingElse) {
   for (const auto& each : cases) EXPECT_EQ(ColorFromHex(each.digits), each.color) << each.digits;
 }
 
+TEST(MathsTest, AMatrixMirrorsOnlyWithAnOddNumberOfFlippedAxes) {
+  const Quaternion turn = Quaternion::Euler({30, 60, 90});
+  EXPECT_FALSE(Matrix4::Compose({1, 2, 3}, turn, {2, 2, 2}).mirrors());
+  EXPECT_TRUE(Matrix4::Compose({1, 2, 3}, turn, {-1, 1, 1}).mirrors());
+  EXPECT_FALSE(Matrix4::Compose({}, turn, {-1, -1, 1}).mirrors());
+  EXPECT_TRUE(Matrix4::Compose({}, {}, {-1, -1, -1}).mirrors());
+}
+
 }  // namespace
 }  // namespace motte::test
