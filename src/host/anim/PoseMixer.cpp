@@ -95,15 +95,6 @@ int PoseMixer::Bind(const Ref<AnimationClip>& clip) {
   return static_cast<int>(_clips.size()) - 1;
 }
 
-void PoseMixer::Rebind() {
-  std::vector<Bound> clips = std::move(_clips);
-  _clips.clear();
-  _channels.clear();
-  _mixes.clear();
-  _touched.clear();
-  for (const Bound& each : clips) Bind(each.clip);
-}
-
 int PoseMixer::ChannelFor(const ClipCurve& curve) {
   if (!_root) return -1;
   const CurveBinding& binding = curve.binding();
