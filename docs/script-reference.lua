@@ -1172,6 +1172,7 @@ function GameFrameWork.CommandBase.getCustomDecompress(moduleId, cmd) end
 ---@return Host.List?
 function GameFrameWork.CommandBase.customDecompressMarks(moduleId, cmd) end
 
+---Orders 32-bit integers, which scripts give as whole numbers. It never answers 0: equal ones give -1.
 ---@class GameFrameWork.CommomCompare : Host.Comparer
 ---@overload fun(): GameFrameWork.CommomCompare
 GameFrameWork.CommomCompare = {}
@@ -1338,6 +1339,7 @@ function GameFrameWork.DecompressionAndWriteFileUtil:StopDecompressionThread() e
 ---@class GameFrameWork.Delay : Host.Component
 ---@field delayTime number # In scaled seconds.
 
+---Orders by a function, whose failure ends the sort.
 ---@class GameFrameWork.DelegateCompare : Host.Comparer
 ---@overload fun(): GameFrameWork.DelegateCompare
 ---@field fun function?
@@ -1872,6 +1874,8 @@ function GameFrameWork.HUDWindow:RemoveBind(ui) end
 ---@param targetPos Host.Vector3
 function GameFrameWork.HUDWindow:MoveToTargetPos(srcObj, targetPos) end
 
+---Orders hash tables by their entry "sort", which counts as 0 where it is missing. A difference beyond the 32-bit
+---range is cut to it.
 ---@class GameFrameWork.HastableCompare : Host.Comparer
 ---@overload fun(): GameFrameWork.HastableCompare
 GameFrameWork.HastableCompare = {}
