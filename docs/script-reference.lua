@@ -3591,21 +3591,28 @@ function GameFrameWork.UIController:GetController(keyName) end
 function GameFrameWork.UIController:PrepareAll() end
 
 ---Base of the components that put their object into one state for each page of a controller. This class does nothing;
----UIControllerItemKinds.h has those that do.
+---the `UIControllerItem_` classes do.
 ---@class GameFrameWork.UIControllerItem : Host.Component
 
+---Its `ExtendButton` is enabled on the chosen pages only.
 ---@class GameFrameWork.UIControllerItem_ButtonEnabled : GameFrameWork.UIControllerItem
 
+---The local position.
 ---@class GameFrameWork.UIControllerItem_Position : GameFrameWork.UIControllerItem
 
+---The widget's size, cut to whole units.
 ---@class GameFrameWork.UIControllerItem_Size : GameFrameWork.UIControllerItem
 
+---The name of the sprite's picture.
 ---@class GameFrameWork.UIControllerItem_SpriteName : GameFrameWork.UIControllerItem
 
+---It is active on the chosen pages only.
 ---@class GameFrameWork.UIControllerItem_Visiblity : GameFrameWork.UIControllerItem
 
+---The widget's colour.
 ---@class GameFrameWork.UIControllerItem_WidgetColor : GameFrameWork.UIControllerItem
 
+---The key of the `XUILocalize`.
 ---@class GameFrameWork.UIControllerItem_XUILocalizeKeyName : GameFrameWork.UIControllerItem
 
 ---The scripts' handle of one controller. Selecting through it moves the items but not the controller's own page.
