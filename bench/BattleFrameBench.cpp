@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "BareSoldiers.h"
 #include "Ratio.h"
 #include "app/threading/ThreadMonoBehavior.h"

@@ -1173,6 +1173,7 @@ function GameFrameWork.CommandBase.getCustomDecompress(moduleId, cmd) end
 ---@return Host.List?
 function GameFrameWork.CommandBase.customDecompressMarks(moduleId, cmd) end
 
+---Orders 32-bit integers, which scripts give as whole numbers. It never answers 0: equal ones give -1.
 ---@class GameFrameWork.CommomCompare : Host.Comparer
 ---@overload fun(): GameFrameWork.CommomCompare
 GameFrameWork.CommomCompare = {}
@@ -1339,6 +1340,7 @@ function GameFrameWork.DecompressionAndWriteFileUtil:StopDecompressionThread() e
 ---@class GameFrameWork.Delay : Host.Component
 ---@field delayTime number # In scaled seconds.
 
+---Orders by a function, whose failure ends the sort.
 ---@class GameFrameWork.DelegateCompare : Host.Comparer
 ---@overload fun(): GameFrameWork.DelegateCompare
 ---@field fun function?
@@ -1873,6 +1875,8 @@ function GameFrameWork.HUDWindow:RemoveBind(ui) end
 ---@param targetPos Host.Vector3
 function GameFrameWork.HUDWindow:MoveToTargetPos(srcObj, targetPos) end
 
+---Orders hash tables by their entry "sort", which counts as 0 where it is missing. A difference beyond the 32-bit
+---range is cut to it.
 ---@class GameFrameWork.HastableCompare : Host.Comparer
 ---@overload fun(): GameFrameWork.HastableCompare
 GameFrameWork.HastableCompare = {}
@@ -3588,21 +3592,28 @@ function GameFrameWork.UIController:GetController(keyName) end
 function GameFrameWork.UIController:PrepareAll() end
 
 ---Base of the components that put their object into one state for each page of a controller. This class does nothing;
----UIControllerItemKinds.h has those that do.
+---the `UIControllerItem_` classes do.
 ---@class GameFrameWork.UIControllerItem : Host.Component
 
+---Its `ExtendButton` is enabled on the chosen pages only.
 ---@class GameFrameWork.UIControllerItem_ButtonEnabled : GameFrameWork.UIControllerItem
 
+---The local position.
 ---@class GameFrameWork.UIControllerItem_Position : GameFrameWork.UIControllerItem
 
+---The widget's size, cut to whole units.
 ---@class GameFrameWork.UIControllerItem_Size : GameFrameWork.UIControllerItem
 
+---The name of the sprite's picture.
 ---@class GameFrameWork.UIControllerItem_SpriteName : GameFrameWork.UIControllerItem
 
+---It is active on the chosen pages only.
 ---@class GameFrameWork.UIControllerItem_Visiblity : GameFrameWork.UIControllerItem
 
+---The widget's colour.
 ---@class GameFrameWork.UIControllerItem_WidgetColor : GameFrameWork.UIControllerItem
 
+---The key of the `XUILocalize`.
 ---@class GameFrameWork.UIControllerItem_XUILocalizeKeyName : GameFrameWork.UIControllerItem
 
 ---The scripts' handle of one controller. Selecting through it moves the items but not the controller's own page.

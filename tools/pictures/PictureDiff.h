@@ -24,7 +24,6 @@ class PictureDiff {
   const Picture& marks() const { return _marks; }
 
   int64_t changed() const { return _changed; }
-  int worstSteps() const { return _worstSteps; }
 
  private:
   void Mark(int x, int y, int steps);

@@ -108,12 +108,10 @@ class AnimationClip final : public Asset {
   const std::vector<ClipCurve>& curves() const { return _curves; }
   /// A curve with the binding of one it has replaces that one.
   void AddCurve(ClipCurve curve);
-  void ClearCurves() { _curves.clear(); }
 
   /// In the order of their times; events at one time keep the order they were added in.
   const std::vector<AnimationEvent>& events() const { return _events; }
   void AddEvent(const AnimationEvent& event);
-  void ClearEvents() { _events.clear(); }
 
   /// Poses the tree under `root` as the clip stands at `seconds`, held at the ends, without any player.
   void SampleAnimation(SceneObject& root, float seconds) const;

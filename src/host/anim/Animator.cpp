@@ -11,7 +11,7 @@
 #include "host/anim/StateMachineBehaviour.h"
 #include "host/core/Log.h"
 #include "host/core/Type.h"
-#include "host/render/LogOnce.h"
+#include "host/core/LogOnce.h"
 #include "host/scene/Clock.h"
 #include "host/scene/SceneObject.h"
 

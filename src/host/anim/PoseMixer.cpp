@@ -8,7 +8,7 @@
 #include "host/core/Convert.h"
 #include "host/core/Describe.h"
 #include "host/core/Log.h"
-#include "host/render/LogOnce.h"
+#include "host/core/LogOnce.h"
 #include "host/render/Renderer.h"
 #include "host/render/SpriteRenderer.h"
 #include "host/scene/SceneObject.h"
@@ -93,15 +93,6 @@ int PoseMixer::Bind(const Ref<AnimationClip>& clip) {
   for (const ClipCurve& curve : clip->curves()) bound.channels.push_back(ChannelFor(curve));
   _clips.push_back(std::move(bound));
   return static_cast<int>(_clips.size()) - 1;
-}
-
-void PoseMixer::Rebind() {
-  std::vector<Bound> clips = std::move(_clips);
-  _clips.clear();
-  _channels.clear();
-  _mixes.clear();
-  _touched.clear();
-  for (const Bound& each : clips) Bind(each.clip);
 }
 
 int PoseMixer::ChannelFor(const ClipCurve& curve) {

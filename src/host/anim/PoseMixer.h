@@ -30,8 +30,6 @@ class PoseMixer {
   void Apply();
   /// Poses the objects as that clip alone stands at `seconds`: `Begin`, `Add` with weight 1 and `Apply` in one pass.
   void Pose(int clip, float seconds);
-  /// Binds every clip again, after objects were added or removed below the root.
-  void Rebind();
 
  private:
   struct Channel;

@@ -2,12 +2,13 @@
 
 #include <fmt/format.h>
 
-#include <charconv>
+#include <optional>
 
 #include "host/assets/AssetKind.h"
 #include "host/assets/Document.h"
 #include "host/core/Asset.h"
 #include "host/core/List.h"
+#include "host/core/Maths.h"
 #include "host/render/Shader.h"
 #include "host/scene/SceneObject.h"
 
@@ -39,15 +40,9 @@ Value ReadEnum(const Shape& shape, const Value& given) {
 }
 
 Color ReadHexColor(std::string_view text) {
-  uint32_t bits = 0;
-  const char* end = text.data() + text.size();
-  const bool hasForm = text.starts_with('#') && (text.size() == 7 || text.size() == 9);
-  if (!hasForm || std::from_chars(text.data() + 1, end, bits, 16).ptr != end) {
-    throw Error(fmt::format("\"{}\" is neither #rrggbb nor #rrggbbaa", text));
-  }
-  if (text.size() == 7) bits = bits << 8U | 0xFFU;
-  const auto channel = [&](unsigned shift) { return static_cast<float>(bits >> shift & 0xFFU) / 255; };
-  return {channel(24), channel(16), channel(8), channel(0)};
+  const std::optional<Color> color = text.starts_with('#') ? ColorFromHex(text.substr(1)) : std::nullopt;
+  if (!color) throw Error(fmt::format("\"{}\" is neither #rrggbb nor #rrggbbaa", text));
+  return *color;
 }
 
 /// The numbers of a list, over those in `numbers`.

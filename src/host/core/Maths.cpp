@@ -1,6 +1,7 @@
 #include "host/core/Maths.h"
 
 #include <bit>
+#include <charconv>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <iterator>
@@ -200,6 +201,16 @@ float FromHalf(uint16_t half) {
   }
   if (exponent == 0x1F) return std::bit_cast<float>(sign | 0x7F800000U | (mantissa << 13));
   return std::bit_cast<float>(sign | ((exponent + 112) << 23) | (mantissa << 13));
+}
+
+std::optional<Color> ColorFromHex(std::string_view digits) {
+  if (digits.size() != 6 && digits.size() != 8) return std::nullopt;
+  uint32_t bits = 0;
+  const char* end = digits.data() + digits.size();
+  if (std::from_chars(digits.data(), end, bits, 16).ptr != end) return std::nullopt;
+  if (digits.size() == 6) bits = bits << 8U | 0xFFU;
+  const auto channel = [bits](unsigned shift) { return static_cast<float>(bits >> shift & 0xFFU) / 255; };
+  return Color{channel(24), channel(16), channel(8), channel(0)};
 }
 
 }  // namespace motte::inline host

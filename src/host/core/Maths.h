@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 // Space is left-handed: x right, y up, z forward. Angles are degrees.
 namespace motte::inline host {
@@ -59,6 +61,9 @@ struct Color {
 inline constexpr Color kWhite{1, 1, 1, 1};
 inline constexpr Color kBlack{0, 0, 0, 1};
 inline constexpr Color kTransparent{0, 0, 0, 0};
+
+/// The colour of six or eight hexadecimal digits, "rrggbb" (opaque) or "rrggbbaa"; none for anything else.
+std::optional<Color> ColorFromHex(std::string_view digits);
 
 template <class T>
 concept Linear =
@@ -165,6 +170,9 @@ struct Matrix4 {
     return {m[0] * v.x + m[4] * v.y + m[8] * v.z, m[1] * v.x + m[5] * v.y + m[9] * v.z,
             m[2] * v.x + m[6] * v.y + m[10] * v.z};
   }
+
+  /// Whether it turns space inside out, as a negative scale on one axis does, so that faces wind the other way.
+  constexpr bool mirrors() const { return Dot(Cross({m[0], m[1], m[2]}, {m[4], m[5], m[6]}), {m[8], m[9], m[10]}) < 0; }
 
   bool operator==(const Matrix4&) const = default;
   Matrix4 operator*(const Matrix4& other) const;

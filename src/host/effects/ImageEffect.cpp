@@ -8,10 +8,7 @@
 namespace motte::inline host {
 
 Ref<Material> ImageEffect::MaterialFor(const Ref<Shader>& shader) {
-  if (!shader || !shader->isSupported()) return {};
-  auto material = New<Material>(shader);
-  material->name = shader->name;
-  return material;
+  return shader && shader->isSupported() ? New<Material>(shader) : nullptr;
 }
 
 void ImageEffect::OnEnable() {

@@ -1,11 +1,13 @@
 #include "host/effects/LensFlare.h"
 
+#include "host/effects/ImageEffect.h"
 #include "host/physics/Collider.h"
 #include "host/physics/Physics.h"
 #include "host/render/Camera.h"
 #include "host/render/Drawing.h"
 #include "host/render/Material.h"
 #include "host/render/RenderTexture.h"
+#include "host/render/Shader.h"
 #include "host/scene/SceneObject.h"
 
 namespace motte::inline host {
@@ -16,10 +18,7 @@ void LensFlare::SetCamera(Handle<Camera> camera) {
   if (isActiveAndEnabled()) Hook();
 }
 
-void LensFlare::OnCreate() {
-  const Ref<Shader> shader = Shader::Find("Hidden/LensFlare");
-  if (shader && shader->isSupported()) _material = New<Material>(shader);
-}
+void LensFlare::OnCreate() { _material = ImageEffect::MaterialFor(Shader::Find("Hidden/LensFlare")); }
 
 void LensFlare::OnEnable() { Hook(); }
 

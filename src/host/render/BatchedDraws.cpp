@@ -87,11 +87,6 @@ Rect Union(const Rect& one, const Rect& other) {
 /// How a merged mesh's second texture coordinates are made from the item's own.
 Vector4 Uv2PlacementOf(const DrawItem& item) { return item.lightmap ? item.lightmapScaleOffset : Vector4{1, 1, 0, 0}; }
 
-bool Mirrors(const Matrix4& model) {
-  const float* m = model.m;
-  return Dot(Cross({m[0], m[1], m[2]}, {m[4], m[5], m[6]}), {m[8], m[9], m[10]}) < 0;
-}
-
 }  // namespace
 
 size_t BatchedDraws::KeyHash::operator()(const GroupKey& key) const {
@@ -204,7 +199,7 @@ bool BatchedDraws::AreInstancesAlike(const DrawItem& one, const DrawItem& other)
          one.lightmap == other.lightmap && (!one.lightmap || one.lightmapScaleOffset == other.lightmapScaleOffset) &&
          std::get<0>(one.order) == std::get<0>(other.order) && std::get<1>(one.order) == std::get<1>(other.order) &&
          std::get<2>(one.order) == std::get<2>(other.order) &&
-         Mirrors(one.renderer->transform().localToWorld()) == Mirrors(other.renderer->transform().localToWorld()) &&
+         one.renderer->transform().localToWorld().mirrors() == other.renderer->transform().localToWorld().mirrors() &&
          one.renderer->propertyBlock().HasSameValues(other.renderer->propertyBlock(), shader->instancedProperties());
 }
 
@@ -281,11 +276,11 @@ void BatchedDraws::Update(Group& group, std::span<const DrawItem> items, const P
       member.meshVersion = mesh.version();
       member.uv2Placement = Uv2PlacementOf(item);
       member.poseVersion = pose;
-      member.mirrors = Mirrors(item.renderer->transform().localToWorld());
+      member.mirrors = item.renderer->transform().localToWorld().mirrors();
       Write(group, member, item, true, true);
     } else if (member.poseVersion != pose) {
       member.poseVersion = pose;
-      const bool mirrors = Mirrors(item.renderer->transform().localToWorld());
+      const bool mirrors = item.renderer->transform().localToWorld().mirrors();
       // Turning the triangles round keeps their fronts where the mirroring puts them.
       const bool turns = std::exchange(member.mirrors, mirrors) != mirrors;
       Write(group, member, item, turns, true);
@@ -303,7 +298,7 @@ void BatchedDraws::Rebuild(Group& group, std::span<const DrawItem> items, const 
     const unsigned streams = StreamsOf(*item.mesh);
     group.members.push_back({item.renderer, item.mesh, item.part, item.mesh->version(),
                              item.renderer->transform().poseVersion(), vertices, part.verticesNeeded, indices,
-                             part.indices.size(), streams, Mirrors(item.renderer->transform().localToWorld()),
+                             part.indices.size(), streams, item.renderer->transform().localToWorld().mirrors(),
                              Uv2PlacementOf(item)});
     // Where a mesh lacks them, a light map is still read at its scale and offset.
     group.streams |= streams | (item.lightmap ? 1U << Mesh::kUv2s : 0U);

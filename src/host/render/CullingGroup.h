@@ -53,7 +53,6 @@ class CullingGroup final : public Object {
   /// Ascending, in world units: band b holds the spheres whose surfaces are farther than distance b - 1 and no farther
   /// than distance b from the reference point.
   void SetBoundingDistances(std::vector<float> distances);
-  const std::vector<float>& boundingDistances() const { return _distances; }
   /// Where distances are measured from; without one, from the camera.
   void SetDistanceReferencePoint(Handle<Transform> point) { _reference = point; }
 

@@ -4,7 +4,7 @@
 #include "host/render/CullingGroup.h"
 #include "host/render/Display.h"
 #include "host/render/Frustum.h"
-#include "host/render/LogOnce.h"
+#include "host/core/LogOnce.h"
 #include "host/render/SceneLighting.h"
 #include "host/render/SceneLightmaps.h"
 #include "host/scene/FrameLoop.h"

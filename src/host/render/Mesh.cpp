@@ -6,7 +6,7 @@
 #include <atomic>
 
 #include "host/core/Error.h"
-#include "host/render/LogOnce.h"
+#include "host/core/LogOnce.h"
 #include "host/render/gl/Gpu.h"
 
 namespace motte::inline host {

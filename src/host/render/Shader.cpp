@@ -6,7 +6,7 @@
 
 #include "host/core/Error.h"
 #include "host/files/Builtin.h"
-#include "host/render/LogOnce.h"
+#include "host/core/LogOnce.h"
 #include "host/render/ShaderSource.h"
 #include "host/render/gl/Gpu.h"
 #include "host/render/gl/Program.h"

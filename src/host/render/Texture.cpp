@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "host/core/Error.h"
-#include "host/render/LogOnce.h"
+#include "host/core/LogOnce.h"
 #include "host/render/gl/Gpu.h"
 
 namespace motte::inline host {

@@ -8,7 +8,7 @@
 #include "host/core/Settings.h"
 #include "host/core/Text.h"
 #include "host/files/Files.h"
-#include "host/render/LogOnce.h"
+#include "host/core/LogOnce.h"
 #include "host/text/GlyphAtlas.h"
 
 namespace motte::inline host {

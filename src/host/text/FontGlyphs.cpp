@@ -13,8 +13,6 @@ FontStyle StyleOf(const StyledCharacter& character) {
   return character.italic ? FontStyle::Italic : FontStyle::Normal;
 }
 
-bool IsControl(char32_t codePoint) { return codePoint < U' '; }
-
 }  // namespace
 
 float FontGlyphs::SizeFor(const StyledCharacter& character, float size) {

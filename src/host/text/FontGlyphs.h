@@ -13,6 +13,8 @@ class FontGlyphs final : public GlyphMeasure {
 
   /// The size that the character is drawn at: raised and lowered ones are smaller.
   static float SizeFor(const StyledCharacter& character, float size);
+  /// A control character, below the space: it takes no room and draws nothing.
+  static bool IsControl(char32_t codePoint) { return codePoint < U' '; }
 
   // These are in proportion to the size, so a layout is the same on every screen.
   float Advance(const StyledCharacter& character, float size) const override;

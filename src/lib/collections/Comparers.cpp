@@ -1,14 +1,23 @@
-#include "lib/collections/Comparers.h"
-
 #include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 
 #include "host/core/Error.h"
 #include "host/core/Hashtable.h"
 #include "host/core/Log.h"
+#include "host/core/Maths.h"
 #include "host/core/Type.h"
 #include "host/script/LuaReference.h"
+#include "lib/collections/ArrayListCompare.h"
+#include "lib/collections/CommomCompare.h"
+#include "lib/collections/DelegateCompare.h"
+#include "lib/collections/HastableCompare.h"
+#include "lib/collections/IntCompare.h"
 #include "lib/convert/GeneralConversion.h"
 
+// The orders that lists are sorted by. Those that answer with a difference cut it to the 32-bit range.
 namespace motte {
 namespace {
 

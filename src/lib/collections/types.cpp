@@ -1,6 +1,8 @@
-#include "lib/collections/Comparers.h"
+#include "lib/collections/CommomCompare.h"
+#include "lib/collections/DelegateCompare.h"
 #include "lib/collections/DescribeDictionary.h"
 #include "lib/collections/Dictionaries.h"
+#include "lib/collections/HastableCompare.h"
 
 namespace motte {
 

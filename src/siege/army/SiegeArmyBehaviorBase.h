@@ -62,7 +62,6 @@ class SiegeArmyBehaviorBase : public ThreadMonoBehavior {
   const Handle<ShaderMotionControl>& shaderMotionControl() const { return _shaderMotionControl; }
   /// The simulated position, which the object follows.
   Vector3 myPos() const { return _myPos; }
-  bool isBaseArmy() const { return _isBaseArmy; }
   bool isImpacting() const { return _isImpacting; }
   /// The destination; zero for none.
   Vector3 moveTargetPos() const { return _moveTargetPos; }

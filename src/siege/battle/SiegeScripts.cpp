@@ -1,9 +1,5 @@
 #include "siege/battle/SiegeScripts.h"
 
-#include <mutex>
-#include <set>
-
-#include "host/core/Log.h"
 #include "host/scene/SceneObject.h"
 #include "lib/events/EventManager.h"
 #include "lib/script/GameGlobalData.h"
@@ -20,16 +16,6 @@ void SendSiegeEvent(const Value& sender, std::string_view id) {
   std::string eventType = "SiegeEventType_";
   eventType += id;
   EventManager::instance().SendEvent(eventType, sender);
-}
-
-void WarnOnce(std::string_view key, std::string_view message) {
-  static std::mutex lock;
-  static std::set<std::string, std::less<>> told;
-  {
-    const std::lock_guard guard(lock);
-    if (!told.emplace(key).second) return;
-  }
-  Log::Warning(message);
 }
 
 void ReportTroopDead(const Value& troop) {

@@ -19,10 +19,6 @@ Value ScriptSelfOf(const SceneObject& object);
 /// Sends "SiegeEventType_" followed by `id` on the event bus, from `sender`, with no arguments.
 void SendSiegeEvent(const Value& sender, std::string_view id);
 
-/// Logs a fault of the battle as a warning the first time `key` is given, and never again in the process, so that a
-/// fault that repeats every frame for every soldier is told once. Any thread.
-void WarnOnce(std::string_view key, std::string_view message);
-
 /// Tells the scripts' battle module that a squad has died: "TroopDead" of "SiegeBattleControler", with the squad.
 void ReportTroopDead(const Value& troop);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "host/core/LogOnce.h"
 #include "host/scene/Transform.h"
 #include "siege/battle/BattleLock.h"
 #include "siege/battle/SiegeBattleData.h"
@@ -42,7 +43,7 @@ class SiegeBossModel : public Model {
     if (troop.isCanMove) {
       if (troop.attackTargets().empty()) {
         // The boss waits, and the scripts hear of it once.
-        WarnOnce("SiegeBossTargets", "Boss 部队没有攻击目标");
+        LogOnce(Log::Level::Warning, "SiegeBossTargets", "Boss 部队没有攻击目标");
         return;
       }
       const Handle<SiegeTroopBase>& target = troop.attackTargets().front();

@@ -4,6 +4,7 @@
 
 #include "host/anim/TweenAnimation.h"
 #include "host/core/Log.h"
+#include "host/core/LogOnce.h"
 #include "host/core/Random.h"
 #include "host/core/Thread.h"
 #include "host/scene/Clock.h"
@@ -171,7 +172,8 @@ void SiegeSoldierModel::ThreadUpdate(float deltaTime, float unscaledDeltaTime) {
     unnamed = _playingName;
   }
   // The soldier misses its steps for as long as the clip plays.
-  WarnOnce("SiegeClip:" + unnamed, "士兵播放的动画“" + unnamed + "”不是任何动作的名字，士兵停止行动");
+  LogOnce(Log::Level::Warning, "SiegeClip:" + unnamed,
+          "士兵播放的动画“" + unnamed + "”不是任何动作的名字，士兵停止行动");
 }
 
 void SiegeSoldierModel::StopMove() {

@@ -141,7 +141,6 @@ class GPUSkinningPlayer : public Object {
   /// A step of `deltaTime` goes round the whole of a looping clip.
   static bool IsLap(const GPUSkinningClip& clip, float deltaTime);
   void ConstructJoints();
-  void ChooseMeshForBand();
 
   Handle<SceneObject> _go;
   Handle<MeshRenderer> _mr;

@@ -67,10 +67,6 @@ std::string GPUSkinningUtil::BonesHierarchyTree(const GPUSkinningAnimation* anim
   return tree;
 }
 
-std::string GPUSkinningUtil::MD5(std::string_view text) {
-  std::string digest = Md5::Of(text);
-  for (char& c : digest) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return digest;
-}
+std::string GPUSkinningUtil::MD5(std::string_view text) { return Text::ToLower(Md5::Of(text)); }
 
 }  // namespace motte

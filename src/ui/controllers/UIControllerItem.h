@@ -8,7 +8,7 @@ class UIController;
 struct UIControllerPiece;
 
 /// Base of the components that put their object into one state for each page of a controller. This class does nothing;
-/// UIControllerItemKinds.h has those that do.
+/// the `UIControllerItem_` classes do.
 class UIControllerItem : public Component {
  public:
   /// For authoring: goes through the pages, and keeps the state that each chosen one gives.

@@ -1,9 +1,15 @@
-#include "ui/controllers/UIControllerItemKinds.h"
-
+#include "ui/controllers/UIControllerItem_ButtonEnabled.h"
+#include "ui/controllers/UIControllerItem_Position.h"
+#include "ui/controllers/UIControllerItem_Size.h"
+#include "ui/controllers/UIControllerItem_SpriteName.h"
+#include "ui/controllers/UIControllerItem_Visiblity.h"
+#include "ui/controllers/UIControllerItem_WidgetColor.h"
+#include "ui/controllers/UIControllerItem_XUILocalizeKeyName.h"
 #include "ui/extended/ExtendButton.h"
 #include "ui/localization/XUILocalize.h"
 #include "ui/toolkit/widgets/UISprite.h"
 
+// What a page can decide about the object that carries the item.
 namespace motte {
 namespace {
 

@@ -1,6 +1,12 @@
 #include "host/core/Describe.h"
 #include "ui/controllers/UIController.h"
-#include "ui/controllers/UIControllerItemKinds.h"
+#include "ui/controllers/UIControllerItem_ButtonEnabled.h"
+#include "ui/controllers/UIControllerItem_Position.h"
+#include "ui/controllers/UIControllerItem_Size.h"
+#include "ui/controllers/UIControllerItem_SpriteName.h"
+#include "ui/controllers/UIControllerItem_Visiblity.h"
+#include "ui/controllers/UIControllerItem_WidgetColor.h"
+#include "ui/controllers/UIControllerItem_XUILocalizeKeyName.h"
 
 namespace motte {
 namespace {

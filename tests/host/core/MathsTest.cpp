@@ -1,6 +1,7 @@
 #include <climits>
 #include <set>
 
+#include "host/core/Maths.h"
 #include "host/core/Random.h"
 #include "host/core/Settings.h"
 #include "support/Script.h"
@@ -116,6 +117,33 @@ TEST(MathsTest, ScriptsDampLerpAndDrawFromTheOneSource) {
     local half = Host.Quaternion.Lerp(Host.Quaternion.identity, Host.Quaternion.Euler(0, 90, 0), 0.5)
     expect(math.floor(half.eulerAngles.y + 0.5), 45)
   )");
+}
+
+TEST(MathsTest, HexColoursReadSixOrEightDigitsAndNothingElse) {
+  const struct {
+    std::string_view digits;
+    std::optional<Color> color;
+  } cases[] = {
+      {"FF8000", Color{1, 128.0F / 255, 0, 1}},
+      {"ff800040", Color{1, 128.0F / 255, 0, 64.0F / 255}},
+      {"000000", kBlack},
+      {"", std::nullopt},
+      {"FF80", std::nullopt},
+      {"FF80000", std::nullopt},
+      {"FF80004000", std::nullopt},
+      {"12345g", std::nullopt},
+      {"+12345", std::nullopt},
+      {"#FF800", std::nullopt},
+  };
+  for (const auto& each : cases) EXPECT_EQ(ColorFromHex(each.digits), each.color) << each.digits;
+}
+
+TEST(MathsTest, AMatrixMirrorsOnlyWithAnOddNumberOfFlippedAxes) {
+  const Quaternion turn = Quaternion::Euler({30, 60, 90});
+  EXPECT_FALSE(Matrix4::Compose({1, 2, 3}, turn, {2, 2, 2}).mirrors());
+  EXPECT_TRUE(Matrix4::Compose({1, 2, 3}, turn, {-1, 1, 1}).mirrors());
+  EXPECT_FALSE(Matrix4::Compose({}, turn, {-1, -1, 1}).mirrors());
+  EXPECT_TRUE(Matrix4::Compose({}, {}, {-1, -1, -1}).mirrors());
 }
 
 }  // namespace

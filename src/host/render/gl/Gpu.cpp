@@ -63,11 +63,6 @@ void Apply(const PassState& pass) {
   glDepthMask(pass.depth == PassState::Depth::Write);
 }
 
-bool Mirrors(const Matrix4& model) {
-  const float* m = model.m;
-  return Dot(Cross({m[0], m[1], m[2]}, {m[4], m[5], m[6]}), {m[8], m[9], m[10]}) < 0;
-}
-
 bool Contains(const PixelArea& outer, const PixelArea& inner) {
   return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
          inner.y + inner.height <= outer.y + outer.height;
@@ -79,7 +74,7 @@ PassState StateFor(PassState pass, const Gpu::Placement& placement) {
   const std::optional<PixelArea>& untouched = State().untouchedDepth;
   const bool testsNothing = pass.depth == Depth::Test && untouched && Contains(*untouched, State().viewport);
   if (!placement.usesDepth || testsNothing) pass.depth = Depth::Off;
-  if (pass.cull != Cull::Off && Mirrors(placement.model)) {
+  if (pass.cull != Cull::Off && placement.model.mirrors()) {
     pass.cull = pass.cull == Cull::Back ? Cull::Front : Cull::Back;
   }
   return pass;

@@ -4,12 +4,6 @@
 #include "ui/toolkit/widgets/UIAtlas.h"
 
 namespace motte {
-namespace {
-
-bool IsControl(char32_t codePoint) { return codePoint < U' '; }
-
-}  // namespace
-
 GlyphSource::GlyphSource(const UIFont* font) : _font(font), _atlas(font ? font->atlas.get() : nullptr) {
   if (!_atlas) _typeface.emplace(font && font->typeface ? *font->typeface : *Font::Default());
 }
@@ -17,7 +11,7 @@ GlyphSource::GlyphSource(const UIFont* font) : _font(font), _atlas(font ? font->
 float GlyphSource::Advance(const StyledCharacter& character, float size) const {
   if (_typeface) return _typeface->Advance(character, size);
   if (character.codePoint == U'\t') return size * 2;
-  if (IsControl(character.codePoint)) return 0;
+  if (FontGlyphs::IsControl(character.codePoint)) return 0;
   size = FontGlyphs::SizeFor(character, size);
   const Ref<UISpriteData> sprite = _atlas->GetSprite(SpriteNameOf(character.codePoint));
   return sprite ? SizeOf(*sprite, size).x : size / 2;
@@ -31,7 +25,7 @@ float GlyphSource::Baseline(float size) const { return _typeface ? _typeface->Ba
 
 Glyph GlyphSource::GlyphOf(const StyledCharacter& character, float size, float density) const {
   if (_typeface) return _typeface->GlyphOf(character, size, density);
-  if (IsControl(character.codePoint)) return {};
+  if (FontGlyphs::IsControl(character.codePoint)) return {};
   size = FontGlyphs::SizeFor(character, size);
   const Ref<UISpriteData> sprite = _atlas->GetSprite(SpriteNameOf(character.codePoint));
   if (!sprite && !Text::IsWhiteSpace(character.codePoint)) _atlas->ReportMissing(SpriteNameOf(character.codePoint));

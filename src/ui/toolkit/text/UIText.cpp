@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 
 #include <array>
-#include <charconv>
 #include <utility>
 
+#include "host/core/Maths.h"
 #include "host/core/Text.h"
 
 namespace motte {
@@ -108,12 +108,7 @@ std::string UIText::EncodeColor(Color color) {
 }
 
 std::optional<Color> UIText::ParseColor(std::string_view digits) {
-  if (digits.size() != 6) return std::nullopt;
-  uint32_t bits = 0;
-  const char* end = digits.data() + digits.size();
-  if (std::from_chars(digits.data(), end, bits, 16).ptr != end) return std::nullopt;
-  const auto channel = [bits](int shift) { return static_cast<float>(bits >> shift & 0xFF) / 255; };
-  return Color{channel(16), channel(8), channel(0), 1};
+  return digits.size() == 6 ? ColorFromHex(digits) : std::nullopt;
 }
 
 }  // namespace motte

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "host/core/Error.h"
-#include "host/render/LogOnce.h"
+#include "host/core/LogOnce.h"
 #include "host/render/Material.h"
 #include "host/scene/Clock.h"
 #include "ui/atlases/WebUIAtlasManager.h"
