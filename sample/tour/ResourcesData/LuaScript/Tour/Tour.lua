@@ -552,6 +552,7 @@ local function visitTheSniperRange(home)
   local SniperVisit = require "LuaScript/Tour/SniperVisit.lua"
   local view = SniperVisit.enter(say, click, home)
   view = SniperVisit.fire(say, SniperVisit.aim(say, view))
+  SniperVisit.props(say)
   SniperVisit.leave(say, view)
 end
 
