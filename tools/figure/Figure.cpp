@@ -389,12 +389,15 @@ constexpr std::array kCoarseJoints{"Hips",         "Spine1",       "Chest",     
                                    "LeftUpperLeg", "LeftLowerLeg", "RightUpperLeg", "RightLowerLeg"};
 
 /// The human's parts at one level of detail: 0 every box, 1 without the fine joints, 2 only the coarse ones, each
-/// level's boxes inside those of the level before.
+/// level's boxes inside those of the level before. The meshes of levels 0 and 1 are named after their parts, which
+/// take them by that name; those of level 2 share a bundle with level 1's, where names must differ, so they end in
+/// "_LOD2".
 std::vector<Body> HumanParts(int level) {
   std::vector<Body> parts;
   for (size_t index = 0; index < kHumanParts.size(); ++index) {
     const auto [first, last] = kPartJoints[index];
-    Body part{kHumanParts[index], kHumanParts[index], {}};
+    const std::string name = kHumanParts[index];
+    Body part{name, level == 2 ? name + "_LOD2" : name, {}};
     for (int joint = first; joint <= last; ++joint) {
       const std::string_view jointName = kJoints[joint].name;
       const bool isFine = std::ranges::find(kFineJoints, jointName) != kFineJoints.end();

@@ -34,8 +34,9 @@ inline constexpr std::array<const char*, 4> kHumanParts{"Head", "Torso", "Arms",
 std::string WriteHuman();
 /// Its import settings: the clips' wrap modes and the event of "attack".
 std::string WriteHumanSettings();
-/// A file of the human's meshes at a lower level of detail, 1 or 2, named after the parts that they replace, each
-/// inside the part of the level before; on the same skin, so that they come with its bind poses.
+/// A file of the human's meshes at a lower level of detail, 1 or 2, each inside the part of the level before; on the
+/// same skin, so that they come with its bind poses. Level 1's are named after the parts that they replace, level
+/// 2's after them with "_LOD2", since both files are one bundle.
 std::string WriteHumanMeshes(int level);
 
 }  // namespace motte::figure

@@ -90,23 +90,30 @@ constexpr const char* kStory = R"(
   await(function() return SniperRange.views.HomePanel end)
   print("saved " .. manager:ReadData())
 
-  -- The human's four parts became "high" and "low"; which one a camera sees goes by his size in its view.
+  -- The human's four parts became "high", "low" and "lowest", each of its own meshes, every one coarser than the one
+  -- before; which one a camera sees goes by his size in its view.
   local SniperProps = require "LuaScript/Scenes/SniperProps.lua"
   local find = Host.SceneObject.Find
   local human, ragdoll = SniperProps.human, SniperProps.ragdoll
   local lod = human:GetComponent(Host.LODGroup)
-  expect(lod.lodCount, 2)
-  expect(lod:GetLODs()[1].renderers[1].sceneObject.name, "high")
-  expect(lod:GetLODs()[2].renderers[1].sceneObject.name, "low")
+  expect(lod.lodCount, 3)
+  local names, sizes = {}, {}
+  for index, level in ipairs(lod:GetLODs()) do
+    local renderer = level.renderers[1]
+    names[index], sizes[index] = renderer.sceneObject.name, #renderer.sharedMesh.vertices
+  end
+  expect(table.concat(names, " "), "high low lowest")
+  print("the levels have " .. table.concat(sizes, ", ") .. " vertices")
+  assert(sizes[1] > sizes[2] and sizes[2] > sizes[3] and sizes[3] > 0, "the levels do not each have coarser meshes")
   expect(human.transform:Find("Torso").sceneObject.activeSelf, false)
   local hide = camera.transform.position
   local levels = {}
-  for _, metres in ipairs({4, 18}) do
+  for _, metres in ipairs({4, 18, 40}) do
     camera.transform.position = human.transform.position + Host.Vector3(0, 1.6, -metres)
     table.insert(levels, lod:LevelFor(camera))
   end
   camera.transform.position = hide
-  expect(table.concat(levels, " "), "0 1")
+  expect(table.concat(levels, " "), "0 1 2")
 
   -- A round in his chest knocks him down: the parts turn dynamic and fall onto the meadow.
   local hips = human.transform:Find("Hips")
@@ -200,6 +207,7 @@ TEST(SniperRangeTest, EntersAimsHitsHearsFliesAndKeepsTheBestAcrossRuns) {
   ASSERT_THAT(first, EndsWell());
   EXPECT_THAT(first.out, HasSubstr("read {}\nhit the Right target at "));
   EXPECT_THAT(first.out, HasSubstr("saved {\"best\":6}"));
+  EXPECT_THAT(first.out, HasSubstr("the levels have "));
   EXPECT_THAT(first.out, HasSubstr("the chest fell from "));
   EXPECT_THAT(first.out, HasSubstr("the crate broke into "));
   EXPECT_THAT(first.out, HasSubstr("the shutter slid from x = -10.0 through "));

@@ -1,6 +1,6 @@
--- What else stands on the range: a human of four skinned parts, combined and drawn at the level of detail that its
--- size on the screen calls for, who falls as a ragdoll when a round hits him, a crate that a round breaks, and a hut
--- lit by one of two light-map sets.
+-- What else stands on the range: a human of four skinned parts, combined into three levels of detail and drawn at the
+-- one that his size on the screen calls for, who falls as a ragdoll when a round hits him, a crate that a round breaks,
+-- and a hut lit by one of two light-map sets.
 local Meshes = require "LuaScript/Core/Meshes.lua"
 
 local ExtendFunction = Vantrel_Core.ExtendFunction
@@ -9,6 +9,10 @@ local HUMAN, CRATE = "Scenes/Sniper/Plot_F/Human/Human.gltf", "Scenes/Sniper/Cra
 local HUMAN_AT, CRATE_AT = Host.Vector3(-2.5, 0, 6), Host.Vector3(2.5, 0.4, 4)
 local CRATE_SIZE = 0.8
 local ROOM_SETS = "Scenes/Sniper/Room/Sets.asset"
+-- The human's lowest meshes, which share a bundle with his low ones and are named after his parts with "_LOD2"; and
+-- the share of a view's height below which he is drawn with them, where the low level shows above it.
+local LOWEST_MESHES, LOWEST_SUFFIX = "Scenes/Sniper/Plot_F/Human/Meshes/Human/Lowest.mesh", "_LOD2"
+local LOW_HEIGHT = 0.08
 -- The ragdoll's parts, up the spine: the bone's path under the human, the capsule's radius and its length in metres
 -- up from the bone, and its mass in kilograms. The limbs go with the part that they hang from.
 local PARTS = {
@@ -23,7 +27,39 @@ local KNOCK, HIT_HAPTIC = 5, 4
 
 local SniperProps = {}
 
-local function placeHuman(template, parent)
+local function level(height, renderer)
+  local lod = Host.LOD()
+  lod.screenRelativeTransitionHeight, lod.renderers = height, {renderer}
+  return lod
+end
+
+-- Below the "high" and "low" that the group was made of, a third level: the parts take their lowest meshes and are
+-- combined into "lowest", then put away again.
+local function addLowest(human, meshes)
+  local group = human:GetComponent(Host.LODGroup)
+  local levels = group:GetLODs()
+  local high, low = levels[1].renderers[1], levels[2].renderers[1]
+  local byName = {}
+  for _, mesh in ipairs(meshes) do byName[mesh.name] = mesh end
+  local parts = {}
+  for _, skin in ipairs(human:GetComponentsInChildren(Host.SkinnedMeshRenderer, true)) do
+    if skin ~= high and skin ~= low then
+      local name = skin.sceneObject.name
+      skin.sharedMesh = assert(byName[name .. LOWEST_SUFFIX], "the human's " .. name .. " has no lowest mesh")
+      skin.sceneObject:SetActive(true)
+      table.insert(parts, skin)
+    end
+  end
+  local lowest = ExtendFunction.CombineMeshMat(human.transform, "lowest", {high.transform, low.transform})
+  for _, skin in ipairs(parts) do skin.sceneObject:SetActive(false) end
+  group:SetLODs({level(levels[1].screenRelativeTransitionHeight, high), level(LOW_HEIGHT, low),
+                 level(0, lowest:GetComponent(Host.SkinnedMeshRenderer))})
+  group:RecalculateBounds()
+end
+
+-- Calls `done` once the human stands with his three levels. His low meshes come from the same bundle as the lowest,
+-- and the answers keep the order of the requests, so "low" is whole by then too.
+local function placeHuman(template, parent, done)
   local human = Host.SceneObject.Instantiate(template, parent)
   human.name = "Human"
   human.transform.position = HUMAN_AT
@@ -36,6 +72,10 @@ local function placeHuman(template, parent)
     ragdoll:AddBodyPart(human.transform:Find(path), radius, length, mass)
   end
   SniperProps.human, SniperProps.ragdoll = human, ragdoll
+  GameFrameWork.AssetManager.LoadMeshesAsset(LOWEST_MESHES, function(meshes)
+    addLowest(human, assert(meshes, "the human's lowest meshes did not load"))
+    done()
+  end)
 end
 
 local function placeCrate(template, parent)
@@ -64,12 +104,13 @@ local function load(path, callback) GameFrameWork.AssetManager.LoadAsset(path, c
 -- Puts the human and the crate under `parent` and readies the hut, then calls `done`.
 function SniperProps.load(parent, done)
   load(HUMAN, function(human)
-    placeHuman(human, parent)
-    load(CRATE, function(crate)
-      placeCrate(crate, parent)
-      load(ROOM_SETS, function(sets)
-        bakeRoom(sets)
-        done()
+    placeHuman(human, parent, function()
+      load(CRATE, function(crate)
+        placeCrate(crate, parent)
+        load(ROOM_SETS, function(sets)
+          bakeRoom(sets)
+          done()
+        end)
       end)
     end)
   end)

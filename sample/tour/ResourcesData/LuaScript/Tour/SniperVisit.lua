@@ -42,6 +42,8 @@ function SniperVisit.aim(say, view)
   local camera = SniperRange.camera()
   local field = camera.fieldOfView
   press(view, "Aim")
+  -- The scope's view loads before its zoom begins, for as many frames as that takes; the zoom itself takes the clock.
+  Robot.await(function() return SniperRange.views.ScopePanel end)
   Robot.await(function() return SniperRange.zoomed end, true)
   local scope = assert(SniperRange.views.ScopePanel, "The scope is not open")
   local lens = scope.transform:Find("Lens").sceneObject:GetComponent(Host.CanvasImage)
@@ -84,6 +86,87 @@ function SniperVisit.fire(say, scope)
   local home = Robot.await(function() return SniperRange.views.HomePanel end)
   say("saved %s, which reads back as %s: %s", manager:ReadData(), manager:ReadData(), text(home, "Banner/Best"))
   return home
+end
+
+-- With the views set aside: the human at his three levels of detail, knocked down by a round, the crate broken, the
+-- lamp's flare until the cut-scene's shutter hides it, and the hut under its two light-map sets.
+function SniperVisit.props(say)
+  local SniperProps = require "LuaScript/Scenes/SniperProps.lua"
+  local views = Vantrel_Core.UIManager.Instance:GetViewCanvas().sceneObject
+  views:SetActive(false)
+  -- The loads before left the game's clock at a time of their own, and with fixed steps that do not divide its frames
+  -- the human and the crate's pieces would take a step more or less before a screenshot. One fixed step a frame falls
+  -- alike every time.
+  local clock = Host.Clock
+  local fixedStep = clock.fixedDeltaTime
+  clock.fixedDeltaTime = clock.unscaledDeltaTime
+  local camera = SniperRange.camera()
+  local hide, field = camera.transform.position, camera.fieldOfView
+  local human = SniperProps.human
+  local lod = human:GetComponent(Host.LODGroup)
+  local chest = human.transform:Find("Hips/Spine/Spine1/Chest")
+  local function seen() return lod:GetLODs()[lod:LevelFor(camera) + 1].renderers[1].sceneObject.name end
+  local seenAt = {}
+  for shot, metres in ipairs({4, 12, 30}) do
+    camera.transform.position = human.transform.position + Host.Vector3(0.5, 1.6, -metres)
+    camera.transform:LookAt(chest.position)
+    seenAt[shot] = seen()
+    Robot.screenshot(("%d-sniper-human-%s"):format(36 + shot, seenAt[shot]))
+  end
+  camera.transform.position = hide
+  say("the human's four parts were combined into %d levels; the camera sees \"%s\" at 4 m, \"%s\" at 12 m and "
+      .. "\"%s\" at 30 m, and from the hide \"%s\"", lod.lodCount, seenAt[1], seenAt[2], seenAt[3], seen())
+
+  camera.fieldOfView = 20
+  camera.transform:LookAt(chest.position)
+  local standing = chest.position.y
+  SniperRange.fire()
+  for frame = 1, 3 do
+    Robot.frames(6)
+    glance(("%d-sniper-fall-%d"):format(39 + frame, frame))
+  end
+  Robot.frames(60)
+  local helper = Host.DeviceObject.FindClass("com.game.android.androidcustomframe.AndroidCustomManager")
+  say("a round in his chest made him a ragdoll (%s), whose chest fell from %.2f m to %.2f m; the device vibrated [%s]",
+      tostring(SniperProps.ragdoll.isRagdolled), standing, chest.position.y,
+      table.concat(helper:Invoke("lastVibration"), ", "))
+
+  local crate = SniperProps.crate
+  camera.transform:LookAt(crate.transform.position)
+  Host.Random.InitState(2) -- the cuts come from the seeded source
+  SniperRange.fire()
+  Robot.frames(8)
+  glance("43-sniper-crate-breaking")
+  Robot.screenshot("44-sniper-crate-broken")
+  local pieces = crate.transform.parent:Find("Crate pieces")
+  say("the crate broke into %d pieces that fell onto the meadow", pieces.childCount)
+
+  camera.fieldOfView = field
+  camera.transform.rotation = Host.Quaternion.identity
+  local flare = Host.SceneObject.Find("Lamp"):GetComponent(Host.LensFlare)
+  Robot.screenshot("45-sniper-flare")
+  local shown = flare.isVisible
+  local length = SniperRange.playShow()
+  Robot.frames(40)
+  glance("46-sniper-shutter")
+  local scene = Host.SceneObject.Find("Show"):GetComponent(Host.CutScene)
+  Robot.await(function() return scene.remainingTime == 0 end, true)
+  Robot.screenshot("47-sniper-flare-hidden")
+  say("the lamp's flare showed %s; the cut-scene of %.1f s slid the shutter in front of it, and then it showed %s",
+      tostring(shown), length, tostring(flare.isVisible))
+
+  camera.transform.position = Host.Vector3(-9, 1.8, -5)
+  camera.transform:LookAt(Host.Vector3(-9, 1, 2))
+  for shot, title in ipairs({"Day", "Night"}) do
+    SniperProps.lightRoom(title)
+    Robot.screenshot(("%d-sniper-room-%s"):format(47 + shot, title:lower()))
+  end
+  say("the hut was lit by the sets %s and %s of %s", SniperProps.sets.Infos[1].Title, SniperProps.sets.Infos[2].Title,
+      SniperProps.sets.CityName)
+  SniperProps.unlightRoom()
+  camera.transform.position, camera.transform.rotation = hide, Host.Quaternion.identity
+  clock.fixedDeltaTime = fixedStep
+  views:SetActive(true)
 end
 
 function SniperVisit.leave(say, view)

@@ -558,6 +558,7 @@ local function visitTheSniperRange(home)
   local SniperVisit = require "LuaScript/Tour/SniperVisit.lua"
   local view = SniperVisit.enter(say, click, home)
   view = SniperVisit.fire(say, SniperVisit.aim(say, view))
+  SniperVisit.props(say)
   SniperVisit.leave(say, view)
 end
 
@@ -585,7 +586,7 @@ local STARTS = {
   end,
   function()
     awaitHome()
-    screenshot("48-home-again")
+    screenshot("50-home-again")
     say("the end")
     GameManager.instance:QuitGame()
   end,
