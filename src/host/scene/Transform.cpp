@@ -172,6 +172,7 @@ std::vector<Transform*>& Transform::siblings() const { return _parent ? _parent-
 void Transform::Link(Transform* parent) {
   _parent = parent;
   siblings().push_back(this);
+  if (_parent) _parent->ChildrenChanged();
   MarkStale();
 }
 
@@ -179,6 +180,7 @@ void Transform::Unlink() {
   // From the back, where the objects that were just made are.
   std::vector<Transform*>& all = siblings();
   all.erase(std::prev(std::find(all.rbegin(), all.rend(), this).base()));
+  if (_parent) _parent->ChildrenChanged();
   _parent = nullptr;
 }
 
@@ -240,6 +242,7 @@ void Transform::MarkStale() {
   if (_stale && !_poseSeen) return;
   _stale = true;
   if (std::exchange(_poseSeen, false)) ++_poseVersion;
+  if (_onlyChild) return _onlyChild->MarkStale();
   for (Transform* child : _children) child->MarkStale();
 }
 

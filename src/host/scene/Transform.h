@@ -68,6 +68,13 @@ class Transform final : public Component {
     return _poseVersion;
   }
 
+  /// Asks memory ahead for what a move of this transform reads. Code that moves many transforms in a row, such as a
+  /// clip's over a figure, asks for them all first, so that it waits for memory once rather than once a transform.
+  void Prefetch() const {
+    __builtin_prefetch(&_children);
+    __builtin_prefetch(&_localScale);
+  }
+
   // Transforms come from blocks of their own, so that a tree made at once lies together in memory and a walk over it,
   // such as a figure's pose, reads as few cache lines as the poses and matrices themselves take.
   static void* operator new(size_t size);
@@ -80,6 +87,7 @@ class Transform final : public Component {
   std::vector<Transform*>& siblings() const;
   void Link(Transform* parent);
   void Unlink();
+  void ChildrenChanged() { _onlyChild = _children.size() == 1 ? _children.front() : nullptr; }
   void MarkStale();
   void Recompute() const;
   /// A version that has been read is read above too, so that a move of an ancestor reaches every reader below it.
@@ -91,6 +99,8 @@ class Transform final : public Component {
   // The tree's own links. An object leaves the tree before it is freed.
   Transform* _parent = nullptr;
   std::vector<Transform*> _children;
+  /// The child when there is only one, as along a limb, so that marking walks a chain without reading the list.
+  Transform* _onlyChild = nullptr;
   /// When a transform is stale, so are all below it. When its version has not been read since it last moved on,
   /// neither have those below it.
   mutable bool _stale = true;
