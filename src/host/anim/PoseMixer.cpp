@@ -24,8 +24,6 @@ struct PoseMixer::Channel {
   Kind kind;
   int width;
   Handle<Transform> transform;
-  /// The same, only to ask memory for it ahead, which is harmless once it has gone.
-  const Transform* prefetch;
 };
 
 /// The component value that a channel moves, if any.
@@ -117,7 +115,7 @@ int PoseMixer::ChannelFor(const ClipCurve& curve) {
   const Handle<Transform> target = _root->transform().Find(binding.path);
   if (!target) return -1;
 
-  const Channel channel{.kind = binding.kind, .width = curve.width(), .transform = target, .prefetch = target.get()};
+  const Channel channel{.kind = binding.kind, .width = curve.width(), .transform = target};
   Target moved;
   SceneObject& object = target->sceneObject();
   switch (binding.kind) {
@@ -208,19 +206,12 @@ void PoseMixer::Pose(int clip, float seconds) {
   Begin();
   Bound& bound = _clips[static_cast<size_t>(clip)];
   const std::vector<ClipCurve>& curves = bound.clip->curves();
-  // Every value first and every move after: the objects are asked of memory while the curves are evaluated, so that
-  // the moves, which walk the tree, find them at hand.
-  const size_t count = curves.size();
-  _values.resize(count * 4);
-  for (const int index : bound.channels) {
-    if (index >= 0) _channels[static_cast<size_t>(index)].prefetch->Prefetch();
-  }
-  for (size_t i = 0; i < count; ++i) {
-    if (bound.channels[i] >= 0) curves[i].Evaluate(seconds, &_values[i * 4], &bound.hints[i]);
-  }
-  for (size_t i = 0; i < count; ++i) {
+  for (size_t i = 0; i < curves.size(); ++i) {
     const int index = bound.channels[i];
-    if (index >= 0) Write(static_cast<size_t>(index), &_values[i * 4], curves[i]);
+    if (index < 0) continue;
+    float value[4];
+    curves[i].Evaluate(seconds, value, &bound.hints[i]);
+    Write(static_cast<size_t>(index), value, curves[i]);
   }
 }
 

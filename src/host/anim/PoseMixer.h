@@ -56,8 +56,6 @@ class PoseMixer {
   std::vector<Mix> _mixes;
   /// The channels that the pose under way has touched.
   std::vector<int> _touched;
-  /// The values of a pose, four numbers a curve.
-  std::vector<float> _values;
 };
 
 /// Calls the methods of the events of `clip` that the play head passes going from `from` to `to` seconds of playing,

@@ -68,13 +68,6 @@ class Transform final : public Component {
     return _poseVersion;
   }
 
-  /// Asks memory ahead for what a move of this transform reads. Code that moves many transforms in a row, such as a
-  /// clip's over a figure, asks for them all first, so that it waits for memory once rather than once a transform.
-  void Prefetch() const {
-    __builtin_prefetch(&_children);
-    __builtin_prefetch(&_localScale);
-  }
-
   // Transforms come from blocks of their own, so that a tree made at once lies together in memory and a walk over it,
   // such as a figure's pose, reads as few cache lines as the poses and matrices themselves take.
   static void* operator new(size_t size);
