@@ -18,12 +18,16 @@ namespace motte::inline host {
 
 using Kind = CurveBinding::Kind;
 
-/// What a channel moves. A frame reads it for every key that it writes, so it is kept to one cache line.
+/// What a channel moves. A frame reads it for every key that it writes, so it holds only what a transform's channel
+/// needs, and a channel of a component's value keeps the rest in `Target`, at the same index.
 struct PoseMixer::Channel {
   Kind kind;
   int width;
-  Transform* transform = nullptr;
-  Handle<Transform> alive;
+  Handle<Transform> transform;
+};
+
+/// The component value that a channel moves, if any.
+struct PoseMixer::Target {
   Handle<Component> component;
   const Member* member = nullptr;
   std::optional<ShaderProperty> property;
@@ -101,14 +105,15 @@ int PoseMixer::ChannelFor(const ClipCurve& curve) {
   const Handle<Transform> target = _root->transform().Find(binding.path);
   if (!target) return -1;
 
-  Channel channel{.kind = binding.kind, .width = curve.width(), .transform = target.get(), .alive = target};
+  const Channel channel{.kind = binding.kind, .width = curve.width(), .transform = target};
+  Target moved;
   SceneObject& object = target->sceneObject();
   switch (binding.kind) {
     case Kind::Field: {
       const Type* type = ComponentType(binding.component);
-      channel.component = type ? FindComponent(object, *type) : Handle<Component>();
-      channel.member = type ? type->Find(binding.member) : nullptr;
-      if (!channel.component || !channel.member || !channel.member->setter) {
+      moved.component = type ? FindComponent(object, *type) : Handle<Component>();
+      moved.member = type ? type->Find(binding.member) : nullptr;
+      if (!moved.component || !moved.member || !moved.member->setter) {
         LogContentErrorOnce("A clip animates " + binding.component + "." + binding.member + " of \"" + binding.path +
                             "\", which it does not have");
         return -1;
@@ -116,13 +121,13 @@ int PoseMixer::ChannelFor(const ClipCurve& curve) {
       break;
     }
     case Kind::Sprite:
-      channel.component = object.GetComponent<SpriteRenderer>();
-      if (!channel.component) return -1;
+      moved.component = object.GetComponent<SpriteRenderer>();
+      if (!moved.component) return -1;
       break;
     case Kind::Material:
-      channel.component = object.GetComponent<Renderer>();
-      channel.property = ShaderProperty(binding.member);
-      if (!channel.component) return -1;
+      moved.component = object.GetComponent<Renderer>();
+      moved.property = ShaderProperty(binding.member);
+      if (!moved.component) return -1;
       break;
     default:
       break;
@@ -130,12 +135,14 @@ int PoseMixer::ChannelFor(const ClipCurve& curve) {
   // Two clips that move the same thing share its channel.
   for (size_t i = 0; i < _channels.size(); ++i) {
     const Channel& other = _channels[i];
-    if (other.transform == channel.transform && other.kind == channel.kind && other.member == channel.member &&
-        other.component.get() == channel.component.get() && other.property == channel.property) {
+    const Target& otherMoved = _targets[i];
+    if (other.transform == channel.transform && other.kind == channel.kind && otherMoved.member == moved.member &&
+        otherMoved.component.get() == moved.component.get() && otherMoved.property == moved.property) {
       return static_cast<int>(i);
     }
   }
   _channels.push_back(channel);
+  _targets.push_back(std::move(moved));
   _mixes.emplace_back();
   return static_cast<int>(_channels.size()) - 1;
 }
@@ -182,7 +189,7 @@ void PoseMixer::Add(int clip, float seconds, float weight) {
 }
 
 void PoseMixer::Apply() {
-  for (int index : _touched) Write(static_cast<size_t>(index));
+  for (int index : _touched) WriteBlend(static_cast<size_t>(index));
 }
 
 void PoseMixer::Pose(int clip, float seconds) {
@@ -194,15 +201,15 @@ void PoseMixer::Pose(int clip, float seconds) {
     if (index < 0) continue;
     float value[4];
     curves[i].Evaluate(seconds, value, &bound.hints[i]);
-    Write(_channels[static_cast<size_t>(index)], value, curves[i]);
+    Write(static_cast<size_t>(index), value, curves[i]);
   }
 }
 
-void PoseMixer::Write(size_t index) {
-  Channel& channel = _channels[index];
+void PoseMixer::WriteBlend(size_t index) {
+  const Channel& channel = _channels[index];
   const Mix& mix = _mixes[index];
   const bool isDiscrete = channel.kind == Kind::Active || channel.kind == Kind::Sprite;
-  if (isDiscrete) return Write(channel, mix.sum, *mix.source);
+  if (isDiscrete) return Write(index, mix.sum, *mix.source);
   float v[4];
   for (int c = 0; c < 4; ++c) v[c] = mix.weight <= 0 ? mix.sum[c] : mix.sum[c] / mix.weight;
   if (channel.kind == Kind::Rotation) {
@@ -211,12 +218,14 @@ void PoseMixer::Write(size_t index) {
     if (length < 1e-6F) return;
     for (float& each : v) each /= length;
   }
-  Write(channel, v, *mix.source);
+  Write(index, v, *mix.source);
 }
 
-void PoseMixer::Write(Channel& channel, const float* v, const ClipCurve& source) {
-  if (!channel.alive) return;
-  Transform& transform = *channel.transform;
+void PoseMixer::Write(size_t index, const float* v, const ClipCurve& source) {
+  const Channel& channel = _channels[index];
+  Transform* const alive = channel.transform.get();
+  if (!alive) return;
+  Transform& transform = *alive;
   switch (channel.kind) {
     case Kind::Position:
       return transform.SetLocalPosition({v[0], v[1], v[2]});
@@ -228,22 +237,24 @@ void PoseMixer::Write(Channel& channel, const float* v, const ClipCurve& source)
     case Kind::Active:
       return transform.sceneObject().SetActive(v[0] > 0.5F);
     case Kind::Sprite: {
-      auto* renderer = static_cast<SpriteRenderer*>(channel.component.get());
+      auto* renderer = static_cast<SpriteRenderer*>(_targets[index].component.get());
       if (!renderer) return;
       const auto& sprites = source.sprites();
       renderer->sprite = sprites[std::min(static_cast<size_t>(v[0]), sprites.size() - 1)];
       return;
     }
     case Kind::Material: {
-      auto* renderer = static_cast<Renderer*>(channel.component.get());
+      const Target& moved = _targets[index];
+      auto* renderer = static_cast<Renderer*>(moved.component.get());
       if (!renderer) return;
-      if (channel.width == 4) return renderer->propertyBlock().SetColor(*channel.property, {v[0], v[1], v[2], v[3]});
-      return renderer->propertyBlock().SetFloat(*channel.property, v[0]);
+      if (channel.width == 4) return renderer->propertyBlock().SetColor(*moved.property, {v[0], v[1], v[2], v[3]});
+      return renderer->propertyBlock().SetFloat(*moved.property, v[0]);
     }
     case Kind::Field: {
-      if (!channel.component) return;
-      Value self = channel.component;
-      LogFailureOf([&] { channel.member->Set(self, MemberValue(channel.member->shape(), v)); });
+      const Target& moved = _targets[index];
+      if (!moved.component) return;
+      Value self = moved.component;
+      LogFailureOf([&] { moved.member->Set(self, MemberValue(moved.member->shape(), v)); });
       return;
     }
   }

@@ -33,6 +33,7 @@ class PoseMixer {
 
  private:
   struct Channel;
+  struct Target;
   struct Mix;
   struct Bound {
     Ref<AnimationClip> clip;
@@ -41,13 +42,15 @@ class PoseMixer {
   };
 
   int ChannelFor(const ClipCurve& curve);
-  void Write(size_t channel);
+  /// Writes a channel's blend.
+  void WriteBlend(size_t channel);
   /// Writes numbers that need no blending.
-  void Write(Channel& channel, const float* value, const ClipCurve& source);
+  void Write(size_t channel, const float* value, const ClipCurve& source);
 
   Handle<SceneObject> _root;
   std::vector<Bound> _clips;
   std::vector<Channel> _channels;
+  std::vector<Target> _targets;
   std::vector<Mix> _mixes;
   /// The channels that the pose under way has touched.
   std::vector<int> _touched;

@@ -209,6 +209,7 @@ void SceneObject::MarkDying(std::vector<Ref<Component>>& affected) {
 
 void SceneObject::Bury() {
   for (const Transform* child : std::exchange(_transform->_children, {})) child->sceneObject().Bury();
+  _transform->ChildrenChanged();
   _transform->_parent = nullptr;
   _activeInHierarchy = false;
   for (const Ref<Component>& component : _components) component->MarkDestroyed();

@@ -2,11 +2,131 @@
 
 #include <fmt/format.h>
 
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <mutex>
+#include <new>
+
 #include "host/core/Error.h"
 #include "host/scene/Scenes.h"
 #include "host/scene/TreeDepth.h"
 
 namespace motte::inline host {
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+#define MOTTE_TRANSFORM_BLOCKS 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define MOTTE_TRANSFORM_BLOCKS 0
+#endif
+#endif
+#ifndef MOTTE_TRANSFORM_BLOCKS
+#define MOTTE_TRANSFORM_BLOCKS 1
+#endif
+
+/// Blocks of transforms, each aligned to its own size so that a transform finds its block from its address. Transforms
+/// are taken from the front of a block, and a freed one is the next taken from its block; a block that empties goes
+/// back to the system unless it is the only one with room. The address sanitizer sees each transform on its own.
+class TransformBlocks {
+ public:
+  void* Take() {
+    const std::lock_guard lock(_mutex);
+    if (!_open) Link(Make());
+    Block& block = *_open;
+    std::byte* cell = block.free;
+    if (cell) {
+      block.free = *reinterpret_cast<std::byte**>(cell);
+    } else {
+      cell = block.cells() + static_cast<size_t>(block.fresh++) * kStride;
+    }
+    if (++block.used == kCells) Unlink(block);
+    return cell;
+  }
+
+  void Give(void* memory) {
+    auto* cell = static_cast<std::byte*>(memory);
+    Block& block = *reinterpret_cast<Block*>(reinterpret_cast<uintptr_t>(cell) & ~(kBlockBytes - 1));
+    const std::lock_guard lock(_mutex);
+    *reinterpret_cast<std::byte**>(cell) = block.free;
+    block.free = cell;
+    if (block.used-- == kCells) Link(&block);
+    if (block.used == 0 && (block.previous || block.next)) {
+      Unlink(block);
+      block.~Block();
+      std::free(&block);
+    }
+  }
+
+ private:
+  static constexpr size_t kBlockBytes = 16 * 1024;
+  static constexpr size_t kHeaderBytes = 64;
+  static constexpr size_t kStride =
+      (sizeof(Transform) + alignof(Transform) - 1) / alignof(Transform) * alignof(Transform);
+  static constexpr uint32_t kCells = (kBlockBytes - kHeaderBytes) / kStride;
+
+  struct Block {
+    Block* previous = nullptr;
+    Block* next = nullptr;
+    /// Freed cells, each holding the next.
+    std::byte* free = nullptr;
+    uint32_t used = 0;
+    /// Cells never taken, from the back.
+    uint32_t fresh = 0;
+    bool isOpen = false;
+
+    std::byte* cells() { return reinterpret_cast<std::byte*>(this) + kHeaderBytes; }
+  };
+  static_assert(sizeof(Block) <= kHeaderBytes && kCells > 0);
+
+  static Block* Make() {
+    void* memory = std::aligned_alloc(kBlockBytes, kBlockBytes);
+    if (!memory) throw std::bad_alloc();
+    return new (memory) Block;
+  }
+
+  /// Into the list of blocks with room, at its front.
+  void Link(Block* block) {
+    block->isOpen = true;
+    block->previous = nullptr;
+    block->next = _open;
+    if (_open) _open->previous = block;
+    _open = block;
+  }
+
+  void Unlink(Block& block) {
+    if (!block.isOpen) return;
+    if (block.previous) block.previous->next = block.next;
+    if (block.next) block.next->previous = block.previous;
+    if (_open == &block) _open = block.next;
+    block.previous = block.next = nullptr;
+    block.isOpen = false;
+  }
+
+  std::mutex _mutex;
+  /// The blocks with room.
+  Block* _open = nullptr;
+};
+
+[[maybe_unused]] TransformBlocks& blocks() {
+  static auto* const instance = new TransformBlocks;
+  return *instance;
+}
+
+}  // namespace
+
+// The class is final, so every transform has its size.
+void* Transform::operator new(size_t size) {
+  if (!MOTTE_TRANSFORM_BLOCKS) return ::operator new(size);
+  return blocks().Take();
+}
+
+void Transform::operator delete(void* memory) {
+  if (!memory) return;
+  if (!MOTTE_TRANSFORM_BLOCKS) return ::operator delete(memory);
+  blocks().Give(memory);
+}
 
 Transform& Transform::root() {
   Transform* top = this;
@@ -53,6 +173,7 @@ std::vector<Transform*>& Transform::siblings() const { return _parent ? _parent-
 void Transform::Link(Transform* parent) {
   _parent = parent;
   siblings().push_back(this);
+  if (_parent) _parent->ChildrenChanged();
   MarkStale();
 }
 
@@ -60,6 +181,7 @@ void Transform::Unlink() {
   // From the back, where the objects that were just made are.
   std::vector<Transform*>& all = siblings();
   all.erase(std::prev(std::find(all.rbegin(), all.rend(), this).base()));
+  if (_parent) _parent->ChildrenChanged();
   _parent = nullptr;
 }
 
@@ -121,6 +243,7 @@ void Transform::MarkStale() {
   if (_stale && !_poseSeen) return;
   _stale = true;
   if (std::exchange(_poseSeen, false)) ++_poseVersion;
+  if (_onlyChild) return _onlyChild->MarkStale();
   for (Transform* child : _children) child->MarkStale();
 }
 

@@ -68,6 +68,11 @@ class Transform final : public Component {
     return _poseVersion;
   }
 
+  // Transforms come from blocks of their own, so that a tree made at once lies together in memory and a walk over it,
+  // such as a figure's pose, reads as few cache lines as the poses and matrices themselves take.
+  static void* operator new(size_t size);
+  static void operator delete(void* memory);
+
  private:
   friend class SceneObject;
   friend class Scenes;
@@ -75,26 +80,30 @@ class Transform final : public Component {
   std::vector<Transform*>& siblings() const;
   void Link(Transform* parent);
   void Unlink();
+  void ChildrenChanged() { _onlyChild = _children.size() == 1 ? _children.front() : nullptr; }
   void MarkStale();
   void Recompute() const;
   /// A version that has been read is read above too, so that a move of an ancestor reaches every reader below it.
   void MarkPoseSeen() const;
 
+  // What a frame's moves read and write lies together, in the order they read it, so that it takes as few cache lines
+  // as it can: the links and flags that marking reads, the pose, and the matrix.
+
   // The tree's own links. An object leaves the tree before it is freed.
   Transform* _parent = nullptr;
   std::vector<Transform*> _children;
-
-  // What a move reads and writes comes first, so that it takes as few cache lines as it can.
-  Vector3 _localPosition;
-  Quaternion _localRotation;
-  Vector3 _localScale{1, 1, 1};
-  /// Moves on when the pose changes after it was read, without computing the matrix.
-  uint64_t _poseVersion = 1;
+  /// The child when there is only one, as along a limb, so that marking walks a chain without reading the list.
+  Transform* _onlyChild = nullptr;
   /// When a transform is stale, so are all below it. When its version has not been read since it last moved on,
   /// neither have those below it.
   mutable bool _stale = true;
   mutable bool _poseSeen = false;
+  Vector3 _localPosition;
+  Quaternion _localRotation;
+  Vector3 _localScale{1, 1, 1};
   mutable Matrix4 _localToWorld;
+  /// Moves on when the pose changes after it was read, without computing the matrix.
+  uint64_t _poseVersion = 1;
 };
 
 }  // namespace motte::inline host

@@ -217,6 +217,64 @@ TEST_F(SceneTest, APoseVersionMovesOnWithEveryChangeAboveIt) {
   EXPECT_NE(leaf.poseVersion(), 0U);
 }
 
+// Marking walks a chain of single children without its lists, so each change to the children must keep it right: a
+// move of the top reaches every transform below it, whose matrices were all read before the move.
+TEST_F(SceneTest, AMoveReachesEveryTransformBelowItAsItsChildrenChange) {
+  Transform& top = SceneObject::Create("top")->transform();
+  Transform& middle = SceneObject::Create("middle", top)->transform();
+  Transform& leaf = SceneObject::Create("leaf", middle)->transform();
+  Transform& spare = SceneObject::Create("spare")->transform();
+  for (Transform* each : {&middle, &leaf, &spare}) each->SetLocalPosition({0, 1, 0});
+  const std::vector<std::pair<std::string, std::function<void()>>> changes{
+      {"a chain", [] {}},
+      {"a second child", [&] { spare.SetParent(middle, false); }},
+      {"first among two", [&] { spare.SetSiblingIndex(0); }},
+      {"back to one child", [&] { spare.SetParent({}, false); }},
+      {"the only child leaves and comes back",
+       [&] {
+         leaf.SetParent({}, false);
+         leaf.SetParent(middle, false);
+       }},
+      {"a destroyed second child", [&] { SceneObject::Create("gone", middle)->DestroyNow(); }},
+      {"a destroyed only child",
+       [&] {
+         spare.SetParent(leaf, false);
+         spare.sceneObject().DestroyNow();
+       }},
+  };
+  float x = 0;
+  for (const auto& [name, change] : changes) {
+    change();
+    for (const Transform* each : {&top, &middle, &leaf}) (void)each->localToWorld();
+    top.SetLocalPosition({++x, 0, 0});
+    EXPECT_THAT(middle.position(), IsNear(Vector3{x, 1, 0})) << name;
+    EXPECT_THAT(leaf.position(), IsNear(Vector3{x, 2, 0})) << name;
+  }
+}
+
+// Transforms share blocks of memory: many made, some destroyed and more made in their place, each keeps its own pose.
+TEST_F(SceneTest, TransformsMadeAndDestroyedInManyKeepTheirOwnPoses) {
+  std::vector<Handle<SceneObject>> objects;
+  const auto make = [&](int count) {
+    for (int i = 0; i < count; ++i) {
+      objects.push_back(SceneObject::Create("made"));
+      objects.back()->transform().SetLocalPosition({static_cast<float>(objects.size()), 0, 0});
+    }
+  };
+  make(500);
+  for (size_t i = 0; i < objects.size(); i += 3) objects[i]->DestroyNow();
+  make(300);
+  for (size_t i = 0; i < objects.size(); ++i) {
+    if (!objects[i]) continue;
+    EXPECT_THAT(objects[i]->transform().position(), IsNear(Vector3{static_cast<float>(i) + 1, 0, 0})) << i;
+  }
+  for (const Handle<SceneObject>& each : objects) {
+    if (each) each->DestroyNow();
+  }
+  make(10);
+  EXPECT_THAT(objects.back()->transform().position(), IsNear(Vector3{810, 0, 0}));
+}
+
 Routine Inner(bool fails) {
   co_await Wait::Seconds(0.5F);
   if (fails) throw Error("inner failure");
