@@ -105,9 +105,11 @@ size_t BatchedDraws::KeyHash::operator()(const GroupKey& key) const {
 }
 
 void BatchedDraws::Draw(const Camera& camera, std::span<const DrawItem> items, const Matrix4& viewProjection,
-                        bool asPlanned, const std::function<void()>& afterOpaque) {
+                        Known known, const std::function<void()>& afterOpaque) {
   Plan& plan = _plans[&camera];
-  if (!asPlanned || plan.lastFrame == 0 || plan.itemCount != items.size()) MakePlan(plan, items, viewProjection);
+  const bool holds = plan.lastFrame != 0 && plan.items.size() == items.size() &&
+                     (known == Known::Same || (known == Known::Moved && plan.isAreaFree && IsPlanFor(plan, items)));
+  if (!holds) MakePlan(plan, items, viewProjection);
   plan.lastFrame = _frame;
   bool isOpaqueDone = !afterOpaque;
   for (const Planned& draw : plan.planned) {
@@ -152,9 +154,11 @@ void BatchedDraws::MakePlan(Plan& plan, std::span<const DrawItem> items, const M
   std::vector<Planned>& planned = plan.planned;
   planned.clear();
   plan.next.assign(items.size(), kNone);
-  plan.itemCount = items.size();
+  plan.items.clear();
+  plan.isAreaFree = true;
   for (size_t index = 0; index < items.size(); ++index) {
     const DrawItem& item = items[index];
+    plan.items.push_back({item.renderer, item.material, item.part});
     const Rect area = ScreenArea(item.bounds, viewProjection);
     const Cells cells(area);
     const bool instanced = CanInstance(item), canJoin = instanced || CanJoin(item);
@@ -166,6 +170,7 @@ void BatchedDraws::MakePlan(Plan& plan, std::span<const DrawItem> items, const M
         joined = place;
         break;
       }
+      plan.isAreaFree = false;
       if (Overlap(earlier.area, area) && Covers(_grids[place], cells)) break;
     }
     if (joined == kNone) {
@@ -182,6 +187,14 @@ void BatchedDraws::MakePlan(Plan& plan, std::span<const DrawItem> items, const M
     ++group.count;
     group.area = Union(group.area, area);
   }
+}
+
+bool BatchedDraws::IsPlanFor(const Plan& plan, std::span<const DrawItem> items) {
+  for (size_t index = 0; index < items.size(); ++index) {
+    const DrawItem& item = items[index];
+    if (plan.items[index] != PlannedItem{item.renderer, item.material, item.part}) return false;
+  }
+  return true;
 }
 
 bool BatchedDraws::CanJoin(const DrawItem& item) {
