@@ -286,7 +286,8 @@ void BatchedDraws::Update(Group& group, std::span<const DrawItem> items, const P
     const Mesh& mesh = *item.mesh;
     const bool same = member.renderer.get() == item.renderer && member.mesh == &mesh && member.part == item.part;
     if (!same) return Rebuild(group, items, plan, draw);
-    const uint64_t pose = item.renderer->transform().poseVersion();
+    const Transform& place = item.renderer->transform();
+    const uint64_t pose = place.poseVersion();
     if (member.meshVersion != mesh.version() || member.uv2Placement != Uv2PlacementOf(item)) {
       const bool fits = member.vertexCount == mesh._parts[item.part].verticesNeeded &&
                         member.indexCount == mesh._parts[item.part].indices.size() && member.streams == StreamsOf(mesh);
@@ -294,11 +295,11 @@ void BatchedDraws::Update(Group& group, std::span<const DrawItem> items, const P
       member.meshVersion = mesh.version();
       member.uv2Placement = Uv2PlacementOf(item);
       member.poseVersion = pose;
-      member.mirrors = Mirrors(item.renderer->transform().localToWorld());
+      member.mirrors = Mirrors(place.localToWorld());
       Write(group, member, item, true, true);
     } else if (member.poseVersion != pose) {
       member.poseVersion = pose;
-      const bool mirrors = Mirrors(item.renderer->transform().localToWorld());
+      const bool mirrors = Mirrors(place.localToWorld());
       // Turning the triangles round keeps their fronts where the mirroring puts them.
       const bool turns = std::exchange(member.mirrors, mirrors) != mirrors;
       Write(group, member, item, turns, true);
@@ -356,8 +357,17 @@ void BatchedDraws::Write(Group& group, const Member& member, const DrawItem& ite
     if (markChanged) to.MarkChanged(stream, at, length);
   };
 
-  // What the device would make of them with the member's own model matrix.
-  for (size_t i = 0; i < count; ++i) to._vertices[first + i] = model.TransformPoint(from._vertices[i]);
+  // What the device would make of them with the member's own model matrix. Most members are not turned, and their
+  // matrices' zeros add nothing.
+  const float* m = model.m;
+  if (m[1] == 0 && m[2] == 0 && m[4] == 0 && m[6] == 0 && m[8] == 0 && m[9] == 0) {
+    for (size_t i = 0; i < count; ++i) {
+      const Vector3 point = from._vertices[i];
+      to._vertices[first + i] = {m[0] * point.x + m[12], m[5] * point.y + m[13], m[10] * point.z + m[14]};
+    }
+  } else {
+    for (size_t i = 0; i < count; ++i) to._vertices[first + i] = model.TransformPoint(from._vertices[i]);
+  }
   mark(Mesh::kVertices, first, count);
   if (wants(Mesh::kNormals)) {
     for (size_t i = 0; i < count; ++i) {

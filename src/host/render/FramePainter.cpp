@@ -392,7 +392,8 @@ void FramePainter::ListItems(const Camera& camera, Listing& listing) {
     // Those that moved take their new places and distances, and the order they give.
     for (size_t index = 0; same && listing.isMoved && index < items.size(); ++index) {
       DrawItem& item = items[index];
-      item.bounds = item.renderer->bounds();
+      // As the look found it.
+      item.bounds = listing.snapshots[item.renderer->_place].bounds;
       const float distance = Dot(item.bounds.center - eye, forward);
       same = !std::isnan(distance);
       std::get<3>(item.order) = std::get<0>(item.order) ? -distance : distance;
