@@ -100,9 +100,11 @@ size_t BatchedDraws::KeyHash::operator()(const GroupKey& key) const {
 }
 
 void BatchedDraws::Draw(const Camera& camera, std::span<const DrawItem> items, const Matrix4& viewProjection,
-                        bool asPlanned, const std::function<void()>& afterOpaque) {
+                        Known known, const std::function<void()>& afterOpaque) {
   Plan& plan = _plans[&camera];
-  if (!asPlanned || plan.lastFrame == 0 || plan.itemCount != items.size()) MakePlan(plan, items, viewProjection);
+  const bool holds = plan.lastFrame != 0 && plan.items.size() == items.size() &&
+                     (known == Known::Same || (known == Known::Moved && plan.isAreaFree && IsPlanFor(plan, items)));
+  if (!holds) MakePlan(plan, items, viewProjection);
   plan.lastFrame = _frame;
   bool isOpaqueDone = !afterOpaque;
   for (const Planned& draw : plan.planned) {
@@ -147,9 +149,11 @@ void BatchedDraws::MakePlan(Plan& plan, std::span<const DrawItem> items, const M
   std::vector<Planned>& planned = plan.planned;
   planned.clear();
   plan.next.assign(items.size(), kNone);
-  plan.itemCount = items.size();
+  plan.items.clear();
+  plan.isAreaFree = true;
   for (size_t index = 0; index < items.size(); ++index) {
     const DrawItem& item = items[index];
+    plan.items.push_back({item.renderer, item.material, item.part});
     const Rect area = ScreenArea(item.bounds, viewProjection);
     const Cells cells(area);
     const bool instanced = CanInstance(item), canJoin = instanced || CanJoin(item);
@@ -161,6 +165,7 @@ void BatchedDraws::MakePlan(Plan& plan, std::span<const DrawItem> items, const M
         joined = place;
         break;
       }
+      plan.isAreaFree = false;
       if (Overlap(earlier.area, area) && Covers(_grids[place], cells)) break;
     }
     if (joined == kNone) {
@@ -177,6 +182,14 @@ void BatchedDraws::MakePlan(Plan& plan, std::span<const DrawItem> items, const M
     ++group.count;
     group.area = Union(group.area, area);
   }
+}
+
+bool BatchedDraws::IsPlanFor(const Plan& plan, std::span<const DrawItem> items) {
+  for (size_t index = 0; index < items.size(); ++index) {
+    const DrawItem& item = items[index];
+    if (plan.items[index] != PlannedItem{item.renderer, item.material, item.part}) return false;
+  }
+  return true;
 }
 
 bool BatchedDraws::CanJoin(const DrawItem& item) {
@@ -268,7 +281,8 @@ void BatchedDraws::Update(Group& group, std::span<const DrawItem> items, const P
     const Mesh& mesh = *item.mesh;
     const bool same = member.renderer.get() == item.renderer && member.mesh == &mesh && member.part == item.part;
     if (!same) return Rebuild(group, items, plan, draw);
-    const uint64_t pose = item.renderer->transform().poseVersion();
+    const Transform& place = item.renderer->transform();
+    const uint64_t pose = place.poseVersion();
     if (member.meshVersion != mesh.version() || member.uv2Placement != Uv2PlacementOf(item)) {
       const bool fits = member.vertexCount == mesh._parts[item.part].verticesNeeded &&
                         member.indexCount == mesh._parts[item.part].indices.size() && member.streams == StreamsOf(mesh);
@@ -276,11 +290,11 @@ void BatchedDraws::Update(Group& group, std::span<const DrawItem> items, const P
       member.meshVersion = mesh.version();
       member.uv2Placement = Uv2PlacementOf(item);
       member.poseVersion = pose;
-      member.mirrors = item.renderer->transform().localToWorld().mirrors();
+      member.mirrors = place.localToWorld().mirrors();
       Write(group, member, item, true, true);
     } else if (member.poseVersion != pose) {
       member.poseVersion = pose;
-      const bool mirrors = item.renderer->transform().localToWorld().mirrors();
+      const bool mirrors = place.localToWorld().mirrors();
       // Turning the triangles round keeps their fronts where the mirroring puts them.
       const bool turns = std::exchange(member.mirrors, mirrors) != mirrors;
       Write(group, member, item, turns, true);
@@ -338,8 +352,17 @@ void BatchedDraws::Write(Group& group, const Member& member, const DrawItem& ite
     if (markChanged) to.MarkChanged(stream, at, length);
   };
 
-  // What the device would make of them with the member's own model matrix.
-  for (size_t i = 0; i < count; ++i) to._vertices[first + i] = model.TransformPoint(from._vertices[i]);
+  // What the device would make of them with the member's own model matrix. Most members are not turned, and their
+  // matrices' zeros add nothing.
+  const float* m = model.m;
+  if (m[1] == 0 && m[2] == 0 && m[4] == 0 && m[6] == 0 && m[8] == 0 && m[9] == 0) {
+    for (size_t i = 0; i < count; ++i) {
+      const Vector3 point = from._vertices[i];
+      to._vertices[first + i] = {m[0] * point.x + m[12], m[5] * point.y + m[13], m[10] * point.z + m[14]};
+    }
+  } else {
+    for (size_t i = 0; i < count; ++i) to._vertices[first + i] = model.TransformPoint(from._vertices[i]);
+  }
   mark(Mesh::kVertices, first, count);
   if (wants(Mesh::kNormals)) {
     for (size_t i = 0; i < count; ++i) {

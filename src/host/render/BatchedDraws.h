@@ -51,12 +51,24 @@ class BatchedDraws {
   /// One bit a cell; one number a row.
   using Grid = std::array<uint64_t, kGridSide>;
 
-  /// `items` in the order of drawing. With `asPlanned`, they are the very items of the camera's last draw, as they
-  /// stood then (the same renderers, meshes, parts, materials and values, in the same places, seen the same way), so
-  /// that the draw calls planned for them still hold; only their meshes' content may have changed.
-  /// `afterOpaque`, when given, runs once the opaque items are drawn, before the first transparent one.
+  /// What the caller knows of a camera's items since its last draw.
+  enum class Known {
+    /// Nothing: their draw calls are planned afresh.
+    Nothing,
+    /// Some of the renderers have moved, and so may have come into sight, left it or taken other places in the order;
+    /// nothing else of them has changed (meshes, parts, materials, values, order and queue), nor has the camera. Where
+    /// the same items come in the same order and no place decided how they were grouped, the plan still holds.
+    Moved,
+    /// They are the very items of the last draw, as they stood then (the same renderers, meshes, parts, materials and
+    /// values, in the same places, seen the same way), so that the draw calls planned for them still hold; only their
+    /// meshes' content may have changed.
+    Same,
+  };
+
+  /// `items` in the order of drawing. `afterOpaque`, when given, runs once the opaque items are drawn, before the
+  /// first transparent one.
   void Draw(const Camera& camera, std::span<const DrawItem> items, const Matrix4& viewProjection,
-            bool asPlanned = false, const std::function<void()>& afterOpaque = {});
+            Known known = Known::Nothing, const std::function<void()>& afterOpaque = {});
   /// Ends a frame: forgets the groups that were drawn neither in it nor in the one before.
   void EndFrame();
   /// One bit a part that is small enough to be merged, for meshes of up to 64 parts: with the mesh's bounds, what its
@@ -75,11 +87,20 @@ class BatchedDraws {
     /// Whether its items are drawn as instances rather than merged.
     bool instanced;
   };
+  /// Which item a plan was made for.
+  struct PlannedItem {
+    const Renderer* renderer;
+    const Material* material;
+    int part;
+    bool operator==(const PlannedItem&) const = default;
+  };
   /// A camera's draw calls, with their items linked.
   struct Plan {
     std::vector<Planned> planned;
     std::vector<size_t> next;
-    size_t itemCount = 0;
+    std::vector<PlannedItem> items;
+    /// Whether no item's screen area decided which draw it joined: each joined the draw just before it, if any.
+    bool isAreaFree = false;
     uint64_t lastFrame = 0;
   };
   /// What a group's mesh holds of one item, and where.
@@ -115,6 +136,8 @@ class BatchedDraws {
   };
 
   void MakePlan(Plan& plan, std::span<const DrawItem> items, const Matrix4& viewProjection);
+  /// Whether the plan was made for these items, in this order.
+  static bool IsPlanFor(const Plan& plan, std::span<const DrawItem> items);
   static bool CanJoin(const DrawItem& item);
   static bool CanInstance(const DrawItem& item);
   static bool AreAlike(const DrawItem& one, const DrawItem& other);

@@ -257,8 +257,11 @@ FramePainter::Listing& FramePainter::ListingOf(Camera& camera) {
 }
 
 void FramePainter::Look(Camera& camera, Listing& listing) {
-  listing.isSame = IsUnchanged(camera, listing);
-  if (!listing.isSame) {
+  const Change change = ChangeSince(camera, listing);
+  listing.isSame = change == Change::Nothing;
+  // Until the items take the new places, also in frames that are not drawn.
+  listing.isMoved = change == Change::Places || (listing.isMoved && change == Change::Nothing);
+  if (change == Change::More) {
     listing.viewProjection = camera.viewProjection();
     listing.eye = camera.transform().position();
     listing.forward = camera.transform().forward();
@@ -266,17 +269,14 @@ void FramePainter::Look(Camera& camera, Listing& listing) {
     listing.renderers = _renderersVersion;
     listing.snapshots.resize(_renderers.size());
     listing.materials.clear();
-    listing.seen.clear();
-    listing.hasItems = false;
-    const Frustum frustum(listing.viewProjection);
     for (size_t place = 0; place < _renderers.size(); ++place) {
-      Renderer* renderer = _renderers[place];
-      if (!renderer) continue;
-      const Snapshot& snapshot = Record(*renderer, listing.snapshots[place], listing);
-      if (!camera.Sees(snapshot.layer) || snapshot.isHiddenByLevel) continue;
-      if (snapshot.mesh && !frustum.Touches(snapshot.bounds)) continue;
-      listing.seen.push_back(place);
+      if (_renderers[place]) Record(*_renderers[place], listing.snapshots[place], listing);
     }
+  }
+  // Renderers that only moved keep their items if they stayed in sight or out of it.
+  if (change == Change::More || (change == Change::Places && listing.isSeenStale)) {
+    listing.hasItems = false;
+    ListSeen(camera, listing);
   }
   for (const size_t place : listing.seen) _renderers[place]->_wasSeen = true;
   for (const size_t place : listing.seen) {
@@ -284,25 +284,46 @@ void FramePainter::Look(Camera& camera, Listing& listing) {
     if (renderer && !renderer->aboutToRender.empty() && !camera.isDestroyed()) {
       LogFailureOf([&] { renderer->aboutToRender(camera); });
       // A hook may change anything, so what it saw is looked at afresh.
-      listing.isSame = false;
+      listing.isSame = listing.isMoved = false;
       listing.renderers = 0;
     }
   }
 }
 
-bool FramePainter::IsUnchanged(const Camera& camera, Listing& listing) {
+void FramePainter::ListSeen(const Camera& camera, Listing& listing) {
+  listing.seen.clear();
+  const Frustum frustum(listing.viewProjection);
+  for (size_t place = 0; place < _renderers.size(); ++place) {
+    if (!_renderers[place]) continue;
+    Snapshot& snapshot = listing.snapshots[place];
+    snapshot.mayBeSeen = camera.Sees(snapshot.layer) && !snapshot.isHiddenByLevel;
+    snapshot.isSeen = snapshot.mayBeSeen && (!snapshot.mesh || frustum.Touches(snapshot.bounds));
+    if (snapshot.isSeen) listing.seen.push_back(place);
+  }
+}
+
+FramePainter::Change FramePainter::ChangeSince(const Camera& camera, Listing& listing) {
   if (listing.renderers != _renderersVersion || listing.layerMask != camera.layerMask ||
       listing.viewProjection != camera.viewProjection() || listing.eye != camera.transform().position() ||
       listing.forward != camera.transform().forward()) {
-    return false;
+    return Change::More;
   }
+  Change found = Change::Nothing;
+  listing.isSeenStale = false;
+  const Frustum frustum(listing.viewProjection);
   for (size_t place = 0; place < _renderers.size(); ++place) {
-    if (_renderers[place] && !IsUnchanged(*_renderers[place], listing.snapshots[place], listing)) return false;
+    if (!_renderers[place]) continue;
+    Snapshot& snapshot = listing.snapshots[place];
+    const Change change = ChangeSince(*_renderers[place], snapshot, listing);
+    if (change == Change::More) return change;
+    if (change != Change::Places) continue;
+    found = change;
+    if (snapshot.mayBeSeen && frustum.Touches(snapshot.bounds) != snapshot.isSeen) listing.isSeenStale = true;
   }
-  return true;
+  return found;
 }
 
-bool FramePainter::IsUnchanged(Renderer& renderer, Snapshot& snapshot, const Listing& listing) {
+FramePainter::Change FramePainter::ChangeSince(Renderer& renderer, Snapshot& snapshot, const Listing& listing) {
   Mesh* mesh = renderer.shownMesh();
   if (mesh != snapshot.mesh || renderer.sortingOrder != snapshot.sortingOrder ||
       renderer.renderQueue != snapshot.renderQueue || renderer.sceneObject().layer() != snapshot.layer ||
@@ -310,24 +331,26 @@ bool FramePainter::IsUnchanged(Renderer& renderer, Snapshot& snapshot, const Lis
       renderer.lightmapScaleOffset != snapshot.lightmapScaleOffset ||
       (renderer.lightmapIndex >= 0 && SceneLightmaps::version() != snapshot.lightmaps) ||
       renderer.IsHiddenByLevelFor(*listing.camera) != snapshot.isHiddenByLevel) {
-    return false;
+    return Change::More;
   }
   for (uint32_t index = 0; index < snapshot.materialCount; ++index) {
     const Material* material = renderer._materials[index].get();
     const auto [was, version] = listing.materials[snapshot.firstMaterial + index];
-    if (material != was || (material && material->stateVersion() != version)) return false;
+    if (material != was || (material && material->stateVersion() != version)) return Change::More;
   }
-  if (!mesh) return true;
-  const Bounds bounds = renderer.bounds();
-  if (bounds.center != snapshot.bounds.center || bounds.size != snapshot.bounds.size) return false;
-  if (mesh->version() == snapshot.meshVersion) return true;
+  if (!mesh) return Change::Nothing;
   // Content that leaves the mesh's bounds and parts as they were leaves its items and their plan as they were.
-  if (mesh->partCount() != snapshot.parts || snapshot.parts > 64 ||
-      BatchedDraws::MergeableParts(*mesh) != snapshot.mergeableParts) {
-    return false;
+  if (mesh->version() != snapshot.meshVersion) {
+    if (mesh->partCount() != snapshot.parts || snapshot.parts > 64 ||
+        BatchedDraws::MergeableParts(*mesh) != snapshot.mergeableParts) {
+      return Change::More;
+    }
+    snapshot.meshVersion = mesh->version();
   }
-  snapshot.meshVersion = mesh->version();
-  return true;
+  const Bounds bounds = renderer.bounds();
+  if (bounds.center == snapshot.bounds.center && bounds.size == snapshot.bounds.size) return Change::Nothing;
+  snapshot.bounds = bounds;
+  return Change::Places;
 }
 
 const FramePainter::Snapshot& FramePainter::Record(Renderer& renderer, Snapshot& snapshot, Listing& listing) {
@@ -354,7 +377,9 @@ const FramePainter::Snapshot& FramePainter::Record(Renderer& renderer, Snapshot&
 }
 
 void FramePainter::ListItems(const Camera& camera, Listing& listing) {
-  if (listing.isSame && listing.hasItems) {
+  const Vector3 eye = camera.transform().position(), forward = camera.transform().forward();
+  std::vector<DrawItem>& items = listing.items;
+  if (listing.hasItems && (listing.isMoved ? !listing.hasSkipped : listing.isSame)) {
     // The same items, unless a renderer brings its values up to date differently.
     bool same = true;
     for (const size_t place : listing.seen) {
@@ -364,21 +389,46 @@ void FramePainter::ListItems(const Camera& camera, Listing& listing) {
       renderer->PrepareToDraw();
       same = same && renderer->_block.version() == listing.snapshots[place].block;
     }
-    if (same) return;
+    // Those that moved take their new places and distances, and the order they give.
+    for (size_t index = 0; same && listing.isMoved && index < items.size(); ++index) {
+      DrawItem& item = items[index];
+      // As the look found it.
+      item.bounds = listing.snapshots[item.renderer->_place].bounds;
+      const float distance = Dot(item.bounds.center - eye, forward);
+      same = !std::isnan(distance);
+      std::get<3>(item.order) = std::get<0>(item.order) ? -distance : distance;
+    }
+    if (same && listing.isMoved) {
+      if (!std::ranges::is_sorted(items, {}, &DrawItem::order)) std::ranges::sort(items, {}, &DrawItem::order);
+      listing.known = listing.isPlanned ? BatchedDraws::Known::Moved : BatchedDraws::Known::Nothing;
+      listing.isPlanned = listing.isMoved = false;
+      return;
+    }
+    if (same) {
+      listing.known = listing.isPlanned ? BatchedDraws::Known::Same : BatchedDraws::Known::Nothing;
+      return;
+    }
   }
+  // Renderers that have only moved, with the values they had, leave the plan to the batches.
+  bool onlyMoved = listing.isMoved && listing.isPlanned;
+  listing.isMoved = false;
 
-  const Vector3 eye = camera.transform().position(), forward = camera.transform().forward();
-  std::vector<DrawItem>& items = listing.items;
   items.clear();
+  listing.hasSkipped = false;
   for (const size_t place : listing.seen) {
     Renderer* renderer = _renderers[place];
     Mesh* mesh = renderer ? renderer->shownMesh() : nullptr;
     if (!mesh || mesh->partCount() == 0) continue;
     renderer->PrepareToDraw();
-    listing.snapshots[place].block = renderer->_block.version();
+    const uint64_t block = renderer->_block.version();
+    onlyMoved = onlyMoved && block == listing.snapshots[place].block;
+    listing.snapshots[place].block = block;
     const Bounds bounds = renderer->bounds();
     const float distance = Dot(bounds.center - eye, forward);
-    if (std::isnan(distance)) continue;
+    if (std::isnan(distance)) {
+      listing.hasSkipped = true;
+      continue;
+    }
 
     const LightmapData* lightmap = SceneLightmaps::At(renderer->lightmapIndex);
     const Renderer::Materials& materials = renderer->_materials;
@@ -401,6 +451,7 @@ void FramePainter::ListItems(const Camera& camera, Listing& listing) {
   if (!std::ranges::is_sorted(items, {}, &DrawItem::order)) std::ranges::sort(items, {}, &DrawItem::order);
   listing.hasItems = true;
   listing.isPlanned = false;
+  listing.known = onlyMoved ? BatchedDraws::Known::Moved : BatchedDraws::Known::Nothing;
 }
 
 void FramePainter::DrawItems(Camera& camera, Listing& listing, RenderTexture* target, PixelArea area) {
@@ -409,11 +460,12 @@ void FramePainter::DrawItems(Camera& camera, Listing& listing, RenderTexture* ta
   if (camera.clear == CameraClear::Depth) Gpu::Clear(area, std::nullopt);
   if (camera.clear == CameraClear::ColorOnly) Gpu::ClearColor(area, camera.backgroundColor);
   if (WantsDepth(camera)) {
-    _batches.Draw(camera, listing.items, camera.viewProjection(), listing.isPlanned, [&] { ShareDepth(camera, area); });
+    _batches.Draw(camera, listing.items, camera.viewProjection(), listing.known, [&] { ShareDepth(camera, area); });
   } else {
-    _batches.Draw(camera, listing.items, camera.viewProjection(), listing.isPlanned);
+    _batches.Draw(camera, listing.items, camera.viewProjection(), listing.known);
   }
   listing.isPlanned = true;
+  listing.known = BatchedDraws::Known::Same;
 }
 
 void FramePainter::ShareDepth(Camera& camera, PixelArea area) {

@@ -68,6 +68,8 @@ class FramePainter {
     uint32_t firstMaterial = 0, materialCount = 0;
     /// Whether its level-of-detail group showed the camera another level.
     bool isHiddenByLevel = false;
+    /// Whether the camera sees its layer and level, and whether it saw it where it was.
+    bool mayBeSeen = false, isSeen = false;
   };
   /// What a camera found, listed and planned in its latest look.
   struct Listing {
@@ -84,10 +86,17 @@ class FramePainter {
     std::vector<size_t> seen;
     /// In the order of drawing.
     std::vector<DrawItem> items;
-    /// Whether this look found what the last one did; whether `items` are those of `seen`, and whether they have been
-    /// planned.
-    bool isSame = false, hasItems = false, isPlanned = false;
+    /// Whether this look found what the last one did, or the same but for renderers that moved; whether `items` are
+    /// those of `seen`, and whether they have been planned.
+    bool isSame = false, isMoved = false, hasItems = false, isPlanned = false;
+    /// Whether a move took a renderer into sight or out of it; whether `items` left out a renderer of `seen` at no
+    /// distance from the camera.
+    bool isSeenStale = false, hasSkipped = false;
+    /// What is known of `items` since they were last drawn.
+    BatchedDraws::Known known = BatchedDraws::Known::Nothing;
   };
+  /// What has changed of a listing's camera and renderers since it was made.
+  enum class Change { Nothing, Places, More };
 
   void RunStage();
   bool WantsPixels();
@@ -99,9 +108,11 @@ class FramePainter {
   Listing& ListingOf(Camera& camera);
   /// Brings the listing's `seen` up to date and raises the renderers' hooks.
   void Look(Camera& camera, Listing& listing);
-  /// Whether nothing that the listing was made from has changed.
-  bool IsUnchanged(const Camera& camera, Listing& listing);
-  bool IsUnchanged(Renderer& renderer, Snapshot& snapshot, const Listing& listing);
+  /// Also brings the bounds of each snapshot up to date where nothing else has changed.
+  Change ChangeSince(const Camera& camera, Listing& listing);
+  Change ChangeSince(Renderer& renderer, Snapshot& snapshot, const Listing& listing);
+  /// Lists the renderers that the camera sees, as their snapshots found them.
+  void ListSeen(const Camera& camera, Listing& listing);
   const Snapshot& Record(Renderer& renderer, Snapshot& snapshot, Listing& listing);
   /// Brings the listing's `items` up to date.
   void ListItems(const Camera& camera, Listing& listing);

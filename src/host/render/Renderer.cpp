@@ -52,14 +52,15 @@ void Renderer::ResetLocalBounds() {
 
 Bounds Renderer::bounds() {
   const Mesh* mesh = shownMesh();
+  const Transform& place = transform();
   // Most renderers stand still from frame to frame, and their meshes stay as they were.
-  const uint64_t pose = transform().poseVersion(), version = mesh ? mesh->version() : 0;
+  const uint64_t pose = place.poseVersion(), version = mesh ? mesh->version() : 0;
   if (pose == _boundsPose && version == _boundsMeshVersion && _localBoundsVersion == _boundsSetVersion) return _bounds;
   _boundsPose = pose;
   _boundsMeshVersion = version;
   _boundsSetVersion = _localBoundsVersion;
-  const Bounds local = localBounds();
-  const Matrix4& model = transform().localToWorld();
+  const Bounds local = _localBounds ? *_localBounds : mesh ? mesh->bounds() : Bounds{};
+  const Matrix4& model = place.localToWorld();
   const auto sizeAlong = [&](int axis) {
     return std::abs(model.m[axis] * local.size.x) + std::abs(model.m[4 + axis] * local.size.y) +
            std::abs(model.m[8 + axis] * local.size.z);

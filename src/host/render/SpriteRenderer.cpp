@@ -9,8 +9,16 @@ SpriteRenderer::SpriteRenderer() {
 
 void SpriteRenderer::PrepareToDraw() {
   static const ShaderProperty spriteColor("_SpriteColor");
-  propertyBlock().SetTexture(ShaderProperty::MainTexture(), sprite->texture());
+  const Ref<Texture>& texture = sprite->texture();
+  // Whoever else changes the block moves its version on.
+  if (propertyBlock().version() == _preparedBlock && texture.get() == _preparedTexture && color == _preparedColor) {
+    return;
+  }
+  propertyBlock().SetTexture(ShaderProperty::MainTexture(), texture);
   propertyBlock().SetColor(spriteColor, color);
+  _preparedBlock = propertyBlock().version();
+  _preparedTexture = texture.get();
+  _preparedColor = color;
 }
 
 }  // namespace motte::inline host

@@ -18,6 +18,11 @@ class SpriteRenderer final : public Renderer {
   Mesh* shownMesh() override { return sprite ? &sprite->mesh() : nullptr; }
   void PrepareToDraw() override;
   bool mayMerge() const override { return true; }
+
+  /// What the block held after the last `PrepareToDraw`, which need not set it again while nothing has changed.
+  uint64_t _preparedBlock = 0;
+  const Texture* _preparedTexture = nullptr;
+  Color _preparedColor;
 };
 
 }  // namespace motte::inline host

@@ -252,9 +252,24 @@ void Transform::MarkPoseSeen() const {
 }
 
 void Transform::Recompute() const {
-  _localToWorld = Matrix4::Compose(_localPosition, _localRotation, _localScale);
-  if (_parent) _localToWorld = _parent->localToWorld() * _localToWorld;
   _stale = false;
+  if (!_parent) {
+    _localToWorld = Matrix4::Compose(_localPosition, _localRotation, _localScale);
+    return;
+  }
+  const Matrix4& above = _parent->localToWorld();
+  if (_localRotation != Quaternion{}) {
+    _localToWorld = above * Matrix4::Compose(_localPosition, _localRotation, _localScale);
+    return;
+  }
+  // Most children are not turned: the product with their scale and shift, without the terms that are zero, which
+  // change none of the sums.
+  const float* a = above.m;
+  const Vector3 s = _localScale, p = _localPosition;
+  _localToWorld = {{a[0] * s.x, a[1] * s.x, a[2] * s.x, a[3] * s.x, a[4] * s.y, a[5] * s.y, a[6] * s.y, a[7] * s.y,
+                    a[8] * s.z, a[9] * s.z, a[10] * s.z, a[11] * s.z, a[0] * p.x + a[4] * p.y + a[8] * p.z + a[12],
+                    a[1] * p.x + a[5] * p.y + a[9] * p.z + a[13], a[2] * p.x + a[6] * p.y + a[10] * p.z + a[14],
+                    a[3] * p.x + a[7] * p.y + a[11] * p.z + a[15]}};
 }
 
 }  // namespace motte::inline host

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "host/render/BatchedDraws.h"
 #include "host/render/Drawing.h"
 #include "host/render/MeshRenderer.h"
@@ -245,6 +247,59 @@ TEST_F(BatchedDrawsTest, AChangeToWhatIsDrawnShowsInTheNextFrame) {
     EXPECT_THAT(DrawAndRead().at(32, 24), IsColor(middle));
     back->sceneObject().DestroyNow();
     front->sceneObject().DestroyNow();
+  }
+}
+
+// Frames in which merged quads only move keep their draw calls, so a move that changes their order, or takes one out of
+// sight and back, must show in the very next frame.
+TEST_F(BatchedDrawsTest, MergedQuadsThatMovePastEachOtherAreDrawnInTheirNewOrder) {
+  const auto material = Painted(kWhite);
+  const auto back = AddQuad(material, {0, 0, 1}), front = AddQuad(material, {0, 0, 0});
+  MeshOf(back).SetColors(std::vector(4, kRed));
+  MeshOf(front).SetColors(std::vector(4, kGreen));
+  Image image(1, 1);
+  EXPECT_EQ(CostOf([&] { image = DrawAndRead(); }).drawCalls, 1);
+  EXPECT_THAT(image.at(32, 24), IsColor(kGreen));
+
+  const struct {
+    Vector3 back, front;
+    Color middle, right;
+  } kMoves[] = {
+      {{0, 0, -1}, {0, 0, 0}, kRed, kBlack},     // the back one comes to the front
+      {{0, 0, -1}, {0, 0, -2}, kGreen, kBlack},  // and the other passes it again
+      {{0, 0, -1}, {10, 0, -2}, kRed, kGreen},   // side by side
+      {{0, 0, -1}, {10, 90, -2}, kRed, kBlack},  // one out of sight
+      {{10, 0, -1}, {0, 0, -2}, kGreen, kRed},   // and back, where the other was
+  };
+  for (const auto& move : kMoves) {
+    SCOPED_TRACE(fmt::format("{}, {}", move.back.x, move.front.z));
+    back->transform().SetPosition(move.back);
+    front->transform().SetPosition(move.front);
+    EXPECT_EQ(CostOf([&] { image = DrawAndRead(); }).drawCalls, 1);
+    EXPECT_THAT(image.at(32, 24), IsColor(move.middle));
+    EXPECT_THAT(image.at(32 + 10, 24), IsColor(move.right));
+  }
+  back->sceneObject().DestroyNow();
+  front->sceneObject().DestroyNow();
+
+  // One that cannot be merged passes behind two that are.
+  const auto red = Painted(kRed);
+  AddQuad(red, {-10, 0, 2});
+  AddQuad(red, {10, 0, 1});
+  const auto large = AddQuad(Painted(kBlue), {0, 14, 0});
+  Mesh& mesh = MeshOf(large);
+  std::vector<Vector3> vertices(BatchedDraws::kMostVertices + 1, Vector3{3, 3, 0});
+  std::copy(mesh.vertices().begin(), mesh.vertices().end(), vertices.begin());
+  mesh.SetVertices(vertices);
+  const int last = static_cast<int>(BatchedDraws::kMostVertices);
+  mesh.SetTriangles({0, 1, 2, 2, 3, 0, last, last, last});
+  for (const float depth : {0.0F, 3.0F}) {
+    SCOPED_TRACE(depth);
+    large->transform().SetPosition({0, 14, depth});
+    EXPECT_EQ(CostOf([&] { image = DrawAndRead(); }).drawCalls, 2);
+    EXPECT_THAT(image.at(32 - 10, 24), IsColor(kRed));
+    EXPECT_THAT(image.at(32 + 10, 24), IsColor(kRed));
+    EXPECT_THAT(image.at(32, 24 + 14), IsColor(kBlue));
   }
 }
 
