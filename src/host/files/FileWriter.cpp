@@ -23,7 +23,8 @@ FileWriter::FileWriter(std::string path, Mode mode) : _path(std::move(path)) {
     // The spare's blocks are written over rather than let go of and found again.
     _descriptor = descriptor::Open(_temporaryPath, O_WRONLY | O_CREAT | (_keepsSpare ? 0 : O_TRUNC), "write");
     struct stat status{};
-    if (_keepsSpare && fstat(_descriptor, &status) == 0) _spareSize = status.st_size;
+    // A spare of unknown length is cut to size in any case.
+    if (_keepsSpare) _spareSize = fstat(_descriptor, &status) == 0 ? status.st_size : INT64_MAX;
   }
 }
 
