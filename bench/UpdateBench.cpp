@@ -83,15 +83,18 @@ class Update {
     return run;
   }
 
-  /// One process each of `curl`, `lz4 -d` and `md5sum` does all the files.
+  /// One process each of `curl`, `lz4 -d` and `md5sum` does all the files, and `sync` then puts the decoded files and
+  /// their names on the disk, as the update must before its list names them. Without that the system writes the
+  /// files out from threads of its own, whose time no process of the tools is charged with.
   double PlainToolsSeconds() const {
     const std::string fetched = _folder / "fetched";
     Files::RemoveFolder(fetched);
     Files::MakeFolder(fetched);
     Files::FlushDisk(fetched);
-    return Shell(fmt::format(
+    const double tools = Shell(fmt::format(
         "cd '{}' && curl -sSf --noproxy '*' -O '{}[0-{}].bytes.lz4' && lz4 -q -d -m *.lz4 && md5sum *.bytes >sums",
         fetched, _server.url("/plain/"), kFileCount - 1));
+    return tools + Shell(fmt::format("cd '{}' && sync -d *.bytes && sync .", fetched));
   }
 
  private:
@@ -100,9 +103,9 @@ class Update {
   standin::ResourceServer _server{{.folder = _folder / "next/server"}};
 };
 
-// The update is what a run takes more than one without it, the frames that pass meanwhile included. The tools flush
-// nothing, while the update flushes every file and every "Version.txt".
-const Ratio kProcessorTime("Hot update of 500 files, 200 MB: processor time / curl, lz4 -d and md5sum", 1.5, [] {
+// The update is what a run takes more than one without it, the frames that pass meanwhile included. Both flush the
+// files that they leave; the update also flushes every "Version.txt".
+const Ratio kProcessorTime("Hot update of 500 files, 200 MB: processor time / curl, lz4 -d, md5sum and sync", 1.5, [] {
   constexpr int kRounds = 3;
   const Update update;
   double updating = INFINITY, idle = INFINITY, tools = INFINITY;

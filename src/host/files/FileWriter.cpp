@@ -1,6 +1,7 @@
 #include "host/files/FileWriter.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -21,6 +22,9 @@ FileWriter::FileWriter(std::string path, Mode mode) : _path(std::move(path)) {
     _keepsSpare = mode == Mode::Rewrite;
     // The spare's blocks are written over rather than let go of and found again.
     _descriptor = descriptor::Open(_temporaryPath, O_WRONLY | O_CREAT | (_keepsSpare ? 0 : O_TRUNC), "write");
+    struct stat status{};
+    // A spare of unknown length is cut to size in any case.
+    if (_keepsSpare) _spareSize = fstat(_descriptor, &status) == 0 ? status.st_size : INT64_MAX;
   }
 }
 
@@ -34,6 +38,7 @@ void FileWriter::Write(std::string_view bytes) {
     const ssize_t count = write(_descriptor, bytes.data(), bytes.size());
     if (count >= 0) {
       bytes.remove_prefix(count);
+      _written += count;
     } else if (errno != EINTR) {
       descriptor::Fail("write", _path);
     }
@@ -41,8 +46,9 @@ void FileWriter::Write(std::string_view bytes) {
 }
 
 void FileWriter::Commit(Flush flush) {
-  // What is left of the spare's last content goes.
-  if (_keepsSpare && ftruncate(_descriptor, lseek(_descriptor, 0, SEEK_CUR)) != 0) descriptor::Fail("write", _path);
+  // What is left of the spare's last content goes. A file system walks the file's blocks for any truncation, even one
+  // to the size that it has, so a content that covers the old one is left as it is.
+  if (_keepsSpare && _spareSize > _written && ftruncate(_descriptor, _written) != 0) descriptor::Fail("write", _path);
   if (flush == Flush::Now && fdatasync(_descriptor) != 0) descriptor::Fail("write", _path);
   Close();
   if (_temporaryPath.empty()) return;

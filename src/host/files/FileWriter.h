@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -46,6 +47,8 @@ class FileWriter {
   /// Empty when appending, and after the commit.
   std::string _temporaryPath;
   bool _keepsSpare = false;
+  /// What the spare held when it was opened, and what has been written since.
+  int64_t _spareSize = 0, _written = 0;
   int _descriptor = -1;
 };
 

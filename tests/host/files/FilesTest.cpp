@@ -51,7 +51,8 @@ TEST(FilesTest, ARewrittenFileSwapsWithItsSpareInsteadOfMakingAFile) {
   rewrite("second");
   const std::set<ino_t> inodes = {inode(path), inode(spare)};
   std::string last = "second";
-  for (const char* text : {"third, which is longer", "fourth"}) {
+  // Each is written over the one before the last: longer than it, as long, and shorter.
+  for (const char* text : {"third, which is longer", "fourth", "fifth"}) {
     rewrite(text);
     EXPECT_EQ(Files::Read(path), text);
     EXPECT_EQ(Files::Read(spare), last);
@@ -60,7 +61,7 @@ TEST(FilesTest, ARewrittenFileSwapsWithItsSpareInsteadOfMakingAFile) {
   }
 
   FileWriter(path, FileWriter::Mode::Rewrite).Write("never committed");
-  EXPECT_EQ(Files::Read(path), "fourth");
+  EXPECT_EQ(Files::Read(path), "fifth");
 }
 
 TEST(FilesTest, ReadingTellsAbsentFromBroken) {
