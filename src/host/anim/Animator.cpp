@@ -10,8 +10,8 @@
 #include "host/anim/PoseMixer.h"
 #include "host/anim/StateMachineBehaviour.h"
 #include "host/core/Log.h"
-#include "host/core/Type.h"
 #include "host/core/LogOnce.h"
+#include "host/core/Type.h"
 #include "host/scene/Clock.h"
 #include "host/scene/SceneObject.h"
 

@@ -1,10 +1,10 @@
 #include "host/render/FramePainter.h"
 
 #include "host/core/Log.h"
+#include "host/core/LogOnce.h"
 #include "host/render/CullingGroup.h"
 #include "host/render/Display.h"
 #include "host/render/Frustum.h"
-#include "host/core/LogOnce.h"
 #include "host/render/SceneLighting.h"
 #include "host/render/SceneLightmaps.h"
 #include "host/scene/FrameLoop.h"

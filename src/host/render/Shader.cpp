@@ -5,8 +5,8 @@
 #include <mutex>
 
 #include "host/core/Error.h"
-#include "host/files/Builtin.h"
 #include "host/core/LogOnce.h"
+#include "host/files/Builtin.h"
 #include "host/render/ShaderSource.h"
 #include "host/render/gl/Gpu.h"
 #include "host/render/gl/Program.h"

@@ -5,10 +5,10 @@
 #include <unordered_map>
 
 #include "host/core/Error.h"
+#include "host/core/LogOnce.h"
 #include "host/core/Settings.h"
 #include "host/core/Text.h"
 #include "host/files/Files.h"
-#include "host/core/LogOnce.h"
 #include "host/text/GlyphAtlas.h"
 
 namespace motte::inline host {
