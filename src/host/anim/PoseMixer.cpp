@@ -142,7 +142,7 @@ int PoseMixer::ChannelFor(const ClipCurve& curve) {
     }
   }
   _channels.push_back(channel);
-  _targets.push_back(std::move(moved));
+  _targets.push_back(moved);
   _mixes.emplace_back();
   return static_cast<int>(_channels.size()) - 1;
 }
