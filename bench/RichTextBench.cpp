@@ -1,7 +1,7 @@
 #include "Ratio.h"
 #include "host/scene/FrameLoop.h"
+#include "support/Frames.h"
 #include "support/Heap.h"
-#include "support/Pixels.h"
 #include "support/UIScene.h"
 #include "ui/richtext/RichLabel.h"
 
@@ -53,10 +53,10 @@ double ShowChat(int width) {
   const Handle<RichLabel> label = scene.Add<RichLabel>();
   label->SetWidth(width);
   label->SetText(text, 1);
-  test::DrawFrame();
+  test::RunFrames();
   const double kept = static_cast<double>(test::HeapBytesInUse()) - static_cast<double>(before);
   label->sceneObject().DestroyNow();
-  test::DrawFrame();
+  test::RunFrames();
   return kept;
 }
 
