@@ -25,7 +25,7 @@ struct SceneLoader::Request {
         roots.emplace_back(each.As<SceneObject>());
       }
     }
-    if (mode == SceneMode::Single || !lightmaps.empty()) SceneLightmaps::SetLightmaps(std::move(lightmaps));
+    if (mode == SceneMode::Single || !lightmaps.empty()) SceneLightmaps::SetLightmaps(lightmaps);
     Scenes::Enter(name, mode, roots);
   }
 
