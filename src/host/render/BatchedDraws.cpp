@@ -120,14 +120,13 @@ void BatchedDraws::Draw(const Camera& camera, std::span<const DrawItem> items, c
       instances.lastFrame = _frame;
       Gather(*instances.data, items, plan, draw);
       Gpu::Draw(*lead.mesh, lead.part, *lead.material, block,
-                {lead.renderer->transform().localToWorld(), viewProjection, true, lead.lightmap,
-                 lead.lightmapScaleOffset, instances.data.get(), static_cast<int>(draw.count)});
+                {lead.renderer->place().localToWorld(), viewProjection, true, lead.lightmap, lead.lightmapScaleOffset,
+                 instances.data.get(), static_cast<int>(draw.count)});
       continue;
     }
     if (draw.count == 1) {
-      Gpu::Draw(
-          *lead.mesh, lead.part, *lead.material, block,
-          {lead.renderer->transform().localToWorld(), viewProjection, true, lead.lightmap, lead.lightmapScaleOffset});
+      Gpu::Draw(*lead.mesh, lead.part, *lead.material, block,
+                {lead.renderer->place().localToWorld(), viewProjection, true, lead.lightmap, lead.lightmapScaleOffset});
       continue;
     }
     Group& group = _groups[{&camera, lead.renderer, lead.part, lead.material}];
@@ -212,7 +211,7 @@ bool BatchedDraws::AreInstancesAlike(const DrawItem& one, const DrawItem& other)
          one.lightmap == other.lightmap && (!one.lightmap || one.lightmapScaleOffset == other.lightmapScaleOffset) &&
          std::get<0>(one.order) == std::get<0>(other.order) && std::get<1>(one.order) == std::get<1>(other.order) &&
          std::get<2>(one.order) == std::get<2>(other.order) &&
-         one.renderer->transform().localToWorld().mirrors() == other.renderer->transform().localToWorld().mirrors() &&
+         one.renderer->place().localToWorld().mirrors() == other.renderer->place().localToWorld().mirrors() &&
          one.renderer->propertyBlock().HasSameValues(other.renderer->propertyBlock(), shader->instancedProperties());
 }
 
@@ -232,7 +231,7 @@ void BatchedDraws::Gather(InstanceData& instances, std::span<const DrawItem> ite
   Vector4* at = texels.data();
   for (size_t index = draw.first; index != kNone; index = plan.next[index], at += each) {
     const DrawItem& item = items[index];
-    putMatrix(at, item.renderer->transform().localToWorld());
+    putMatrix(at, item.renderer->place().localToWorld());
     Vector4* property = at + ShaderSource::kModelTexels;
     for (size_t which = 0; which < properties.size(); ++which) {
       // As a uniform would find it; zeros where absent or of another kind.
@@ -281,7 +280,7 @@ void BatchedDraws::Update(Group& group, std::span<const DrawItem> items, const P
     const Mesh& mesh = *item.mesh;
     const bool same = member.renderer.get() == item.renderer && member.mesh == &mesh && member.part == item.part;
     if (!same) return Rebuild(group, items, plan, draw);
-    const Transform& place = item.renderer->transform();
+    const Transform& place = item.renderer->place();
     const uint64_t pose = place.poseVersion();
     if (member.meshVersion != mesh.version() || member.uv2Placement != Uv2PlacementOf(item)) {
       const bool fits = member.vertexCount == mesh._parts[item.part].verticesNeeded &&
@@ -311,8 +310,8 @@ void BatchedDraws::Rebuild(Group& group, std::span<const DrawItem> items, const 
     const Mesh::Part& part = item.mesh->_parts[item.part];
     const unsigned streams = StreamsOf(*item.mesh);
     group.members.push_back({item.renderer, item.mesh, item.part, item.mesh->version(),
-                             item.renderer->transform().poseVersion(), vertices, part.verticesNeeded, indices,
-                             part.indices.size(), streams, item.renderer->transform().localToWorld().mirrors(),
+                             item.renderer->place().poseVersion(), vertices, part.verticesNeeded, indices,
+                             part.indices.size(), streams, item.renderer->place().localToWorld().mirrors(),
                              Uv2PlacementOf(item)});
     // Where a mesh lacks them, a light map is still read at its scale and offset.
     group.streams |= streams | (item.lightmap ? 1U << Mesh::kUv2s : 0U);
@@ -344,7 +343,7 @@ void BatchedDraws::Rebuild(Group& group, std::span<const DrawItem> items, const 
 void BatchedDraws::Write(Group& group, const Member& member, const DrawItem& item, bool content, bool markChanged) {
   Mesh& to = group.mesh;
   const Mesh& from = *item.mesh;
-  const Matrix4& model = item.renderer->transform().localToWorld();
+  const Matrix4& model = item.renderer->place().localToWorld();
   const size_t first = member.firstVertex, count = member.vertexCount;
   const auto has = [&](int stream) { return (member.streams >> stream & 1) != 0; };
   const auto wants = [&](int stream) { return (group.streams >> stream & 1) != 0; };

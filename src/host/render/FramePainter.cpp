@@ -1,5 +1,7 @@
 #include "host/render/FramePainter.h"
 
+#include <cstdint>
+
 #include "host/core/Log.h"
 #include "host/core/LogOnce.h"
 #include "host/render/CullingGroup.h"
@@ -9,6 +11,7 @@
 #include "host/render/SceneLightmaps.h"
 #include "host/scene/FrameLoop.h"
 #include "host/scene/SceneObject.h"
+#include "host/scene/Transform.h"
 
 namespace motte::inline host {
 namespace {
@@ -267,6 +270,7 @@ void FramePainter::Look(Camera& camera, Listing& listing) {
     listing.forward = camera.transform().forward();
     listing.layerMask = camera.layerMask;
     listing.renderers = _renderersVersion;
+    listing.layers = SceneObject::layersVersion();
     listing.snapshots.resize(_renderers.size());
     listing.materials.clear();
     for (size_t place = 0; place < _renderers.size(); ++place) {
@@ -278,10 +282,11 @@ void FramePainter::Look(Camera& camera, Listing& listing) {
     listing.hasItems = false;
     ListSeen(camera, listing);
   }
-  for (const size_t place : listing.seen) _renderers[place]->_wasSeen = true;
   for (const size_t place : listing.seen) {
     Renderer* renderer = _renderers[place];
-    if (renderer && !renderer->aboutToRender.empty() && !camera.isDestroyed()) {
+    if (!renderer) continue;
+    renderer->_wasSeen = true;
+    if (!renderer->aboutToRender.empty() && !camera.isDestroyed()) {
       LogFailureOf([&] { renderer->aboutToRender(camera); });
       // A hook may change anything, so what it saw is looked at afresh.
       listing.isSame = listing.isMoved = false;
@@ -303,15 +308,34 @@ void FramePainter::ListSeen(const Camera& camera, Listing& listing) {
 }
 
 FramePainter::Change FramePainter::ChangeSince(const Camera& camera, Listing& listing) {
-  if (listing.renderers != _renderersVersion || listing.layerMask != camera.layerMask ||
-      listing.viewProjection != camera.viewProjection() || listing.eye != camera.transform().position() ||
-      listing.forward != camera.transform().forward()) {
+  if (listing.renderers != _renderersVersion || listing.layers != SceneObject::layersVersion() ||
+      listing.layerMask != camera.layerMask || listing.viewProjection != camera.viewProjection() ||
+      listing.eye != camera.transform().position() || listing.forward != camera.transform().forward()) {
     return Change::More;
   }
   Change found = Change::Nothing;
   listing.isSeenStale = false;
   const Frustum frustum(listing.viewProjection);
+  // The renderers and their transforms lie scattered over the heap, and this first look of a frame at each waits for
+  // its memory. Asked for a few places ahead, the waits overlap. A renderer's transform is known once the renderer
+  // itself has arrived, so it is asked for nearer. The first members of a renderer's own class, such as a sprite
+  // renderer's sprite, are read too.
+  constexpr size_t kRendererAhead = 16, kTransformAhead = 8, kOwnMembers = 64;
+  const auto ask = [](const void* start, size_t size) {
+    constexpr uintptr_t kLine = 64;
+    const auto from = reinterpret_cast<uintptr_t>(start);
+    for (uintptr_t line = from & ~(kLine - 1); line < from + size; line += kLine) {
+      __builtin_prefetch(reinterpret_cast<const void*>(line));
+    }
+  };
   for (size_t place = 0; place < _renderers.size(); ++place) {
+    if (place + kRendererAhead < _renderers.size() && _renderers[place + kRendererAhead]) {
+      ask(_renderers[place + kRendererAhead], sizeof(Renderer) + kOwnMembers);
+    }
+    if (place + kTransformAhead < _renderers.size() && _renderers[place + kTransformAhead]) {
+      const Transform* transform = _renderers[place + kTransformAhead]->_transform;
+      if (transform) ask(transform, sizeof(Transform));
+    }
     if (!_renderers[place]) continue;
     Snapshot& snapshot = listing.snapshots[place];
     const Change change = ChangeSince(*_renderers[place], snapshot, listing);
@@ -326,11 +350,11 @@ FramePainter::Change FramePainter::ChangeSince(const Camera& camera, Listing& li
 FramePainter::Change FramePainter::ChangeSince(Renderer& renderer, Snapshot& snapshot, const Listing& listing) {
   Mesh* mesh = renderer.shownMesh();
   if (mesh != snapshot.mesh || renderer.sortingOrder != snapshot.sortingOrder ||
-      renderer.renderQueue != snapshot.renderQueue || renderer.sceneObject().layer() != snapshot.layer ||
-      renderer._materials.size() != snapshot.materialCount || renderer.lightmapIndex != snapshot.lightmapIndex ||
+      renderer.renderQueue != snapshot.renderQueue || renderer._materials.size() != snapshot.materialCount ||
+      renderer.lightmapIndex != snapshot.lightmapIndex ||
       renderer.lightmapScaleOffset != snapshot.lightmapScaleOffset ||
       (renderer.lightmapIndex >= 0 && SceneLightmaps::version() != snapshot.lightmaps) ||
-      renderer.IsHiddenByLevelFor(*listing.camera) != snapshot.isHiddenByLevel) {
+      (renderer._lodGroup.isSet() && renderer.IsHiddenByLevelFor(*listing.camera)) != snapshot.isHiddenByLevel) {
     return Change::More;
   }
   for (uint32_t index = 0; index < snapshot.materialCount; ++index) {

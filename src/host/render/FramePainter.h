@@ -79,6 +79,8 @@ class FramePainter {
     int layerMask = 0;
     /// `_renderersVersion` then; 0 when the listing must be made again.
     uint64_t renderers = 0;
+    /// `SceneObject::layersVersion` then.
+    uint64_t layers = 0;
     /// One for each place in `_renderers`.
     std::vector<Snapshot> snapshots;
     std::vector<std::pair<const Material*, uint64_t>> materials;

@@ -52,7 +52,7 @@ void Renderer::ResetLocalBounds() {
 
 Bounds Renderer::bounds() {
   const Mesh* mesh = shownMesh();
-  const Transform& place = transform();
+  const Transform& place = this->place();
   // Most renderers stand still from frame to frame, and their meshes stay as they were.
   const uint64_t pose = place.poseVersion(), version = mesh ? mesh->version() : 0;
   if (pose == _boundsPose && version == _boundsMeshVersion && _localBoundsVersion == _boundsSetVersion) return _bounds;
@@ -76,7 +76,10 @@ void Renderer::TellVisibility() {
   }
 }
 
-void Renderer::OnEnable() { FramePainter::instance().Add(*this); }
+void Renderer::OnEnable() {
+  _transform = &transform();
+  FramePainter::instance().Add(*this);
+}
 
 void Renderer::OnDisable() {
   FramePainter::instance().Remove(*this);
@@ -84,6 +87,7 @@ void Renderer::OnDisable() {
 }
 
 void Renderer::OnDestroy() {
+  _transform = nullptr;
   _materials.clear();
   _block.Clear();
   aboutToRender.Clear();

@@ -78,6 +78,8 @@ class Renderer : public Component {
 
   /// Runs the object's hook for `isVisible`, unless the components heard of it already.
   void TellVisibility();
+  /// Its object's transform, read in one step while it is enabled, instead of through its object.
+  const Transform& place() const { return _transform ? *_transform : transform(); }
 
   Materials _materials;
   std::vector<Handle<Material>> _ownCopies;
@@ -93,6 +95,8 @@ class Renderer : public Component {
   uint64_t _localBoundsVersion = 1;
   /// Its place in the painter's list while it is enabled.
   size_t _place = 0;
+  /// Its object's, from the time it was first enabled; an object keeps its transform.
+  Transform* _transform = nullptr;
   bool _isVisible = false;
   bool _wasSeen = false;
   bool _toldVisible = false;

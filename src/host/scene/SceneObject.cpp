@@ -146,7 +146,7 @@ std::vector<Handle<SceneObject>> SceneObject::FindAllWithTag(std::string_view ta
 
 void SceneObject::SetLayer(int layer) {
   if (layer < 0 || layer >= kLayerCount) throw Error(fmt::format("There is no layer {}", layer));
-  _layer = layer;
+  if (std::exchange(_layer, layer) != layer) ++_layersVersion;
 }
 
 void SceneObject::SetActive(bool active) {

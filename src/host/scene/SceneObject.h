@@ -41,6 +41,9 @@ class SceneObject final : public Object {
   int layer() const { return _layer; }
   /// From 0 to 31.
   void SetLayer(int layer);
+  /// Moves on whenever any object's layer changes, so that what has read the layers of many objects knows when to
+  /// read them again.
+  static uint64_t layersVersion() { return _layersVersion; }
   Transform& transform() const { return *_transform; }
   std::string ToString() const override { return name; }
 
@@ -157,6 +160,7 @@ class SceneObject final : public Object {
   std::string _sceneName;
   bool _dormant = false;
   int _layer = 0;
+  static inline uint64_t _layersVersion = 1;
   bool _activeSelf = true;
   bool _activeInHierarchy = false;
   bool _dying = false;
