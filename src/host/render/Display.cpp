@@ -38,6 +38,10 @@ void Display::Open(const Options& options) {
   FrameLoop::Add(FrameLoop::Stage::Events, [&window] {
     if (window) window->TakeEvents();
   });
+  // The last frame is shown once this one's scripts have run, which the driver meanwhile spends on drawing it.
+  FrameLoop::Add(FrameLoop::Stage::LateAnimate, [&window] {
+    if (window) window->ShowFrame();
+  });
   FrameLoop::Add(FrameLoop::Stage::Shutdown, [&window] {
     FramePainter::instance().present = nullptr;
     FramePainter::instance().showsScreenAsIs = nullptr;
