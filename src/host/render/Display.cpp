@@ -38,7 +38,7 @@ void Display::Open(const Options& options) {
   FrameLoop::Add(FrameLoop::Stage::Events, [&window] {
     if (window) window->TakeEvents();
   });
-  // The last frame is shown once this one's scripts have run, which the driver meanwhile spends on drawing it.
+  // A frame that is not shown yet is shown once the next one's scripts have run; the driver draws it meanwhile.
   FrameLoop::Add(FrameLoop::Stage::LateAnimate, [&window] {
     if (window) window->ShowFrame();
   });

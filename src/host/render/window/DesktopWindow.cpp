@@ -96,9 +96,11 @@ void DesktopWindow::TakeEvents() {
 
 void DesktopWindow::Present(RenderTexture* screen) {
   if (screen) Gpu::Copy(screen, PixelArea::Of(*screen), nullptr, pictureArea());
-  // The driver starts on the frame at once; it is shown when `ShowFrame` is called.
-  glFlush();
   _hasFrameToShow = true;
+  // A frame loop that waits for the next frame would keep this one from the window while it waits.
+  if (FrameLoop::targetFrameRate() > 0) return ShowFrame();
+  // The driver starts on the frame at once, and draws it while the next frame runs its scripts.
+  glFlush();
 }
 
 void DesktopWindow::ShowFrame() {

@@ -18,8 +18,8 @@ class DesktopWindow {
 
   /// Hands what has happened to the frame loop, the screen and the input, and follows their settings.
   void TakeEvents();
-  /// Hands the screen, or with null what has been drawn straight into the window, to the driver, which draws it
-  /// while the next frame runs its scripts. `ShowFrame` shows it.
+  /// Shows the screen, or with null what has been drawn straight into the window. When the frame rate has no limit,
+  /// the driver draws it while the next frame runs its scripts, and `ShowFrame` shows it.
   void Present(RenderTexture* screen);
   /// Shows the frame that was presented last, if it is not shown yet. Nothing may be drawn into the window before.
   void ShowFrame();
