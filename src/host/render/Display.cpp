@@ -38,6 +38,10 @@ void Display::Open(const Options& options) {
   FrameLoop::Add(FrameLoop::Stage::Events, [&window] {
     if (window) window->TakeEvents();
   });
+  // A frame that is not shown yet is shown once the next one's scripts have run; the driver draws it meanwhile.
+  FrameLoop::Add(FrameLoop::Stage::LateAnimate, [&window] {
+    if (window) window->ShowFrame();
+  });
   FrameLoop::Add(FrameLoop::Stage::Shutdown, [&window] {
     FramePainter::instance().present = nullptr;
     FramePainter::instance().showsScreenAsIs = nullptr;

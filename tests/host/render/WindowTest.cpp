@@ -173,6 +173,13 @@ TEST(WindowTest, AFrameThatTheWindowShowsAsItIsGoesStraightIntoIt) {
   CheckSquares(Image::Decode(Files::Read(folder.path() + "/frame.png")));
   CheckSquares(WindowPixels());
 
+  // With no limit on the frame rate, the driver draws a frame while the next one runs its scripts.
+  FrameLoop::SetTargetFrameRate(0);
+  const int64_t copiesBefore = Drawing::counts().copies;
+  RunFrames(2);
+  CheckSquares(WindowPixels());
+  EXPECT_EQ(Drawing::counts().copies, copiesBefore);
+
   // A screen that the window scales goes through a texture.
   const int64_t copies = Drawing::counts().copies;
   Screen::SetResolution(100, 50);

@@ -1,6 +1,9 @@
 #include "host/render/window/DesktopWindow.h"
 
+#include <GLES3/gl3.h>
 #include <SDL.h>
+
+#include <utility>
 
 #include "host/input/Input.h"
 #include "host/render/Screen.h"
@@ -77,6 +80,8 @@ DesktopWindow::DesktopWindow(const std::string& title)
 }
 
 void DesktopWindow::TakeEvents() {
+  // A paused frame loop draws nothing that would come after it.
+  if (FrameLoop::isPaused()) ShowFrame();
   FollowSettings();
   for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
     if (event.type == SDL_QUIT) {
@@ -91,7 +96,15 @@ void DesktopWindow::TakeEvents() {
 
 void DesktopWindow::Present(RenderTexture* screen) {
   if (screen) Gpu::Copy(screen, PixelArea::Of(*screen), nullptr, pictureArea());
-  SDL_GL_SwapWindow(_window.get());
+  _hasFrameToShow = true;
+  // A frame loop that waits for the next frame would keep this one from the window while it waits.
+  if (FrameLoop::targetFrameRate() > 0) return ShowFrame();
+  // The driver starts on the frame at once, and draws it while the next frame runs its scripts.
+  glFlush();
+}
+
+void DesktopWindow::ShowFrame() {
+  if (std::exchange(_hasFrameToShow, false)) SDL_GL_SwapWindow(_window.get());
 }
 
 bool DesktopWindow::ShowsScreenAsIs() const {

@@ -18,8 +18,11 @@ class DesktopWindow {
 
   /// Hands what has happened to the frame loop, the screen and the input, and follows their settings.
   void TakeEvents();
-  /// Shows the screen, or with null what has been drawn straight into the window.
+  /// Shows the screen, or with null what has been drawn straight into the window. When the frame rate has no limit,
+  /// the driver draws it while the next frame runs its scripts, and `ShowFrame` shows it.
   void Present(RenderTexture* screen);
+  /// Shows the frame that was presented last, if it is not shown yet. Nothing may be drawn into the window before.
+  void ShowFrame();
   /// Whether the screen fills the window pixel for pixel, so that it can be drawn straight into it.
   bool ShowsScreenAsIs() const;
 
@@ -46,6 +49,8 @@ class DesktopWindow {
   std::unique_ptr<void, void (*)(void*)> _context;
   int _width = 0, _height = 0;
   bool _hasDepth = false;
+  /// A frame has been presented and not shown.
+  bool _hasFrameToShow = false;
   /// The display's size that the window was last matched with.
   int _displayWidth = 0, _displayHeight = 0;
   /// Window pixels for each of the display's.
