@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstring>
 #include <utility>
 
 #include "host/files/Descriptor.h"
@@ -14,6 +15,19 @@
 #include "host/files/Path.h"
 
 namespace motte::inline host {
+namespace {
+
+/// How many bytes at the start of `bytes` the other bytes, as many, begin with.
+size_t SameBeginning(std::string_view bytes, const char* other) {
+  // Whole blocks are compared at the library's speed first.
+  constexpr size_t kBlock = 256;
+  size_t same = 0;
+  while (same + kBlock <= bytes.size() && std::memcmp(bytes.data() + same, other + same, kBlock) == 0) same += kBlock;
+  while (same < bytes.size() && bytes[same] == other[same]) ++same;
+  return same;
+}
+
+}  // namespace
 
 FileWriter::FileWriter(std::string path, Mode mode) : _path(std::move(path)) {
   Files::MakeFolder(Path::Folder(_path));
@@ -57,9 +71,7 @@ std::string_view FileWriter::WithoutWhatTheSpareHolds(std::string_view bytes) {
   while (!bytes.empty() && _written < _spareSize) {
     const ssize_t count = pread(_descriptor, held.data(), std::min(held.size(), bytes.size()), _written);
     if (count <= 0) break;
-    const std::string_view piece = bytes.substr(0, static_cast<size_t>(count));
-    const auto same =
-        static_cast<size_t>(std::mismatch(piece.begin(), piece.end(), held.begin()).first - piece.begin());
+    const size_t same = SameBeginning(bytes.substr(0, static_cast<size_t>(count)), held.data());
     bytes.remove_prefix(same);
     _written += static_cast<int64_t>(same);
     if (same < static_cast<size_t>(count)) break;
