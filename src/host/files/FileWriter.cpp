@@ -4,7 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
+#include <cstring>
 #include <utility>
 
 #include "host/files/Descriptor.h"
@@ -12,6 +15,19 @@
 #include "host/files/Path.h"
 
 namespace motte::inline host {
+namespace {
+
+/// How many bytes at the start of `bytes` the other bytes, as many, begin with.
+size_t SameBeginning(std::string_view bytes, const char* other) {
+  // Whole blocks are compared at the library's speed first.
+  constexpr size_t kBlock = 256;
+  size_t same = 0;
+  while (same + kBlock <= bytes.size() && std::memcmp(bytes.data() + same, other + same, kBlock) == 0) same += kBlock;
+  while (same < bytes.size() && bytes[same] == other[same]) ++same;
+  return same;
+}
+
+}  // namespace
 
 FileWriter::FileWriter(std::string path, Mode mode) : _path(std::move(path)) {
   Files::MakeFolder(Path::Folder(_path));
@@ -20,8 +36,9 @@ FileWriter::FileWriter(std::string path, Mode mode) : _path(std::move(path)) {
   } else {
     _temporaryPath = _path + std::string(kTemporarySuffix);
     _keepsSpare = mode == Mode::Rewrite;
-    // The spare's blocks are written over rather than let go of and found again.
-    _descriptor = descriptor::Open(_temporaryPath, O_WRONLY | O_CREAT | (_keepsSpare ? 0 : O_TRUNC), "write");
+    // The spare's blocks are written over rather than let go of and found again, and what it already holds is read.
+    _descriptor =
+        descriptor::Open(_temporaryPath, _keepsSpare ? O_RDWR | O_CREAT : O_WRONLY | O_CREAT | O_TRUNC, "write");
     struct stat status{};
     // A spare of unknown length is cut to size in any case.
     if (_keepsSpare) _spareSize = fstat(_descriptor, &status) == 0 ? status.st_size : INT64_MAX;
@@ -34,6 +51,7 @@ FileWriter::~FileWriter() {
 }
 
 void FileWriter::Write(std::string_view bytes) {
+  if (_keepsSpare) bytes = WithoutWhatTheSpareHolds(bytes);
   while (!bytes.empty()) {
     const ssize_t count = write(_descriptor, bytes.data(), bytes.size());
     if (count >= 0) {
@@ -43,6 +61,27 @@ void FileWriter::Write(std::string_view bytes) {
       descriptor::Fail("write", _path);
     }
   }
+}
+
+std::string_view FileWriter::WithoutWhatTheSpareHolds(std::string_view bytes) {
+  // A list written again mostly keeps its beginning. Bytes that the spare holds already are either on the disk or
+  // among the pages that the flush writes out, so they need not be written again, nor flushed.
+  if (!_spareMatches) return bytes;
+  std::array<char, 16 * 1024> held{};
+  while (!bytes.empty() && _written < _spareSize) {
+    const ssize_t count = pread(_descriptor, held.data(), std::min(held.size(), bytes.size()), _written);
+    if (count <= 0) break;
+    const size_t same = SameBeginning(bytes.substr(0, static_cast<size_t>(count)), held.data());
+    bytes.remove_prefix(same);
+    _written += static_cast<int64_t>(same);
+    if (same < static_cast<size_t>(count)) break;
+  }
+  if (!bytes.empty()) {
+    // From the first difference on, the rest is written whole.
+    _spareMatches = false;
+    if (lseek(_descriptor, _written, SEEK_SET) < 0) descriptor::Fail("write", _path);
+  }
+  return bytes;
 }
 
 void FileWriter::Commit(Flush flush) {

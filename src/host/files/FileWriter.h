@@ -17,7 +17,8 @@ class FileWriter {
     Append,
     /// Like `Replace`, for a small file that is written again and again, such as a list of what is installed. The
     /// file that it replaces stays under the temporary name, and the next write writes over it, so that the file
-    /// system neither makes nor deletes a file, nor lets go of its blocks, each time.
+    /// system neither makes nor deletes a file, nor lets go of its blocks, each time. Where the new content begins as
+    /// the spare's did, that beginning is left as it is.
     Rewrite,
   };
   enum class Flush {
@@ -42,6 +43,8 @@ class FileWriter {
   void Close();
   /// Puts the temporary file in the place of the file itself.
   void PutInPlace();
+  /// Skips the beginning of the bytes that the spare holds already at their place.
+  std::string_view WithoutWhatTheSpareHolds(std::string_view bytes);
 
   std::string _path;
   /// Empty when appending, and after the commit.
@@ -49,6 +52,8 @@ class FileWriter {
   bool _keepsSpare = false;
   /// What the spare held when it was opened, and what has been written since.
   int64_t _spareSize = 0, _written = 0;
+  /// Whether what has been written so far is what the spare held.
+  bool _spareMatches = true;
   int _descriptor = -1;
 };
 

@@ -64,6 +64,53 @@ TEST(FilesTest, ARewrittenFileSwapsWithItsSpareInsteadOfMakingAFile) {
   EXPECT_EQ(Files::Read(path), "fifth");
 }
 
+/// What this thread has handed to the system to write, in bytes.
+int64_t BytesWrittenByThisThread() {
+  const std::string counts = Files::Read("/proc/thread-self/io");
+  const size_t at = counts.find("wchar: ");
+  return at == std::string::npos ? -1 : std::stoll(counts.substr(at + 7));
+}
+
+TEST(FilesTest, ARewriteWritesOnlyWhereItDiffersFromTheSpare) {
+  const TempFolder folder;
+  const std::string path = folder / "list.txt", spare = path + std::string(FileWriter::kTemporarySuffix);
+  const std::string rows(40'000, 'r');
+  struct Case {
+    const char* what;
+    std::vector<std::string> pieces;
+    /// What the spare holds before the write.
+    std::string before;
+    int64_t written;
+  };
+  const Case cases[] = {
+      {"a row added at the end", {rows, "+new]}"}, rows + "]}", 6},
+      {"in two writes, with a mark in front", {"\xEF\xBB\xBF", rows + "x"}, "\xEF\xBB\xBF" + rows + "y", 1},
+      {"the same text", {rows}, rows, 0},
+      {"shorter than the spare", {rows.substr(0, 100)}, rows, 0},
+      {"longer than the spare", {rows}, rows.substr(0, 30'000), 10'000},
+      {"different from the first byte", {"s" + rows}, rows, 40'001},
+      {"into an empty spare", {"new"}, "", 3},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.what);
+    // The other way round, the file's own write would take the spare's name.
+    Files::Write(path, "the text before");
+    Files::Write(spare, each.before);
+
+    const int64_t before = BytesWrittenByThisThread();
+    FileWriter file(path, FileWriter::Mode::Rewrite);
+    std::string whole;
+    for (const std::string& piece : each.pieces) {
+      file.Write(piece);
+      whole += piece;
+    }
+    file.Commit();
+    EXPECT_EQ(BytesWrittenByThisThread() - before, each.written);
+    EXPECT_EQ(Files::Read(path), whole);
+    EXPECT_EQ(Files::Read(spare), "the text before");
+  }
+}
+
 TEST(FilesTest, ReadingTellsAbsentFromBroken) {
   const TempFolder folder;
   Files::Write(folder / "file", "0123456789");
