@@ -38,13 +38,15 @@ void Display::Open(const Options& options) {
   FrameLoop::Add(FrameLoop::Stage::Events, [&window] {
     if (window) window->TakeEvents();
   });
-  // A frame that is not shown yet is shown once the next one's scripts have run; the driver draws it meanwhile.
-  FrameLoop::Add(FrameLoop::Stage::LateAnimate, [&window] {
+  // A frame that is not shown yet is shown once the next one's scripts have run, right before the next drawing; the
+  // driver draws it meanwhile.
+  FramePainter::instance().beforeDrawing = [&window] {
     if (window) window->ShowFrame();
-  });
+  };
   FrameLoop::Add(FrameLoop::Stage::Shutdown, [&window] {
     FramePainter::instance().present = nullptr;
     FramePainter::instance().showsScreenAsIs = nullptr;
+    FramePainter::instance().beforeDrawing = nullptr;
     Gpu::Close();
     window.reset();
   });

@@ -194,6 +194,7 @@ void FramePainter::PaintFrame(bool withPixels, bool intoWindow) {
     }
   }
 
+  if (beforeDrawing) beforeDrawing();
   if (withPixels) {
     TargetScreen(false);
     Gpu::Clear({0, 0, Screen::width(), Screen::height()}, kBlack);

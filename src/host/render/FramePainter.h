@@ -45,6 +45,10 @@ class FramePainter {
   std::function<void(RenderTexture* screen)> present;
   /// Whether the window shows the screen pixel for pixel, so that a frame may be drawn straight into it.
   std::function<bool()> showsScreenAsIs;
+  /// Called by each frame's drawing once it has culled and ordered the cameras, before it draws anything into the
+  /// screen or the window: the window shows its previous frame there, late, so that the driver draws that while this
+  /// frame runs its scripts.
+  std::function<void()> beforeDrawing;
   Signal<> overlay;
 
  private:

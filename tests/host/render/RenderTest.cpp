@@ -7,6 +7,7 @@
 #include "host/files/Roots.h"
 #include "host/render/Display.h"
 #include "host/render/Drawing.h"
+#include "host/render/FramePainter.h"
 #include "host/render/MeshRenderer.h"
 #include "host/render/ShaderSource.h"
 #include "host/render/SpriteRenderer.h"
@@ -432,6 +433,27 @@ TEST_F(RenderTest, ARendererThatAHookDisablesLeavesTheOtherCamerasSeeingWhatThey
     EXPECT_THAT(picture.at(32 - 20, 24), IsColor(kBlack));
     EXPECT_THAT(picture.at(32, 24), IsColor(kRed));
   }
+}
+
+TEST_F(RenderTest, TheWindowIsToldOnceAFrameBeforeAnythingIsDrawn) {
+  const auto quad = AddQuad(Painted(kRed), {});
+  std::vector<std::string> events;
+  int64_t drawCallsAtHook = -1;
+  FramePainter& painter = FramePainter::instance();
+  painter.beforeDrawing = [&] {
+    events.emplace_back("before drawing");
+    drawCallsAtHook = Drawing::drawCallsSinceStart();
+  };
+  quad->aboutToRender.Add([&](Camera&) { events.emplace_back("quad"); });
+  for (int frame = 0; frame < 2; ++frame) {
+    const int64_t drawCallsBefore = Drawing::drawCallsSinceStart();
+    Drawing::DrawFrameNow();
+    EXPECT_EQ(drawCallsAtHook, drawCallsBefore);
+    EXPECT_GT(Drawing::drawCallsSinceStart(), drawCallsBefore);
+  }
+  painter.beforeDrawing = nullptr;
+  EXPECT_THAT(events, ElementsAre("before drawing", "quad", "before drawing", "quad"));
+  EXPECT_THAT(Screen::ReadPixels().at(32, 24), IsColor(kRed));
 }
 
 TEST(ImageTest, APngWhosePiecesClaimMoreThanTheFileIsRefusedUnread) {
