@@ -13,6 +13,22 @@ namespace {
 constexpr Matrix4 kIdentity;
 constexpr Rect kEverywhere{-1e30F, -1e30F, 2e30F, 2e30F};
 
+/// Whether the matrix only scales and moves: most members are not turned, and their matrices' zeros add nothing.
+bool IsUnturned(const Matrix4& model) {
+  const float* m = model.m;
+  return m[1] == 0 && m[2] == 0 && m[4] == 0 && m[6] == 0 && m[8] == 0 && m[9] == 0;
+}
+
+/// What the device would make of the points with such a matrix.
+void PlaceUnturned(const Matrix4& model, const Vector3* points, Vector3* placed, size_t count) {
+  const float* m = model.m;
+  for (size_t i = 0; i < count; ++i) {
+    placed[i].x = m[0] * points[i].x + m[12];
+    placed[i].y = m[5] * points[i].y + m[13];
+    placed[i].z = m[10] * points[i].z + m[14];
+  }
+}
+
 /// Where the box lies on the screen; everywhere when part of it is behind the eye.
 Rect ScreenArea(const Bounds& bounds, const Matrix4& viewProjection) {
   const float* m = viewProjection.m;
@@ -273,6 +289,10 @@ unsigned BatchedDraws::StreamsOf(const Mesh& mesh) {
 
 void BatchedDraws::Update(Group& group, std::span<const DrawItem> items, const Plan& plan, const Planned& draw) {
   if (group.members.size() != draw.count) return Rebuild(group, items, plan, draw);
+  // What a member's turn changes besides its places.
+  constexpr unsigned kTurnedStreams = 1U << Mesh::kNormals | 1U << Mesh::kTangents;
+  // The vertices that only moved are marked once, as one range: a mesh keeps one for each stream anyway.
+  size_t movedFrom = SIZE_MAX, movedTo = 0;
   size_t index = draw.first;
   for (Member& member : group.members) {
     const DrawItem& item = items[index];
@@ -293,10 +313,30 @@ void BatchedDraws::Update(Group& group, std::span<const DrawItem> items, const P
       Write(group, member, item, true, true);
     } else if (member.poseVersion != pose) {
       member.poseVersion = pose;
-      const bool mirrors = place.localToWorld().mirrors();
+      const Matrix4& model = place.localToWorld();
+      const bool isUnturned = IsUnturned(model);
+      // Where only the diagonal is left, `mirrors` comes to the sign of its product.
+      const bool mirrors = isUnturned ? model.m[0] * model.m[5] * model.m[10] < 0 : model.mirrors();
       // Turning the triangles round keeps their fronts where the mirroring puts them.
       const bool turns = std::exchange(member.mirrors, mirrors) != mirrors;
-      Write(group, member, item, turns, true);
+      if (!turns && isUnturned && (group.streams & kTurnedStreams) == 0) {
+        // As `Write` would, without the rest of its work.
+        PlaceUnturned(model, mesh._vertices.data(), &group.mesh._vertices[member.firstVertex], member.vertexCount);
+      } else {
+        Write(group, member, item, turns, turns);
+      }
+      if (!turns) {
+        // The members lie in the mesh in their order.
+        movedFrom = std::min(movedFrom, member.firstVertex);
+        movedTo = member.firstVertex + member.vertexCount;
+      }
+    }
+  }
+  if (movedFrom >= movedTo) return;
+  // What `Write` changes of a member that only moved.
+  for (const Mesh::Stream stream : {Mesh::kVertices, Mesh::kNormals, Mesh::kTangents}) {
+    if (stream == Mesh::kVertices || (group.streams >> stream & 1) != 0) {
+      group.mesh.MarkChanged(stream, movedFrom, movedTo - movedFrom);
     }
   }
 }
@@ -351,14 +391,9 @@ void BatchedDraws::Write(Group& group, const Member& member, const DrawItem& ite
     if (markChanged) to.MarkChanged(stream, at, length);
   };
 
-  // What the device would make of them with the member's own model matrix. Most members are not turned, and their
-  // matrices' zeros add nothing.
-  const float* m = model.m;
-  if (m[1] == 0 && m[2] == 0 && m[4] == 0 && m[6] == 0 && m[8] == 0 && m[9] == 0) {
-    for (size_t i = 0; i < count; ++i) {
-      const Vector3 point = from._vertices[i];
-      to._vertices[first + i] = {m[0] * point.x + m[12], m[5] * point.y + m[13], m[10] * point.z + m[14]};
-    }
+  // What the device would make of them with the member's own model matrix.
+  if (IsUnturned(model)) {
+    PlaceUnturned(model, from._vertices.data(), &to._vertices[first], count);
   } else {
     for (size_t i = 0; i < count; ++i) to._vertices[first + i] = model.TransformPoint(from._vertices[i]);
   }

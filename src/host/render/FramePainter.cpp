@@ -1,6 +1,7 @@
 #include "host/render/FramePainter.h"
 
 #include <cstdint>
+#include <utility>
 
 #include "host/core/Log.h"
 #include "host/core/LogOnce.h"
@@ -37,6 +38,17 @@ const ShaderProperty& DepthTextureProperty() {
 const ShaderProperty& DepthRangeProperty() {
   static const ShaderProperty property("_CameraDepthRange");
   return property;
+}
+
+/// Asks for the memory of the `kSize` bytes from `start` on, a cache line at a time, without waiting for it.
+template <size_t kSize>
+void AskForLines(const void* start) {
+  constexpr uintptr_t kLine = 64;
+  const uintptr_t first = reinterpret_cast<uintptr_t>(start) & ~(kLine - 1);
+  // As many as the bytes may reach into, wherever they start in their first line.
+  [first]<size_t... kLines>(std::index_sequence<kLines...>) {
+    (__builtin_prefetch(reinterpret_cast<const void*>(first + kLines * kLine)), ...);
+  }(std::make_index_sequence<(kSize + kLine - 2) / kLine + 1>());
 }
 
 bool WantsDepth(const Camera& camera) { return HasFlag(camera.depthTextureMode, DepthTextureMode::Depth); }
@@ -322,20 +334,13 @@ FramePainter::Change FramePainter::ChangeSince(const Camera& camera, Listing& li
   // itself has arrived, so it is asked for nearer. The first members of a renderer's own class, such as a sprite
   // renderer's sprite, are read too.
   constexpr size_t kRendererAhead = 16, kTransformAhead = 8, kOwnMembers = 64;
-  const auto ask = [](const void* start, size_t size) {
-    constexpr uintptr_t kLine = 64;
-    const auto from = reinterpret_cast<uintptr_t>(start);
-    for (uintptr_t line = from & ~(kLine - 1); line < from + size; line += kLine) {
-      __builtin_prefetch(reinterpret_cast<const void*>(line));
-    }
-  };
   for (size_t place = 0; place < _renderers.size(); ++place) {
     if (place + kRendererAhead < _renderers.size() && _renderers[place + kRendererAhead]) {
-      ask(_renderers[place + kRendererAhead], sizeof(Renderer) + kOwnMembers);
+      AskForLines<sizeof(Renderer) + kOwnMembers>(_renderers[place + kRendererAhead]);
     }
     if (place + kTransformAhead < _renderers.size() && _renderers[place + kTransformAhead]) {
       const Transform* transform = _renderers[place + kTransformAhead]->_transform;
-      if (transform) ask(transform, sizeof(Transform));
+      if (transform) AskForLines<sizeof(Transform)>(transform);
     }
     if (!_renderers[place]) continue;
     Snapshot& snapshot = listing.snapshots[place];
@@ -372,7 +377,7 @@ FramePainter::Change FramePainter::ChangeSince(Renderer& renderer, Snapshot& sna
     }
     snapshot.meshVersion = mesh->version();
   }
-  const Bounds bounds = renderer.bounds();
+  const Bounds bounds = renderer.BoundsOf(mesh);
   if (bounds.center == snapshot.bounds.center && bounds.size == snapshot.bounds.size) return Change::Nothing;
   snapshot.bounds = bounds;
   return Change::Places;
@@ -405,12 +410,12 @@ void FramePainter::ListItems(const Camera& camera, Listing& listing) {
   const Vector3 eye = camera.transform().position(), forward = camera.transform().forward();
   std::vector<DrawItem>& items = listing.items;
   if (listing.hasItems && (listing.isMoved ? !listing.hasSkipped : listing.isSame)) {
-    // The same items, unless a renderer brings its values up to date differently.
+    // The same items, unless a renderer brings its values up to date differently. The look found each renderer's
+    // mesh and parts as its snapshot has them.
     bool same = true;
     for (const size_t place : listing.seen) {
       Renderer* renderer = _renderers[place];
-      Mesh* mesh = renderer ? renderer->shownMesh() : nullptr;
-      if (!mesh || mesh->partCount() == 0) continue;
+      if (!renderer || !listing.snapshots[place].mesh || listing.snapshots[place].parts == 0) continue;
       renderer->PrepareToDraw();
       same = same && renderer->_block.version() == listing.snapshots[place].block;
     }

@@ -1,5 +1,6 @@
 #include "host/render/Renderer.h"
 
+#include "host/core/Lanes.h"
 #include "host/core/Log.h"
 #include "host/render/FramePainter.h"
 #include "host/render/LODGroup.h"
@@ -7,6 +8,19 @@
 #include "host/scene/Transform.h"
 
 namespace motte::inline host {
+namespace {
+
+/// The box that holds `local` once `model` has moved, turned and scaled it. A column of the matrix at a time, which
+/// computes what the matrix's rows would, in the same order.
+Bounds Transformed(const Bounds& local, const Matrix4& model) {
+  const Lanes x = LoadLanes(model.m), y = LoadLanes(model.m + 4), z = LoadLanes(model.m + 8);
+  const Vector3 c = local.center, s = local.size;
+  const Lanes center = x * c.x + y * c.y + z * c.z + LoadLanes(model.m + 12);
+  const Lanes size = Abs(x * s.x) + Abs(y * s.y) + Abs(z * s.z);
+  return {{center[0], center[1], center[2]}, {size[0], size[1], size[2]}};
+}
+
+}  // namespace
 
 void Renderer::SetSharedMaterial(Ref<Material> material) {
   if (_materials.empty()) _materials.emplace_back();
@@ -50,8 +64,9 @@ void Renderer::ResetLocalBounds() {
   ++_localBoundsVersion;
 }
 
-Bounds Renderer::bounds() {
-  const Mesh* mesh = shownMesh();
+Bounds Renderer::bounds() { return BoundsOf(shownMesh()); }
+
+Bounds Renderer::BoundsOf(const Mesh* mesh) {
   const Transform& place = this->place();
   // Most renderers stand still from frame to frame, and their meshes stay as they were.
   const uint64_t pose = place.poseVersion(), version = mesh ? mesh->version() : 0;
@@ -59,13 +74,8 @@ Bounds Renderer::bounds() {
   _boundsPose = pose;
   _boundsMeshVersion = version;
   _boundsSetVersion = _localBoundsVersion;
-  const Bounds local = _localBounds ? *_localBounds : mesh ? mesh->bounds() : Bounds{};
   const Matrix4& model = place.localToWorld();
-  const auto sizeAlong = [&](int axis) {
-    return std::abs(model.m[axis] * local.size.x) + std::abs(model.m[4 + axis] * local.size.y) +
-           std::abs(model.m[8 + axis] * local.size.z);
-  };
-  return _bounds = {model.TransformPoint(local.center), {sizeAlong(0), sizeAlong(1), sizeAlong(2)}};
+  return _bounds = Transformed(_localBounds ? *_localBounds : mesh ? mesh->bounds() : Bounds{}, model);
 }
 
 void Renderer::TellVisibility() {

@@ -76,6 +76,8 @@ class Renderer : public Component {
   friend class BatchedDraws;
   friend class LODGroup;
 
+  /// `bounds` of the mesh that it shows, for one who has asked for that already.
+  Bounds BoundsOf(const Mesh* shown);
   /// Runs the object's hook for `isVisible`, unless the components heard of it already.
   void TellVisibility();
   /// Its object's transform, read in one step while it is enabled, instead of through its object.
