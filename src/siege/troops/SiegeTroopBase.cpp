@@ -1,5 +1,6 @@
 #include "siege/troops/SiegeTroopBase.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -274,17 +275,18 @@ void SiegeTroopBase::ConfigBesetAngle(const Handle<SiegeArmyBehaviorBase>& attac
   const BattleLock lock;
   if (!attacker) return;
   const Handle<SiegeArmyBehaviorBase> target = attacker->attackTargetArmy();
-  std::vector<SiegeArmyBehaviorBase*> group;
-  for (const auto& army : _armyList->items) {
-    if (army && army->attackTargetArmy() == target) group.push_back(army.get());
-  }
-  const auto count = static_cast<double>(group.size());
+  // The group is counted first and then walked again, so that a search allocates nothing.
+  const auto isInGroup = [&](const Handle<SiegeArmyBehaviorBase>& army) {
+    return army && army->attackTargetArmy() == target;
+  };
+  const auto count = static_cast<double>(std::ranges::count_if(_armyList->items, isInGroup));
   const double step = count > 0 ? besetAngle / count : 0;
   const auto half = static_cast<float>(step / 2);
   const float jitter = Random::Range(-half, half);
   const double centre = (_isAttack ? 1 : -1) * std::numbers::pi / 4;
-  for (size_t i = 0; i < group.size(); ++i) {
-    group[i]->besetAngle = jitter - besetAngle / 2 + centre + step * static_cast<double>(i);
+  double place = 0;
+  for (const auto& army : _armyList->items) {
+    if (isInGroup(army)) army->besetAngle = jitter - besetAngle / 2 + centre + step * place++;
   }
 }
 

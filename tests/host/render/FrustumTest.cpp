@@ -1,8 +1,7 @@
-#include "host/render/Frustum.h"
-
 #include <random>
 
 #include "host/render/Camera.h"
+#include "host/render/Frustum.h"
 #include "host/render/MeshHolder.h"
 #include "host/render/MeshRenderer.h"
 #include "host/scene/SceneObject.h"
@@ -70,8 +69,7 @@ TEST(FrustumTest, ARenderersWorldBoundsHoldItsTurnedCorners) {
     Bounds expected{model.TransformPoint(local.min()), {}};
     for (int corner = 0; corner < 8; ++corner) {
       const Vector3 low = local.min(), high = local.max();
-      expected.Encapsulate(model.TransformPoint({(corner & 1) != 0 ? high.x : low.x,
-                                                 (corner & 2) != 0 ? high.y : low.y,
+      expected.Encapsulate(model.TransformPoint({(corner & 1) != 0 ? high.x : low.x, (corner & 2) != 0 ? high.y : low.y,
                                                  (corner & 4) != 0 ? high.z : low.z}));
     }
     const Bounds bounds = renderer->bounds();
