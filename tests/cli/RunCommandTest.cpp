@@ -3,6 +3,7 @@
 #include "support/LuaTexts.h"
 #include "support/ScriptedGame.h"
 #include "support/Testing.h"
+#include "support/VirtualDesktop.h"
 
 namespace motte::test {
 namespace {
@@ -45,12 +46,17 @@ TEST(RunCommandTest, OptionsShapeTheRun) {
   EXPECT_EQ(std::pair(picture.width(), picture.height()), std::pair(360, 640));
 }
 
-TEST(RunCommandTest, AHeadlessStartThatFailsEndsTheRun) {
+/// A game whose main table's `Start` raises.
+ScriptedGame GameThatCannotStart() {
   const std::string main = fmt::format("{}{}{}", kLuaChecks, kLuaMainTable, R"(
     function Main.Start() GameFrameWork.EventManager.instance:SendEvnt("START") end
     GameFrameWork.EventManager.instance:SendEvent("START_GAME_LUA_MAIN", nil, nil)
   )");
-  const ScriptedGame game({}, {{"ResourcesData/LuaScript/GameLuaMain.lua", main}});
+  return ScriptedGame({}, {{"ResourcesData/LuaScript/GameLuaMain.lua", main}});
+}
+
+TEST(RunCommandTest, AHeadlessStartThatFailsEndsTheRun) {
+  const ScriptedGame game = GameThatCannotStart();
   for (const Program::Words& more : {Program::Words{"--frames", "100"}, Program::Words{}}) {
     const Program::Outcome outcome = game.Play(more);
     EXPECT_EQ(outcome.exitCode, 1);
@@ -60,6 +66,18 @@ TEST(RunCommandTest, AHeadlessStartThatFailsEndsTheRun) {
     EXPECT_THAT(lastLine, AllOf(StartsWith("motte: The game cannot start: LuaScript/GameLuaMain.lua:"),
                                 EndsWith(": GameFrameWork.EventManager.SendEvnt: there is no such member")));
   }
+}
+
+// With a window the player sees the game and its log, and a run that is then quit as usual ends well.
+TEST(RunCommandTest, AWindowedStartThatFailsGoesOn) {
+  if (!IsOnVirtualDesktop()) return;
+  const ScriptedGame game = GameThatCannotStart();
+  Program::Words words = game.RunArguments({"--frames", "20"});
+  std::erase(words, "--headless");
+  const Program::Outcome outcome = Program(words).Wait();
+  EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
+  EXPECT_THAT(outcome.err, HasSubstr("GameFrameWork.EventManager.SendEvnt: there is no such member"));
+  EXPECT_THAT(outcome.err, Not(HasSubstr("cannot start")));
 }
 
 }  // namespace

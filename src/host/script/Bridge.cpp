@@ -60,7 +60,9 @@ Bridge::Bridge() : _lua(luaL_newstate()) {
   lua_pushcclosure(_lua, Trace, 1);
   _traceFunction = luaL_ref(_lua, LUA_REGISTRYINDEX);
 
-  if (luaL_loadbuffer(_lua, kResume.data(), kResume.size(), "=resume") != 0 || lua_pcall(_lua, 0, 1, 0) != 0) {
+  const std::string resumeChunk = std::string(kOwnChunkPrefix) + "resume";
+  if (luaL_loadbuffer(_lua, kResume.data(), kResume.size(), resumeChunk.c_str()) != 0 ||
+      lua_pcall(_lua, 0, 1, 0) != 0) {
     throw Error(MessageAt(_lua, -1));
   }
   _resumeFunction = luaL_ref(_lua, LUA_REGISTRYINDEX);

@@ -7,6 +7,7 @@
 #include "host/core/Error.h"
 #include "host/core/Log.h"
 #include "host/script/Bridge.h"
+#include "host/script/Sandbox.h"
 
 extern "C" int luaopen_cjson(lua_State* lua);
 
@@ -79,8 +80,8 @@ constexpr std::string_view kUseLoader = R"(
 LuaState::LibraryOpener LuaState::cjsonOpener() { return luaopen_cjson; }
 
 LuaState::LuaState() : _bridge(std::make_shared<Bridge>()) {
-  _packageLoad = Compile(kSetUp, "set-up")->CallOrThrow().As<LuaFunction>();
-  Compile(kBoundCoroutines, "coroutine")->CallOrThrow();
+  _packageLoad = CompileOwn(kSetUp, "set-up")->CallOrThrow().As<LuaFunction>();
+  CompileOwn(kBoundCoroutines, "coroutine")->CallOrThrow();
   Preload("cjson", cjsonOpener());
 }
 
@@ -118,13 +119,21 @@ void LuaState::SetLoader(Loader loader) {
     if (!chunk) Log::Error("Can't find " + name);
     return chunk;
   };
-  Compile(kUseLoader, "loader")->CallOrThrow(read, _packageLoad);
+  CompileOwn(kUseLoader, "loader")->CallOrThrow(read, _packageLoad);
 }
 
 Ref<LuaFunction> LuaState::Compile(std::string_view chunk, std::string_view name) {
+  return Load(chunk, fmt::format("@{}", name));
+}
+
+Ref<LuaFunction> LuaState::CompileOwn(std::string_view chunk, std::string_view name) {
+  return Load(chunk, fmt::format("{}{}", kOwnChunkPrefix, name));
+}
+
+Ref<LuaFunction> LuaState::Load(std::string_view chunk, const std::string& chunkName) {
   const Bridge::Scope scope(open());
   lua_State* lua = _bridge->lua();
-  if (luaL_loadbuffer(lua, chunk.data(), chunk.size(), fmt::format("@{}", name).c_str()) != 0) {
+  if (luaL_loadbuffer(lua, chunk.data(), chunk.size(), chunkName.c_str()) != 0) {
     throw Error(_bridge->Read(lua, -1).ToString(), "");
   }
   return _bridge->Read(lua, -1).As<LuaFunction>();

@@ -48,6 +48,10 @@ class LuaState : public Object {
 
  private:
   Bridge& open() const;
+  /// `Compile` under a chunk name of the caller's making.
+  Ref<LuaFunction> Load(std::string_view chunk, const std::string& chunkName);
+  /// The framework's own chunks, whose functions scripts cannot take apart.
+  Ref<LuaFunction> CompileOwn(std::string_view chunk, std::string_view name);
 
   std::shared_ptr<Bridge> _bridge;
   /// `load` as Lua has it, for the package's own chunks.

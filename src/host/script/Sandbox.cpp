@@ -1,5 +1,6 @@
 #include "host/script/Sandbox.h"
 
+#include <optional>
 #include <string_view>
 
 #include "host/core/Log.h"
@@ -19,6 +20,8 @@ enum Key {
   kMadeByScripts,
   /// What every view has as its own metatable.
   kViewBehaviour,
+  /// The functions that scripts were given other forms of, as keys.
+  kReplaced,
   kKeyCount
 };
 /// Their addresses are the keys.
@@ -58,6 +61,33 @@ bool IsNamed(lua_State* lua, int index, std::string_view name) {
   size_t length = 0;
   const char* text = lua_type(lua, index) == LUA_TSTRING ? lua_tolstring(lua, index, &length) : nullptr;
   return text && std::string_view(text, length) == name;
+}
+
+/// Whether the value at `index` is a Lua function of the framework's own chunks.
+bool IsOwnFunction(lua_State* lua, int index) {
+  if (lua_type(lua, index) != LUA_TFUNCTION || lua_iscfunction(lua, index)) return false;
+  lua_Debug function;
+  lua_pushvalue(lua, index);
+  return lua_getinfo(lua, ">S", &function) && std::string_view(function.source).starts_with(kOwnChunkPrefix);
+}
+
+/// Adds the value on top to the functions that scripts were given other forms of, and pops it.
+void MarkReplaced(lua_State* lua) {
+  PushAt(lua, kReplaced);
+  lua_insert(lua, -2);
+  lua_pushboolean(lua, 1);
+  lua_rawset(lua, -3);
+  lua_pop(lua, 1);
+}
+
+bool IsReplaced(lua_State* lua, int index) {
+  index = Absolute(lua, index);
+  PushAt(lua, kReplaced);
+  lua_pushvalue(lua, index);
+  lua_rawget(lua, -2);
+  const bool isReplaced = lua_toboolean(lua, -1);
+  lua_pop(lua, 2);
+  return isReplaced;
 }
 
 // Finalizers.
@@ -240,34 +270,88 @@ int SetMetatable(lua_State* lua) {
   return 1;
 }
 
-int UpvalueOfLuaFunction(lua_State* lua) { return lua_iscfunction(lua, 1) ? 0 : CallWrapped(lua); }
+bool IsClosed(lua_State* lua, int index) { return lua_iscfunction(lua, index) || IsOwnFunction(lua, index); }
 
-int LocalOfLuaFrame(lua_State* lua) {
-  const bool hasThread = lua_isthread(lua, 1);
-  lua_State* thread = hasThread ? lua_tothread(lua, 1) : lua;
-  const int levelIndex = hasThread ? 2 : 1;
-  if (lua_type(lua, levelIndex) != LUA_TNUMBER) return CallWrapped(lua);
+int UpvalueOfScriptFunction(lua_State* lua) { return IsClosed(lua, 1) ? 0 : CallWrapped(lua); }
 
-  const auto level = static_cast<int>(lua_tointeger(lua, levelIndex));
-  lua_Debug frame;
-  if (lua_getstack(thread, level, &frame) && lua_getinfo(thread, "S", &frame) && frame.what[0] == 'C') {
-    lua_pushnil(lua);
-    return 1;
-  }
-  // Seen from the wrapped one, this function is a level of its own.
-  if (thread == lua) {
-    lua_pushinteger(lua, level + 1);
-    lua_replace(lua, levelIndex);
+int JoinUpvalues(lua_State* lua) {
+  for (const int function : {1, 3}) {
+    if (IsOwnFunction(lua, function)) return luaL_argerror(lua, function, "a function of the framework's own");
   }
   return CallWrapped(lua);
 }
 
-/// Sets `library[name]` to `function`, with the present function as its upvalue.
+/// Where the first arguments name a level of a stack: the thread, the level's place among the arguments, and the
+/// level as seen from this function.
+struct Level {
+  lua_State* thread;
+  int index;
+  int level;
+};
+
+std::optional<Level> LevelOf(lua_State* lua) {
+  const bool hasThread = lua_isthread(lua, 1);
+  const int index = hasThread ? 2 : 1;
+  if (lua_type(lua, index) != LUA_TNUMBER) return std::nullopt;
+  return Level{hasThread ? lua_tothread(lua, 1) : lua, index, static_cast<int>(lua_tointeger(lua, index))};
+}
+
+/// Seen from the wrapped function, this function is a level of its own.
+void PassLevelOn(lua_State* lua, const Level& at) {
+  if (at.thread != lua) return;
+  lua_pushinteger(lua, at.level + 1);
+  lua_replace(lua, at.index);
+}
+
+int LocalOfScriptFrame(lua_State* lua) {
+  const std::optional<Level> at = LevelOf(lua);
+  if (!at) return CallWrapped(lua);
+  lua_Debug frame;
+  if (lua_getstack(at->thread, at->level, &frame) && lua_getinfo(at->thread, "S", &frame) &&
+      (frame.what[0] == 'C' || std::string_view(frame.source).starts_with(kOwnChunkPrefix))) {
+    lua_pushnil(lua);
+    return 1;
+  }
+  PassLevelOn(lua, *at);
+  return CallWrapped(lua);
+}
+
+int InfoWithoutReplaced(lua_State* lua) {
+  if (const std::optional<Level> at = LevelOf(lua)) PassLevelOn(lua, *at);
+  const int results = CallWrapped(lua);
+  if (results == 1 && lua_istable(lua, -1)) {
+    PushField(lua, -1, "func");
+    const bool isReplaced = IsReplaced(lua, -1);
+    lua_pop(lua, 1);
+    if (isReplaced) {
+      lua_pushstring(lua, "func");
+      lua_pushnil(lua);
+      lua_rawset(lua, -3);
+    }
+  }
+  return results;
+}
+
+/// Sets `library[name]` to `function`, with the present function as its upvalue, if there is one.
 void Wrap(lua_State* lua, const char* library, const char* name, lua_CFunction function) {
   lua_getglobal(lua, library);
   lua_getfield(lua, -1, name);
+  if (lua_isnil(lua, -1)) {
+    lua_pop(lua, 2);
+    return;
+  }
+  lua_pushvalue(lua, -1);
+  MarkReplaced(lua);
   lua_pushcclosure(lua, function, 1);
   lua_setfield(lua, -2, name);
+  lua_pop(lua, 1);
+}
+
+/// The set-up gives scripts other forms of these, and keeps these for itself.
+void MarkReplaced(lua_State* lua, const char* library, const char* name) {
+  lua_getglobal(lua, library);
+  lua_getfield(lua, -1, name);
+  MarkReplaced(lua);
   lua_pop(lua, 1);
 }
 
@@ -294,9 +378,12 @@ void HoldNativeInterface(lua_State* lua) {
   lua_getfield(lua, -1, "preload");
   lua_pushnil(lua);
   lua_setfield(lua, -2, "ffi");
-  // Its trace constants include the metatables that compiled code checks.
-  lua_pushnil(lua);
-  lua_setfield(lua, -2, "jit.util");
+  // Its trace constants include the metatables that compiled code checks. Buffers hand out raw pointers and read from
+  // any pointer given, nil included; the profiler runs its callbacks unprotected.
+  for (const char* library : {"jit.util", "string.buffer", "jit.profile"}) {
+    lua_pushnil(lua);
+    lua_setfield(lua, -2, library);
+  }
   lua_pop(lua, 2);
 }
 
@@ -307,6 +394,8 @@ void OpenSandbox(lua_State* lua) {
 
   StoreWeakTable(lua, kMetatableOfView, "kv");
   StoreWeakTable(lua, kMadeByScripts, "k");
+  lua_newtable(lua);
+  StoreAt(lua, kReplaced);
   lua_newtable(lua);
   lua_pushcfunction(lua, ReadView);
   lua_setfield(lua, -2, "__index");
@@ -325,10 +414,16 @@ void OpenSandbox(lua_State* lua) {
   Remove(lua, "debug", "getregistry");
   Wrap(lua, "debug", "getmetatable", GetMetatable);
   Wrap(lua, "debug", "setmetatable", SetMetatable);
-  Wrap(lua, "debug", "getupvalue", UpvalueOfLuaFunction);
-  Wrap(lua, "debug", "setupvalue", UpvalueOfLuaFunction);
-  Wrap(lua, "debug", "getlocal", LocalOfLuaFrame);
-  Wrap(lua, "debug", "setlocal", LocalOfLuaFrame);
+  Wrap(lua, "debug", "getupvalue", UpvalueOfScriptFunction);
+  Wrap(lua, "debug", "setupvalue", UpvalueOfScriptFunction);
+  Wrap(lua, "debug", "upvaluejoin", JoinUpvalues);
+  Wrap(lua, "debug", "getlocal", LocalOfScriptFrame);
+  Wrap(lua, "debug", "setlocal", LocalOfScriptFrame);
+  Wrap(lua, "debug", "getinfo", InfoWithoutReplaced);
+  MarkReplaced(lua, "_G", "load");
+  MarkReplaced(lua, "_G", "loadstring");
+  MarkReplaced(lua, "coroutine", "resume");
+  MarkReplaced(lua, "coroutine", "wrap");
 }
 
 }  // namespace motte::inline host

@@ -1,7 +1,6 @@
 #include <EGL/egl.h>
 #include <GLES3/gl3.h>
 #include <SDL2/SDL.h>
-#include <fmt/format.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -15,21 +14,10 @@
 #include "host/scene/SceneObject.h"
 #include "support/Pixels.h"
 #include "support/TempFolder.h"
+#include "support/VirtualDesktop.h"
 
 namespace motte::test {
 namespace {
-
-/// Runs the current test again, in a process with a virtual desktop of 800x600. True in that process.
-bool IsOnVirtualDesktop() {
-  if (std::getenv("MOTTE_ON_VIRTUAL_DESKTOP")) return true;
-  const TestInfo& test = *UnitTest::GetInstance()->current_test_info();
-  const std::string command = fmt::format(
-      "MOTTE_ON_VIRTUAL_DESKTOP=1 SDL_VIDEODRIVER=x11 xvfb-run -a -s '-screen 0 800x600x24 -noreset' /proc/{}/exe "
-      "--gtest_filter={}.{}",
-      getpid(), test.test_suite_name(), test.name());
-  EXPECT_EQ(std::system(command.c_str()), 0);
-  return false;
-}
 
 void Send(SDL_Event event) {
   SDL_PushEvent(&event);

@@ -370,6 +370,57 @@ TEST_F(BridgeTest, NativeStateIsOutOfTheScriptsReach) {
   )lua");
 }
 
+TEST_F(BridgeTest, TheFrameworksOwnFunctionsKeepWhatTheyHold) {
+  lua.state().SetLoader([](const std::string&) -> std::optional<Bytes> { return std::nullopt; });
+  lua.Run(R"lua(
+    -- Their upvalues hold the full loader and the unbounded resume.
+    local own = {load, loadstring, loadfile, dofile, require, package.loaders[2], coroutine.resume, coroutine.wrap,
+                 coroutine.wrap(function() end)}
+    for index, function_ in ipairs(own) do
+      expect(select("#", debug.getupvalue(function_, 1)), 0)
+      expect(select("#", debug.setupvalue(function_, 1, false)), 0)
+      fails("framework's own", debug.upvaluejoin, function() return own end, 1, function_, 1)
+    end
+    expect(require("string.buffer"), nil) expect(require("jit.profile"), nil)
+
+    -- Nor are the functions that they wrap handed out from a stack: every function seen there, under a hook or from
+    -- another coroutine, is one that the libraries offer, or a Lua function.
+    local offered = {}
+    for _, library in ipairs{_G, coroutine, debug, string, table, math, io, os, package, jit, bit} do
+      for _, value in pairs(library) do offered[value] = true end
+    end
+    local seen = {}
+    local function look(thread, level)
+      local frame = thread and debug.getinfo(thread, level, "fS") or debug.getinfo(level + 1, "fS")
+      if frame then seen[#seen + 1] = frame end
+    end
+    debug.sethook(function() look(nil, 2) end, "c")
+    debug.getmetatable(io.stdout)
+    debug.getlocal(1, 1)
+    load(function() look(nil, 2) return nil end)
+    local outer = coroutine.create(function()
+      local inner = coroutine.create(function(outer) look(outer, 0) look(outer, 1) end)
+      coroutine.resume(inner, coroutine.running())
+    end)
+    coroutine.resume(outer)
+    debug.sethook()
+    assert(#seen > 10, #seen)
+    for _, frame in ipairs(seen) do
+      assert(frame.what ~= "C" or frame.func == nil or offered[frame.func], "a wrapped function was handed out")
+    end
+    local hidden = 0
+    for _, frame in ipairs(seen) do hidden = hidden + (frame.what == "C" and frame.func == nil and 1 or 0) end
+    assert(hidden >= 3, hidden)
+
+    -- A script's own functions are as open as ever.
+    local captured = 1
+    local function reader() return captured end
+    local function other() return own end
+    debug.upvaluejoin(reader, 1, other, 1)
+    expect(reader(), own)
+  )lua");
+}
+
 TEST_F(BridgeTest, TablesHonourMetamethodsAndKeepTheirIdentity) {
   const Ref<LuaTable> table = lua.Run(R"lua(
     local class = {Twice = function(self, number) return self.base + 2 * number end, count = 1}
