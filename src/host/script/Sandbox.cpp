@@ -292,7 +292,8 @@ struct Level {
 std::optional<Level> LevelOf(lua_State* lua) {
   const bool hasThread = lua_isthread(lua, 1);
   const int index = hasThread ? 2 : 1;
-  if (lua_type(lua, index) != LUA_TNUMBER) return std::nullopt;
+  // A text that reads as a number is a level too.
+  if (!lua_isnumber(lua, index)) return std::nullopt;
   return Level{hasThread ? lua_tothread(lua, 1) : lua, index, static_cast<int>(lua_tointeger(lua, index))};
 }
 

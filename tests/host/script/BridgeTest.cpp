@@ -357,10 +357,11 @@ TEST_F(BridgeTest, NativeStateIsOutOfTheScriptsReach) {
     expect(debug.getlocal(1, 1), "animal")
     local seen = {}
     table.sort({2, 1}, function(a, b)
-      seen = {debug.getinfo(2, "S").what, debug.getlocal(2, 1), debug.setlocal(2, 1, false)}
+      seen = {debug.getinfo(2, "S").what, debug.getlocal(2, 1), debug.setlocal(2, 1, false),
+              debug.setlocal("2", 1, false)}
       return a < b
     end)
-    expect(seen[1], "C") expect(seen[2], nil) expect(seen[3], nil)
+    expect(seen[1], "C") expect(seen[2], nil) expect(seen[3], nil) expect(seen[4], nil)
     local thread = coroutine.create(function(a)
       expect(debug.getlocal(coroutine.running(), 1, 1), "a")
       coroutine.yield()
