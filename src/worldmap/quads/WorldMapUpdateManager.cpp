@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "host/core/Log.h"
 #include "host/scene/SceneObject.h"
 #include "worldmap/quads/WorldMapBaseQuad.h"
 
@@ -28,7 +29,8 @@ void WorldMapUpdateManager::Update() {
     if (!quad) {
       gone.push_back(quad);
     } else if (quad->sceneObject().activeInHierarchy()) {
-      quad->UpdateHandler();
+      // Each quad steps on its own, as a component's hook does: one whose callback fails stops alone.
+      LogFailureOf([&] { quad->UpdateHandler(); });
     }
   }
   for (const Handle<WorldMapBaseQuad>& quad : gone) RemoveItem(quad);

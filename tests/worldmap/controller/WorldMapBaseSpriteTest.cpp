@@ -1,5 +1,6 @@
 #include "host/render/SpriteRenderer.h"
 #include "host/scene/SceneObject.h"
+#include "support/LogCapture.h"
 #include "support/Pixels.h"
 #include "support/Script.h"
 #include "worldmap/controller/WorldMapBaseSprite.h"
@@ -83,6 +84,22 @@ TEST_F(WorldMapBaseSpriteTest, ALoopTargetCallsBackAndMayStopOnTheFirstName) {
   animator->ChangeSprite({"a", "b"});
   EXPECT_EQ(Step(), "c");
   EXPECT_FALSE(animator->isAnimation);
+}
+
+TEST_F(WorldMapBaseSpriteTest, ACallbackThatFailsStopsOnlyItsOwnStep) {
+  const Handle<SpriteRenderer> other = SceneObject::Create("Other")->AddComponent<SpriteRenderer>();
+  const Handle<WorldMapBaseSprite> next = other->sceneObject().AddComponent<WorldMapBaseSprite>();
+  next->spriteRenderer = other;
+  RunFrames();
+  animator->targetLoop = 0;
+  animator->callBack = [](const Value&) { throw Error("the callback broke"); };
+  animator->ChangeSprite({"a", "b"});
+  next->ChangeSprite({"a", "b"});
+  const LogCapture log;
+  EXPECT_NO_THROW(Step());
+  EXPECT_EQ(other->sprite, sprites["b"]);
+  EXPECT_THAT(log.text(), HasSubstr("the callback broke"));
+  EXPECT_EQ(Step(), "a") << "it goes on stepping";
 }
 
 TEST_F(WorldMapBaseSpriteTest, OddNamesIndexesAndFrameTimesGiveADefinedFrame) {
