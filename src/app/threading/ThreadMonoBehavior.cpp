@@ -6,6 +6,7 @@
 
 #include "app/threading/WorkerLock.h"
 #include "host/core/Error.h"
+#include "host/core/Log.h"
 #include "host/core/Thread.h"
 #include "host/scene/Clock.h"
 #include "lib/logging/LogManager.h"
@@ -185,8 +186,9 @@ void ThreadMonoBehavior::StaticUpdate() {
       SharedWorker& worker;
       ~EndBatch() { worker.EndBatch(); }
     } end{worker};
+    // Each steps on its own, as a component's hook does: one whose main-thread step fails stops alone.
     for (const Handle<ThreadMonoBehavior>& behaviour : std::vector(_monos)) {
-      if (behaviour) behaviour->CustomUpdate();
+      if (behaviour) LogFailureOf([&] { behaviour->CustomUpdate(); });
     }
   }
   if (stepped) worker.AwaitReleased();

@@ -26,10 +26,18 @@ namespace motte {
 ///   own. So a callback may destroy objects, give orders, or stop the worker (`ThreadMonoBehavior.DestroyThread`):
 ///   the worker waits for the lock in a way that a stop request interrupts, so stopping it never deadlocks.
 /// - Clips change only on the main thread. The worker decides motion, playback speed and run factor and records
-///   them on the soldier; the main-thread step applies them to the players.
+///   them on the soldier; the main-thread step applies them to the players. A motion that a frame event's handler
+///   asks for is recorded the same way. The one change made inside the players' pass is a soldier's own return to
+///   standing at its attack's event "1", so that those who hear the event already see it stand.
 /// - Objects are reached through handles. A worker step uses another object only under the lock and only within that
 ///   step; squads and soldiers take the lock when they are freed, so none is freed under a step that reads it.
 /// - The worker never calls into the engine or the scripts: it reads the frame's cached time scale, and only records.
+///
+/// Frames (`ThreadMonoBehavior`): a frame's main-thread pass queues the worker steps, and the worker starts on them
+/// only once the whole pass has queued them, in that order. Under `--step` the frame waits for its own worker steps
+/// before it goes on, so that a battle with a seed plays the same every time; otherwise each frame waits at its start
+/// for the steps of the frame before, so that the worker is never more than one frame behind. The worker sleeps until a
+/// step is queued. A queued step holds its soldier, and skips one that was destroyed after the step was queued.
 class BattleLock {
  public:
   /// Takes the lock. On the shared worker a stop request cuts the wait short, and the guard then holds nothing.

@@ -1,5 +1,7 @@
 #include "siege/models/SiegeArmyBehavior.h"
 
+#include <cmath>
+
 #include "host/render/Material.h"
 #include "host/scene/SceneObject.h"
 #include "siege/motion/ShaderMotionControl.h"
@@ -133,7 +135,8 @@ void SiegeArmyBehavior::OnAnimEvent(Ref<GPUSkinningPlayer> /*player*/, int event
 void SiegeArmyBehavior::OnShaderMotionChange(ShaderPropertyType protertyType, int protertyId,
                                              const std::string& protertyName, Value shaderValue) {
   if (protertyName == kSpeedProperty) {
-    WritePlaySpeed(shaderValue.AsFloat());
+    // A motion's speed that is no number would stop the players' clocks for good.
+    if (const float speed = shaderValue.AsFloat(); std::isfinite(speed)) WritePlaySpeed(speed);
     return;
   }
   for (const Ref<GPUSkinningPlayer>& player : players()) {

@@ -1,5 +1,7 @@
 #include "siege/models/SiegeCompatibleBossBehavior.h"
 
+#include <cmath>
+
 #include "host/render/Material.h"
 #include "siege/motion/ShaderMotionControl.h"
 
@@ -33,7 +35,8 @@ void SiegeCompatibleBossBehavior::Light(bool isLight) {
 void SiegeCompatibleBossBehavior::OnShaderMotionChange(ShaderPropertyType protertyType, int protertyId,
                                                        const std::string& protertyName, Value shaderValue) {
   if (protertyName == kSpeedProperty) {
-    if (hasPlayers()) WritePlaySpeed(shaderValue.AsFloat());
+    // A motion's speed that is no number would stop the players' clocks for good.
+    if (const float speed = shaderValue.AsFloat(); hasPlayers() && std::isfinite(speed)) WritePlaySpeed(speed);
     return;
   }
   for (const Ref<Material>& material : _skinMaterials) {

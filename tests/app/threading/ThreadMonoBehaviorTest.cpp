@@ -45,6 +45,21 @@ TEST_F(SharedWorkerTest, StepsRunInOrderAndAFailureIsOnlyLogged) {
   EXPECT_EQ(log.Count("ThreadMonoBehavior异常："), 4);
 }
 
+TEST_F(SharedWorkerTest, AMainThreadStepThatFailsStopsAlone) {
+  class Failing : public ThreadMonoBehavior {
+   public:
+    void CustomUpdate() override { throw Error("the main-thread step broke"); }
+  };
+  const LogCapture log;
+  Make("a");
+  SceneObject::Create()->AddComponent<Failing>();
+  Make("b");
+  EXPECT_NO_THROW(ThreadMonoBehavior::StaticUpdate());
+  ASSERT_TRUE(StepsReach(2));
+  EXPECT_THAT(steps.TakeAll(), ElementsAre("a", "b"));
+  EXPECT_THAT(log.text(), HasSubstr("the main-thread step broke"));
+}
+
 TEST_F(SharedWorkerTest, TheWorkerEndsWhenIdleAndQueuingStartsAnother) {
   const auto behaviour = Make("a");
   behaviour->SetEnabled(false);

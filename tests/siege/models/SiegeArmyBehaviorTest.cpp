@@ -9,6 +9,7 @@
 #include "siege/battle/SiegeBattleData.h"
 #include "siege/bullets/SiegeBulletBase.h"
 #include "siege/models/SiegeArmyBehavior.h"
+#include "siege/motion/ShaderMotionControl.h"
 #include "siege/skinning/SkinningFixture.h"
 #include "support/Script.h"
 #include "support/Testing.h"
@@ -180,6 +181,15 @@ TEST_F(SiegeArmyBehaviorTest, RunFactorsStayFiniteWhateverTheSpeeds) {
   }
   soldier->SetMoviePlaySpeed(std::nanf(""));
   EXPECT_EQ(soldier->moviePlaySpeed(), 1);
+
+  // Nor does a shader motion's.
+  const Handle<GPUSkinningPlayerMono> other = MakeModel(mono->anim, New<Material>());
+  const Handle<ShaderMotionControl> motions = other->sceneObject().AddComponent<ShaderMotionControl>();
+  const Handle<SiegeArmyBehavior> moved = other->sceneObject().AddComponent<SiegeArmyBehavior>();
+  motions->onProtertyChange(ShaderPropertyType::Float, 0, "movieSpeedPercent", std::nanf(""));
+  EXPECT_EQ(moved->moviePlaySpeed(), 1);
+  motions->onProtertyChange(ShaderPropertyType::Float, 0, "movieSpeedPercent", 0.5F);
+  EXPECT_EQ(moved->moviePlaySpeed(), 0.5F);
 }
 
 TEST_F(SiegeArmyBehaviorTest, ADeadBodyGreysSinksDissolvesAndGoesOnTime) {
