@@ -27,9 +27,13 @@ if(MOTTE_SANITIZE)
   add_compile_options(-fsanitize=${MOTTE_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=${MOTTE_SANITIZE})
+  # Nothing calls the lists of what to leave unreported (host/core/Sanitizers.cpp) by name, so each program asks for
+  # its own.
   if(MOTTE_SANITIZE MATCHES thread)
-    # Nothing calls the list of races to leave unreported (host/core/Sanitizers.cpp) by name, so each program asks for it.
     add_link_options(LINKER:--undefined=__tsan_default_suppressions)
+  endif()
+  if(MOTTE_SANITIZE MATCHES address)
+    add_link_options(LINKER:--undefined=__lsan_default_suppressions)
   endif()
 endif()
 

@@ -12,9 +12,6 @@
 #include "host/render/MeshHolder.h"
 #include "host/scene/SceneObject.h"
 
-/// SDL opens the desktop's message bus and never shuts its library down.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so"; }
-
 namespace motte::inline host {
 
 void PrintTo(const Pixel& pixel, std::ostream* out) {
