@@ -71,23 +71,24 @@ bool IsOwnFunction(lua_State* lua, int index) {
   return lua_getinfo(lua, ">S", &function) && std::string_view(function.source).starts_with(kOwnChunkPrefix);
 }
 
-/// Adds the value on top to the functions that scripts were given other forms of, and pops it.
-void MarkReplaced(lua_State* lua) {
-  PushAt(lua, kReplaced);
-  lua_insert(lua, -2);
+/// Puts the value at `index` into the set at `key`.
+void AddTo(lua_State* lua, Key key, int index) {
+  index = Absolute(lua, index);
+  PushAt(lua, key);
+  lua_pushvalue(lua, index);
   lua_pushboolean(lua, 1);
   lua_rawset(lua, -3);
   lua_pop(lua, 1);
 }
 
-bool IsReplaced(lua_State* lua, int index) {
+bool IsIn(lua_State* lua, Key key, int index) {
   index = Absolute(lua, index);
-  PushAt(lua, kReplaced);
+  PushAt(lua, key);
   lua_pushvalue(lua, index);
   lua_rawget(lua, -2);
-  const bool isReplaced = lua_toboolean(lua, -1);
+  const bool isIn = lua_toboolean(lua, -1);
   lua_pop(lua, 2);
-  return isReplaced;
+  return isIn;
 }
 
 // Finalizers.
@@ -191,21 +192,14 @@ void Seal(lua_State* lua) {
 
 /// Marks the metatable on top as made by a script, and seals it.
 void Adopt(lua_State* lua) {
-  PushAt(lua, kMadeByScripts);
-  lua_pushvalue(lua, -2);
-  lua_pushboolean(lua, 1);
-  lua_rawset(lua, -3);
-  lua_pop(lua, 1);
+  AddTo(lua, kMadeByScripts, -1);
   Seal(lua);
 }
 
 bool HasScriptMetatable(lua_State* lua, int index) {
   if (lua_type(lua, index) != LUA_TUSERDATA || !lua_getmetatable(lua, index)) return false;
-  PushAt(lua, kMadeByScripts);
-  lua_insert(lua, -2);
-  lua_rawget(lua, -2);
-  const bool isMadeByScript = lua_toboolean(lua, -1);
-  lua_pop(lua, 2);
+  const bool isMadeByScript = IsIn(lua, kMadeByScripts, -1);
+  lua_pop(lua, 1);
   return isMadeByScript;
 }
 
@@ -322,7 +316,7 @@ int InfoWithoutReplaced(lua_State* lua) {
   const int results = CallWrapped(lua);
   if (results == 1 && lua_istable(lua, -1)) {
     PushField(lua, -1, "func");
-    const bool isReplaced = IsReplaced(lua, -1);
+    const bool isReplaced = IsIn(lua, kReplaced, -1);
     lua_pop(lua, 1);
     if (isReplaced) {
       lua_pushstring(lua, "func");
@@ -341,8 +335,7 @@ void Wrap(lua_State* lua, const char* library, const char* name, lua_CFunction f
     lua_pop(lua, 2);
     return;
   }
-  lua_pushvalue(lua, -1);
-  MarkReplaced(lua);
+  AddTo(lua, kReplaced, -1);
   lua_pushcclosure(lua, function, 1);
   lua_setfield(lua, -2, name);
   lua_pop(lua, 1);
@@ -352,8 +345,8 @@ void Wrap(lua_State* lua, const char* library, const char* name, lua_CFunction f
 void MarkReplaced(lua_State* lua, const char* library, const char* name) {
   lua_getglobal(lua, library);
   lua_getfield(lua, -1, name);
-  MarkReplaced(lua);
-  lua_pop(lua, 1);
+  AddTo(lua, kReplaced, -1);
+  lua_pop(lua, 2);
 }
 
 void Remove(lua_State* lua, const char* library, const char* name) {
