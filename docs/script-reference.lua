@@ -8324,6 +8324,8 @@ function SiegeBossTroop:AddAttackTarget(myUnitId, target) end
 ---it.
 ---
 ---Main thread only: the frame driver calls `CustomUpdate` of every enabled projectile, and no worker step is queued.
+---A readied projectile takes its place at the hand in the late pass, once the players and tweens of the frame have
+---moved the hand.
 ---@class SiegeBulletBase : ThreadMonoBehavior
 ---@field POSITION Host.Vector3 # (static) Where idle projectiles are parked.
 ---@field tail Host.MeshHolder? # Where the tail ribbon is drawn.

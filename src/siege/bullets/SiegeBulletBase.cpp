@@ -211,6 +211,10 @@ void SiegeBulletBase::Hold() {
   if (Normalized(direction) != Vector3{}) transform().SetRotation(LookAlong(direction));
 }
 
+void SiegeBulletBase::OnLateFrame() {
+  if (_isReady) Hold();
+}
+
 void SiegeBulletBase::Init(const Handle<SiegeArmyBehaviorBase>& targetArmy, Vector3 targetPos,
                            const Handle<SiegeTroopBase>& myTroop, bool isFocusTroop) {
   _isReady = false;
@@ -271,7 +275,6 @@ void SiegeBulletBase::CustomUpdate() {
     Recycle();
     return;
   }
-  if (_isReady) Hold();
   if (!_isAlive || _isReady) return;
   float dt = 0;
   if (isIgnoreTimeScale) {

@@ -29,6 +29,8 @@ class SiegeTroopBase;
 /// it.
 ///
 /// Main thread only: the frame driver calls `CustomUpdate` of every enabled projectile, and no worker step is queued.
+/// A readied projectile takes its place at the hand in the late pass, once the players and tweens of the frame have
+/// moved the hand.
 class SiegeBulletBase : public ThreadMonoBehavior {
  public:
   /// Where idle projectiles are parked.
@@ -118,6 +120,8 @@ class SiegeBulletBase : public ThreadMonoBehavior {
 
   void OnCreate() override;
   void OnDestroy() override;
+  /// Follows the hand where the frame left it.
+  void OnLateFrame() override;
 
   /// The live template of a type; a template that is gone is forgotten.
   static Handle<SceneObject> TemplateOf(const std::string& bulletType);

@@ -176,6 +176,38 @@ TEST_F(SiegeBulletBaseTest, OnlyAReadiedProjectileFliesAndItStaysApartFromItsSho
   EXPECT_TRUE(SiegeBulletBase::pooled("arrow").empty());
 }
 
+/// The frame as the boot component runs it: the projectiles' step, then the players, which move a joint.
+class PlayerFrame : public Component {
+ public:
+  Handle<Transform> joint;
+  Vector3 step;
+
+ protected:
+  void OnFrame() override {
+    ThreadMonoBehavior::StaticUpdate();
+    joint->SetLocalPosition(joint->localPosition() + step);
+  }
+};
+
+TEST_F(SiegeBulletBaseTest, AReadiedProjectileIsAtTheHandWhereTheFramesPlayersLeftIt) {
+  const Handle<SceneObject> hand = SceneObject::Create("Hand");
+  const Handle<SceneObject> aim = SceneObject::Create("Aim");
+  aim->transform().SetPosition({0, 0, 10});
+  const auto frame = SceneObject::Create("Boot")->AddComponent<PlayerFrame>();
+  frame->joint = hand->transform();
+  frame->step = {1, 0, 0};
+  const Handle<SiegeBulletBase> bullet = SceneObject::Instantiate(*_template)->GetComponent<SiegeBulletBase>();
+  bullet->ReadyShot({}, hand->transform(), aim->transform());
+  for (const float x : {1.0F, 2.0F, 3.0F}) {
+    RunFrames();
+    EXPECT_EQ(bullet->transform().position(), (Vector3{x, 0, 0}));
+    EXPECT_NEAR(Distance(bullet->transform().forward(), Normalized(Vector3{-x, 0, 10})), 0.0F, 1e-4F);
+  }
+  // Launched, it leaves from the hand as the last frame left it.
+  bullet->Init({}, {3, 0, 4}, {}, false);
+  EXPECT_EQ(bullet->transform().position(), (Vector3{3, 0, 0}));
+}
+
 TEST_F(SiegeBulletBaseTest, PoolsFillOneAFrameAndHandOutEachProjectileOnce) {
   SiegeBulletBase::AddBulletSrc(original, 3);
   // A second template for the type is ignored.

@@ -1,6 +1,6 @@
 -- A tour of the whole game, which prints what it sees on the screen. The game runs this file at each of the tour's
 -- four starts: the first install, after the hot update, after the restart from the settings, and after the restart
--- that follows the modes.
+-- in the middle of a battle that follows the modes.
 local Chat = require "LuaScript/Game/Chat.lua"
 local Events = require "LuaScript/Core/Events.lua"
 local Robot = require "LuaScript/Tour/Robot.lua"
@@ -444,6 +444,18 @@ local function watchTheBattle(field)
   local standing, hp = SiegeBattle.standing(blue), blue.troop.hp
   local f = hp / blue.troop.maxHp
   assert(standing == math.ceil(200 * (0.3 * f + 0.7 * f * f)), "The blue footmen do not follow their hit points")
+  -- Halted, the battle decides nothing: nobody is hurt and no arrow is loosed until it goes on.
+  SiegeBattleData.isBattling = false
+  Robot.frames(2)
+  local hps, shots = {}, SiegeBattle.shots
+  for index, squad in ipairs(squads) do hps[index] = not squad.isFallen and squad.troop.hp end
+  Robot.frames(64)
+  for index, squad in ipairs(squads) do
+    assert(not hps[index] or (not squad.isFallen and squad.troop.hp == hps[index]), "A halted battle went on")
+  end
+  assert(SiegeBattle.shots == shots, "An arrow was loosed in a halted battle")
+  SiegeBattleData.isBattling = true
+  say("halted for two seconds at %d arrows, the battle hurt nobody", shots)
   local fell = SiegeBattle.fallen
   await(function() return #fell == 3 end, true)
   local later = {}
@@ -553,6 +565,31 @@ local function visitTheCity(home)
   say("back home from the city")
 end
 
+-- The last restart comes in the thick of a second battle: soldiers walking, striking and dying, arrows in the air.
+local function restartInMidBattle(home)
+  local SiegeBattle = require "LuaScript/Scenes/SiegeBattle.lua"
+  local field = openStill(home, "Siege", Ui.SIEGE)
+  click(field, "Header/Battle")
+  await(function() return SiegeBattle.shots > 50 end, true)
+  say("a second battle, restarted with %d arrows loosed", SiegeBattle.shots)
+  GameManager.instance:RestartGame()
+end
+
+-- After the restart the battle is over, and another is fought until a squad falls.
+local function fightAfterTheRestart(home)
+  assert(not SiegeBattleData.isBattling and not Host.SceneObject.Find("Battle"), "The battle outlived the restart")
+  local SiegeBattle = require "LuaScript/Scenes/SiegeBattle.lua"
+  local field = openStill(home, "Siege", Ui.SIEGE)
+  click(field, "Header/Battle")
+  await(function() return #SiegeBattle.fallen > 0 end, true)
+  say("after the restart that battle was over, its squads gone, and in a third the %s fell",
+      SiegeBattle.fallen[1].name)
+  SiegeBattle.dismiss()
+  click(field, "Header/Back")
+  Robot.awaitOpen(Ui.HOME)
+  Robot.awaitClosed(Ui.SIEGE)
+end
+
 -- The sniper's range: a mode in its own scene, on the engine's canvas.
 local function visitTheSniperRange(home)
   local SniperVisit = require "LuaScript/Tour/SniperVisit.lua"
@@ -582,10 +619,10 @@ local STARTS = {
     visitTheSiegeField(home)
     visitTheCity(home)
     visitTheSniperRange(home)
-    click(open(home, "Settings", Ui.SETTINGS), "Restart")
+    restartInMidBattle(home)
   end,
   function()
-    awaitHome()
+    fightAfterTheRestart(awaitHome())
     screenshot("50-home-again")
     say("the end")
     GameManager.instance:QuitGame()
