@@ -8324,8 +8324,8 @@ function SiegeBossTroop:AddAttackTarget(myUnitId, target) end
 ---it.
 ---
 ---Main thread only: the frame driver calls `CustomUpdate` of every enabled projectile, and no worker step is queued.
----A readied projectile takes its place at the hand in the late pass, once the players and tweens of the frame have
----moved the hand.
+---A readied projectile takes its place at the hand in the late pass, after the frame's players, poses and tweens have
+---moved the hand, and again when it is launched.
 ---@class SiegeBulletBase : ThreadMonoBehavior
 ---@field POSITION Host.Vector3 # (static) Where idle projectiles are parked.
 ---@field tail Host.MeshHolder? # Where the tail ribbon is drawn.
@@ -8364,8 +8364,9 @@ function SiegeBulletBase.RecycleBullet(bullet) end
 function SiegeBulletBase.ClearBuff() end
 
 ---Holds the projectile at `readyTranform`, turned from there towards `lookAtTranform` when that is given, until
----`Init`. It follows that point without becoming part of the shooter, so a shooter that goes takes no projectile
----with it. `army` is accepted and not used.
+---`Init`; it then moves and turns with that point as a child of it would, without becoming part of the shooter, so
+---a shooter that goes takes no projectile with it. Without `readyTranform` it waits at the origin. `army` is
+---accepted and not used.
 ---@param army SiegeArmyBehaviorBase?
 ---@param readyTranform Host.Transform?
 ---@param lookAtTranform Host.Transform?

@@ -191,9 +191,17 @@ void SiegeBulletBase::ReadyShot(const Handle<SiegeArmyBehaviorBase>& /*army*/, c
   _isReady = true;
   transform().SetParent({});
   _readyTransform = readyTranform;
-  _lookAtTransform = lookAtTranform;
   _hasDir = static_cast<bool>(lookAtTranform);
-  Hold();
+  // Where a child of the hand would stand, turned from there towards the aim, and from then on turned with the hand.
+  const Vector3 hand = readyTranform ? readyTranform->position() : Vector3{};
+  Quaternion rotation = transform().rotation();
+  if (lookAtTranform) {
+    const Vector3 direction = lookAtTranform->position() - hand;
+    if (Normalized(direction) != Vector3{}) rotation = LookAlong(direction);
+  }
+  _heldRotation = readyTranform ? readyTranform->rotation().inverse() * rotation : rotation;
+  transform().SetPosition(hand);
+  transform().SetRotation(rotation);
   for (const Handle<TweenAnimation>& tween : _tweens) {
     if (tween) tween->Pause();
   }
@@ -204,11 +212,8 @@ void SiegeBulletBase::ReadyShot(const Handle<SiegeArmyBehaviorBase>& /*army*/, c
 
 void SiegeBulletBase::Hold() {
   if (!_readyTransform) return;
-  const Vector3 hand = _readyTransform->position();
-  transform().SetPosition(hand);
-  if (!_lookAtTransform) return;
-  const Vector3 direction = _lookAtTransform->position() - hand;
-  if (Normalized(direction) != Vector3{}) transform().SetRotation(LookAlong(direction));
+  transform().SetPosition(_readyTransform->position());
+  transform().SetRotation(_readyTransform->rotation() * _heldRotation);
 }
 
 void SiegeBulletBase::OnLateFrame() {
@@ -217,9 +222,10 @@ void SiegeBulletBase::OnLateFrame() {
 
 void SiegeBulletBase::Init(const Handle<SiegeArmyBehaviorBase>& targetArmy, Vector3 targetPos,
                            const Handle<SiegeTroopBase>& myTroop, bool isFocusTroop) {
+  // It leaves from the hand as it stands now, which the players may have moved since the last late pass.
+  if (_isReady) Hold();
   _isReady = false;
   _readyTransform = {};
-  _lookAtTransform = {};
   transform().SetParent({});
   _attackTargetArmy = targetArmy;
   _isFocusTroop = isFocusTroop;
@@ -256,7 +262,6 @@ void SiegeBulletBase::DropReferences() {
   _attackTargetTroop = {};
   _myTroop = {};
   _readyTransform = {};
-  _lookAtTransform = {};
 }
 
 void SiegeBulletBase::Recycle() {

@@ -29,8 +29,8 @@ class SiegeTroopBase;
 /// it.
 ///
 /// Main thread only: the frame driver calls `CustomUpdate` of every enabled projectile, and no worker step is queued.
-/// A readied projectile takes its place at the hand in the late pass, once the players and tweens of the frame have
-/// moved the hand.
+/// A readied projectile takes its place at the hand in the late pass, after the frame's players, poses and tweens have
+/// moved the hand, and again when it is launched.
 class SiegeBulletBase : public ThreadMonoBehavior {
  public:
   /// Where idle projectiles are parked.
@@ -50,8 +50,9 @@ class SiegeBulletBase : public ThreadMonoBehavior {
   static std::vector<Handle<SiegeBulletBase>> pooled(const std::string& bulletType);
 
   /// Holds the projectile at `readyTranform`, turned from there towards `lookAtTranform` when that is given, until
-  /// `Init`. It follows that point without becoming part of the shooter, so a shooter that goes takes no projectile
-  /// with it. `army` is accepted and not used.
+  /// `Init`; it then moves and turns with that point as a child of it would, without becoming part of the shooter, so
+  /// a shooter that goes takes no projectile with it. Without `readyTranform` it waits at the origin. `army` is
+  /// accepted and not used.
   void ReadyShot(const Handle<SiegeArmyBehaviorBase>& army, const Handle<Transform>& readyTranform,
                  const Handle<Transform>& lookAtTranform);
   /// Launches a readied projectile from where it stands. It flies to the live soldier's hit point, or to the squad's
@@ -163,8 +164,9 @@ class SiegeBulletBase : public ThreadMonoBehavior {
   Vector3 _targetPos;
   Handle<SiegeTroopBase> _myTroop;
   std::vector<Handle<TweenAnimation>> _tweens;
-  /// The hand that holds it while it is ready, and the point it looks at from there.
-  Handle<Transform> _readyTransform, _lookAtTransform;
+  /// The hand that holds it while it is ready, and its turn relative to the hand's.
+  Handle<Transform> _readyTransform;
+  Quaternion _heldRotation;
 };
 
 }  // namespace motte

@@ -122,10 +122,17 @@ TEST(SiegeBattleTest, TheSquadsFightOnTheirCoolDownsAndFallAsTheirHitPointsDo) {
     frames(2)
     local hp, shots = {}, SiegeBattle.shots
     for index, squad in ipairs(squads) do hp[index] = squad.troop.hp end
+    local function attackCount()
+      local count = 0
+      for _, times in pairs(attacks) do count = count + #times end
+      return count
+    end
+    local attacked = attackCount()
     flashes = {}
     frames(64)
     for index, squad in ipairs(squads) do expect(squad.troop.hp, hp[index]) end
     expect(SiegeBattle.shots, shots)
+    expect(attackCount(), attacked)
     expect(#flashes, 0)
     flashes = nil
     SiegeBattleData.isBattling = true
@@ -225,6 +232,12 @@ TEST(SiegeBattleTest, ASoftRestartEndsTheBattleAndASecondOneIsFought) {
     local start = (store:GetData("BattleStarts") or 0) + 1
     store:SetData("BattleStarts", start)
     local squads, fell = nil, {}
+    if start == 2 then
+      -- The restart ended the first battle: nothing of it is left.
+      expect(SiegeBattleData.isBattling, false)
+      expect(Host.SceneObject.Find("Battle"), nil)
+      expect(SiegeBulletBase.GetBullet("arrow"), nil)
+    end
     SiegeBattle.start(function(raised) squads = raised end, function(name, details)
       if name == "fell" then table.insert(fell, details.squad.name) end
     end)
@@ -236,8 +249,8 @@ TEST(SiegeBattleTest, ASoftRestartEndsTheBattleAndASecondOneIsFought) {
       GameManager.instance:RestartGame()
       forever()
     end
-    expect(SiegeBattleData.isBattling, true)
     await(function() return #fell > 0 end)
+    assert(SiegeBattle.shots > 0, "no arrow flew in the second battle")
     print("battle 2: " .. fell[1] .. " fell")
   )"),
                           FieldFiles());

@@ -161,10 +161,13 @@ TEST_F(SiegeBulletBaseTest, OnlyAReadiedProjectileFliesAndItStaysApartFromItsSho
   bullet->ReadyShot({}, hand->transform(), aim->transform());
   EXPECT_EQ(readied, 1);
   EXPECT_FALSE(bullet->transform().parent());
+  EXPECT_NEAR(Distance(bullet->transform().forward(), Vector3{0, 0, 1}), 0.0F, 1e-6F);
+  // Aimed once; then it moves and turns with the hand, as a child of it would.
   shooter->transform().SetPosition({2, 1, 0});
+  shooter->transform().SetRotation(Quaternion::AngleAxis(90, {0, 1, 0}));
   Fly();
   EXPECT_EQ(bullet->transform().position(), (Vector3{2, 1, 0}));
-  EXPECT_NEAR(Distance(bullet->transform().forward(), Normalized(Vector3{-2, -1, 10})), 0.0F, 1e-4F);
+  EXPECT_NEAR(Distance(bullet->transform().forward(), Vector3{1, 0, 0}), 0.0F, 1e-5F);
   shooter->DestroyNow();
   RunFrames();
   ASSERT_TRUE(bullet);
@@ -201,11 +204,19 @@ TEST_F(SiegeBulletBaseTest, AReadiedProjectileIsAtTheHandWhereTheFramesPlayersLe
   for (const float x : {1.0F, 2.0F, 3.0F}) {
     RunFrames();
     EXPECT_EQ(bullet->transform().position(), (Vector3{x, 0, 0}));
-    EXPECT_NEAR(Distance(bullet->transform().forward(), Normalized(Vector3{-x, 0, 10})), 0.0F, 1e-4F);
   }
-  // Launched, it leaves from the hand as the last frame left it.
-  bullet->Init({}, {3, 0, 4}, {}, false);
-  EXPECT_EQ(bullet->transform().position(), (Vector3{3, 0, 0}));
+  // Launched from within the players' pass, it leaves from the hand as the players have just put it.
+  hand->transform().SetPosition({4, 0, 0});
+  bullet->Init({}, {4, 0, 4}, {}, false);
+  EXPECT_EQ(bullet->transform().position(), (Vector3{4, 0, 0}));
+  EXPECT_NEAR(Distance(bullet->transform().forward(), Vector3{0, 0, 1}), 0.0F, 1e-6F);
+
+  // Without a hand it waits where a child of none would, at the origin.
+  const Handle<SiegeBulletBase> loose = SceneObject::Instantiate(*_template)->GetComponent<SiegeBulletBase>();
+  loose->transform().SetPosition({5, 5, 5});
+  loose->ReadyShot({}, {}, {});
+  RunFrames();
+  EXPECT_EQ(loose->transform().position(), Vector3{});
 }
 
 TEST_F(SiegeBulletBaseTest, PoolsFillOneAFrameAndHandOutEachProjectileOnce) {

@@ -5,7 +5,8 @@
 -- `TroopDead` when a squad falls.
 local Meshes = require "LuaScript/Core/Meshes.lua"
 
-local SiegeBattle = {squads = {}, fallen = {}, shots = 0}
+-- `attacks` counts the attacks begun, `shots` the arrows loosed.
+local SiegeBattle = {squads = {}, fallen = {}, attacks = 0, shots = 0}
 
 local ARROW, SOLDIERS = "Siege_A/Arrow.prefab", 200
 local ZERO = Host.Vector3(0, 0, 0)
@@ -60,13 +61,15 @@ end
 
 -- The arrow lands: it strikes its soldier, and goes back to its pool.
 local function land(arrow, squad, target)
-  tell("landed", {at = arrow.transform.position, target = target, targetAt = stands(target) and target.myPos})
+  local targetAt = stands(target) and target.transform.position
+  tell("landed", {at = arrow.transform.position, target = target, targetAt = targetAt})
   strike(squad, target)
   arrow:Recycle()
 end
 
 -- An attack begins: an archer nocks an arrow at its hand, turned towards its target.
 local function onAttack(squad, soldier)
+  SiegeBattle.attacks = SiegeBattle.attacks + 1
   tell("attacked", {soldier = soldier, squad = squad})
   if not squad.kind.shoots then return end
   local target = soldier.attackTargetArmy
@@ -159,7 +162,7 @@ end
 function SiegeBattle.start(callback, onMoment)
   SiegeBattle.dismiss()
   listener = onMoment
-  SiegeBattle.squads, SiegeBattle.fallen, SiegeBattle.shots = {}, {}, 0
+  SiegeBattle.squads, SiegeBattle.fallen, SiegeBattle.attacks, SiegeBattle.shots = {}, {}, 0, 0
   local templates = {}
   local paths = {ARROW, SIDES[1].template, SIDES[2].template}
   local function loaded()

@@ -444,16 +444,16 @@ local function watchTheBattle(field)
   local standing, hp = SiegeBattle.standing(blue), blue.troop.hp
   local f = hp / blue.troop.maxHp
   assert(standing == math.ceil(200 * (0.3 * f + 0.7 * f * f)), "The blue footmen do not follow their hit points")
-  -- Halted, the battle decides nothing: nobody is hurt and no arrow is loosed until it goes on.
+  -- Halted, the battle decides nothing: nobody attacks or is hurt, and no arrow is loosed, until it goes on.
   SiegeBattleData.isBattling = false
   Robot.frames(2)
-  local hps, shots = {}, SiegeBattle.shots
+  local hps, attacks, shots = {}, SiegeBattle.attacks, SiegeBattle.shots
   for index, squad in ipairs(squads) do hps[index] = not squad.isFallen and squad.troop.hp end
   Robot.frames(64)
   for index, squad in ipairs(squads) do
     assert(not hps[index] or (not squad.isFallen and squad.troop.hp == hps[index]), "A halted battle went on")
   end
-  assert(SiegeBattle.shots == shots, "An arrow was loosed in a halted battle")
+  assert(SiegeBattle.attacks == attacks and SiegeBattle.shots == shots, "A halted battle went on")
   SiegeBattleData.isBattling = true
   say("halted for two seconds at %d arrows, the battle hurt nobody", shots)
   local fell = SiegeBattle.fallen
@@ -570,19 +570,24 @@ local function restartInMidBattle(home)
   local SiegeBattle = require "LuaScript/Scenes/SiegeBattle.lua"
   local field = openStill(home, "Siege", Ui.SIEGE)
   click(field, "Header/Battle")
-  await(function() return SiegeBattle.shots > 50 end, true)
+  await(function()
+    local squads = SiegeBattle.squads
+    return SiegeBattle.shots > 50 and #squads == 4 and squads[1].troop.hp < 0.9 * squads[1].troop.maxHp
+  end, true)
   say("a second battle, restarted with %d arrows loosed", SiegeBattle.shots)
   GameManager.instance:RestartGame()
 end
 
 -- After the restart the battle is over, and another is fought until a squad falls.
 local function fightAfterTheRestart(home)
-  assert(not SiegeBattleData.isBattling and not Host.SceneObject.Find("Battle"), "The battle outlived the restart")
+  assert(not SiegeBattleData.isBattling and not Host.SceneObject.Find("Battle") and
+         not SiegeBulletBase.GetBullet("arrow"), "The battle outlived the restart")
   local SiegeBattle = require "LuaScript/Scenes/SiegeBattle.lua"
   local field = openStill(home, "Siege", Ui.SIEGE)
   click(field, "Header/Battle")
   await(function() return #SiegeBattle.fallen > 0 end, true)
-  say("after the restart that battle was over, its squads gone, and in a third the %s fell",
+  assert(SiegeBattle.shots > 0, "No arrow flew in the battle after the restart")
+  say("after the restart that battle was over, its squads and arrows gone, and in a third the %s fell",
       SiegeBattle.fallen[1].name)
   SiegeBattle.dismiss()
   click(field, "Header/Back")
