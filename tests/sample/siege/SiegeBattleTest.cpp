@@ -24,7 +24,7 @@ std::string InTheBattle(std::string_view story) {
 // The battle played by the real program: the squads walk at each other, the footmen surround their targets, every
 // soldier strikes on its cool-down, arrows fly with their tails and land on their targets, the struck flash, the dead
 // grey, sink and vanish, each squad that falls reaches "TroopDead" once, every squad shows as many soldiers as its hit
-// points allow, and with `isBattling` off nothing is decided until it is on again.
+// points allow (or one more, until its next hit), and with `isBattling` off nothing is decided until it is on again.
 TEST(SiegeBattleTest, TheSquadsFightOnTheirCoolDownsAndFallAsTheirHitPointsDo) {
   const ScriptedGame game(InTheBattle(R"(
     local squads
@@ -61,13 +61,16 @@ TEST(SiegeBattleTest, TheSquadsFightOnTheirCoolDownsAndFallAsTheirHitPointsDo) {
     end
     local fromZ = {meanZ(blue), meanZ(red)}
 
-    -- Each squad shows ceil(200 (0.3 f + 0.7 f²)) soldiers at the share f of its hit points.
+    -- Each squad shows ceil(200 (0.3 f + 0.7 f²)) soldiers at the share f of its hit points. A hit takes one soldier
+    -- at most, so after a hit that lowers that count by two the squad shows one more until a later hit catches up.
     local function countsFollow()
       for _, squad in ipairs(squads) do
         if not squad.isFallen then
           local f = squad.troop.hp / squad.troop.maxHp
           local allowed = math.ceil(200 * (0.3 * f + 0.7 * f * f))
-          expect(SiegeBattle.standing(squad), allowed)
+          local standing = SiegeBattle.standing(squad)
+          assert(standing == allowed or standing == allowed + 1,
+                 ("%s shows %d soldiers where its hit points allow %d"):format(squad.name, standing, allowed))
         end
       end
     end
